@@ -1,0 +1,31 @@
+#pragma once
+// What a backend gives the runtime. Each executable builds one Host in its main and hands it to
+// Runtime::start; the system never sees a backend.
+#include <memory>
+#include <string>
+
+#include "rt/App.h"
+#include "rt/Http.h"
+#include "rt/Sound.h"
+#include "rt/Store.h"
+
+namespace rt {
+
+class Host {
+  public:
+    virtual ~Host() = default;
+    virtual StoreBackend& stores() = 0;
+    virtual HttpClient& http() = 0;
+    virtual AudioOut& audio() = 0;
+    virtual UrlOpener& urls() = 0;
+    // Decodes PNG or JPEG bytes; nullptr when they are no picture.
+    virtual std::shared_ptr<Image> decodeImage(const std::string& bytes) = 0;
+    // The clipboard (desktop share).
+    virtual void setClipboard(const std::string&) {}
+    // Keep-awake changed (desktop: screen saver off).
+    virtual void keepAwakeChanged(bool) {}
+    // The data folder (file stores, analytics lines); "" when there is none (web).
+    virtual std::string dataDir() const { return ""; }
+};
+
+}  // namespace rt

@@ -1,0 +1,71 @@
+#pragma once
+// The art library interface: symbols with their frames, labels, child layout and drawing, and
+// the class factory that gives a symbol its behaviour. library/ registers symbols; src/
+// registers classes; create() builds an instance of a symbol with both.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rt/MovieClip.h"
+
+namespace rt {
+
+// One child placed on a span of frames of its parent's timeline.
+struct ChildPlacement {
+    std::string instanceName;
+    std::string symbol;        // library symbol to build ("" with `make` set)
+    int firstFrame = 1;
+    int lastFrame = 1;         // inclusive
+    double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+    bool visible = true;
+    // Builds the child when it is not a library symbol (text fields, shapes).
+    std::function<DisplayPtr()> make;
+};
+
+struct SymbolDef {
+    std::string name;
+    int totalFrames = 1;
+    std::vector<FrameLabel> labels;  // several may mark one frame
+    std::vector<ChildPlacement> children;  // drawing order: later entries on top
+    // Own art at a frame, in own space; may be empty (containers that only hold children).
+    std::function<void(Canvas&, int frame, const DisplayObject& self)> draw;
+    // Bounds of the own art at a frame (also the default hit shape).
+    std::function<Rect(int frame)> bounds;
+    // Optional finer hit shape (own space); defaults to bounds.
+    std::function<bool(int frame, Point local)> hit;
+    // Whether the own art never changes with the frame (lets the renderer cache it).
+    bool staticArt = true;
+    bool buttonMode = false;     // instances show the hand cursor
+    bool mouseChildren = true;
+};
+
+class Library {
+  public:
+    using Factory = std::function<std::shared_ptr<DisplayObject>()>;
+    static Library& instance();
+
+    void addSymbol(SymbolDef def);  // replaces a symbol of the same name
+    const SymbolDef* find(const std::string& name) const;
+    std::vector<std::string> symbolNames() const;
+    // The class that gives instances of `symbol` their behaviour.
+    void addClass(const std::string& symbol, Factory f);
+    bool hasClass(const std::string& symbol) const;
+    void clear();
+
+  private:
+    struct Impl;
+    Library();
+    std::unique_ptr<Impl> impl_;
+    friend DisplayPtr create(const std::string&);
+};
+
+// Builds an instance of a symbol: its class (or a plain MovieClip), the symbol attached, and for
+// clips frame 1 built with its script run. Unknown symbols log one line and give an empty clip.
+DisplayPtr create(const std::string& symbol);
+template <class T>
+std::shared_ptr<T> createAs(const std::string& symbol) {
+    return std::dynamic_pointer_cast<T>(create(symbol));
+}
+
+}  // namespace rt

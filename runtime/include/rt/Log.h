@@ -1,0 +1,21 @@
+#pragma once
+// The debug output. Lines go to stderr (unless silenced) and to a ring of recent lines that the
+// driver prints in its state. Nothing here is ever shown to the player or stored.
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace rt {
+
+void logLine(const std::string& line);
+// The last lines written, oldest first (at most 500 are kept).
+const std::deque<std::string>& recentLog();
+// Whether any recent line contains the text.
+bool logContains(const std::string& text);
+void clearRecentLog();
+// When false, lines are kept in the ring only (tests and the driver keep stderr quiet).
+void setLogToStderr(bool on);
+// An extra sink (the web console, a test capture); empty to remove.
+void setLogSink(std::function<void(const std::string&)> sink);
+
+}  // namespace rt

@@ -1,0 +1,83 @@
+#pragma once
+// Timeline clips. Frames count from 1. Rules:
+// - Arriving at frame N: children whose span ended are removed, children whose span begins are
+//   created and added (each runs its own frame 1 at once), then the frame script of N runs.
+// - A goto to the frame already shown does nothing (no script, no new children).
+// - A goto from inside a frame script or a child's construction is honoured at once; the
+//   interrupted arrival does no further work on the frame the clip has left.
+// - A playing clip advances one frame per timeline tick; at its last frame it wraps to frame 1.
+// - Frame 0 reads as frame 1; an unknown label is a logged no-op.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "rt/Display.h"
+
+namespace rt {
+
+struct FrameLabel {
+    std::string name;
+    int frame;
+};
+
+class MovieClip : public Container {
+  public:
+    MovieClip();
+    ~MovieClip() override;
+
+    int currentFrame() const { return currentFrame_; }
+    int totalFrames() const;
+    // The label of the current frame, or of the nearest labelled frame before it ("" for none).
+    std::string currentLabel() const;
+    // The first label set on exactly the current frame ("" for none).
+    std::string currentFrameLabel() const;
+    const std::vector<FrameLabel>& labels() const;
+    // Frame number of a label, 0 when unknown.
+    int frameOfLabel(const std::string& label) const;
+    bool isPlaying() const { return playing_; }
+
+    void play();
+    void stop();
+    void gotoAndStop(int frame);
+    void gotoAndStop(const std::string& label);
+    void gotoAndPlay(int frame);
+    void gotoAndPlay(const std::string& label);
+    void nextFrame();
+    void prevFrame();
+
+    // Registers the script of a frame (replacing an earlier one). Usually called in the
+    // constructor of the class the library's factory builds for a symbol.
+    void addFrameScript(int frame, std::function<void()> script);
+    void addFrameScript(const std::string& label, std::function<void()> script);
+
+    // Called by the factory once the symbol is attached: builds frame 1 and runs its script.
+    void begin();
+    // One timeline tick (called by the runtime for every clip on the stage, parents first).
+    void tickTimeline();
+
+    int artFrame() const override { return currentFrame_ < 1 ? 1 : currentFrame_; }
+
+  protected:
+    void onChildRemoved(DisplayObject* child) override;
+
+  private:
+    void arrive(int frame);
+    int resolve(const std::string& label) const;  // 0 when unknown (logged)
+    std::map<int, std::function<void()>> scripts_;
+    int currentFrame_ = 0;
+    bool playing_ = true;
+    bool begun_ = false;
+    std::uint64_t arrivalSerial_ = 0;
+    // Instance names of children the timeline placed, with the placement index that made them.
+    std::map<const DisplayObject*, int> placed_;
+    int totalFramesOverride_ = 0;
+
+  public:
+    // For clips made in code without a symbol.
+    void setTotalFrames(int n) { totalFramesOverride_ = n; }
+};
+
+using ClipPtr = std::shared_ptr<MovieClip>;
+
+}  // namespace rt

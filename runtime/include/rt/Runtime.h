@@ -1,0 +1,60 @@
+#pragma once
+// The one loop. tick(ms) runs one turn, in this order: input events already delivered by the
+// backend; due timers and delays; timeline ticks (24 per second, fixed step); tweens; network
+// completions; extension status events; flush of dirty stores. Rendering is the backend's,
+// after the turn, when needsRedraw() says something changed.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "rt/Device.h"
+#include "rt/Host.h"
+#include "rt/Stage.h"
+
+namespace rt {
+
+struct RuntimeOptions {
+    std::string deviceProfile = "android-phone";
+    std::string language;  // "" = from the environment (LANG)
+};
+
+class Runtime {
+  public:
+    static Runtime& get();
+    // Starts a fresh runtime on a host: new stage, clock at 0, the device profile applied.
+    void start(Host& host, const RuntimeOptions& opts = {});
+    // Drops everything (stage, timers, tweens, stores, extensions' queued events).
+    void shutdown();
+    bool started() const { return host_ != nullptr; }
+
+    Host& host();
+    Stage& stage();
+    // Drawn above the stage, not scaled with its content: dialogs, test ads, toasts.
+    Container& overlay();
+
+    // One turn of the loop, advancing the clock by ms.
+    void tick(double ms);
+    double now() const { return now_; }
+    // Time of the next due timer, delay, frame or tween step after now (for headless stepping).
+    double nextDue() const;
+
+    bool needsRedraw() const { return dirty_; }
+    void markDirty() { dirty_ = true; }
+    void clearDirty() { dirty_ = false; }
+
+    // Something to run once at the start of the next turn (backends queue input this way).
+    void post(std::function<void()> fn);
+
+  private:
+    Host* host_ = nullptr;
+    double now_ = 0, frameAcc_ = 0;
+    bool dirty_ = true;
+    struct Impl;
+    std::shared_ptr<Impl> impl_;
+};
+
+// Renders the stage and the overlay into a canvas of pixelWidth by pixelHeight, the 800 by 480
+// stage stretched exactly in both directions.
+void renderStage(Canvas& c, int pixelWidth, int pixelHeight);
+
+}  // namespace rt
