@@ -1,0 +1,13 @@
+#include "library/Library.h"
+
+namespace library {
+
+void registerAll() {
+    registerSounds();
+    registerItems();
+    registerViews();
+    registerGame();
+    registerDocument();
+}
+
+}  // namespace library

@@ -1,0 +1,7 @@
+#include "library/Library.h"
+
+namespace library {
+
+void registerSounds() {}
+
+}  // namespace library

@@ -1,0 +1,7 @@
+#include "app/Classes.h"
+
+namespace game {
+
+void registerClasses() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "app/Classes.h"
+
+namespace scenes {
+
+void registerClasses() {}
+
+}  // namespace scenes
