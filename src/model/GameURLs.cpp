@@ -1,0 +1,7 @@
+#include "model/GameURLs.h"
+
+namespace model {
+
+std::string GameURLs::PLAY_APP_ID;
+
+}  // namespace model
