@@ -1,0 +1,90 @@
+#pragma once
+// The game clip: the whole game on one timeline (title, side views, the start of a play-through,
+// the scene views and the end view), navigation by the name of the tapped object, the play timer,
+// pause and resume, the inventory column and dragging items onto their targets.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rt/MovieClip.h"
+#include "rt/Store.h"
+#include "rt/Time.h"
+
+namespace game {
+
+class containermc;
+
+class Symbol2_1 : public rt::MovieClip {
+  public:
+    Symbol2_1();
+    ~Symbol2_1() override;
+
+    // Screens and navigation.
+    bool sount = false;      // a play-through is running
+    bool pausevar = false;   // the play timer is halted
+    std::string backFrame;   // where the down button leads
+    std::string lastFrame;   // the view to return to when an item close-up closes
+    std::string lastobj;     // the slot whose item close-up is open ("i7")
+    std::shared_ptr<rt::Timer> id;              // the one-second play timer
+    std::shared_ptr<rt::SharedObject> sharedobj; // the save slot "abcd"
+    std::string datastr;     // local date and time as text, taken at frame 1
+
+    void startgame();
+    void soundreset();
+    void removel();
+    void playsound(const std::string& name);
+    void sFun();
+    void rFun();
+    // Save slot: restore of the whole game state, and of the language index.
+    void sharedfun();
+    void fun();
+    void playfn1();
+    void continuefun();
+
+    // Inventory.
+    int inventaryitemcount = 0;
+    std::array<bool, 67> placed{};  // placed[n]: slot n (1 to 66) holds an item
+    double nums = 0;                // the column's offset after the last scroll
+    std::vector<double> posXarray, posYarray;  // home of slot n at index n
+
+    void clickFunction(int itemFrame, const std::string& flagName);
+    void visiblefalse(int itemFrame);
+    int checkEmpyplace();
+    void rearrange();
+    void restore();
+    void hideinventary();
+    void update(double fraction);
+    void ScrollbarContentExampleView();
+    // Slot n of the column (nullptr when the play views are not shown).
+    std::shared_ptr<containermc> slot(int n) const;
+
+    // Item use.
+    bool clicked = false;
+    std::shared_ptr<containermc> globalMc;
+    void downFun(containermc& pressed);
+    void upFun();
+    void upFun1();
+
+  private:
+    void installFrameScripts();
+    void sceneFrame(int frame, const std::string& back, bool records, bool marksSaved);
+    void seen(const std::string& flagName);
+    void onTap(rt::Event& e);
+    void go(const std::string& label);
+    void pause();
+    void endView();
+    void playAgain();
+    void saveFlag(const std::string& name);
+    void OncompleteFunction(int slotNumber, int itemFrame, const std::string& flagName);
+    void tick();
+    void removeListeners();
+
+    struct Handlers;
+    std::unique_ptr<Handlers> handlers_;
+};
+
+// The running game clip, or nullptr.
+Symbol2_1* gameClip();
+
+}  // namespace game
