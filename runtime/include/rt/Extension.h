@@ -77,5 +77,7 @@ class ExtensionContext : public EventDispatcher, public std::enable_shared_from_
 
 // Queued status events are delivered by the runtime's turn (ev::Status with code and level).
 void deliverExtensionEvents();
+// Forgets every queued status event (the runtime's shutdown).
+void dropExtensionEvents();
 
 }  // namespace rt

@@ -1,0 +1,125 @@
+// Local stores: one JSON object per name, read once when first opened, written whole when dirty.
+#include "rt/Store.h"
+
+#include "rt/Log.h"
+#include "rt/Runtime.h"
+
+namespace rt {
+namespace {
+
+std::map<std::string, std::shared_ptr<SharedObject>>& registry() {
+    static std::map<std::string, std::shared_ptr<SharedObject>> r;
+    return r;
+}
+
+StoreBackend* backend() {
+    Runtime& rt = Runtime::get();
+    return rt.started() ? &rt.host().stores() : nullptr;
+}
+
+// Dumping never throws: text that is not valid UTF-8 is written with replacement characters.
+std::string dumpDocument(const Json& j) {
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+bool isValidStoreName(const std::string& name) {
+    if (name.empty() || name.size() > 64 || name[0] == '.') return false;
+    for (char c : name) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '_' || c == '-' || c == '.';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+SharedObject::SharedObject(std::string name, bool persistent)
+    : name_(std::move(name)), persistent_(persistent) {}
+
+std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
+    auto& reg = registry();
+    auto it = reg.find(name);
+    if (it != reg.end()) return it->second;
+
+    if (!isValidStoreName(name)) {
+        logLine("Error: store name \"" + name.substr(0, 80) +
+                "\" refused (letters, digits, '_', '-', '.' only, 1 to 64 characters); kept in memory only");
+        auto so = std::make_shared<SharedObject>(name, false);
+        reg[name] = so;
+        return so;
+    }
+
+    StoreBackend* b = backend();
+    auto so = std::make_shared<SharedObject>(name, b != nullptr);
+    if (b) {
+        std::optional<std::string> text = b->read(name);
+        if (text) {
+            std::string why;
+            if (text->empty()) {
+                logLine("Error: store \"" + name + "\" is empty; starting with an empty store");
+            } else if (auto doc = parseJson(*text, &why)) {
+                if (doc->is_object())
+                    so->data_ = std::move(*doc);
+                else
+                    logLine("Error: store \"" + name + "\" holds no JSON object; starting with an empty store");
+            } else {
+                logLine("Error: store \"" + name + "\" is unreadable (" + why + "); starting with an empty store");
+            }
+        }
+    }
+    reg[name] = so;
+    return so;
+}
+
+std::map<std::string, std::shared_ptr<SharedObject>> SharedObject::opened() { return registry(); }
+
+void SharedObject::flushAll() {
+    // Copy: a flush never opens a store, but keep iteration independent of the map anyway.
+    for (auto& [name, so] : opened())
+        if (so->dirty()) so->flush();
+}
+
+void SharedObject::resetAll() { registry().clear(); }
+
+bool SharedObject::has(const std::string& key) const { return data_.contains(key); }
+
+Json SharedObject::get(const std::string& key) const {
+    auto it = data_.find(key);
+    return it == data_.end() ? Json() : *it;
+}
+
+void SharedObject::set(const std::string& key, Json value) {
+    data_[key] = std::move(value);
+    dirty_ = true;
+}
+
+void SharedObject::erase(const std::string& key) {
+    if (data_.erase(key)) dirty_ = true;
+}
+
+void SharedObject::clear() {
+    data_ = Json::object();
+    dirty_ = false;
+    if (!persistent_) return;
+    if (StoreBackend* b = backend()) {
+        if (!b->remove(name_)) logLine("Error: store \"" + name_ + "\" could not be removed");
+    }
+}
+
+bool SharedObject::flush() {
+    if (!persistent_) {
+        dirty_ = false;
+        return true;
+    }
+    StoreBackend* b = backend();
+    if (!b) return false;
+    if (!b->write(name_, dumpDocument(data_))) {
+        logLine("Error: store \"" + name_ + "\" could not be written");
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace rt
