@@ -1,0 +1,26 @@
+#pragma once
+// Stores as files: "<name>.json" under one data folder. A write goes to a temporary file in the
+// same folder, is synced, renamed over the old file and the folder is synced, so a store file
+// is always there whole, old or new.
+#include <string>
+
+#include "rt/Store.h"
+
+namespace platform::native {
+
+class FileStoreBackend : public rt::StoreBackend {
+  public:
+    // Creates the folder when missing and removes temporary files an interrupted write left.
+    explicit FileStoreBackend(std::string dir);
+    std::optional<std::string> read(const std::string& name) override;
+    bool write(const std::string& name, const std::string& text) override;
+    bool remove(const std::string& name) override;
+    std::vector<std::string> list() override;
+    const std::string& dir() const { return dir_; }
+    std::string pathOf(const std::string& name) const;
+
+  private:
+    std::string dir_;
+};
+
+}  // namespace platform::native

@@ -1,0 +1,149 @@
+#include "native/FileStoreBackend.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "rt/Log.h"
+
+namespace platform::native {
+namespace {
+
+const char* kSuffix = ".json";
+const char* kTempMark = ".json.tmp";
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+void makeDirs(const std::string& dir) {
+    for (std::size_t i = 1; i <= dir.size(); ++i) {
+        if (i == dir.size() || dir[i] == '/') {
+            std::string part = dir.substr(0, i);
+            if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+                rt::logLine("Error: data folder " + part + " could not be made: " + std::strerror(errno));
+        }
+    }
+}
+
+bool syncFolder(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool writeAll(int fd, const std::string& text) {
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+FileStoreBackend::FileStoreBackend(std::string dir) : dir_(std::move(dir)) {
+    while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
+    makeDirs(dir_);
+    // Temporary files start with '.', which no store name does, so only our leftovers match.
+    if (DIR* d = ::opendir(dir_.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string n = e->d_name;
+            if (n.size() > 1 && n[0] == '.' && n.find(kTempMark) != std::string::npos)
+                ::unlink((dir_ + "/" + n).c_str());
+        }
+        ::closedir(d);
+    }
+}
+
+std::string FileStoreBackend::pathOf(const std::string& name) const { return dir_ + "/" + name + kSuffix; }
+
+std::optional<std::string> FileStoreBackend::read(const std::string& name) {
+    if (!rt::isValidStoreName(name)) return std::nullopt;
+    std::string path = pathOf(name);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            rt::logLine("Error: store file " + path + " could not be read: " + std::strerror(errno));
+        return std::nullopt;
+    }
+    std::string text;
+    char buf[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            rt::logLine("Error: store file " + path + " could not be read: " + std::strerror(errno));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+bool FileStoreBackend::write(const std::string& name, const std::string& text) {
+    if (!rt::isValidStoreName(name)) return false;
+    std::string tmpl = dir_ + "/." + name + kTempMark + "XXXXXX";
+    int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fd < 0) {
+        rt::logLine("Error: temporary file for store " + name + " could not be made: " + std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    int err = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && ::rename(tmpl.c_str(), pathOf(name).c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(tmpl.c_str());
+        rt::logLine("Error: store " + name + " could not be written: " + std::strerror(err));
+        return false;
+    }
+    // The rename lasts only once the folder entry is on disk.
+    syncFolder(dir_);
+    return true;
+}
+
+bool FileStoreBackend::remove(const std::string& name) {
+    if (!rt::isValidStoreName(name)) return false;
+    if (::unlink(pathOf(name).c_str()) != 0 && errno != ENOENT) {
+        rt::logLine("Error: store file " + pathOf(name) + " could not be removed: " + std::strerror(errno));
+        return false;
+    }
+    syncFolder(dir_);
+    return true;
+}
+
+std::vector<std::string> FileStoreBackend::list() {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(dir_.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string n = e->d_name;
+            if (!endsWith(n, kSuffix)) continue;
+            n.resize(n.size() - std::strlen(kSuffix));
+            if (rt::isValidStoreName(n)) names.push_back(n);
+        }
+        ::closedir(d);
+    }
+    return names;
+}
+
+}  // namespace platform::native
