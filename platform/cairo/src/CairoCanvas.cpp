@@ -339,6 +339,8 @@ void CairoCanvas::paintSurface(cairo_surface_t* s, int pw, int ph, double x, dou
     cairo_get_matrix(cr_, &m);
     bool identity = std::fabs(m.xx - 1) < 1e-9 && std::fabs(m.yy - 1) < 1e-9 && m.xy == 0 && m.yx == 0;
     cairo_pattern_set_filter(cairo_get_source(cr_), identity ? CAIRO_FILTER_FAST : CAIRO_FILTER_GOOD);
+    // Edges repeat their own pixels instead of fading into transparency when scaled.
+    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
     cairo_rectangle(cr_, 0, 0, pw, ph);
     cairo_clip(cr_);
     if (st_.alpha >= 1)

@@ -1,0 +1,260 @@
+// What the Cairo canvas puts where: paints, gradients, clip, alpha, transforms, dashes,
+// save/restore, images and layers. Cairo keeps 8 bits per channel, so expected colours are
+// n/255 values compared with a small tolerance.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "PixelProbe.h"
+
+using namespace gfxtest;
+using platform::cairo::CairoCanvas;
+using platform::cairo::SurfaceCanvas;
+
+namespace {
+
+struct Probe {
+    int x, y;
+    std::uint32_t want;  // premultiplied 0xAARRGGBB
+    int tol;
+};
+
+struct DrawCase {
+    const char* name;
+    std::function<void(rt::Canvas&)> draw;
+    std::vector<Probe> probes;
+};
+
+rt::Gradient linear(double x0, double x1, rt::Color a, rt::Color b) {
+    rt::Gradient g;
+    g.kind = rt::Gradient::Kind::Linear;
+    g.x0 = x0;
+    g.x1 = x1;
+    g.stops = {{0, a}, {1, b}};
+    return g;
+}
+
+const rt::Color kRed = rt::Color::rgb(0xFF0000), kBlue = rt::Color::rgb(0x0000FF), kGreen = rt::Color::rgb(0x00FF00);
+
+std::vector<DrawCase> cases() {
+    return {
+        {"SolidFillInsideOnly",
+         [](rt::Canvas& c) {
+             c.setFill(rt::Color::rgb(0x336699));
+             c.fillRect(10, 10, 30, 20);
+         },
+         {{20, 20, 0xFF336699, 1}, {9, 20, 0, 0}, {41, 20, 0, 0}, {20, 31, 0, 0}}},
+        {"LinearGradientEndsAndMiddle",
+         [](rt::Canvas& c) {
+             c.setFill(linear(0, 100, kRed, kBlue));
+             c.fillRect(0, 0, 100, 10);
+         },
+         {{1, 5, 0xFFFC0003, 4}, {98, 5, 0xFF0300FC, 4}, {50, 5, 0xFF7F0080, 4}}},
+        {"RadialGradientCentreToRim",
+         [](rt::Canvas& c) {
+             rt::Gradient g;
+             g.kind = rt::Gradient::Kind::Radial;
+             g.x0 = g.x1 = 50;
+             g.y0 = g.y1 = 50;
+             g.r0 = 0;
+             g.r1 = 40;
+             g.stops = {{0, kGreen}, {1, kRed}};
+             c.setFill(g);
+             c.fillRect(0, 0, 100, 100);
+         },
+         {{50, 50, 0xFF00FF00, 8}, {50, 10, 0xFFFF0000, 8}, {95, 95, 0xFFFF0000, 2}, {50, 30, 0xFF807F00, 10}}},
+        {"GlobalAlphaScalesFills",
+         [](rt::Canvas& c) {
+             c.setGlobalAlpha(0.4);
+             c.setFill(rt::Color::rgb(0xFFFFFF));
+             c.fillRect(0, 0, 50, 50);
+         },
+         {{25, 25, 0x66666666, 1}}},
+        {"AlphaOfColourAndGlobalAlphaMultiply",
+         [](rt::Canvas& c) {
+             c.setGlobalAlpha(0.5);
+             c.setFill(rt::Color::rgb(0xFFFFFF, 0.5));
+             c.fillRect(0, 0, 50, 50);
+         },
+         {{25, 25, 0x40404040, 1}}},
+        {"ClipLimitsLaterDrawingUntilRestore",
+         [](rt::Canvas& c) {
+             c.save();
+             c.beginPath();
+             c.rect(0, 0, 50, 100);
+             c.clip();
+             c.setFill(kRed);
+             c.fillRect(0, 0, 100, 100);
+             c.restore();
+             c.setFill(kBlue);
+             c.fillRect(0, 60, 100, 10);
+         },
+         {{25, 25, 0xFFFF0000, 1}, {75, 25, 0, 0}, {75, 65, 0xFF0000FF, 1}}},
+        {"SaveRestoreCoverPaintAlphaAndTransform",
+         [](rt::Canvas& c) {
+             c.setFill(kRed);
+             c.save();
+             c.setFill(kBlue);
+             c.setGlobalAlpha(0.2);
+             c.translate(50, 0);
+             c.restore();
+             c.fillRect(0, 0, 10, 10);
+         },
+         {{5, 5, 0xFFFF0000, 1}, {55, 5, 0, 0}}},
+        {"ScaleOfZeroDrawsNothingAndDoesNotBreakTheCanvas",
+         [](rt::Canvas& c) {
+             c.save();
+             c.scale(0, 1);
+             c.setFill(kRed);
+             c.fillRect(0, 0, 50, 50);
+             c.restore();
+             c.setFill(kBlue);
+             c.fillRect(60, 0, 10, 10);
+         },
+         {{65, 5, 0xFF0000FF, 1}, {10, 10, 0, 0}}},
+        {"StrokeWidthAndDashGaps",
+         [](rt::Canvas& c) {
+             c.setStroke(kBlue);
+             c.setLineWidth(4);
+             c.setLineDash({10, 10});
+             c.beginPath();
+             c.moveTo(0, 20);
+             c.lineTo(100, 20);
+             c.stroke();
+         },
+         {{5, 20, 0xFF0000FF, 1}, {15, 20, 0, 0}, {25, 19, 0xFF0000FF, 1}, {5, 24, 0, 0}}},
+        {"InvalidDashIsIgnored",
+         [](rt::Canvas& c) {
+             c.setLineDash({5, -1});
+             c.setStroke(kBlue);
+             c.setLineWidth(2);
+             c.beginPath();
+             c.moveTo(0, 10);
+             c.lineTo(100, 10);
+             c.stroke();
+             c.setLineDash({0, 0});  // all zeros: solid, not an error state
+             c.beginPath();
+             c.moveTo(0, 30);
+             c.lineTo(100, 30);
+             c.stroke();
+         },
+         {{8, 10, 0xFF0000FF, 1}, {8, 30, 0xFF0000FF, 1}}},
+        {"RoundCapReachesPastTheEnd",
+         [](rt::Canvas& c) {
+             c.setStroke(kBlue);
+             c.setLineWidth(10);
+             c.setLineCap(rt::LineCap::Round);
+             c.beginPath();
+             c.moveTo(20, 20);
+             c.lineTo(40, 20);
+             c.stroke();
+         },
+         {{43, 20, 0xFF0000FF, 1}, {17, 20, 0xFF0000FF, 1}, {47, 20, 0, 0}}},
+        {"EllipseArcAndRoundRect",
+         [](rt::Canvas& c) {
+             c.setFill(kRed);
+             c.beginPath();
+             c.ellipse(30, 30, 20, 10);
+             c.fill();
+             c.beginPath();
+             c.arc(80, 30, 10, 0, M_PI);  // lower half, clockwise with y down
+             c.closePath();
+             c.fill();
+             c.beginPath();
+             c.roundRect(0, 60, 40, 30, 10);
+             c.fill();
+         },
+         {{30, 30, 0xFFFF0000, 1}, {30, 17, 0, 0}, {48, 30, 0xFFFF0000, 40}, {80, 36, 0xFFFF0000, 1},
+          {80, 24, 0, 0}, {20, 75, 0xFFFF0000, 1}, {0, 60, 0, 0}}},
+        {"ClearRectPunchesAHole",
+         [](rt::Canvas& c) {
+             c.setFill(kGreen);
+             c.fillRect(0, 0, 100, 100);
+             c.clearRect(40, 40, 20, 20);
+         },
+         {{50, 50, 0, 0}, {30, 30, 0xFF00FF00, 0}}},
+        {"ShadowFallsAtTheOffset",
+         [](rt::Canvas& c) {
+             c.setShadow(rt::Color::rgb(0x000000, 1), 0, 20, 20);
+             c.setFill(kRed);
+             c.fillRect(10, 10, 20, 20);
+         },
+         {{15, 15, 0xFFFF0000, 1}, {45, 45, 0xFF000000, 1}, {60, 60, 0, 0}}},
+    };
+}
+
+class Draw : public ::testing::TestWithParam<DrawCase> {};
+
+TEST_P(Draw, PixelsWhereExpected) {
+    const DrawCase& dc = GetParam();
+    SurfaceCanvas s(100, 100);
+    dc.draw(s.canvas());
+    EXPECT_EQ(cairo_status(s.cairoCanvas().context()), CAIRO_STATUS_SUCCESS);
+    for (const Probe& p : dc.probes) {
+        std::uint32_t got = s.pixel(p.x, p.y);
+        EXPECT_TRUE(near(got, p.want, p.tol))
+            << dc.name << " at (" << p.x << "," << p.y << "): got " << std::hex << got << " want " << p.want;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Draw, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Transform, SetTransformIsRelativeToTheCanvasBase) {
+    // A canvas made on a context that is already scaled (the window's device scale) keeps
+    // that scale under setTransform and reports only its own part.
+    SurfaceCanvas s(100, 100);
+    cairo_t* cr = cairo_create(s.surface());
+    cairo_scale(cr, 2, 2);
+    {
+        CairoCanvas c(cr);
+        c.setTransform({1, 0, 0, 1, 10, 0});
+        rt::Matrix m = c.currentTransform();
+        EXPECT_DOUBLE_EQ(m.tx, 10);
+        EXPECT_DOUBLE_EQ(m.a, 1);
+        c.setFill(kRed);
+        c.fillRect(0, 0, 5, 5);  // device 20..30
+    }
+    cairo_destroy(cr);
+    EXPECT_TRUE(near(s.pixel(25, 5), 0xFFFF0000));
+    EXPECT_EQ(s.pixel(15, 5), 0u);
+}
+
+TEST(Images, DrawImageScalesAndHonoursGlobalAlpha) {
+    rt::Image img;
+    img.width = 2;
+    img.height = 1;
+    img.pixels = {0xFFFF0000, 0xFF0000FF};
+    SurfaceCanvas s(100, 50);
+    s.canvas().drawImage(img, 0, 0, 100, 50);
+    EXPECT_TRUE(near(s.pixel(10, 25), 0xFFFF0000, 3));
+    EXPECT_TRUE(near(s.pixel(90, 25), 0xFF0000FF, 3));
+
+    SurfaceCanvas t(10, 10);
+    t.canvas().setGlobalAlpha(0.4);
+    img.pixels = {0xFFFFFFFF, 0xFFFFFFFF};
+    t.canvas().drawImage(img, 0, 0, 10, 10);
+    EXPECT_TRUE(near(t.pixel(5, 5), 0x66666666, 2));
+
+    rt::Image broken;  // pixels missing for its size: ignored, no crash
+    broken.width = 10;
+    broken.height = 10;
+    t.canvas().drawImage(broken, 0, 0, 10, 10);
+}
+
+TEST(Layers, CachedLayerDrawsBackExactlyAndWithAlpha) {
+    SurfaceCanvas s(80, 40);
+    auto layer = s.canvas().createLayer(40, 40);
+    ASSERT_EQ(layer->pixelWidth(), 40);
+    layer->canvas().setFill(rt::Color::rgb(0x336699));
+    layer->canvas().fillRect(0, 0, 20, 40);
+    s.canvas().drawLayer(*layer, 0, 0, 40, 40);
+    s.canvas().setGlobalAlpha(0.4);
+    s.canvas().drawLayer(*layer, 40, 0, 40, 40);
+    EXPECT_EQ(s.pixel(10, 10), 0xFF336699u);
+    EXPECT_EQ(s.pixel(30, 10), 0u);
+    EXPECT_TRUE(near(s.pixel(50, 10), 0x66142A3D, 2));  // 0.4 of 0x336699, premultiplied
+}
+
+}  // namespace
