@@ -92,6 +92,9 @@ class EventDispatcher {
         std::shared_ptr<Listener> fn;
     };
     std::vector<Entry> listeners_;
+    ListenerId nextId_ = 1;
+    // Lets a dispatch notice that a listener destroyed this dispatcher.
+    std::shared_ptr<char> life_ = std::make_shared<char>(0);
 };
 
 }  // namespace rt

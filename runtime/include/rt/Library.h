@@ -58,7 +58,11 @@ class Library {
     Library();
     std::unique_ptr<Impl> impl_;
     friend DisplayPtr create(const std::string&);
+    friend DisplayPtr createUnbegun(const std::string&);
 };
+
+// Like create, but a clip's frame 1 is not built yet (timelines add the child first, then begin).
+DisplayPtr createUnbegun(const std::string& symbol);
 
 // Builds an instance of a symbol: its class (or a plain MovieClip), the symbol attached, and for
 // clips frame 1 built with its script run. Unknown symbols log one line and give an empty clip.

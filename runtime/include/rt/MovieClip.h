@@ -71,6 +71,11 @@ class MovieClip : public Container {
     std::uint64_t arrivalSerial_ = 0;
     // Instance names of children the timeline placed, with the placement index that made them.
     std::map<const DisplayObject*, int> placed_;
+    // Placements whose child code removed while the playhead stays in their span.
+    std::vector<int> suppressed_;
+    // Scripts registered by label before the symbol was attached; resolved when the clip begins.
+    std::vector<std::pair<std::string, std::function<void()>>> labelScripts_;
+    void resolveLabelScripts();
     int totalFramesOverride_ = 0;
 
   public:

@@ -1,0 +1,399 @@
+// Display objects, containers, shapes, text fields and bitmaps. Every visible change goes
+// through touch(), which bumps the revision of the object and its ancestors and marks the
+// runtime dirty.
+#include "rt/Display.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rt/Library.h"
+#include "rt/Log.h"
+#include "rt/MovieClip.h"
+#include "rt/Runtime.h"
+#include "rt/Stage.h"
+
+namespace rt {
+namespace {
+std::uint64_t g_nextUid = 1;
+constexpr double kPi = 3.14159265358979323846;
+}  // namespace
+
+DisplayObject::DisplayObject() : uid_(g_nextUid++) {}
+DisplayObject::~DisplayObject() = default;
+
+const std::string& DisplayObject::symbolName() const {
+    static const std::string none;
+    return symbol_ ? symbol_->name : none;
+}
+
+void DisplayObject::setSymbol(const SymbolDef* s) {
+    symbol_ = s;
+    if (s) {
+        if (auto* io = dynamic_cast<InteractiveObject*>(this)) io->buttonMode = s->buttonMode;
+        if (auto* c = dynamic_cast<Container*>(this)) c->mouseChildren = s->mouseChildren;
+    }
+    touch();
+}
+
+void DisplayObject::touch() {
+    for (DisplayObject* p = this; p; p = p->parent_) p->revision_++;
+    Runtime::get().markDirty();
+}
+
+#define RT_SETTER(fn, field)                        \
+    void DisplayObject::fn(double v) {              \
+        if (std::isnan(v) || v == field) return;    \
+        field = v;                                  \
+        touch();                                    \
+    }
+RT_SETTER(setX, x_)
+RT_SETTER(setY, y_)
+RT_SETTER(setScaleX, scaleX_)
+RT_SETTER(setScaleY, scaleY_)
+RT_SETTER(setRotation, rotation_)
+#undef RT_SETTER
+
+void DisplayObject::setAlpha(double v) {
+    if (std::isnan(v)) return;
+    v = std::clamp(v, 0.0, 1.0);
+    if (v == alpha_) return;
+    alpha_ = v;
+    touch();
+}
+
+void DisplayObject::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    touch();
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* p = this;
+    while (p->parent_) p = p->parent_;
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(p));
+}
+
+bool DisplayObject::visibleOnStage() const {
+    for (const DisplayObject* p = this; p; p = p->parent_)
+        if (!p->visible_) return false;
+    return true;
+}
+
+Matrix DisplayObject::localMatrix() const {
+    double r = rotation_ * kPi / 180.0;
+    double cs = rotation_ == 0 ? 1 : std::cos(r), sn = rotation_ == 0 ? 0 : std::sin(r);
+    return {cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
+}
+
+Matrix DisplayObject::globalMatrix() const {
+    Matrix m = localMatrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    return m;
+}
+
+Point DisplayObject::localToGlobal(Point p) const { return globalMatrix().apply(p); }
+Point DisplayObject::globalToLocal(Point p) const { return globalMatrix().inverted().apply(p); }
+
+Rect DisplayObject::selfBounds() const {
+    if (symbol_ && symbol_->bounds) return symbol_->bounds(artFrame());
+    return {};
+}
+
+Rect DisplayObject::localBounds() const { return selfBounds(); }
+
+Rect DisplayObject::getBounds(const DisplayObject* space) const {
+    Matrix m = globalMatrix();
+    if (space) m = space->globalMatrix().inverted() * m;
+    Rect lb = localBounds();
+    if (lb.empty()) {
+        Point o = m.apply(Point{0, 0});
+        return {o.x, o.y, 0, 0};
+    }
+    return m.apply(lb);
+}
+
+double DisplayObject::width() const {
+    Rect lb = localBounds();
+    return lb.empty() ? 0 : localMatrix().apply(lb).width;
+}
+
+double DisplayObject::height() const {
+    Rect lb = localBounds();
+    return lb.empty() ? 0 : localMatrix().apply(lb).height;
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+    return getBounds(nullptr).intersects(other.getBounds(nullptr));
+}
+
+bool DisplayObject::hitSelf(Point local) const {
+    if (symbol_ && symbol_->hit) return symbol_->hit(artFrame(), local);
+    return selfBounds().contains(local);
+}
+
+void DisplayObject::drawSelf(Canvas& c) const {
+    if (symbol_ && symbol_->draw) symbol_->draw(c, artFrame(), *this);
+}
+
+// ---- InteractiveObject: dragging is kept by the stage, which moves the object on pointer moves.
+
+namespace {
+Stage* stageFor(const DisplayObject* o) {
+    if (Stage* s = o->stage()) return s;
+    return Runtime::get().started() ? &Runtime::get().stage() : nullptr;
+}
+}  // namespace
+
+void InteractiveObject::startDrag(bool lockCenter) {
+    Stage* s = stageFor(this);
+    if (!s) return;
+    auto self = std::static_pointer_cast<InteractiveObject>(shared_from_this());
+    s->drag_ = self;
+    if (lockCenter || !parent_) {
+        s->dragOffset_ = {0, 0};
+    } else {
+        Point pp = parent_->globalToLocal({s->mouseX(), s->mouseY()});
+        s->dragOffset_ = {x() - pp.x, y() - pp.y};
+    }
+    s->updateDrag();
+}
+
+void InteractiveObject::stopDrag() {
+    Stage* s = stageFor(this);
+    if (s && s->dragTarget() == this) s->drag_.reset();
+}
+
+bool InteractiveObject::dragging() const {
+    Stage* s = stageFor(this);
+    return s && s->dragTarget() == this;
+}
+
+// ---- Container
+
+DisplayPtr Container::addChild(DisplayPtr child) { return addChildAt(std::move(child), numChildren()); }
+
+DisplayPtr Container::addChildAt(DisplayPtr child, int index) {
+    if (!child) return child;
+    if (child.get() == this || (dynamic_cast<Container*>(child.get()) &&
+                                static_cast<Container*>(child.get())->contains(this))) {
+        logLine("addChild refused: an object cannot be added inside itself (" + child->name() + ")");
+        return child;
+    }
+    if (child->parent_ == this) {
+        setChildIndex(child.get(), index);
+        return child;
+    }
+    if (child->parent_) child->parent_->removeChild(child.get());
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, child);
+    child->parent_ = this;
+    touch();
+    Event e(ev::Added);
+    e.target = e.currentTarget = child.get();
+    child->dispatchEvent(e);
+    return child;
+}
+
+DisplayPtr Container::removeChild(const DisplayObject* child) {
+    int i = getChildIndex(child);
+    if (i < 0) return nullptr;
+    return removeChildAt(i);
+}
+
+DisplayPtr Container::removeChildAt(int index) {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    DisplayPtr child = children_[index];
+    children_.erase(children_.begin() + index);
+    child->parent_ = nullptr;
+    touch();
+    onChildRemoved(child.get());
+    Event e(ev::Removed);
+    e.target = e.currentTarget = child.get();
+    child->dispatchEvent(e);
+    return child;
+}
+
+void Container::removeAllChildren() {
+    while (!children_.empty()) removeChildAt(numChildren() - 1);
+}
+
+DisplayPtr Container::getChildAt(int index) const {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    return children_[index];
+}
+
+DisplayPtr Container::getChildByName(const std::string& name) const {
+    for (const auto& c : children_)
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+int Container::getChildIndex(const DisplayObject* child) const {
+    for (int i = 0; i < numChildren(); ++i)
+        if (children_[i].get() == child) return i;
+    return -1;
+}
+
+void Container::setChildIndex(const DisplayObject* child, int index) {
+    int i = getChildIndex(child);
+    if (i < 0) return;
+    index = std::clamp(index, 0, numChildren() - 1);
+    if (i == index) return;
+    DisplayPtr c = children_[i];
+    children_.erase(children_.begin() + i);
+    children_.insert(children_.begin() + index, c);
+    touch();
+}
+
+bool Container::contains(const DisplayObject* obj) const {
+    for (const DisplayObject* p = obj; p; p = p->parent())
+        if (p == this) return true;
+    return false;
+}
+
+Rect Container::localBounds() const {
+    Rect r = selfBounds();
+    for (const auto& c : children_) {
+        if (!c->visible()) continue;
+        Rect cb = c->localBounds();
+        if (cb.empty()) continue;
+        r = r.united(c->localMatrix().apply(cb));
+    }
+    return r;
+}
+
+// ---- Shape
+
+void Shape::setPainter(Painter p, Rect bounds) {
+    painter_ = std::move(p);
+    bounds_ = bounds;
+    touch();
+}
+
+void Shape::drawSelf(Canvas& c) const {
+    if (painter_) painter_(c);
+}
+
+// ---- TextField
+
+TextField::TextField() { mouseEnabled = true; }
+
+void TextField::setText(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    touch();
+}
+
+void TextField::appendText(const std::string& t) {
+    if (t.empty()) return;
+    text_ += t;
+    touch();
+}
+
+void TextField::setFormat(const TextFormat& f) {
+    format_ = f;
+    touch();
+}
+
+void TextField::setSize(double w, double h) {
+    if (w == w_ && h == h_) return;
+    w_ = std::max(0.0, w);
+    h_ = std::max(0.0, h);
+    touch();
+}
+
+namespace {
+// Length in bytes of the UTF-8 sequence starting with byte b.
+std::size_t utf8Len(unsigned char b) {
+    if (b < 0x80) return 1;
+    if ((b >> 5) == 0x6) return 2;
+    if ((b >> 4) == 0xE) return 3;
+    if ((b >> 3) == 0x1E) return 4;
+    return 1;
+}
+
+// Breaks one paragraph into lines that fit maxW: at spaces where possible, between characters
+// otherwise (Chinese text has no spaces).
+void wrapParagraph(Canvas& c, const Font& f, const std::string& para, double maxW, std::vector<std::string>& out) {
+    std::string line;
+    std::size_t i = 0;
+    while (i < para.size()) {
+        std::size_t n = utf8Len(static_cast<unsigned char>(para[i]));
+        std::string ch = para.substr(i, n);
+        std::string trial = line + ch;
+        if (!line.empty() && c.measureText(trial, f) > maxW) {
+            // Prefer breaking at the last space of the line.
+            std::size_t sp = line.rfind(' ');
+            if (ch != " " && sp != std::string::npos && sp > 0) {
+                out.push_back(line.substr(0, sp));
+                line = line.substr(sp + 1) + ch;
+            } else {
+                out.push_back(line);
+                line = ch == " " ? "" : ch;
+            }
+        } else {
+            line = trial;
+        }
+        i += n;
+    }
+    out.push_back(line);
+}
+}  // namespace
+
+void TextField::drawSelf(Canvas& c) const {
+    if (background) {
+        c.setFill(Color::rgb(backgroundColor));
+        c.fillRect(0, 0, w_, h_);
+    }
+    if (text_.empty()) return;
+    Font f{format_.font, format_.size, format_.bold, false};
+    const double pad = 2;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t nl = text_.find_first_of("\n\r", start);
+        std::string para = text_.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (multiline)
+            wrapParagraph(c, f, para, std::max(1.0, w_ - 2 * pad), lines);
+        else
+            lines.push_back(para);
+        if (nl == std::string::npos || !multiline) break;
+        start = nl + 1;
+        if (text_[nl] == '\r' && start < text_.size() && text_[start] == '\n') ++start;
+    }
+    c.save();
+    c.beginPath();
+    c.rect(0, 0, w_, h_);
+    c.clip();
+    c.setFill(Color::rgb(format_.color));
+    double lineH = format_.size * 1.25;
+    double x = format_.align == TextAlign::Left ? pad : format_.align == TextAlign::Center ? w_ / 2 : w_ - pad;
+    double y = pad;
+    for (const auto& l : lines) {
+        if (y > h_) break;
+        c.fillText(l, x, y, f, format_.align);
+        y += lineH;
+    }
+    c.restore();
+}
+
+// ---- Bitmap
+
+Bitmap::Bitmap(std::shared_ptr<Image> img) : image_(std::move(img)) {}
+
+void Bitmap::setImage(std::shared_ptr<Image> img) {
+    image_ = std::move(img);
+    touch();
+}
+
+Rect Bitmap::selfBounds() const {
+    if (!image_) return {};
+    return {0, 0, static_cast<double>(image_->width), static_cast<double>(image_->height)};
+}
+
+void Bitmap::drawSelf(Canvas& c) const {
+    if (image_ && image_->width > 0 && image_->height > 0)
+        c.drawImage(*image_, 0, 0, image_->width, image_->height);
+}
+
+}  // namespace rt

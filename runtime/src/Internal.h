@@ -1,0 +1,58 @@
+#pragma once
+// Pieces shared between the runtime's own files (never included above the runtime).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+namespace rt {
+
+class Timer;
+class Stage;
+class Container;
+class Canvas;
+class DisplayObject;
+
+// Due timers and delays, ordered by due time and then by the order they were scheduled.
+class Scheduler {
+  public:
+    static Scheduler& instance();
+    struct Item {
+        double due = 0;
+        std::function<void()> fn;            // a delay's call
+        std::weak_ptr<const void> guard;     // checked when hasGuard
+        bool hasGuard = false;
+        std::weak_ptr<Timer> timer;          // set for timer ticks
+        bool isTimer = false;
+    };
+    std::uint64_t schedule(Item item);
+    void cancel(std::uint64_t handle);
+    // Takes the earliest item due at or before `upTo` (with its handle); false when none.
+    bool popDue(double upTo, Item& out, std::uint64_t& handle);
+    // Due time of the earliest item, or a negative value when nothing is pending.
+    double earliest() const;
+    int pending() const { return static_cast<int>(byHandle_.size()); }
+    void clear();
+    // Runs one popped item (a delay's call or a timer's period).
+    static void run(Item& item, std::uint64_t handle);
+
+  private:
+    using Key = std::pair<double, std::uint64_t>;  // due, sequence
+    std::map<Key, std::pair<std::uint64_t, Item>> queue_;
+    std::unordered_map<std::uint64_t, Key> byHandle_;
+    std::uint64_t next_ = 1;
+};
+
+// Tween engine steps (Tween.cpp).
+void tweenStep(double nowMs);
+double tweenNextEnd(double nowMs);  // earliest end after now, negative when none
+void tweenClear();
+
+// Dialog state (Dialogs.cpp).
+void dialogsClear();
+
+// Renderer cache (Runtime.cpp).
+void renderCacheClear();
+
+}  // namespace rt

@@ -1,0 +1,43 @@
+// The debug log: stderr (unless silenced), a ring of recent lines, and an optional extra sink.
+#include "rt/Log.h"
+
+#include <cstdio>
+
+namespace rt {
+namespace {
+constexpr std::size_t kRing = 500;
+struct LogState {
+    std::deque<std::string> ring;
+    bool toStderr = true;
+    std::function<void(const std::string&)> sink;
+};
+LogState& state() {
+    static LogState s;
+    return s;
+}
+}  // namespace
+
+void logLine(const std::string& line) {
+    auto& s = state();
+    s.ring.push_back(line);
+    while (s.ring.size() > kRing) s.ring.pop_front();
+    if (s.toStderr) {
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fputc('\n', stderr);
+    }
+    if (s.sink) s.sink(line);
+}
+
+const std::deque<std::string>& recentLog() { return state().ring; }
+
+bool logContains(const std::string& text) {
+    for (const auto& l : state().ring)
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+void clearRecentLog() { state().ring.clear(); }
+void setLogToStderr(bool on) { state().toStderr = on; }
+void setLogSink(std::function<void(const std::string&)> sink) { state().sink = std::move(sink); }
+
+}  // namespace rt

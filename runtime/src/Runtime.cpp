@@ -1,0 +1,249 @@
+// The loop: one tick(ms) is one turn in a fixed order, and the renderer of the stage.
+#include "rt/Runtime.h"
+
+#include <cmath>
+#include <deque>
+#include <unordered_map>
+
+#include "Internal.h"
+#include "rt/App.h"
+#include "rt/Dialogs.h"
+#include "rt/Extension.h"
+#include "rt/Log.h"
+#include "rt/MovieClip.h"
+#include "rt/Store.h"
+#include "rt/Time.h"
+
+namespace rt {
+namespace {
+constexpr double kFrameMs = 1000.0 / 24.0;
+// After a long stall (a suspended window) the timeline does not race to catch up.
+constexpr int kMaxFramesPerTurn = 8;
+}  // namespace
+
+struct Runtime::Impl {
+    std::shared_ptr<Stage> stage;
+    std::shared_ptr<Sprite> overlay;
+    std::deque<std::function<void()>> posted;
+    long long framesDone = 0;
+};
+
+Runtime& Runtime::get() {
+    static Runtime r;
+    return r;
+}
+
+void Runtime::start(Host& host, const RuntimeOptions& opts) {
+    if (started()) shutdown();
+    now_ = 0;
+    frameAcc_ = 0;
+    impl_ = std::make_shared<Impl>();
+    impl_->stage = std::make_shared<Stage>();
+    impl_->overlay = std::make_shared<Sprite>();
+    impl_->overlay->setName("overlay");
+    host_ = &host;
+    DeviceInfo info = deviceProfile(opts.deviceProfile);
+    if (info.profile.empty()) {
+        logLine("Runtime: unknown device profile \"" + opts.deviceProfile + "\"; using android-phone");
+        info = deviceProfile("android-phone");
+    }
+    if (!opts.language.empty()) info.language = languageCodeFrom(opts.language);
+    device() = info;
+    ExtensionRegistry::instance().setEnabled(info.hasNativeExtensions);
+    App::instance().reset();
+    dirty_ = true;
+}
+
+void Runtime::shutdown() {
+    if (!started()) return;
+    SharedObject::flushAll();
+    Dialogs::reset();
+    Scheduler::instance().clear();
+    tweenClear();
+    renderCacheClear();
+    dropExtensionEvents();
+    SharedObject::resetAll();
+    App::instance().reset();
+    if (impl_) {
+        // Drop the tree while the runtime still answers (destructors may call back into it).
+        auto keep = impl_;
+        keep->stage->removeAllChildren();
+        keep->overlay->removeAllChildren();
+        keep->posted.clear();
+    }
+    impl_.reset();
+    host_ = nullptr;
+    now_ = 0;
+    dirty_ = true;
+}
+
+Host& Runtime::host() { return *host_; }
+Stage& Runtime::stage() { return *impl_->stage; }
+Container& Runtime::overlay() { return *impl_->overlay; }
+
+void Runtime::post(std::function<void()> fn) {
+    if (impl_ && fn) impl_->posted.push_back(std::move(fn));
+}
+
+namespace {
+// Every object of the tree, parents before children (held, as scripts may reshape the tree).
+void collect(const DisplayPtr& o, std::vector<DisplayPtr>& out) {
+    out.push_back(o);
+    if (auto* c = dynamic_cast<Container*>(o.get()))
+        for (const auto& ch : c->children()) collect(ch, out);
+}
+
+void frameStep(Stage& stage) {
+    std::vector<DisplayPtr> all;
+    collect(stage.shared_from_this(), all);
+    for (auto& o : all) {
+        auto* clip = dynamic_cast<MovieClip*>(o.get());
+        // A clip taken off the stage by an earlier script of this tick does not advance.
+        if (clip && clip->stage() == &stage) clip->tickTimeline();
+    }
+    for (auto& o : all) {
+        if (!o->hasEventListener(ev::EnterFrame) || o->stage() != &stage) continue;
+        Event e(ev::EnterFrame);
+        e.target = e.currentTarget = o.get();
+        o->dispatchEvent(e);
+    }
+}
+}  // namespace
+
+void Runtime::tick(double ms) {
+    if (!started()) return;
+    auto keep = impl_;  // a script may shut the runtime down
+    double target = now_ + (std::isnan(ms) || ms < 0 ? 0 : ms);
+
+    // 1. Input delivered by the backend.
+    std::deque<std::function<void()>> posted;
+    posted.swap(keep->posted);
+    for (auto& fn : posted) {
+        fn();
+        if (!started()) return;
+    }
+
+    // 2. Due timers and delays, in time order, each seeing the clock at its due time.
+    Scheduler::Item item;
+    std::uint64_t handle = 0;
+    while (Scheduler::instance().popDue(target, item, handle)) {
+        if (item.due > now_) now_ = item.due;
+        Scheduler::run(item, handle);
+        if (!started()) return;
+    }
+    now_ = target;
+
+    // 3. Timeline ticks on the fixed 24 fps grid.
+    int frames = 0;
+    while ((keep->framesDone + 1) * kFrameMs <= now_ + 1e-6) {
+        keep->framesDone++;
+        if (++frames <= kMaxFramesPerTurn) frameStep(*keep->stage);
+        if (!started()) return;
+    }
+
+    // 4. Tweens; 5. network completions; 6. extension status events; 7. dirty stores.
+    tweenStep(now_);
+    host_->http().poll();
+    if (!started()) return;
+    deliverExtensionEvents();
+    if (!started()) return;
+    SharedObject::flushAll();
+}
+
+double Runtime::nextDue() const {
+    if (!impl_) return now_;
+    if (!impl_->posted.empty()) return now_;
+    double due = (impl_->framesDone + 1) * kFrameMs;
+    double t = Scheduler::instance().earliest();
+    if (t >= 0 && t < due) due = t;
+    double tw = tweenNextEnd(now_);
+    if (tw >= 0 && tw < due) due = tw;
+    return std::max(due, now_);
+}
+
+// ---- Rendering
+
+namespace {
+struct CacheEntry {
+    std::weak_ptr<const DisplayObject> owner;
+    std::uint64_t revision = 0;
+    double sx = 0, sy = 0;
+    Rect bounds;
+    std::unique_ptr<Layer> layer;
+};
+std::unordered_map<std::uint64_t, CacheEntry>& cache() {
+    static std::unordered_map<std::uint64_t, CacheEntry> c;
+    return c;
+}
+
+void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform);
+
+void drawContent(Canvas& c, const DisplayObject& o) {
+    o.drawSelf(c);
+    if (auto* ct = dynamic_cast<const Container*>(&o))
+        for (const auto& ch : ct->children()) drawTree(c, *ch, true);
+}
+
+// Draws a cacheAsBitmap subtree through a layer at device resolution; false when it cannot
+// (rotated or skewed transform, no layer support), so the caller draws directly.
+bool drawCached(Canvas& c, const DisplayObject& o) {
+    Matrix m = c.currentTransform();
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    Rect b = o.localBounds();
+    if (b.empty()) return true;
+    auto& entry = cache()[o.uid()];
+    bool fresh = entry.layer && entry.revision == o.revision() && entry.sx == m.a && entry.sy == m.d &&
+                 !entry.owner.expired();
+    if (!fresh) {
+        int pw = static_cast<int>(std::ceil(b.width * m.a)), ph = static_cast<int>(std::ceil(b.height * m.d));
+        if (pw <= 0 || ph <= 0 || pw > 4096 || ph > 4096) return false;
+        auto layer = c.createLayer(pw, ph);
+        if (!layer) return false;
+        Canvas& lc = layer->canvas();
+        lc.save();
+        lc.scale(m.a, m.d);
+        lc.translate(-b.x, -b.y);
+        drawContent(lc, o);
+        lc.restore();
+        entry.layer = std::move(layer);
+        entry.owner = o.shared_from_this();
+        entry.revision = o.revision();
+        entry.sx = m.a;
+        entry.sy = m.d;
+        entry.bounds = b;
+    }
+    c.drawLayer(*entry.layer, entry.bounds.x, entry.bounds.y, entry.bounds.width, entry.bounds.height);
+    return true;
+}
+
+void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform) {
+    if (!o.visible() || o.alpha() <= 0) return;
+    c.save();
+    if (applyOwnTransform) c.transform(o.localMatrix());
+    if (o.alpha() < 1) c.setGlobalAlpha(c.globalAlpha() * o.alpha());
+    if (!(o.cacheAsBitmap && drawCached(c, o))) drawContent(c, o);
+    c.restore();
+}
+}  // namespace
+
+void renderCacheClear() { cache().clear(); }
+
+void renderStage(Canvas& c, int pixelWidth, int pixelHeight) {
+    Runtime& r = Runtime::get();
+    if (!r.started() || pixelWidth <= 0 || pixelHeight <= 0) return;
+    // Forget layers of objects that are gone.
+    for (auto it = cache().begin(); it != cache().end();)
+        it = it->second.owner.expired() ? cache().erase(it) : std::next(it);
+    c.save();
+    c.setTransform(Matrix{});
+    c.setGlobalAlpha(1);
+    c.scale(pixelWidth / 800.0, pixelHeight / 480.0);
+    c.setFill(Color::rgb(0xFFFFFF));
+    c.fillRect(0, 0, 800, 480);
+    drawTree(c, r.stage(), true);
+    drawTree(c, r.overlay(), true);
+    c.restore();
+    r.clearDirty();
+}
+
+}  // namespace rt

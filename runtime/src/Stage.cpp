@@ -1,0 +1,149 @@
+// Pointer and key routing. The target of a pointer event is the topmost visible, mouse-enabled
+// object under the point: children are searched from the top down; a container with
+// mouseChildren false takes the hits of its whole subtree; art that cannot be a target by itself
+// (bitmaps) belongs to its container. The runtime's overlay (dialogs) is searched before the stage.
+#include "rt/Stage.h"
+
+#include "rt/Runtime.h"
+
+namespace rt {
+namespace {
+
+bool subtreeHit(const DisplayObject& o, Point stagePt) {
+    if (!o.visible()) return false;
+    if (o.hitSelf(o.globalToLocal(stagePt))) return true;
+    if (auto* c = dynamic_cast<const Container*>(&o))
+        for (const auto& ch : c->children())
+            if (subtreeHit(*ch, stagePt)) return true;
+    return false;
+}
+
+// The target among c's children (nullptr for none). `passive` is set when art of c that
+// cannot be a target by itself was hit (then objects below do not get the hit either).
+DisplayObject* pick(const Container& c, Point p, bool& passive) {
+    const auto& kids = c.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        DisplayObject* child = it->get();
+        if (!child->visible()) continue;
+        if (auto* cc = dynamic_cast<Container*>(child)) {
+            if (!cc->mouseChildren) {
+                if (cc->mouseEnabled && subtreeHit(*cc, p)) return cc;
+                continue;
+            }
+            bool inner = false;
+            if (DisplayObject* t = pick(*cc, p, inner)) return t;
+            if (cc->mouseEnabled && (inner || cc->hitSelf(cc->globalToLocal(p)))) return cc;
+            continue;  // a mouse-disabled container lets its own art be clicked through
+        }
+        if (auto* io = dynamic_cast<InteractiveObject*>(child)) {
+            if (io->mouseEnabled && io->hitSelf(io->globalToLocal(p))) return io;
+            continue;
+        }
+        if (child->hitSelf(child->globalToLocal(p))) {
+            passive = true;
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// Target in the overlay first, then on the stage; nullptr means the stage itself.
+DisplayObject* pickAll(const Stage& s, Point p, bool withOverlay) {
+    bool passive = false;
+    if (withOverlay && Runtime::get().started()) {
+        Container& ov = Runtime::get().overlay();
+        if (ov.visible()) {
+            if (DisplayObject* t = pick(ov, p, passive)) return t;
+            if (passive) return nullptr;
+        }
+    }
+    return pick(s, p, passive);
+}
+
+}  // namespace
+
+Stage::Stage() { setName("stage"); }
+
+DisplayObject* Stage::hitTarget(Point p) const { return pickAll(*this, p, false); }
+
+bool Stage::handCursorAt(Point p) const {
+    for (DisplayObject* o = pickAll(*this, p, true); o; o = o->parent()) {
+        auto* io = dynamic_cast<InteractiveObject*>(o);
+        if (io && io->wantsHandCursor()) return true;
+    }
+    return false;
+}
+
+InteractiveObject* Stage::dragTarget() const { return drag_.lock().get(); }
+
+void Stage::routePointer(const char* type, Point p, DisplayObject* target) {
+    // Hold every object of the chain: a handler may remove them from the tree.
+    std::vector<std::shared_ptr<DisplayObject>> chain;
+    for (DisplayObject* o = target; o; o = o->parent()) chain.push_back(o->shared_from_this());
+    if (chain.empty() || chain.back().get() != this) chain.push_back(shared_from_this());
+    Event e(type, true, false);
+    e.stageX = p.x;
+    e.stageY = p.y;
+    e.target = target ? target : this;
+    for (auto& o : chain) {
+        e.currentTarget = o.get();
+        o->dispatchEvent(e);
+        if (e.propagationStopped()) break;
+    }
+}
+
+void Stage::updateDrag() {
+    auto d = drag_.lock();
+    if (!d) return;
+    Point pp = d->parent() ? d->parent()->globalToLocal(mouse_) : mouse_;
+    d->setPosition(pp.x + dragOffset_.x, pp.y + dragOffset_.y);
+}
+
+void Stage::pointerDown(Point p) {
+    mouse_ = p;
+    updateDrag();
+    DisplayObject* t = pickAll(*this, p, true);
+    pressed_ = t ? t->shared_from_this() : shared_from_this();
+    routePointer(ev::MouseDown, p, t);
+}
+
+void Stage::pointerMove(Point p) {
+    mouse_ = p;
+    updateDrag();
+    routePointer(ev::MouseMove, p, pickAll(*this, p, true));
+}
+
+void Stage::pointerUp(Point p) {
+    mouse_ = p;
+    updateDrag();
+    DisplayObject* t = pickAll(*this, p, true);
+    auto target = t ? t->shared_from_this() : shared_from_this();
+    auto pressed = pressed_.lock();
+    pressed_.reset();
+    routePointer(ev::MouseUp, p, t);
+    if (pressed && pressed == target) routePointer(ev::Click, p, t);
+}
+
+void Stage::pointerLeave() {
+    Event e(ev::MouseLeave, false, false);
+    e.stageX = mouse_.x;
+    e.stageY = mouse_.y;
+    e.target = e.currentTarget = this;
+    dispatchEvent(e);
+}
+
+bool Stage::keyDown(Key k) {
+    Event e(ev::KeyDown, false, true);
+    e.key = k;
+    e.target = e.currentTarget = this;
+    return dispatchEvent(e);
+}
+
+bool Stage::keyUp(Key k) {
+    Event e(ev::KeyUp, false, true);
+    e.key = k;
+    e.target = e.currentTarget = this;
+    return dispatchEvent(e);
+}
+
+}  // namespace rt
