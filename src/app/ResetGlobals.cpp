@@ -1,0 +1,33 @@
+#include "ads/AdIosUtil.h"
+#include "ads/AdIosUtil_video.h"
+#include "ads/ManifestUtil_IOS.h"
+#include "app/Launch.h"
+#include "controller/manager/KeyboardManager.h"
+#include "debug/Debug.h"
+#include "events/Dispatcher.h"
+#include "model/BuildConfig.h"
+#include "model/LibConsts.h"
+#include "model/ane/GameFlurry.h"
+#include "utils/Mobile.h"
+#include "utils/RateUtil_dovo_ane.h"
+#include "utils/ShareUtil.h"
+
+namespace app {
+
+// Each owner of globals adds its reset here.
+void resetGlobals() {
+    model::LibConsts::resetForTest();
+    model::BuildConfig::resetForTest();
+    events::Dispatcher::resetForTest();
+    controller::KeyboardManager::resetForTest();
+    utils::Mobile::resetForTest();
+    debug::Debug::resetForTest();
+    ads::ManifestUtil_IOS::resetForTest();
+    ads::AdIosUtil::resetForTest();
+    ads::AdIosUtil_video::resetForTest();
+    model::GameFlurry::resetForTest();
+    utils::ShareUtil::resetForTest();
+    utils::RateUtil_dovo_ane::resetForTest();
+}
+
+}  // namespace app

@@ -1,0 +1,121 @@
+#include "model/BuildConfig.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "rt/Log.h"
+
+namespace model {
+namespace {
+
+rt::Json& doc() {
+    static rt::Json d = rt::Json::object();
+    return d;
+}
+bool& loaded() {
+    static bool l = false;
+    return l;
+}
+
+bool fileExists(const std::string& p) {
+    std::ifstream f(p);
+    return f.good();
+}
+
+std::string sourceTreePath() {
+    // This file lives in src/model; the settings file in config/ of the same tree.
+    std::string here = __FILE__;
+    auto cut = here.rfind("/src/model/");
+    if (cut == std::string::npos) return "";
+    return here.substr(0, cut) + "/config/build.json";
+}
+
+const rt::Json* find(const rt::Json& root, const std::string& key) {
+    const rt::Json* cur = &root;
+    std::size_t start = 0;
+    while (start <= key.size()) {
+        auto dot = key.find('.', start);
+        std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (!cur->is_object()) return nullptr;
+        auto it = cur->find(part);
+        if (it == cur->end()) return nullptr;
+        cur = &*it;
+        if (dot == std::string::npos) return cur;
+        start = dot + 1;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string BuildConfig::defaultPath() {
+    if (const char* env = std::getenv("IRONHOLD_CONFIG"); env && *env) return env;
+    if (fileExists("config/build.json")) return "config/build.json";
+    std::string src = sourceTreePath();
+    if (!src.empty() && fileExists(src)) return src;
+    return "config/build.json";
+}
+
+void BuildConfig::load(const std::string& path) {
+    std::string p = path.empty() ? defaultPath() : path;
+    loaded() = true;
+    doc() = rt::Json::object();
+    std::ifstream f(p, std::ios::binary);
+    if (!f) {
+        rt::logLine("BuildConfig: cannot read " + p + "; per-build values are empty");
+        return;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    std::string err;
+    auto parsed = rt::parseJson(ss.str(), &err);
+    if (!parsed || !parsed->is_object()) {
+        rt::logLine("BuildConfig: " + p + " is not a JSON object (" + err + "); per-build values are empty");
+        return;
+    }
+    doc() = std::move(*parsed);
+}
+
+const rt::Json& BuildConfig::get() {
+    if (!loaded()) load("");
+    return doc();
+}
+
+rt::Json BuildConfig::value(const std::string& key) {
+    const rt::Json* v = find(get(), key);
+    return v ? *v : rt::Json();
+}
+
+std::string BuildConfig::text(const std::string& key) {
+    const rt::Json* v = find(get(), key);
+    if (!v || !v->is_string()) {
+        rt::logLine("BuildConfig: no text at \"" + key + "\"");
+        return "";
+    }
+    return v->get<std::string>();
+}
+
+void BuildConfig::set(const std::string& key, rt::Json v) {
+    get();
+    rt::Json* cur = &doc();
+    std::size_t start = 0;
+    for (;;) {
+        auto dot = key.find('.', start);
+        std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (!cur->is_object()) *cur = rt::Json::object();
+        if (dot == std::string::npos) {
+            (*cur)[part] = std::move(v);
+            return;
+        }
+        cur = &(*cur)[part];
+        start = dot + 1;
+    }
+}
+
+void BuildConfig::resetForTest() {
+    doc() = rt::Json::object();
+    loaded() = false;
+}
+
+}  // namespace model
