@@ -14,6 +14,8 @@
 namespace game {
 
 class containermc;
+class soundMc;
+class pauseMc;
 
 class Symbol2_1 : public rt::MovieClip {
   public:
@@ -58,6 +60,7 @@ class Symbol2_1 : public rt::MovieClip {
     void ScrollbarContentExampleView();
     // Slot n of the column (nullptr when the play views are not shown).
     std::shared_ptr<containermc> slot(int n) const;
+    std::shared_ptr<rt::Container> column() const;  // mcContent.mcContainer
 
     // Item use.
     bool clicked = false;
@@ -66,19 +69,28 @@ class Symbol2_1 : public rt::MovieClip {
     void upFun();
     void upFun1();
 
+    // The save slot, opened on first use when the title has not opened it yet.
+    rt::SharedObject& store();
+    // The sound panel and the pause overlay of the play views (nullptr elsewhere).
+    std::shared_ptr<soundMc> soundPanel() const;
+    std::shared_ptr<pauseMc> pauseOverlay() const;
+    // Sets a flag of Data and its key in the save slot at once.
+    void saveFlag(const std::string& name);
+
   private:
     void installFrameScripts();
-    void sceneFrame(int frame, const std::string& back, bool records, bool marksSaved);
-    void seen(const std::string& flagName);
+    void titleFrame();
+    void startFrame();
+    void sceneFrame(const std::string& back, bool records, bool marksSaved);
     void onTap(rt::Event& e);
     void go(const std::string& label);
     void pause();
     void endView();
     void playAgain();
-    void saveFlag(const std::string& name);
-    void OncompleteFunction(int slotNumber, int itemFrame, const std::string& flagName);
+    void OncompleteFunction(int slotNumber, int itemFrame, const std::string& flagName,
+                            std::weak_ptr<rt::DisplayObject> flying);
     void tick();
-    void removeListeners();
+    bool tryRules(containermc& item);
 
     struct Handlers;
     std::unique_ptr<Handlers> handlers_;

@@ -1,0 +1,119 @@
+#include "game/soundMc.h"
+
+#include <cmath>
+
+#include "game/Data.h"
+#include "rt/Stage.h"
+
+namespace game {
+
+namespace {
+constexpr int kForever = 2147483647;
+
+std::shared_ptr<rt::MovieClip> clipOf(const rt::Container* in, const char* name) {
+    return in ? in->child<rt::MovieClip>(name) : nullptr;
+}
+}  // namespace
+
+soundMc::soundMc() {
+    // Frame 1 runs once per appearance of the panel, with its children in place.
+    addFrameScript(1, [this] {
+        stop();
+        setUp();
+    });
+}
+
+std::shared_ptr<rt::MovieClip> soundMc::knob() const {
+    return clipOf(clipOf(this, "volumeslider").get(), "mc");
+}
+
+void soundMc::setUp() {
+    dragging = false;
+    auto k = knob();
+    bounds = {k ? k->x() : 0, k ? k->y() : 0, kTrack, 0};
+
+    std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
+    auto self = [weak]() { return std::static_pointer_cast<soundMc>(weak.lock()); };
+    for (const char* name : {"bgsoundBtn", "effectsoundBtn"})
+        if (auto b = clipOf(this, name)) b->buttonMode = true;
+    if (auto b = clipOf(this, "effectsoundBtn"))
+        b->addEventListener(rt::ev::Click, [self](rt::Event&) {
+            if (auto s = self()) {
+                Data::effctsound = !Data::effctsound;
+                s->effectfun();
+            }
+        });
+    if (auto b = clipOf(this, "bgsoundBtn"))
+        b->addEventListener(rt::ev::Click, [self](rt::Event&) {
+            if (auto s = self()) {
+                Data::bgsoundon = !Data::bgsoundon;
+                s->Soundinit();
+            }
+        });
+    if (k) {
+        k->buttonMode = true;
+        k->addEventListener(rt::ev::MouseDown, [self](rt::Event& e) {
+            auto s = self();
+            auto kn = s ? s->knob() : nullptr;
+            if (!kn || !kn->parent()) return;
+            s->dragging = true;
+            s->grabOffset_ = kn->parent()->globalToLocal({e.stageX, e.stageY}).x - kn->x();
+        });
+    }
+    if (auto c = getChildByName("_closeBtn")) {
+        if (auto ci = std::dynamic_pointer_cast<rt::InteractiveObject>(c)) ci->buttonMode = true;
+        c->addEventListener(rt::ev::Click, [self](rt::Event&) {
+            if (auto s = self()) s->setVisible(false);
+        });
+    }
+    stageListeners_.add(rt::ev::EnterFrame, [self](rt::Event&) {
+        if (auto s = self()) s->readSlider();
+    });
+    stageListeners_.add(rt::ev::MouseMove, [self](rt::Event& e) {
+        auto s = self();
+        auto kn = s ? s->knob() : nullptr;
+        if (!s || !s->dragging || !kn || !kn->parent()) return;
+        double x = kn->parent()->globalToLocal({e.stageX, e.stageY}).x - s->grabOffset_;
+        kn->setX(std::fmin(std::fmax(x, s->bounds.x), s->bounds.x + s->bounds.width));
+    });
+    stageListeners_.add(rt::ev::MouseUp, [self](rt::Event&) {
+        if (auto s = self()) s->dragging = false;
+    });
+
+    if (k) k->setX(bounds.x + Data::volumse * kTrack);
+    num1 = std::round(Data::volumse * kTrack);
+    Soundinit();
+    setVisible(false);
+}
+
+void soundMc::readSlider() {
+    auto k = knob();
+    if (!k) return;
+    double offset = std::round(k->x() - bounds.x);
+    if (offset == num1) return;
+    num1 = offset;
+    Data::volumse = offset / kTrack;
+    mySoundTransform.volume = Data::volumse;
+    if (mySoundChanel) mySoundChanel->setSoundTransform(mySoundTransform);
+}
+
+void soundMc::showSwitch(const char* btn, const char* indicator, bool on) {
+    for (const char* name : {btn, indicator})
+        if (auto c = clipOf(this, name)) c->gotoAndStop(on ? 1 : 2);
+}
+
+void soundMc::Soundinit() {
+    if (mySoundChanel) mySoundChanel->stop();
+    if (Data::bgsoundon) {
+        mySoundTransform.volume = Data::volumse;
+        mySoundChanel = rt::Sound("soundBg").play(0, kForever, mySoundTransform);
+        showSwitch("bgsoundBtn", "musicMc", true);
+    } else {
+        rt::SoundMixer::stopAll();
+        showSwitch("bgsoundBtn", "musicMc", false);
+    }
+}
+
+void soundMc::effectfun() { showSwitch("effectsoundBtn", "effectMc", Data::effctsound); }
+
+}  // namespace game
