@@ -1,0 +1,150 @@
+#include <unistd.h>
+
+#include "ServicesFixture.h"
+#include "rt/Store.h"
+
+namespace svc_test {
+namespace {
+
+using rt::Json;
+using rt::SharedObject;
+
+class StoreTest : public ServicesTest {
+  protected:
+    std::string file(const std::string& name) const { return dir_ + "/" + name + ".json"; }
+    bool exists(const std::string& name) const { return ::access(file(name).c_str(), F_OK) == 0; }
+};
+
+TEST_F(StoreTest, ValuesSurviveARestart) {
+    const Json values = {{"text", "h\u00e9llo \u4e2d\u6587 \"quoted\"\n"},
+                         {"flag", true},
+                         {"off", false},
+                         {"int", 66},
+                         {"negative", -3},
+                         {"real", 12.5},
+                         {"list", Json::array({1, "two", false, Json::array({3})})},
+                         {"empty", ""}};
+    auto so = SharedObject::getLocal("abcd");
+    for (auto& [k, v] : values.items()) so->set(k, v);
+    rt::Runtime::get().tick(1);  // end of turn writes dirty stores
+
+    restart();
+    auto again = SharedObject::getLocal("abcd");
+    EXPECT_EQ(again->data(), values);
+    EXPECT_EQ(again->get("missing"), Json());
+    EXPECT_FALSE(again->dirty());
+}
+
+TEST_F(StoreTest, OneObjectPerNameAndWrittenAtTheEndOfTheTurn) {
+    auto a = SharedObject::getLocal("slot");
+    EXPECT_EQ(a, SharedObject::getLocal("slot"));
+    a->set("k", 1);
+    EXPECT_TRUE(a->dirty());
+    EXPECT_FALSE(exists("slot"));
+    rt::Runtime::get().tick(1);
+    EXPECT_FALSE(a->dirty());
+    EXPECT_EQ(readFile(file("slot")), R"({"k":1})");
+
+    a->erase("k");
+    EXPECT_TRUE(a->flush());
+    EXPECT_EQ(readFile(file("slot")), "{}");
+}
+
+TEST_F(StoreTest, ClearRemovesKeysAndTheDocument) {
+    auto so = SharedObject::getLocal("abcd");
+    so->set("saved", true);
+    ASSERT_TRUE(so->flush());
+    ASSERT_TRUE(exists("abcd"));
+    so->clear();
+    EXPECT_TRUE(so->data().empty());
+    EXPECT_FALSE(exists("abcd"));
+    restart();
+    EXPECT_TRUE(SharedObject::getLocal("abcd")->data().empty());
+}
+
+// Text that is not valid UTF-8 must not stop the store from being written.
+TEST_F(StoreTest, InvalidUtf8IsWrittenNotThrown) {
+    auto so = SharedObject::getLocal("raw");
+    so->set("bytes", std::string("ok\xff\xfe"));
+    so->set("n", 1);
+    ASSERT_TRUE(so->flush());
+    restart();
+    EXPECT_EQ(SharedObject::getLocal("raw")->get("n"), 1);
+}
+
+struct Corrupt {
+    const char* what;
+    std::optional<std::string> bytes;  // nullopt: no file
+    int errorLines;
+};
+
+TEST_F(StoreTest, UnreadableDocumentsGiveAnEmptyStore) {
+    const std::vector<Corrupt> cases = {
+        {"missing", std::nullopt, 0},
+        {"empty", "", 1},
+        {"truncated", R"({"saved":true,"labelname":"ma)", 1},
+        {"not JSON", "saved=true", 1},
+        {"binary", "\x01\x02\xff", 1},
+        {"JSON array", "[1,2,3]", 1},
+        {"JSON text", "\"abc\"", 1},
+        {"too deep", "{\"a\":" + std::string(100, '[') + std::string(100, ']') + "}", 1},
+    };
+    for (const Corrupt& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        rt::clearRecentLog();
+        if (c.bytes)
+            writeFile(file("abcd"), *c.bytes);
+        else
+            ::unlink(file("abcd").c_str());
+        auto so = SharedObject::getLocal("abcd");
+        EXPECT_TRUE(so->data().is_object());
+        EXPECT_TRUE(so->data().empty());
+        EXPECT_EQ(logCount("\"abcd\""), c.errorLines);
+        // The store still works and replaces the bad document.
+        so->set("saved", true);
+        ASSERT_TRUE(so->flush());
+        EXPECT_EQ(readFile(file("abcd")), R"({"saved":true})");
+    }
+}
+
+TEST_F(StoreTest, RefusedNamesLiveInMemoryOnly) {
+    const std::string names[] = {"../x", "a/b", "", std::string(65, 'n'), ".hidden", "a\\b", "a b", "..", "x\n"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        rt::clearRecentLog();
+        EXPECT_FALSE(rt::isValidStoreName(name));
+        auto so = SharedObject::getLocal(name);
+        EXPECT_EQ(logCount("refused"), 1);
+        so->set("k", 1);
+        EXPECT_TRUE(so->flush());
+        EXPECT_EQ(so->get("k"), 1);
+    }
+    rt::Runtime::get().tick(1);
+    EXPECT_TRUE(listDir(dir_).empty());
+    for (const std::string& ok : std::vector<std::string>{"abcd", "Ironhold2_kqm_so", "a.b-c_d", std::string(64, 'n')})
+        EXPECT_TRUE(rt::isValidStoreName(ok)) << ok;
+}
+
+TEST_F(StoreTest, ManyRewritesLeaveOneWholeFileAndNoTemporaryFile) {
+    auto so = SharedObject::getLocal("abcd");
+    for (int i = 0; i < 300; ++i) {
+        so->set("count", i);
+        so->set("pad" + std::to_string(i % 7), std::string(static_cast<std::size_t>(i * 13 % 500), 'x'));
+        rt::Runtime::get().tick(1);
+    }
+    EXPECT_EQ(listDir(dir_), std::vector<std::string>{"abcd.json"});
+    restart();
+    EXPECT_EQ(SharedObject::getLocal("abcd")->get("count"), 299);
+}
+
+TEST_F(StoreTest, LeftoverTemporaryFilesAreRemovedAtStart) {
+    writeFile(dir_ + "/.abcd.json.tmpAbC123", "{\"half");
+    writeFile(file("abcd"), R"({"saved":true})");
+    restart();
+    EXPECT_EQ(listDir(dir_), std::vector<std::string>{"abcd.json"});
+    EXPECT_EQ(SharedObject::getLocal("abcd")->get("saved"), true);
+}
+
+}  // namespace
+}  // namespace svc_test
