@@ -65,6 +65,7 @@ DisplayObject* pickAll(const Stage& s, Point p, bool withOverlay) {
 Stage::Stage() { setName("stage"); }
 
 DisplayObject* Stage::hitTarget(Point p) const { return pickAll(*this, p, false); }
+DisplayObject* Stage::pointerTarget(Point p) const { return pickAll(*this, p, true); }
 
 bool Stage::handCursorAt(Point p) const {
     for (DisplayObject* o = pickAll(*this, p, true); o; o = o->parent()) {

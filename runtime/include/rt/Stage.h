@@ -37,6 +37,8 @@ class Stage : public Container {
 
     // The object a press at p would target (nullptr: the stage itself), skipping the overlay.
     DisplayObject* hitTarget(Point p) const;
+    // The same with the overlay (dialogs) searched first: what a press at p really targets.
+    DisplayObject* pointerTarget(Point p) const;
     // Whether the object under p wants the hand cursor.
     bool handCursorAt(Point p) const;
 

@@ -1,0 +1,151 @@
+#include "platform/headless/HeadlessHost.h"
+
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "rt/Log.h"
+#include "rt/Runtime.h"
+
+#if IRONHOLD_HEADLESS_NATIVE
+#include "native/CurlHttpClient.h"
+#include "native/FileStoreBackend.h"
+#include "native/MemoryStoreBackend.h"
+#endif
+#if IRONHOLD_HEADLESS_CAIRO
+#include "platform/cairo/ImageCodec.h"
+#include "platform/cairo/SurfaceCanvas.h"
+#endif
+
+namespace platform::headless {
+namespace {
+#if !IRONHOLD_HEADLESS_NATIVE
+// Used only when the native services are not built.
+class MapStore : public rt::StoreBackend {
+  public:
+    std::optional<std::string> read(const std::string& n) override {
+        auto it = docs.find(n);
+        if (it == docs.end()) return std::nullopt;
+        return it->second;
+    }
+    bool write(const std::string& n, const std::string& t) override {
+        docs[n] = t;
+        return true;
+    }
+    bool remove(const std::string& n) override {
+        docs.erase(n);
+        return true;
+    }
+    std::vector<std::string> list() override {
+        std::vector<std::string> out;
+        for (auto& kv : docs) out.push_back(kv.first);
+        return out;
+    }
+    std::map<std::string, std::string> docs;
+};
+#endif
+}  // namespace
+
+HeadlessHost::HeadlessHost(HeadlessOptions o) : opts_(std::move(o)) {
+#if IRONHOLD_HEADLESS_NATIVE
+    if (opts_.dataDir.empty())
+        stores_ = std::make_unique<native::MemoryStoreBackend>();
+    else
+        stores_ = std::make_unique<native::FileStoreBackend>(opts_.dataDir);
+    if (opts_.realHttp) realHttp_ = std::make_unique<native::CurlHttpClient>();
+#else
+    if (!opts_.dataDir.empty()) rt::logLine("HeadlessHost: file stores are not built; stores stay in memory");
+    stores_ = std::make_unique<MapStore>();
+    if (opts_.realHttp) rt::logLine("HeadlessHost: libcurl is not built; downloads use the scripted client");
+#endif
+}
+
+HeadlessHost::~HeadlessHost() {
+    // The runtime must not outlive its host.
+    if (rt::Runtime::get().started() && &rt::Runtime::get().host() == this) rt::Runtime::get().shutdown();
+}
+
+rt::StoreBackend& HeadlessHost::stores() { return *stores_; }
+
+rt::HttpClient& HeadlessHost::http() {
+    if (realHttp_) return *realHttp_;
+    return scripted_;
+}
+
+std::shared_ptr<rt::Image> HeadlessHost::decodeImage(const std::string& bytes) {
+#if IRONHOLD_HEADLESS_CAIRO
+    return cairo::decodeImage(bytes);
+#else
+    (void)bytes;
+    rt::logLine("HeadlessHost: no picture decoder built");
+    return nullptr;
+#endif
+}
+
+void HeadlessHost::turn() {
+    auto& r = rt::Runtime::get();
+    if (r.started()) r.tick(0);
+}
+
+void HeadlessHost::advance(double ms) {
+    auto& r = rt::Runtime::get();
+    if (!r.started()) return;
+    const double end = r.now() + (ms > 0 ? ms : 0);
+    int sameMoment = 0;
+    while (r.started()) {
+        double due = r.nextDue();
+        if (due > end) break;
+        double step = due - r.now();
+        if (step <= 0) {
+            // Work due now (a zero delay, posted input); a chain of them must still end.
+            if (++sameMoment > 10000) {
+                rt::logLine("HeadlessHost: more than 10000 turns at one moment; moving the clock on");
+                break;
+            }
+        } else {
+            sameMoment = 0;
+        }
+        // Downloads run in real time: give them up to the virtual step (at most 50 ms) to progress.
+        auto& h = http();
+        if (h.active() > 0 && realHttp_) {
+            auto until = std::chrono::steady_clock::now() +
+                         std::chrono::duration<double, std::milli>(std::min(50.0, std::max(1.0, step)));
+            int before = h.active();
+            while (std::chrono::steady_clock::now() < until) {
+                h.poll();
+                if (h.active() < before) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        r.tick(step > 0 ? step : 0);
+    }
+    if (r.started() && r.now() < end) r.tick(end - r.now());
+}
+
+std::optional<rt::Image> HeadlessHost::render(int w, int h) {
+#if IRONHOLD_HEADLESS_CAIRO
+    cairo::SurfaceCanvas surface(w, h);
+    rt::renderStage(surface.canvas(), w, h);
+    return surface.toImage();
+#else
+    (void)w;
+    (void)h;
+    rt::logLine("HeadlessHost: rendering needs the Cairo backend, which is not built");
+    return std::nullopt;
+#endif
+}
+
+bool HeadlessHost::screenshot(const std::string& pngPath, int w, int h) {
+#if IRONHOLD_HEADLESS_CAIRO
+    cairo::SurfaceCanvas surface(w, h);
+    rt::renderStage(surface.canvas(), w, h);
+    return surface.writePng(pngPath);
+#else
+    (void)w;
+    (void)h;
+    rt::logLine("HeadlessHost: screenshot " + pngPath + " needs the Cairo backend, which is not built");
+    return false;
+#endif
+}
+
+}  // namespace platform::headless
