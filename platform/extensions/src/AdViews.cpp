@@ -1,0 +1,134 @@
+#include "AdViews.h"
+
+#include <algorithm>
+
+#include "rt/Device.h"
+#include "rt/Runtime.h"
+
+namespace platform::extensions {
+namespace {
+
+constexpr const char* kAdPrefix = "testAd";
+
+double toStageX(double px) { return px * 800.0 / std::max(1, rt::device().screenWidth); }
+double toStageY(double px) { return px * 480.0 / std::max(1, rt::device().screenHeight); }
+
+void paintLabel(rt::Canvas& c, const std::string& text, double x, double y, double size, std::uint32_t color,
+                bool bold, rt::TextAlign align) {
+    rt::Font f;
+    f.size = size;
+    f.bold = bold;
+    c.setFill(rt::Color::rgb(color));
+    c.fillText(text, x, y, f, align);
+}
+
+}  // namespace
+
+void resolveBannerPixels(int& widthPx, int& heightPx) {
+    if (widthPx < 0) widthPx = rt::device().screenWidth;
+    if (heightPx < 0) heightPx = 50;
+}
+
+std::shared_ptr<rt::Shape> makeBanner(const std::string& network, int widthPx, int heightPx) {
+    resolveBannerPixels(widthPx, heightPx);
+    const double w = std::min(800.0, toStageX(widthPx)), h = std::min(480.0, toStageY(heightPx));
+    auto banner = std::make_shared<rt::Shape>();
+    banner->setName(std::string(kAdPrefix) + "Banner");
+    const std::string label = "Test ad \xC2\xB7 " + network;
+    const std::string sizeText = std::to_string(widthPx) + " x " + std::to_string(heightPx);
+    banner->setPainter([w, h, label, sizeText](rt::Canvas& c) {
+        rt::Gradient g;
+        g.x0 = 0, g.y0 = 0, g.x1 = 0, g.y1 = h;
+        g.stops = {{0, rt::Color::rgb(0x2E4A7A)}, {1, rt::Color::rgb(0x18294A)}};
+        c.setFill(g);
+        c.fillRect(0, 0, w, h);
+        c.setStroke(rt::Color::rgb(0xF2C14E));
+        c.setLineWidth(1.5);
+        c.beginPath();
+        c.rect(0.75, 0.75, w - 1.5, h - 1.5);
+        c.stroke();
+        const double size = std::max(7.0, std::min(16.0, h * 0.42));
+        paintLabel(c, label, w / 2, h / 2 - size * 0.65, size, 0xFFFFFF, true, rt::TextAlign::Center);
+        if (h >= 28) paintLabel(c, sizeText, w - 4, h - size * 0.8 - 2, size * 0.55, 0xC9D6EE, false, rt::TextAlign::Right);
+    }, {0, 0, w, h});
+    return banner;
+}
+
+void placeBanner(rt::DisplayObject& banner, int position) {
+    const rt::Rect b = banner.selfBounds();
+    if (position < 1 || position > 9) position = 8;
+    const int col = (position - 1) % 3, row = (position - 1) / 3;
+    banner.setPosition(col * (800 - b.width) / 2, row * (480 - b.height) / 2);
+}
+
+void placeBannerAt(rt::DisplayObject& banner, double xPx, double yPx) {
+    banner.setPosition(toStageX(xPx), toStageY(yPx));
+}
+
+std::shared_ptr<rt::Sprite> makeFullScreenAd(const std::string& network, const std::string& kind,
+                                             std::function<void()> onClose) {
+    auto view = std::make_shared<rt::Sprite>();
+    view->setName(std::string(kAdPrefix) + kind);
+    auto back = std::make_shared<rt::Shape>();
+    back->setName("cover");
+    const std::string title = "Test ad \xC2\xB7 " + network;
+    back->setPainter([title, kind](rt::Canvas& c) {
+        rt::Gradient g;
+        g.kind = rt::Gradient::Kind::Radial;
+        g.x0 = 400, g.y0 = 200, g.r0 = 10, g.x1 = 400, g.y1 = 240, g.r1 = 520;
+        g.stops = {{0, rt::Color::rgb(0x33507F)}, {1, rt::Color::rgb(0x0F1A2E)}};
+        c.setFill(g);
+        c.fillRect(0, 0, 800, 480);
+        c.setStroke(rt::Color::rgb(0xF2C14E));
+        c.setLineWidth(3);
+        c.beginPath();
+        c.roundRect(150, 130, 500, 220, 18);
+        c.stroke();
+        paintLabel(c, title, 400, 180, 34, 0xFFFFFF, true, rt::TextAlign::Center);
+        paintLabel(c, kind, 400, 240, 22, 0xC9D6EE, false, rt::TextAlign::Center);
+        paintLabel(c, "Tap \xC3\x97 to close", 400, 290, 16, 0x9FB3D6, false, rt::TextAlign::Center);
+    }, {0, 0, 800, 480});
+    view->addChild(back);
+
+    auto close = std::make_shared<rt::Shape>();
+    close->setName("close");
+    close->buttonMode = true;
+    close->setPainter([](rt::Canvas& c) {
+        c.setFill(rt::Color::rgb(0xFFFFFF, 0.92));
+        c.beginPath();
+        c.arc(24, 24, 22, 0, 6.283185307179586);
+        c.fill();
+        c.setStroke(rt::Color::rgb(0x18294A));
+        c.setLineWidth(4);
+        c.setLineCap(rt::LineCap::Round);
+        c.beginPath();
+        c.moveTo(15, 15);
+        c.lineTo(33, 33);
+        c.moveTo(33, 15);
+        c.lineTo(15, 33);
+        c.stroke();
+    }, {0, 0, 48, 48});
+    close->setPosition(740, 12);
+    auto fn = std::make_shared<std::function<void()>>(std::move(onClose));
+    close->addEventListener(rt::ev::Click, [fn](rt::Event&) {
+        if (*fn) (*fn)();
+    });
+    view->addChild(close);
+    return view;
+}
+
+void showAdView(const rt::DisplayPtr& view) {
+    if (!view || !rt::Runtime::get().started()) return;
+    rt::Container& ov = rt::Runtime::get().overlay();
+    int index = 0;
+    // Ads stay below dialogs and toasts, which the runtime adds on top.
+    while (index < ov.numChildren() && ov.getChildAt(index)->name().rfind(kAdPrefix, 0) == 0) ++index;
+    ov.addChildAt(view, index);
+}
+
+void removeAdView(const rt::DisplayPtr& view) {
+    if (!view || !rt::Runtime::get().started()) return;
+    rt::Runtime::get().overlay().removeChild(view.get());
+}
+
+}  // namespace platform::extensions

@@ -1,0 +1,29 @@
+#pragma once
+// The drawn test ads: a banner in the band its position names, and a full-screen ad that covers
+// the stage until its close button (top right, "close") is tapped. Sizes and points come in
+// screen pixels, as the extensions take them, and are turned into stage units.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "rt/Display.h"
+
+namespace platform::extensions {
+
+// Resolved pixel size of a banner request (-1 width: full screen width; -2 height: 50).
+void resolveBannerPixels(int& widthPx, int& heightPx);
+
+std::shared_ptr<rt::Shape> makeBanner(const std::string& network, int widthPx, int heightPx);
+// Places the banner by anchor code 1 to 9 (any other code: bottom centre).
+void placeBanner(rt::DisplayObject& banner, int position);
+// Places the banner's top-left corner at a screen point.
+void placeBannerAt(rt::DisplayObject& banner, double xPx, double yPx);
+
+std::shared_ptr<rt::Sprite> makeFullScreenAd(const std::string& network, const std::string& kind,
+                                             std::function<void()> onClose);
+
+// Adds to the runtime's overlay below any open dialog or toast; removes again.
+void showAdView(const rt::DisplayPtr& view);
+void removeAdView(const rt::DisplayPtr& view);
+
+}  // namespace platform::extensions

@@ -1,0 +1,41 @@
+#include "AnalyticsStandIn.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "rt/Log.h"
+#include "rt/Time.h"
+
+namespace platform::extensions {
+
+std::string AnalyticsStandIn::filePath(const std::string& dataDir) {
+    if (dataDir.empty()) return "";
+    return (std::filesystem::path(dataDir) / "analytics.jsonl").string();
+}
+
+AnalyticsStandIn::AnalyticsStandIn(std::string dataDir) : path_(filePath(dataDir)) {}
+
+rt::Json AnalyticsStandIn::call(const std::string& fn, const std::vector<rt::Json>& args) {
+    if (!path_.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
+        std::ofstream out(path_, std::ios::app);
+        const rt::Json line = {{"time", rt::getTimer()}, {"function", fn}, {"args", args}};
+        // Replacement of invalid UTF-8 keeps one bad text from failing the write.
+        if (out) out << line.dump(-1, ' ', false, rt::Json::error_handler_t::replace) << '\n';
+        if (!out) rt::logLine("analytics: cannot write " + path_);
+    }
+    auto num = [&](size_t i) { return i < args.size() && args[i].is_number() ? args[i].get<double>() : 0.0; };
+    auto flag = [&](size_t i) { return i < args.size() && args[i].is_boolean() && args[i].get<bool>(); };
+    if (fn == "isSupported") return true;
+    if (fn == "getFlurryAgentVersion") return "stand-in 1.0";
+    if (fn == "getSessionContinueSeconds") return continueSeconds_;
+    if (fn == "setSessionContinueSeconds") continueSeconds_ = static_cast<int>(num(0));
+    if (fn == "getSecureTransportEnabled") return secure_;
+    if (fn == "setSecureTransportEnabled") secure_ = flag(0);
+    if (fn == "getEventLoggingEnabled") return eventLogging_;
+    if (fn == "setEventLoggingEnabled") eventLogging_ = flag(0);
+    return nullptr;
+}
+
+}  // namespace platform::extensions

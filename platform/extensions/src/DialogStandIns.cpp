@@ -1,0 +1,42 @@
+#include "DialogStandIns.h"
+
+#include "Protocol.h"
+#include "rt/Dialogs.h"
+#include "rt/Log.h"
+
+namespace platform::extensions {
+namespace {
+
+std::string textAt(const std::vector<rt::Json>& args, size_t i) {
+    return i < args.size() && args[i].is_string() ? args[i].get<std::string>() : std::string();
+}
+
+}  // namespace
+
+rt::Json AlertStandIn::call(const std::string& fn, const std::vector<rt::Json>& args) {
+    if (fn == "isSupported") return true;
+    rt::DialogSpec spec;
+    if (!twoButton_ && fn == "showAlert") {
+        spec.message = textAt(args, 0);
+        spec.title = textAt(args, 1);
+        if (args.size() > 2 && args[2].is_array())
+            for (const rt::Json& l : args[2]) spec.buttons.push_back(l.is_string() ? l.get<std::string>() : l.dump());
+    } else if (twoButton_ && fn == "show") {
+        spec.title = textAt(args, 0);
+        spec.message = textAt(args, 1);
+        spec.buttons = {textAt(args, 2), textAt(args, 3)};
+    } else {
+        rt::logLine("alert: unknown function " + fn);
+        return nullptr;
+    }
+    // A dialog without buttons could never close.
+    if (spec.buttons.empty()) spec.buttons.push_back("OK");
+    Emit emit = emit_;
+    spec.onAnswer = [emit](int index, const std::string&) {
+        if (emit) emit(protocol::DIALOG_ANSWER, std::to_string(index));
+    };
+    rt::Dialogs::show(std::move(spec));
+    return nullptr;
+}
+
+}  // namespace platform::extensions

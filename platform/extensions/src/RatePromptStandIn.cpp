@@ -1,0 +1,85 @@
+#include "RatePromptStandIn.h"
+
+#include "rt/App.h"
+#include "rt/Device.h"
+#include "rt/Dialogs.h"
+#include "rt/Log.h"
+#include "rt/Store.h"
+
+namespace platform::extensions {
+namespace {
+
+std::string textAt(const std::vector<rt::Json>& args, size_t i) {
+    return i < args.size() && args[i].is_string() ? args[i].get<std::string>() : std::string();
+}
+
+std::shared_ptr<rt::SharedObject> store() { return rt::SharedObject::getLocal(RatePromptStandIn::STORE_NAME); }
+
+bool storedFlag(const char* key) {
+    const rt::Json v = store()->get(key);
+    return v.is_boolean() && v.get<bool>();
+}
+
+bool onlyDigits(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+void RatePromptStandIn::ask(const std::string& title, const std::string& message, const std::string& rate,
+                            const std::string& remind, const std::string& cancel) {
+    rt::DialogSpec spec;
+    spec.title = title;
+    spec.message = message;
+    spec.buttons = {rate, remind, cancel};
+    const std::string appId = appStoreId_;
+    spec.onAnswer = [appId](int index, const std::string&) {
+        auto so = store();
+        if (index == 0) {
+            so->set("rated", true);
+            // The store page of the game; an App Store id is digits only, anything else is
+            // not turned into an address.
+            if (rt::device().manufacturer.find("iOS") != std::string::npos && onlyDigits(appId))
+                rt::openUrl("itms-apps://itunes.apple.com/app/id" + appId);
+            else
+                rt::logLine("rate prompt: the store page of this game would open here");
+        } else if (index == 1) {
+            so->set("launches", 0);
+        } else {
+            so->set("neverAsk", true);
+        }
+    };
+    rt::Dialogs::show(std::move(spec));
+}
+
+rt::Json RatePromptStandIn::call(const std::string& fn, const std::vector<rt::Json>& args) {
+    if (fn == "createRatePrompt") {
+        appStoreId_ = textAt(args, 0);
+        title_ = textAt(args, 1);
+        message_ = textAt(args, 2);
+        rate_ = textAt(args, 3);
+        remind_ = textAt(args, 4);
+        cancel_ = textAt(args, 5);
+        usesUntilPrompt_ = args.size() > 6 && args[6].is_number_integer() ? args[6].get<int>() : 5;
+        created_ = true;
+    } else if (fn == "appLaunched") {
+        auto so = store();
+        const rt::Json n = so->get("launches");
+        const int launches = (n.is_number_integer() ? n.get<int>() : 0) + 1;
+        so->set("launches", launches);
+        if (created_ && !storedFlag("rated") && !storedFlag("neverAsk") && launches >= usesUntilPrompt_)
+            ask(title_, message_, rate_, remind_, cancel_);
+    } else if (fn == "ratedCurrentVersion") {
+        return storedFlag("rated");
+    } else if (fn == "showRatingPrompt") {
+        ask(textAt(args, 0), textAt(args, 1), textAt(args, 2), textAt(args, 3), textAt(args, 4));
+    } else {
+        rt::logLine("rate prompt: unknown function " + fn);
+    }
+    return nullptr;
+}
+
+}  // namespace platform::extensions
