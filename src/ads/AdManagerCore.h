@@ -85,6 +85,9 @@ class AdManagerCore {
     static std::string listText(const std::vector<AdBasePtr>& list);
     RandomSource random_;
     bool inited_ = false;
+    // Every adapter made lives for the rest of the run, also after it left the lists: a platform
+    // leaves while one of its own operations is still running.
+    std::vector<AdBasePtr> retained_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ads/model/AdManifest.h"
 #include "rt/Events.h"
@@ -57,7 +59,7 @@ class ManifestUtil_IOS : public std::enable_shared_from_this<ManifestUtil_IOS> {
     std::shared_ptr<AdManifest> _manifest;
     std::string key = CACHE_KEY;
 
-    bool fetching() const { return loader_ != nullptr; }
+    bool fetching() const { return fetching_; }
     bool adManagerStarted() const { return adManagerStarted_; }
     const std::shared_ptr<rt::Timer>& bannerTimer() const { return bannerTimer_; }
 
@@ -68,6 +70,8 @@ class ManifestUtil_IOS : public std::enable_shared_from_this<ManifestUtil_IOS> {
     void requestBanner();
 
     std::shared_ptr<rt::UrlLoader> loader_;
+    std::vector<std::pair<std::string, rt::ListenerId>> listeners_;
+    bool fetching_ = false;
     std::shared_ptr<rt::Timer> bannerTimer_;
     bool adManagerStarted_ = false;
     static std::string baseUrlOverride_;

@@ -3,5 +3,6 @@
 namespace model {
 
 std::string GameURLs::PLAY_APP_ID;
+std::string GameURLs::APPLE_APP_ID;
 
 }  // namespace model

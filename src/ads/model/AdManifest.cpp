@@ -1,0 +1,265 @@
+#include "ads/model/AdManifest.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <unordered_map>
+
+#include "model/BuildConfig.h"
+
+namespace ads {
+
+namespace {
+
+struct FieldEntry {
+    ManifestFieldInfo info;
+    bool AdManifest::*flag;
+    std::int32_t AdManifest::*integer;
+    std::string AdManifest::*text;
+};
+
+#define IRONHOLD_MF_ENTRY_FLAG(name) {{#name, ManifestFieldType::Flag}, &AdManifest::name, nullptr, nullptr}
+#define IRONHOLD_MF_ENTRY_INT(name) {{#name, ManifestFieldType::Integer}, nullptr, &AdManifest::name, nullptr}
+#define IRONHOLD_MF_ENTRY_TEXT(name) {{#name, ManifestFieldType::Text}, nullptr, nullptr, &AdManifest::name}
+#define IRONHOLD_MF_ENTRY(kind, name, def, china) IRONHOLD_MF_ENTRY_##kind(name),
+
+const std::vector<FieldEntry>& entries() {
+    static const std::vector<FieldEntry> list = {IRONHOLD_AD_MANIFEST_FIELDS(IRONHOLD_MF_ENTRY)};
+    return list;
+}
+
+#undef IRONHOLD_MF_ENTRY
+#undef IRONHOLD_MF_ENTRY_FLAG
+#undef IRONHOLD_MF_ENTRY_INT
+#undef IRONHOLD_MF_ENTRY_TEXT
+
+const std::unordered_map<std::string, std::size_t>& indexByName() {
+    static const std::unordered_map<std::string, std::size_t> map = [] {
+        std::unordered_map<std::string, std::size_t> m;
+        const auto& e = entries();
+        for (std::size_t i = 0; i < e.size(); ++i) m.emplace(e[i].info.name, i);
+        return m;
+    }();
+    return map;
+}
+
+int findIndex(const std::string& name) {
+    const auto& m = indexByName();
+    auto it = m.find(name);
+    return it == m.end() ? -1 : static_cast<int>(it->second);
+}
+
+// Low 32 bits as a signed value, without relying on out-of-range conversions.
+std::int32_t wrap32(std::uint64_t u) {
+    const std::uint32_t low = static_cast<std::uint32_t>(u & 0xffffffffu);
+    if (low <= 0x7fffffffu) return static_cast<std::int32_t>(low);
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(low) - 4294967296LL);
+}
+
+std::int32_t doubleToInt32(double d) {
+    if (!std::isfinite(d)) return 0;
+    double m = std::fmod(std::trunc(d), 4294967296.0);
+    if (m < 0) m += 4294967296.0;
+    return wrap32(static_cast<std::uint64_t>(m));
+}
+
+// A text read as a number the way a script would: blanks around it allowed, "0x" hexadecimal,
+// "" reads as 0; anything else that is not wholly a number is no number.
+bool textToNumber(const std::string& s, double* out) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    const std::string t = s.substr(b, e - b);
+    if (t.empty()) {
+        *out = 0;
+        return true;
+    }
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+        double v = 0;
+        for (std::size_t i = 2; i < t.size(); ++i) {
+            const char c = t[i];
+            int d;
+            if (c >= '0' && c <= '9') d = c - '0';
+            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+            else return false;
+            v = v * 16 + d;
+        }
+        *out = v;
+        return true;
+    }
+    // strtod also reads "inf", "nan" and hexadecimal floats; only plain decimals count here.
+    for (char c : t)
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'))
+            return false;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size()) return false;
+    *out = v;
+    return true;
+}
+
+std::string numberText(double d) {
+    if (std::isnan(d)) return "NaN";
+    if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
+    if (d == std::trunc(d) && std::fabs(d) < 1e21) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.0f", d);
+        return std::string(buf) == "-0" ? "0" : buf;
+    }
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, d);
+    return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+AdManifest::AdManifest() : absentText_(entries().size(), false) { applyBuildSection("manifest"); }
+
+AdManifest_china::AdManifest_china() {
+    // Flags and integers take their China defaults; the China texts are the build's values.
+#define IRONHOLD_MF_CHINA_FLAG(name, china) name = china;
+#define IRONHOLD_MF_CHINA_INT(name, china) name = china;
+#define IRONHOLD_MF_CHINA_TEXT(name, china)
+#define IRONHOLD_MF_CHINA(kind, name, def, china) IRONHOLD_MF_CHINA_##kind(name, china)
+    IRONHOLD_AD_MANIFEST_FIELDS(IRONHOLD_MF_CHINA)
+#undef IRONHOLD_MF_CHINA
+#undef IRONHOLD_MF_CHINA_FLAG
+#undef IRONHOLD_MF_CHINA_INT
+#undef IRONHOLD_MF_CHINA_TEXT
+    applyBuildSection("manifest_china");
+}
+
+void AdManifest::applyBuildSection(const char* section) {
+    const rt::Json sec = model::BuildConfig::value(section);
+    if (sec.is_object()) applyJson(sec);
+}
+
+const std::vector<ManifestFieldInfo>& AdManifest::fields() {
+    static const std::vector<ManifestFieldInfo> list = [] {
+        std::vector<ManifestFieldInfo> v;
+        for (const auto& e : entries()) v.push_back(e.info);
+        return v;
+    }();
+    return list;
+}
+
+bool AdManifest::hasField(const std::string& name) { return findIndex(name) >= 0; }
+
+const ManifestFieldInfo* AdManifest::fieldInfo(const std::string& name) {
+    const int i = findIndex(name);
+    return i < 0 ? nullptr : &fields()[static_cast<std::size_t>(i)];
+}
+
+rt::Json AdManifest::getField(const std::string& name) const {
+    const int i = findIndex(name);
+    if (i < 0) return nullptr;
+    const auto& e = entries()[static_cast<std::size_t>(i)];
+    switch (e.info.type) {
+        case ManifestFieldType::Flag: return this->*e.flag;
+        case ManifestFieldType::Integer: return this->*e.integer;
+        case ManifestFieldType::Text: {
+            const std::string& t = this->*e.text;
+            if (t.empty() && absentText_[static_cast<std::size_t>(i)]) return nullptr;
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+bool AdManifest::setField(const std::string& name, const rt::Json& value) {
+    const int i = findIndex(name);
+    if (i < 0) return false;
+    const auto& e = entries()[static_cast<std::size_t>(i)];
+    switch (e.info.type) {
+        case ManifestFieldType::Flag: this->*e.flag = toFlag(value); break;
+        case ManifestFieldType::Integer: this->*e.integer = toInteger(value); break;
+        case ManifestFieldType::Text: {
+            auto t = toText(value);
+            this->*e.text = t ? *t : std::string();
+            absentText_[static_cast<std::size_t>(i)] = !t;
+            break;
+        }
+    }
+    return true;
+}
+
+rt::Json AdManifest::toJson() const {
+    rt::Json out = rt::Json::object();
+    for (const auto& f : fields()) out[f.name] = getField(f.name);
+    return out;
+}
+
+void AdManifest::applyJson(const rt::Json& obj) {
+    if (!obj.is_object()) return;
+    for (auto it = obj.begin(); it != obj.end(); ++it) setField(it.key(), it.value());
+}
+
+bool AdManifest::toFlag(const rt::Json& v) {
+    switch (v.type()) {
+        case rt::Json::value_t::null: return false;
+        case rt::Json::value_t::boolean: return v.get<bool>();
+        case rt::Json::value_t::number_integer: return v.get<std::int64_t>() != 0;
+        case rt::Json::value_t::number_unsigned: return v.get<std::uint64_t>() != 0;
+        case rt::Json::value_t::number_float: {
+            const double d = v.get<double>();
+            return d != 0 && !std::isnan(d);
+        }
+        case rt::Json::value_t::string: return !v.get_ref<const std::string&>().empty();
+        case rt::Json::value_t::discarded: return false;
+        default: return true;  // objects, arrays
+    }
+}
+
+std::int32_t AdManifest::toInteger(const rt::Json& v) {
+    switch (v.type()) {
+        case rt::Json::value_t::boolean: return v.get<bool>() ? 1 : 0;
+        case rt::Json::value_t::number_integer:
+            return wrap32(static_cast<std::uint64_t>(v.get<std::int64_t>()));
+        case rt::Json::value_t::number_unsigned: return wrap32(v.get<std::uint64_t>());
+        case rt::Json::value_t::number_float: return doubleToInt32(v.get<double>());
+        case rt::Json::value_t::string: {
+            double d = 0;
+            return textToNumber(v.get_ref<const std::string&>(), &d) ? doubleToInt32(d) : 0;
+        }
+        default: return 0;  // null, arrays, objects
+    }
+}
+
+std::optional<std::string> AdManifest::toText(const rt::Json& v) {
+    switch (v.type()) {
+        case rt::Json::value_t::null: return std::nullopt;
+        case rt::Json::value_t::string: return v.get<std::string>();
+        case rt::Json::value_t::boolean: return std::string(v.get<bool>() ? "true" : "false");
+        case rt::Json::value_t::number_integer: return std::to_string(v.get<std::int64_t>());
+        case rt::Json::value_t::number_unsigned: return std::to_string(v.get<std::uint64_t>());
+        case rt::Json::value_t::number_float: return numberText(v.get<double>());
+        case rt::Json::value_t::array: {
+            std::string s;
+            bool first = true;
+            for (const auto& el : v) {
+                if (!first) s += ',';
+                first = false;
+                if (!el.is_null()) s += toText(el).value_or("");
+            }
+            return s;
+        }
+        case rt::Json::value_t::object: return std::string("[object Object]");
+        default: return std::string();
+    }
+}
+
+utils::TypeDescription AdManifest::describeType() const {
+    utils::TypeDescription d;
+    d.name = qualifiedTypeName();
+    d.methods = {"getField", "setField", "toJson", "applyJson"};
+    for (const auto& f : fields()) {
+        d.propertys.push_back(f.name);
+        d.propertysType[f.name] = f.type == ManifestFieldType::Flag      ? "Boolean"
+                                  : f.type == ManifestFieldType::Integer ? "int"
+                                                                         : "String";
+    }
+    return d;
+}
+
+}  // namespace ads
