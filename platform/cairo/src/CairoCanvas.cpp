@@ -37,6 +37,14 @@ CairoCanvas::~CairoCanvas() {
 
 // ---- state ----
 
+void CairoCanvas::reset() {
+    while (!stack_.empty()) restore();
+    st_ = State{};
+    cairo_set_matrix(cr_, &base_);
+    cairo_reset_clip(cr_);
+    cairo_new_path(cr_);
+}
+
 void CairoCanvas::save() {
     stack_.push_back(st_);
     cairo_save(cr_);

@@ -37,13 +37,12 @@ std::uint32_t SurfaceCanvas::pixel(int x, int y) {
 }
 
 void SurfaceCanvas::clear() {
-    canvas_.reset();
-    cairo_destroy(cr_);
-    cr_ = cairo_create(surface_);
+    canvas_->reset();
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
-    canvas_ = std::make_unique<CairoCanvas>(cr_);
+    cairo_restore(cr_);
 }
 
 rt::Image SurfaceCanvas::toImage() { return imageFromSurface(surface_); }

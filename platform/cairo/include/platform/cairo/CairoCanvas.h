@@ -28,6 +28,9 @@ class CairoCanvas : public rt::Canvas {
     CairoCanvas& operator=(const CairoCanvas&) = delete;
 
     cairo_t* context() const { return cr_; }
+    // Back to a fresh state: saved states dropped, default paints, base transform, no clip
+    // and no path (the frame buffer is reused every frame).
+    void reset();
     // Glyphs Pango could not find in any font during the last fillText or measureText.
     int lastUnknownGlyphs() const { return lastUnknown_; }
 

@@ -1,0 +1,57 @@
+#pragma once
+// The game's window: an SDL2 window and renderer, a streaming ARGB8888 texture at the window's
+// pixel size (high-DPI aware) and the Cairo surface the stage is drawn into. The 800 by 480
+// stage is stretched to the window exactly in both directions.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/cairo/SurfaceCanvas.h"
+#include "rt/Geometry.h"
+
+namespace platform::sdl {
+
+struct DesktopOptions;
+
+class GameWindow {
+  public:
+    GameWindow() = default;
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Opens the window (needs SDL video initialised); false with a log line on failure.
+    bool open(const DesktopOptions& o);
+    SDL_Window* window() const { return window_; }
+    Uint32 windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+    // Follows the window's pixel size; true when the frame buffer was recreated.
+    bool syncSize();
+    // Draws the stage into the frame buffer and puts it on screen.
+    void render();
+    // Puts the last frame on screen again (the window was uncovered).
+    void present();
+    // The last frame as PNG.
+    bool writeScreenshot(const std::string& path);
+    void toggleFullscreen();
+    // Window coordinates (screen points) to stage units.
+    rt::Point toStage(double x, double y) const;
+    void setHandCursor(bool hand);
+    int pixelWidth() const { return pw_; }
+    int pixelHeight() const { return ph_; }
+    int framesDrawn() const { return frames_; }
+
+  private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<cairo::SurfaceCanvas> frame_;
+    SDL_Cursor* arrow_ = nullptr;
+    SDL_Cursor* hand_ = nullptr;
+    bool handShown_ = false;
+    int pw_ = 0, ph_ = 0;
+    int frames_ = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,46 @@
+#pragma once
+// The desktop loop: SDL events become posted runtime input, each turn calls
+// rt::Runtime::tick with the real elapsed time, the window is redrawn only when the runtime
+// says something changed, and between turns the thread sleeps in SDL_WaitEventTimeout until
+// the next due moment (an idle title costs next to nothing).
+// Lifecycle: minimise or focus loss is deactivate, restore or focus is activate (only on a
+// change of state). App::exit or closing the window ends the loop.
+#include <string>
+
+#include "sdl/DesktopOptions.h"
+#include "sdl/GameWindow.h"
+
+namespace platform::sdl {
+
+class DesktopHost;
+
+class MainLoop {
+  public:
+    MainLoop(GameWindow& w, DesktopHost& host, const DesktopOptions& o, double startMs);
+    // Runs until the game ends; returns the process exit code.
+    int run();
+
+  private:
+    void handle(const SDL_Event& e);
+    void pointer(const char* kind, rt::Point p);
+    void key(SDL_Keycode k, bool down);
+    void setActive(bool on);
+    void updateCursor();
+    double waitTime(double turnStart) const;
+
+    GameWindow& win_;
+    DesktopHost& host_;
+    DesktopOptions opts_;
+    double start_;  // real ms of the process start, for the first-frame figure
+    bool quit_ = false;
+    bool active_ = true;
+    bool firstFrameLogged_ = false;
+    bool pointerMoved_ = false;
+    bool fingerDown_ = false;
+    SDL_FingerID finger_ = 0;
+};
+
+// Real time in ms (monotonic).
+double realMs();
+
+}  // namespace platform::sdl

@@ -1,0 +1,41 @@
+#include "sdl/DesktopHost.h"
+
+#include <SDL.h>
+
+#include "native/CurlHttpClient.h"
+#include "native/FileStoreBackend.h"
+#include "native/MemoryStoreBackend.h"
+#include "native/PosixUrlOpener.h"
+#include "platform/cairo/ImageCodec.h"
+
+namespace platform::sdl {
+
+DesktopHost::DesktopHost(std::string dataDir)
+    : dataDir_(std::move(dataDir)),
+      http_(std::make_unique<native::CurlHttpClient>()),
+      urls_(std::make_unique<native::PosixUrlOpener>()) {
+    if (dataDir_.empty())
+        stores_ = std::make_unique<native::MemoryStoreBackend>();
+    else
+        stores_ = std::make_unique<native::FileStoreBackend>(dataDir_);
+}
+
+DesktopHost::~DesktopHost() = default;
+
+std::shared_ptr<rt::Image> DesktopHost::decodeImage(const std::string& bytes) {
+    return cairo::decodeImage(bytes);
+}
+
+void DesktopHost::setClipboard(const std::string& text) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+}
+
+void DesktopHost::keepAwakeChanged(bool on) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,99 @@
+#include "sdl/GameWindow.h"
+
+#include "rt/Log.h"
+#include "rt/Runtime.h"
+#include "sdl/DesktopOptions.h"
+
+namespace platform::sdl {
+
+GameWindow::~GameWindow() {
+    frame_.reset();
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (arrow_) SDL_FreeCursor(arrow_);
+    if (hand_) SDL_FreeCursor(hand_);
+}
+
+bool GameWindow::open(const DesktopOptions& o) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Ironhold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    if (!window_) {
+        rt::logLine(std::string("desktop: cannot open a window (") + SDL_GetError() +
+                    "); is a display available (DISPLAY, or xvfb-run)?");
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 200, 120);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        rt::logLine(std::string("desktop: cannot create a renderer (") + SDL_GetError() + ")");
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) rt::logLine(std::string("desktop: renderer ") + info.name);
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    // SDL turns the screen saver off for every window; the game asks for that itself through
+    // keep-awake.
+    SDL_EnableScreenSaver();
+    syncSize();
+    return texture_ != nullptr;
+}
+
+bool GameWindow::syncSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    if (w == pw_ && h == ph_ && texture_) return false;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!texture_) {
+        rt::logLine(std::string("desktop: cannot create the frame texture (") + SDL_GetError() + ")");
+        return false;
+    }
+    pw_ = w;
+    ph_ = h;
+    frame_ = std::make_unique<cairo::SurfaceCanvas>(w, h);
+    return true;
+}
+
+void GameWindow::render() {
+    if (!frame_ || !texture_) return;
+    frame_->clear();
+    rt::renderStage(frame_->canvas(), pw_, ph_);
+    frame_->flush();
+    // Cairo's ARGB32 is SDL's ARGB8888 word for word (both native-endian 32-bit words).
+    SDL_UpdateTexture(texture_, nullptr, frame_->pixels(), frame_->stride());
+    ++frames_;
+    present();
+}
+
+void GameWindow::present() {
+    if (!texture_) return;
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+bool GameWindow::writeScreenshot(const std::string& path) { return frame_ && frame_->writePng(path); }
+
+void GameWindow::toggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+rt::Point GameWindow::toStage(double x, double y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return {};
+    return {x * 800.0 / w, y * 480.0 / h};
+}
+
+void GameWindow::setHandCursor(bool hand) {
+    if (hand == handShown_) return;
+    handShown_ = hand;
+    SDL_SetCursor(hand ? hand_ : arrow_);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,94 @@
+// ironhold: the game in a desktop window.
+// Boot order: options, host, runtime, stand-in extensions, the game, then the loop.
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "rt/Log.h"
+#include "rt/Runtime.h"
+#include "rt/Store.h"
+#include "sdl/DataDir.h"
+#include "sdl/DesktopHost.h"
+#include "sdl/DesktopOptions.h"
+#include "sdl/GameWindow.h"
+#include "sdl/MainLoop.h"
+
+#ifdef IRONHOLD_HAVE_EXTENSIONS
+#include "platform/extensions/StandIns.h"
+#endif
+#ifdef IRONHOLD_HAVE_SYSTEM
+#include "app/Launch.h"
+#endif
+
+using namespace platform::sdl;
+
+int main(int argc, char** argv) {
+    double start = realMs();
+    DesktopOptions opts;
+    std::string error;
+    if (!parseOptions(std::vector<std::string>(argv + 1, argv + argc), opts, error)) {
+        std::fprintf(stderr, "ironhold: %s\n", error.c_str());
+        return 2;
+    }
+    if (opts.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    rt::setLogToStderr(true);
+
+    // Touch comes as finger events; no mouse-made touches.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "ironhold: cannot start SDL video (%s); is a display available?\n", SDL_GetError());
+        return 1;
+    }
+
+    std::string config = configPath();
+    std::string dataDir = opts.dataDir.empty() ? defaultDataDir(packageIdFrom(config)) : opts.dataDir;
+    if (!ensureDir(dataDir)) {
+        rt::logLine("desktop: no usable data folder; progress is kept in memory for this run only");
+        dataDir.clear();
+    }
+
+    int rc = 0;
+    {
+        DesktopHost host(dataDir);
+        GameWindow window;
+        if (!window.open(opts)) {
+            SDL_Quit();
+            return 1;
+        }
+        rt::RuntimeOptions ro;
+        ro.deviceProfile = opts.device;
+        ro.language = opts.lang;
+        rt::Runtime::get().start(host, ro);
+
+#ifdef IRONHOLD_HAVE_EXTENSIONS
+        platform::extensions::AdMode mode = platform::extensions::AdMode::Fill;
+        platform::extensions::parseAdMode(opts.ads, mode);
+        platform::extensions::registerStandIns(mode, dataDir);
+#endif
+#ifdef IRONHOLD_HAVE_SYSTEM
+        app::LaunchOptions lo;
+        if (std::getenv("IRONHOLD_CONFIG")) lo.configPath = config;
+        lo.manifestUrl = opts.manifestUrl;
+        auto game = app::launch(lo);
+#else
+        rt::logLine("desktop: the game is not part of this build; showing the bare stage");
+#endif
+
+        MainLoop loop(window, host, opts, start);
+        rc = loop.run();
+
+        rt::SharedObject::flushAll();
+#ifdef IRONHOLD_HAVE_SYSTEM
+        game.reset();
+        app::resetGlobals();
+#endif
+        rt::Runtime::get().shutdown();
+    }
+    SDL_Quit();
+    return rc;
+}
