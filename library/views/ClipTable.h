@@ -1,0 +1,83 @@
+#pragma once
+// Scene clip symbols described as table rows: frames, labels, the box of the own art and the
+// named parts placed on spans of frames. Layout lives in these rows; how a row is drawn is
+// chosen by its look (ClipArt.cpp), so the art can be redrawn without touching positions.
+#include <string>
+#include <vector>
+
+#include "rt/Library.h"
+
+namespace library::views {
+
+enum class Look {
+    None,      // no own art (containers, hotspot hosts)
+    Box,       // an outlined object with its caption; animations show their progress
+    Item,      // an object the player can take (small, warm outline)
+    Dial,      // a dial showing its position number
+    Switch,    // a two-position switch: up (frame 1), down (frame 2)
+    Knob,      // a knob with a pointer at one of eight positions
+    Lamp,      // a lamp: off (1) or lit (2), lit lamps show their digit
+    Order,     // a numbered switch of an order panel: off, lit, earlier right press
+    Button,    // a plain labelled button
+    Picture,   // a flat picture with its caption (no outline emphasis)
+    Note,      // text only (hints, messages)
+    Vignette,  // darkened edges over the whole stage
+};
+
+struct Part {
+    Part(std::string n, std::string sym, int f, int l, double px, double py, double s = 1)
+        : name(std::move(n)), symbol(std::move(sym)), first(f), last(l), x(px), y(py), scale(s) {}
+    std::string name;    // instance name
+    std::string symbol;  // library symbol
+    int first = 1, last = 1;
+    double x = 0, y = 0;
+    double scale = 1;
+};
+
+struct ClipSpec {
+    ClipSpec(std::string sym, int n, std::vector<rt::FrameLabel> lab, rt::Rect b, std::string cap, Look lk)
+        : symbol(std::move(sym)), frames(n), labels(std::move(lab)), box(b), caption(std::move(cap)), look(lk) {}
+    std::string symbol;
+    int frames = 1;
+    std::vector<rt::FrameLabel> labels;
+    rt::Rect box;                 // own art bounds, own space
+    std::string caption;
+    Look look = Look::Box;
+    std::vector<Part> parts;
+    // Shown on the frames from noteFrom on (hints written on an open frame).
+    std::string note;
+    int noteFrom = 0;
+    bool buttonMode = false;
+    bool mouseChildren = true;
+    // No art and no hit shape on frame 1 (clips that rest invisibly until they play).
+    bool blankFirstFrame = false;
+    // Captions by frame (language pictures); frame n uses entry n-1 when present.
+    std::vector<std::string> frameCaptions;
+    // Children that are not plain symbols (hotspots with their outline), added after parts.
+    std::vector<rt::ChildPlacement> extra;
+};
+
+// Registers the symbol of a row (replacing one of the same name).
+void addClip(const ClipSpec& spec);
+void addClips(const std::vector<ClipSpec>& specs);
+
+// Parts placed on every frame of a clip of n frames.
+inline Part onAll(std::string name, std::string symbol, int frames, double x, double y) {
+    return Part{std::move(name), std::move(symbol), 1, frames, x, y};
+}
+
+// The drawing of a row (ClipArt.cpp).
+void drawClip(rt::Canvas& c, const ClipSpec& spec, int frame, const rt::DisplayObject& self);
+
+// Family registrations (one file each).
+void registerPartSymbols();
+void registerPickupSymbols();
+void registerLockSymbols();
+void registerReactionSymbols();
+void registerMoverSymbols();
+void registerPanelSymbols();
+void registerInterfaceSymbols();
+void registerHotspotSymbols();
+void registerViewArt();
+
+}  // namespace library::views

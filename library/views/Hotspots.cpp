@@ -1,0 +1,91 @@
+#include "library/views/Hotspots.h"
+
+#include <algorithm>
+
+#include "library/views/ClipTable.h"
+
+namespace library::views {
+
+Outline rectOutline(double x, double y, double w, double h) {
+    return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+}
+
+bool insideOutline(const Outline& o, rt::Point p) {
+    bool in = false;
+    for (size_t i = 0, j = o.size() - 1; i < o.size(); j = i++) {
+        const rt::Point& a = o[i];
+        const rt::Point& b = o[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
+namespace {
+rt::Rect boundsOf(const Outline& o) {
+    if (o.empty()) return {};
+    double l = o[0].x, t = o[0].y, r = l, b = t;
+    for (const rt::Point& p : o) {
+        l = std::min(l, p.x); t = std::min(t, p.y); r = std::max(r, p.x); b = std::max(b, p.y);
+    }
+    return {l, t, r - l, b - t};
+}
+}  // namespace
+
+OutlineShape::OutlineShape(Outline outline, std::string caption) : outline_(std::move(outline)), caption_(std::move(caption)) {
+    Outline o = outline_;
+    std::string cap = caption_;
+    rt::Rect b = boundsOf(o);
+    setPainter(
+        [o, cap, b](rt::Canvas& c) {
+            if (o.empty()) return;
+            c.beginPath();
+            c.moveTo(o[0].x, o[0].y);
+            for (size_t i = 1; i < o.size(); ++i) c.lineTo(o[i].x, o[i].y);
+            c.closePath();
+            c.setFill(rt::Color::rgb(0x59606B, 0.35));
+            c.fill();
+            c.setLineWidth(2);
+            c.setLineDash({6, 4});
+            c.setStroke(rt::Color::rgb(0xC9C2B2, 0.9));
+            c.stroke();
+            c.setLineDash({});
+            rt::Font f;
+            f.size = 13;
+            c.setFill(rt::Color::rgb(0xE8E4DA));
+            c.fillText(cap, b.x + b.width / 2, b.y + 4, f, rt::TextAlign::Center);
+        },
+        b);
+}
+
+bool OutlineShape::hitSelf(rt::Point local) const { return insideOutline(outline_, local); }
+
+rt::ChildPlacement hotspot(const std::string& name, const std::string& symbol, Outline outline,
+                           const std::string& caption, int first, int last) {
+    rt::ChildPlacement cp;
+    cp.instanceName = name;
+    cp.symbol = "";
+    cp.firstFrame = first;
+    cp.lastFrame = last;
+    cp.make = [name, symbol, outline, caption]() -> rt::DisplayPtr {
+        rt::DisplayPtr spot = rt::create(symbol);
+        spot->setName(name);
+        if (auto box = std::dynamic_pointer_cast<rt::Container>(spot)) {
+            // Taps on the outline target the hotspot itself, which navigation reads by name.
+            box->mouseChildren = false;
+            auto shape = std::make_shared<OutlineShape>(outline, caption);
+            shape->setName(name);
+            box->addChild(shape);
+        }
+        return spot;
+    };
+    return cp;
+}
+
+void registerHotspotSymbols() {
+    addClips({
+        {kHotspot, 1, {}, {}, "", Look::None},
+        {kHotspotStill, 1, {}, {}, "", Look::None},
+    });
+}
+
+}  // namespace library::views

@@ -1,0 +1,18 @@
+#include "scenes/Holders.h"
+
+namespace scenes {
+
+HolderClip::HolderClip(std::string useFlag) {
+    script(1, [this, useFlag] {
+        stop();
+        if (flag(useFlag)) gotoAndStop(15);
+    });
+    script(2, [] { blockInput(); });
+    script(14, [] { unblockInput(); });
+    script(15, [this] {
+        stop();
+        if (auto* board = dynamic_cast<HolderBoard*>(parent())) board->SFunc();
+    });
+}
+
+}  // namespace scenes
