@@ -17,6 +17,14 @@ StoreBackend* backend() {
     return rt.started() ? &rt.host().stores() : nullptr;
 }
 
+// Stores whose last write failed, with the time of that failure: the turn's flush retries them
+// once a second and the failure is logged once until a write succeeds again.
+std::map<std::string, double>& failedWrites() {
+    static std::map<std::string, double> f;
+    return f;
+}
+constexpr double kRetryMs = 1000;
+
 // Dumping never throws: text that is not valid UTF-8 is written with replacement characters.
 std::string dumpDocument(const Json& j) {
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -76,11 +84,19 @@ std::map<std::string, std::shared_ptr<SharedObject>> SharedObject::opened() { re
 
 void SharedObject::flushAll() {
     // Copy: a flush never opens a store, but keep iteration independent of the map anyway.
-    for (auto& [name, so] : opened())
-        if (so->dirty()) so->flush();
+    double now = Runtime::get().now();
+    for (auto& [name, so] : opened()) {
+        if (!so->dirty()) continue;
+        auto failed = failedWrites().find(name);
+        if (failed != failedWrites().end() && now >= failed->second && now - failed->second < kRetryMs) continue;
+        so->flush();
+    }
 }
 
-void SharedObject::resetAll() { registry().clear(); }
+void SharedObject::resetAll() {
+    registry().clear();
+    failedWrites().clear();
+}
 
 bool SharedObject::has(const std::string& key) const { return data_.contains(key); }
 
@@ -115,9 +131,13 @@ bool SharedObject::flush() {
     StoreBackend* b = backend();
     if (!b) return false;
     if (!b->write(name_, dumpDocument(data_))) {
-        logLine("Error: store \"" + name_ + "\" could not be written");
+        // The values stay in memory and dirty, so a later turn writes them.
+        if (failedWrites().count(name_) == 0)
+            logLine("Error: store \"" + name_ + "\" could not be written; will retry");
+        failedWrites()[name_] = Runtime::get().now();
         return false;
     }
+    failedWrites().erase(name_);
     dirty_ = false;
     return true;
 }

@@ -2,6 +2,7 @@
 // Stores as files: "<name>.json" under one data folder. A write goes to a temporary file in the
 // same folder, is synced, renamed over the old file and the folder is synced, so a store file
 // is always there whole, old or new.
+#include <set>
 #include <string>
 
 #include "rt/Store.h"
@@ -20,7 +21,9 @@ class FileStoreBackend : public rt::StoreBackend {
     std::string pathOf(const std::string& name) const;
 
   private:
+    bool failed(const std::string& name, const std::string& what, int err);
     std::string dir_;
+    std::set<std::string> failing_;  // stores whose last write failed (logged once)
 };
 
 }  // namespace platform::native

@@ -101,10 +101,7 @@ bool FileStoreBackend::write(const std::string& name, const std::string& text) {
     if (!rt::isValidStoreName(name)) return false;
     std::string tmpl = dir_ + "/." + name + kTempMark + "XXXXXX";
     int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fd < 0) {
-        rt::logLine("Error: temporary file for store " + name + " could not be made: " + std::strerror(errno));
-        return false;
-    }
+    if (fd < 0) return failed(name, "its temporary file could not be made", errno);
     bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
     int err = errno;
     ok = (::close(fd) == 0) && ok;
@@ -114,12 +111,18 @@ bool FileStoreBackend::write(const std::string& name, const std::string& text) {
     }
     if (!ok) {
         ::unlink(tmpl.c_str());
-        rt::logLine("Error: store " + name + " could not be written: " + std::strerror(err));
-        return false;
+        return failed(name, "could not be written", err);
     }
     // The rename lasts only once the folder entry is on disk.
     syncFolder(dir_);
+    failing_.erase(name);
     return true;
+}
+
+bool FileStoreBackend::failed(const std::string& name, const std::string& what, int err) {
+    if (failing_.insert(name).second)
+        rt::logLine("Error: store file " + pathOf(name) + " " + what + ": " + std::strerror(err));
+    return false;
 }
 
 bool FileStoreBackend::remove(const std::string& name) {

@@ -39,7 +39,9 @@ TEST(DeviceProfiles, TextsTheSystemReads) {
         }
         EXPECT_GT(d.version.size(), 4u);
         EXPECT_EQ(d.version[3], ' ');
-        if (*c.os) EXPECT_EQ(d.os, c.os);
+        if (*c.os) {
+            EXPECT_EQ(d.os, c.os);
+        }
         EXPECT_EQ(d.os.rfind("iPhone OS", 0) == 0, ios) << d.os;
         EXPECT_EQ(d.screenWidth, c.width);
         EXPECT_EQ(d.screenHeight, c.height);

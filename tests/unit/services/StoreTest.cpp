@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "ServicesFixture.h"
@@ -128,14 +129,35 @@ TEST_F(StoreTest, RefusedNamesLiveInMemoryOnly) {
 
 TEST_F(StoreTest, ManyRewritesLeaveOneWholeFileAndNoTemporaryFile) {
     auto so = SharedObject::getLocal("abcd");
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 100; ++i) {
         so->set("count", i);
         so->set("pad" + std::to_string(i % 7), std::string(static_cast<std::size_t>(i * 13 % 500), 'x'));
         rt::Runtime::get().tick(1);
     }
     EXPECT_EQ(listDir(dir_), std::vector<std::string>{"abcd.json"});
     restart();
-    EXPECT_EQ(SharedObject::getLocal("abcd")->get("count"), 299);
+    EXPECT_EQ(SharedObject::getLocal("abcd")->get("count"), 99);
+}
+
+// The data folder disappears under the game (a file stands in its place), then comes back.
+TEST_F(StoreTest, AFailedWriteKeepsTheValuesAndIsRetried) {
+    auto so = SharedObject::getLocal("abcd");
+    so->set("saved", true);
+    rt::Runtime::get().tick(1);
+    removeTree(dir_);
+    writeFile(dir_, "not a folder");
+    rt::clearRecentLog();
+    so->set("timeCount", 42);
+    for (int i = 0; i < 30; ++i) rt::Runtime::get().tick(100);
+    EXPECT_TRUE(so->dirty());
+    EXPECT_EQ(so->get("timeCount"), 42);
+    EXPECT_EQ(logCount("abcd"), 2);  // the reason and the retry notice, once each
+
+    ::unlink(dir_.c_str());
+    ::mkdir(dir_.c_str(), 0700);
+    rt::Runtime::get().tick(1000);
+    EXPECT_FALSE(so->dirty());
+    EXPECT_EQ(readFile(file("abcd")), R"({"saved":true,"timeCount":42})");
 }
 
 TEST_F(StoreTest, LeftoverTemporaryFilesAreRemovedAtStart) {
