@@ -10,6 +10,7 @@
 #include "rt/Dialogs.h"
 #include "rt/Extension.h"
 #include "rt/Log.h"
+#include "rt/Sound.h"
 #include "rt/MovieClip.h"
 #include "rt/Store.h"
 #include "rt/Time.h"
@@ -57,6 +58,7 @@ void Runtime::start(Host& host, const RuntimeOptions& opts) {
 void Runtime::shutdown() {
     if (!started()) return;
     SharedObject::flushAll();
+    SoundMixer::stopAll();
     Dialogs::reset();
     Scheduler::instance().clear();
     tweenClear();

@@ -1,0 +1,117 @@
+// The renderer: redraw only on change, the stage stretched to the pixel size, the overlay on
+// top, and cached layers that follow the changes of their subtree.
+#include <gtest/gtest.h>
+
+#include "rt/MovieClip.h"
+#include "rt/Runtime.h"
+#include "support/Headless.h"
+
+namespace {
+
+constexpr std::uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF;
+
+std::shared_ptr<rt::Shape> filled(std::uint32_t rgb, rt::Rect r) {
+    auto s = std::make_shared<rt::Shape>();
+    s->setPainter([rgb, r](rt::Canvas& c) {
+        c.setFill(rt::Color::rgb(rgb));
+        c.fillRect(r.x, r.y, r.width, r.height);
+    }, r);
+    return s;
+}
+
+struct RenderTest : support::HeadlessTest {
+    rt::Image frame(int w = 800, int h = 480) {
+        auto img = host().render(w, h);
+        if (!img) {
+            ADD_FAILURE() << "rendering needs the Cairo backend";
+            return {};
+        }
+        return *img;
+    }
+    static std::uint32_t at(const rt::Image& img, int x, int y) {
+        if (x < 0 || y < 0 || x >= img.width || y >= img.height) return 0;
+        return img.pixels[static_cast<std::size_t>(y) * img.width + x];
+    }
+};
+
+TEST_F(RenderTest, AnIdleScreenIsNotRedrawn) {
+    auto s = filled(0xFF0000, {0, 0, 10, 10});
+    stage().addChild(s);
+    auto clip = std::make_shared<rt::MovieClip>();  // one frame: ticking changes nothing
+    clip->begin();
+    stage().addChild(clip);
+    frame();
+    EXPECT_FALSE(rt::Runtime::get().needsRedraw());
+    advance(2000);
+    EXPECT_FALSE(rt::Runtime::get().needsRedraw()) << "timeline ticks of a still scene draw nothing";
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"move", [&] { s->setX(5); }},
+        {"alpha", [&] { s->setAlpha(0.5); }},
+        {"hide", [&] { s->setVisible(false); }},
+        {"reorder", [&] { stage().setChildIndex(s.get(), 1); }},
+        {"remove", [&] { stage().removeChild(clip.get()); }},
+    };
+    for (const auto& [what, change] : changes) {
+        frame();
+        change();
+        EXPECT_TRUE(rt::Runtime::get().needsRedraw()) << what;
+    }
+    frame();
+    s->setX(s->x());  // no change
+    EXPECT_FALSE(rt::Runtime::get().needsRedraw());
+}
+
+TEST_F(RenderTest, TheStageStretchesToThePixelSizeInBothDirections) {
+    stage().addChild(filled(0xFF0000, {0, 0, 400, 240}));  // the top-left quarter
+    const std::pair<int, int> sizes[] = {{800, 480}, {400, 300}, {1280, 720}};
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        rt::Image img = frame(w, h);
+        EXPECT_EQ(at(img, w / 2 - 2, h / 2 - 2), kRed);
+        EXPECT_EQ(at(img, w / 2 + 2, h / 2 + 2), kWhite);
+        EXPECT_EQ(at(img, w / 2 + 2, 2), kWhite);
+        EXPECT_EQ(at(img, 2, h / 2 + 2), kWhite);
+    }
+}
+
+TEST_F(RenderTest, TransformsAlphaAndTheOverlayApply) {
+    auto parent = std::make_shared<rt::Sprite>();
+    parent->setPosition(100, 100);
+    parent->setScale(2);
+    parent->addChild(filled(0x0000FF, {0, 0, 10, 10}));  // 100..120 on the stage
+    stage().addChild(parent);
+    auto faded = filled(0xFF0000, {300, 0, 10, 10});
+    faded->setAlpha(0.5);
+    stage().addChild(faded);
+    stage().addChild(filled(0x0000FF, {500, 0, 50, 50}));
+    rt::Runtime::get().overlay().addChild(filled(0xFF0000, {500, 0, 50, 50}));
+    rt::Image img = frame();
+    EXPECT_EQ(at(img, 118, 118), kBlue);
+    EXPECT_EQ(at(img, 122, 122), kWhite);
+    std::uint32_t half = at(img, 305, 5);
+    EXPECT_NEAR((half >> 8) & 0xFF, 0x80, 2) << std::hex << half;  // red over white at 50 %
+    EXPECT_EQ(at(img, 520, 20), kRed) << "the overlay is drawn above the stage";
+}
+
+TEST_F(RenderTest, CachedSubtreeRedrawsWhenItChanges) {
+    auto group = std::make_shared<rt::Sprite>();
+    group->cacheAsBitmap = true;
+    auto a = filled(0xFF0000, {0, 0, 20, 20});
+    auto b = filled(0x0000FF, {40, 0, 20, 20});
+    group->addChild(a);
+    group->addChild(b);
+    group->setPosition(10, 10);
+    stage().addChild(group);
+    rt::Image first = frame();
+    EXPECT_EQ(at(first, 15, 15), kRed);
+    EXPECT_EQ(at(first, 55, 15), kBlue);
+    b->setVisible(false);  // a change deep inside the cached group
+    rt::Image second = frame();
+    EXPECT_EQ(at(second, 55, 15), kWhite);
+    group->setX(110);  // moving the whole group
+    rt::Image third = frame();
+    EXPECT_EQ(at(third, 15, 15), kWhite);
+    EXPECT_EQ(at(third, 115, 15), kRed);
+}
+
+}  // namespace
