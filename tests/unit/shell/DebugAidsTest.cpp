@@ -1,0 +1,180 @@
+// The trace facility, the record utilities and the performance monitor's refresh rule.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "debug/Debug.h"
+#include "debug/MovieMonitor.h"
+#include "rt/Display.h"
+#include "rt/Log.h"
+#include "utils/Util.h"
+
+namespace {
+
+using debug::Debug;
+
+class DebugTrace : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Debug::resetForTest();
+        rt::setLogToStderr(false);
+        rt::clearRecentLog();
+    }
+    void TearDown() override { Debug::resetForTest(); }
+};
+
+TEST_F(DebugTrace, ChannelsFilterOnlyTheDebugOutput) {
+    auto field = std::make_shared<rt::TextField>();
+    Debug::DEBUG = true;
+    Debug::enabledLog = true;
+    Debug::textField = field;
+    Debug::channels = std::vector<std::string>{"UI", "AD"};
+    struct Case {
+        const char* channel;
+        const char* line;
+        bool toOutput;
+    } const cases[] = {
+        {"REF", "[REF]lookup,failed", false},
+        {"UI", "[UI]lookup,failed", true},
+        {"", "lookup,failed", true},  // no channel always passes
+    };
+    std::string expectLog;
+    for (const auto& c : cases) {
+        rt::clearRecentLog();
+        Debug::traceValues(c.channel, "lookup", "failed");
+        expectLog += std::string(c.line) + "\n";
+        EXPECT_EQ(rt::logContains(c.line), c.toOutput) << c.channel;
+        EXPECT_EQ(Debug::log, expectLog);
+        EXPECT_EQ(field->text(), expectLog);
+    }
+    // Without a channel list every channel passes; with DEBUG off nothing reaches the output.
+    Debug::channels.reset();
+    rt::clearRecentLog();
+    Debug::trace("REF", {"x"});
+    EXPECT_TRUE(rt::logContains("[REF]x"));
+    Debug::DEBUG = false;
+    rt::clearRecentLog();
+    Debug::trace("REF", {"y"});
+    EXPECT_TRUE(rt::recentLog().empty());
+    EXPECT_NE(Debug::log.find("[REF]y\n"), std::string::npos);
+}
+
+TEST_F(DebugTrace, AllSwitchesOffWritesNothing) {
+    Debug::trace("REF", {"quiet"});
+    Debug::traceAll({"a", "b"});
+    EXPECT_TRUE(rt::recentLog().empty());
+    EXPECT_EQ(Debug::log, "");
+}
+
+TEST_F(DebugTrace, ErrorRaisesOnlyForAText) {
+    EXPECT_NO_THROW(Debug::error(""));
+    EXPECT_THROW(Debug::error("bad value"), std::runtime_error);
+    // A handler that returns lets error go on: the kept log is not posted without logUrl.
+    std::vector<std::string> got;
+    Debug::errorHandler = [&](const std::string& m) { got.push_back(m); };
+    Debug::enabledLog = true;
+    Debug::trace("", {"kept"});
+    Debug::error("x");
+    EXPECT_EQ(got, std::vector<std::string>{"x"});
+    EXPECT_EQ(Debug::log, "kept\n");
+}
+
+struct Base {
+    virtual ~Base() = default;
+};
+struct Left : Base {};
+struct Right : Base {};
+
+TEST_F(DebugTrace, RestrictionNamesTheAllowedTypes) {
+    std::vector<std::string> got;
+    Debug::errorHandler = [&](const std::string& m) { got.push_back(m); };
+    Left l;
+    Right r;
+    Debug::restriction<Left, Right>(static_cast<Base*>(&l));
+    Debug::restriction<Left>(static_cast<Base*>(nullptr));
+    EXPECT_TRUE(got.empty());
+    Debug::restriction<Left>(static_cast<Base*>(&r));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_NE(got[0].find("Left"), std::string::npos);
+    EXPECT_EQ(got[0].rfind("类型必须限定为[", 0), 0u);
+}
+
+TEST_F(DebugTrace, ObjectValuesListGivenOrAllKeys) {
+    rt::Json o = {{"a", 1}, {"b", "t"}};
+    EXPECT_EQ(Debug::getObjectValues("Rec", o, {"b"}), "Rec b=t");
+    EXPECT_EQ(Debug::getObjectValues("Rec", o), "Rec a=1 b=t");
+    Debug::DEBUG = true;
+    Debug::traceObject("OBJ", "Rec", o, {"a"});
+    EXPECT_TRUE(rt::logContains("[OBJ][Rec a=1]"));
+}
+
+TEST(Util, RecordsAndLists) {
+    rt::Json list = {1, 2, 1};
+    EXPECT_TRUE(utils::Util::remove(list, 1));
+    EXPECT_EQ(list, (rt::Json{2, 1}));
+    rt::Json obj = {{"k", 5}, {"m", 6}};
+    EXPECT_TRUE(utils::Util::remove(obj, 6));
+    EXPECT_FALSE(utils::Util::remove(obj, 9));
+    EXPECT_EQ(obj, (rt::Json{{"k", 5}}));
+
+    rt::Json a = {{"x", 1}, {"y", 1}}, b = {{"y", 2}};
+    EXPECT_EQ(utils::Util::unionObject(a, b), (rt::Json{{"x", 1}, {"y", 2}}));
+    EXPECT_TRUE(utils::Util::isEmpty(rt::Json::object()));
+    EXPECT_FALSE(utils::Util::isEmpty(a));
+
+    rt::Json deep = {{"n", {{"m", {1, 2}}}}};
+    rt::Json c = utils::Util::clone(deep);
+    c["n"]["m"][0] = 9;
+    EXPECT_EQ(deep["n"]["m"][0], 1);
+    EXPECT_TRUE(utils::Util::equal(deep, utils::Util::clone(deep)));
+    EXPECT_FALSE(utils::Util::equal(deep, c));
+    EXPECT_EQ(utils::Util::copy(b, a), (rt::Json{{"x", 1}, {"y", 2}}));
+    EXPECT_EQ(utils::Util::createObject(rt::Json(nullptr), b), b);
+
+    Left l;
+    EXPECT_TRUE((utils::Util::isIn<Right, Left>(static_cast<Base*>(&l))));
+    EXPECT_FALSE((utils::Util::isIn<Right>(static_cast<Base*>(&l))));
+    EXPECT_FALSE((utils::Util::isIn<>(static_cast<Base*>(&l))));
+}
+
+TEST(MovieMonitor, FirstRefreshAfterMoreThanOneSecond) {
+    debug::MovieMonitor m;
+    EXPECT_EQ(m.value("Minute average: "), "-");
+    for (int t = 0; t <= 1000; t += 40) m.onFrame(t);
+    EXPECT_TRUE(m.fpsVector.empty());
+    EXPECT_EQ(m.value("Minute average: "), "-");
+    m.onFrame(1001);
+    ASSERT_EQ(m.fpsVector.size(), 1u);
+    EXPECT_EQ(m.fpsVector[0], 26);  // frames at 0, 40, ..., 1000
+    EXPECT_EQ(m.lastTimeCheck, 1001u);
+    EXPECT_EQ(m.value("Minute average: "), "26");
+    EXPECT_EQ(m.value("ms per frame: "), "1");
+}
+
+TEST(MovieMonitor, AverageCoversOnlyTheLastSixtyRefreshes) {
+    debug::MovieMonitor m;
+    int t = 0;
+    // 71 refreshes; refresh k records the k - 1 frames counted since the one before.
+    for (int k = 1; k <= 71; ++k) {
+        t += 1001;
+        m.onFrame(t);  // the refresh, counting the frames since the previous one
+        for (int f = 1; f < k; ++f) m.onFrame(t + f);
+    }
+    ASSERT_EQ(m.fpsVector.size(), 60u);
+    // Kept: the counts of refreshes 12..71, that is 11..70: average 40.5, rounded 41.
+    EXPECT_EQ(m.fpsVector.front(), 11);
+    EXPECT_EQ(m.fpsVector.back(), 70);
+    EXPECT_EQ(m.value("Minute average: "), "41");
+}
+
+TEST(MovieMonitor, CountsDisplayObjectsThroughAllLevels) {
+    rt::Sprite root;
+    auto a = std::make_shared<rt::Sprite>();
+    a->addChild(std::make_shared<rt::Shape>());
+    a->addChild(std::make_shared<rt::Sprite>());
+    root.addChild(a);
+    root.addChild(std::make_shared<rt::Shape>());
+    EXPECT_EQ(debug::MovieMonitor::countChildren(root), 4);
+}
+
+}  // namespace
