@@ -1,13 +1,21 @@
 #include "model/ane/AneUtil.h"
 
-#include "rt/Log.h"
+#include "model/ane/MyDialogForIosAndAndroid.h"
+#include "rt/App.h"
+#include "utils/ShareUtil.h"
 
 namespace model {
 
-void AneUtil::exitGame() { rt::logLine("AneUtil.exitGame (pending)"); }
-void AneUtil::showDialog(const std::string&, const std::string&, const std::string&, const std::string&,
-                         std::function<void()>, std::function<void()>) {
-    rt::logLine("AneUtil.showDialog (pending)");
+void AneUtil::exitGame() {
+    MyDialogForIosAndAndroid::getInstance().showAlert(
+        "Quit Game", "Are you sure you want quit the game?", {"More Games", "Yes", "No"},
+        {[] { utils::ShareUtil::MOREGAMES(); }, [] { rt::App::instance().exit(); }, nullptr});
+}
+
+void AneUtil::showDialog(const std::string& title, const std::string& message, const std::string& labelA,
+                         const std::string& labelB, std::function<void()> funcA, std::function<void()> funcB) {
+    MyDialogForIosAndAndroid::getInstance().showAlert(title, message, {labelB, labelA},
+                                                      {std::move(funcB), std::move(funcA)});
 }
 
 }  // namespace model
