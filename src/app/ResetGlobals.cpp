@@ -1,6 +1,7 @@
 #include "ads/AdIosUtil.h"
 #include "ads/AdIosUtil_video.h"
 #include "ads/ManifestUtil_IOS.h"
+#include "ane/ResetGlobals.h"
 #include "app/Launch.h"
 #include "controller/manager/KeyboardManager.h"
 #include "debug/Debug.h"
@@ -26,6 +27,7 @@ void resetGlobals() {
     ads::AdIosUtil::resetForTest();
     ads::AdIosUtil_video::resetForTest();
     model::GameFlurry::resetForTest();
+    ane::resetGlobals();
     utils::ShareUtil::resetForTest();
     utils::RateUtil_dovo_ane::resetForTest();
 }
