@@ -60,7 +60,8 @@ bool GameWindow::syncSize() {
 
 void GameWindow::render() {
     if (!frame_ || !texture_) return;
-    frame_->clear();
+    // renderStage paints the whole stage opaque, so the old frame needs no clearing.
+    frame_->cairoCanvas().reset();
     rt::renderStage(frame_->canvas(), pw_, ph_);
     frame_->flush();
     // Cairo's ARGB32 is SDL's ARGB8888 word for word (both native-endian 32-bit words).

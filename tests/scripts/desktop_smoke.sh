@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Window smoke test: the desktop game under a virtual X display, silent audio. A picture at
+# 7000 ms must show the title: drawn (not one flat colour) and unlike the splash picture taken
+# at 1000 ms. Arguments: the build folder and the source folder.
+set -euo pipefail
+BUILD=${1:?build folder}
+SRC=${2:?source folder}
+BIN="$BUILD/platform/sdl/ironhold"
+STATS="$SRC/tests/scripts/pngstats.py"
+
+if [ ! -x "$BIN" ]; then
+  echo "SKIP: $BIN was not built (SDL2 not found by CMake); nothing to test"
+  exit 0
+fi
+if ! command -v xvfb-run >/dev/null || ! command -v xauth >/dev/null; then
+  echo "FAIL: xvfb-run and xauth are needed (./dev installs them)"
+  exit 1
+fi
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+shot() {  # ms file datadir
+  SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" \
+    "$BIN" --screenshot-after "$1" "$2" --data-dir "$3" >"$2.log" 2>&1
+}
+
+# Both runs at once (each on its own display and data folder) to keep the test short.
+shot 1000 "$WORK/splash.png" "$WORK/data1" & p1=$!
+shot 7000 "$WORK/title.png" "$WORK/data2" & p2=$!
+rc=0
+wait $p1 || rc=$?
+if [ $rc -ne 0 ]; then echo "FAIL: the splash run exited with $rc"; cat "$WORK/splash.png.log"; exit 1; fi
+wait $p2 || rc=$?
+if [ $rc -ne 0 ]; then echo "FAIL: the title run exited with $rc"; cat "$WORK/title.png.log"; exit 1; fi
+
+for f in splash title; do
+  if [ ! -s "$WORK/$f.png" ]; then echo "FAIL: no $f picture written"; cat "$WORK/$f.png.log"; exit 1; fi
+done
+
+# shellcheck disable=SC2046
+set -- $(python3 "$STATS" "$WORK/title.png" "$WORK/splash.png")
+W=$1 H=$2 COLOURS=$3 DOMINANT=$4 DIFF=$5
+echo "title picture: ${W}x${H}, $COLOURS colours, the most common one covers $DOMINANT; differs from the splash in $DIFF of its pixels"
+if [ "$W" != 1200 ] || [ "$H" != 720 ]; then
+  echo "FAIL: the picture should be the 1200x720 window"; exit 1
+fi
+ok=$(python3 -c "print(int($COLOURS >= 16 and $DOMINANT < 0.97 and $DIFF > 0.02))")
+if [ "$ok" != 1 ]; then
+  echo "FAIL: the title is not on screen at 7000 ms (blank, or still the splash)"
+  tail -n 30 "$WORK/title.png.log"
+  exit 1
+fi
+echo "PASS"
