@@ -1,7 +1,47 @@
+// The inventory slot clip and the flying item clip: frame N of each shows item N.
 #include "library/Library.h"
+#include "library/items/ItemArt.h"
+#include "rt/Library.h"
 
 namespace library {
 
-void registerItems() {}
+namespace {
+// A slot: a 76 by 52 box centred on x 0, from y 2 to 54 (the column keeps 56 units per slot).
+constexpr rt::Rect kSlotBox{-38, 2, 76, 52};
+constexpr rt::Rect kFlyingBox{-24, -24, 48, 48};
+}  // namespace
+
+void registerItems() {
+    auto& lib = rt::Library::instance();
+
+    rt::SymbolDef slot;
+    slot.name = "containermc";
+    slot.totalFrames = items::kItemCount;
+    slot.staticArt = false;
+    slot.bounds = [](int) { return kSlotBox; };
+    slot.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject&) {
+        c.beginPath();
+        c.roundRect(kSlotBox.x, kSlotBox.y, kSlotBox.width, kSlotBox.height, 6);
+        c.setFill(rt::Color::rgb(0x3b3f45));
+        c.fill();
+        c.setStroke(rt::Color::rgb(0x8a8f96));
+        c.setLineWidth(1.5);
+        c.stroke();
+        c.save();
+        c.translate(0, 28);
+        items::drawItem(c, frame);
+        c.restore();
+    };
+    lib.addSymbol(slot);
+
+    rt::SymbolDef flying;
+    flying.name = "tweenMc";
+    flying.totalFrames = items::kItemCount;
+    flying.staticArt = false;
+    flying.bounds = [](int) { return kFlyingBox; };
+    flying.hit = [](int, rt::Point) { return false; };
+    flying.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject&) { items::drawItem(c, frame); };
+    lib.addSymbol(flying);
+}
 
 }  // namespace library
