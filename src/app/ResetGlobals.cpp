@@ -6,6 +6,7 @@
 #include "controller/manager/KeyboardManager.h"
 #include "debug/Debug.h"
 #include "events/Dispatcher.h"
+#include "game/Data.h"
 #include "model/BuildConfig.h"
 #include "model/LibConsts.h"
 #include "model/ane/GameFlurry.h"
@@ -30,6 +31,7 @@ void resetGlobals() {
     ane::resetGlobals();
     utils::ShareUtil::resetForTest();
     utils::RateUtil_dovo_ane::resetForTest();
+    game::Data::resetForTest();
 }
 
 }  // namespace app
