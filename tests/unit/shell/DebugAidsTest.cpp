@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "debug/Debug.h"
+#include "support/Headless.h"
 #include "debug/MovieMonitor.h"
 #include "rt/Display.h"
 #include "rt/Log.h"
@@ -175,6 +176,33 @@ TEST(MovieMonitor, CountsDisplayObjectsThroughAllLevels) {
     root.addChild(a);
     root.addChild(std::make_shared<rt::Shape>());
     EXPECT_EQ(debug::MovieMonitor::countChildren(root), 4);
+}
+
+}  // namespace
+
+namespace {
+
+class DebugPost : public support::HeadlessTest {
+  protected:
+    DebugPost() { hostOptions.realHttp = false; }
+    void TearDown() override {
+        debug::Debug::resetForTest();
+        support::HeadlessTest::TearDown();
+    }
+};
+
+// With a handler that returns, error posts the kept log once and empties it.
+TEST_F(DebugPost, ErrorPostsTheKeptLog) {
+    using debug::Debug;
+    Debug::errorHandler = [](const std::string&) {};
+    Debug::enabledLog = true;
+    Debug::logUrl = "http://127.0.0.1:8377/log";
+    Debug::trace("NET", {"a b&c"});
+    Debug::error("boom");
+    const auto& asked = host().scriptedHttp().requested();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "http://127.0.0.1:8377/log?log=%5BNET%5Da%20b%26c%0A");
+    EXPECT_EQ(Debug::log, "");
 }
 
 }  // namespace

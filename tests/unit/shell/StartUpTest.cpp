@@ -1,11 +1,16 @@
 // Start-up of the document object on every device profile, the splash and what its removal does.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
+
 #include "ShellAppFixture.h"
 #include "ads/AdIosUtil.h"
 #include "ads/ManifestUtil_IOS.h"
 #include "ads/model/AdManifest.h"
+#include "debug/MovieMonitor.h"
 #include "game/Symbol2_1.h"
+#include "model/BuildConfig.h"
 #include "model/LibConsts.h"
 #include "model/ane/MyStatistics.h"
 #include "rt/Device.h"
@@ -184,6 +189,63 @@ TEST_F(SplashRemoval, BannerStepFollowsTheManifestSwitch) {
         restart(hostOptions);
         app::resetGlobals();
     }
+}
+
+}  // namespace
+
+namespace {
+
+class SplashPicture : public shelltest::ShellApp {};
+
+// The splash is drawn over the whole stage: no bare corner, and more than one colour.
+TEST_F(SplashPicture, CoversTheStageWithArt) {
+    ASSERT_TRUE(launchApp());
+    auto img = host().render(400, 240);
+    if (!img) GTEST_SKIP() << "no drawing backend";
+    if (const char* out = std::getenv("IRONHOLD_SPLASH_PNG")) host().screenshot(out);
+    auto px = [&](int x, int y) { return img->pixels[static_cast<std::size_t>(y) * img->width + x]; };
+    int distinct = 0;
+    std::uint32_t first = px(0, 0);
+    for (int y = 0; y < img->height; y += 7)
+        for (int x = 0; x < img->width; x += 7) distinct += px(x, y) != first;
+    EXPECT_GT(distinct, 100);
+    for (auto [x, y] : {std::pair{0, 0}, {399, 0}, {0, 239}, {399, 239}}) EXPECT_EQ(px(x, y) >> 24, 0xFFu) << x << "," << y;
+}
+
+}  // namespace
+
+namespace {
+
+class LaunchOptionsTest : public shelltest::ShellApp {};
+
+// The manifest address option replaces the configured base for the whole run.
+TEST_F(LaunchOptionsTest, ManifestUrlOverridesTheConfiguredBase) {
+    platform::extensions::registerStandIns(platform::extensions::AdMode::Fill);
+    app::LaunchOptions o;
+    o.configPath = std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json";
+    o.manifestUrl = "http://127.0.0.1:9/other/";
+    doc = app::launch(o);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(model::BuildConfig::text("manifest.manifest_url"), o.manifestUrl);
+    const auto& asked = host().scriptedHttp().requested();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front().rfind(o.manifestUrl, 0), 0u) << asked.front();
+}
+
+class DebugOnIos : public shelltest::ShellApp {
+  protected:
+    DebugOnIos() : ShellApp("ios-phone") {}
+};
+
+// A debug build on iOS puts the monitor up when the splash goes; the record says this build is not.
+TEST_F(DebugOnIos, MonitorArrivesWithTheSplashRemoval) {
+    ASSERT_TRUE(launchApp());
+    LibConsts::isDebug = true;
+    advance(4999);
+    EXPECT_FALSE(doc->m);
+    advance(1);
+    ASSERT_TRUE(doc->m);
+    EXPECT_EQ(doc->m->stage(), &stage());
 }
 
 }  // namespace
