@@ -82,10 +82,11 @@ rt::ChildPlacement hotspot(const std::string& name, const std::string& symbol, O
 }
 
 void registerHotspotSymbols() {
-    addClips({
-        {kHotspot, 1, {}, {}, "", Look::None},
-        {kHotspotStill, 1, {}, {}, "", Look::None},
-    });
+    for (const char* sym : {kHotspot, kHotspotStill}) {
+        ClipSpec s(sym, 1, {}, {}, "", Look::None);
+        s.mouseChildren = false;
+        addClip(s);
+    }
 }
 
 }  // namespace library::views

@@ -1,0 +1,161 @@
+// The prison's views. The scene fills x 140 to 790 (the inventory column is on the left); the
+// side arrows of the walls stand at mid-height on both edges, the down button of close-ups at
+// the bottom centre (screen furniture), so nothing of a view is placed there.
+#include "library/views/ViewLayout.h"
+
+namespace library::views {
+namespace {
+
+Outline leftArrow() { return {{145, 240}, {190, 200}, {190, 222}, {222, 222}, {222, 258}, {190, 258}, {190, 280}}; }
+Outline rightArrow() { return {{790, 240}, {745, 200}, {745, 222}, {713, 222}, {713, 258}, {745, 258}, {745, 280}}; }
+// A way back from a close-up to the close-up it was opened from, beside the down button.
+Outline backStrip() { return rectOutline(560, 424, 160, 44); }
+
+}  // namespace
+
+const std::vector<ViewClip>& viewClips() {
+    static const std::vector<ViewClip> clips = {
+        // Title and about: the interface clips and link buttons.
+        {"start", "Symbol5copy18_249", "Symbol5copy18_249", 20, 20},
+        {"start", "gregerg_18", "gregerg_18", 220, 196},
+        {"start", "Symbol7copy16_238", "Symbol7copy16_238", 480, 20},
+        {"start", "Symbol1copy14_237", "Symbol1copy14_237", 240, 412},
+        {"start", "Symbol60copy_222", "Symbol60copy_222", 410, 412},
+        {"about", "DuplicateItemsFolderram_14", "DuplicateItemsFolderram_14", 100, 180},
+        {"about", "DuplicateItemsFolderram_275", "DuplicateItemsFolderram_275", 250, 180},
+        {"about", "DuplicateItemsFolderram_17", "DuplicateItemsFolderram_17", 400, 180},
+        {"about", "web03_24", "web03_24", 550, 180},
+        {"about", "web06_25", "web06_25", 175, 228},
+        {"about", "web07_27", "web07_27", 325, 228},
+        {"about", "web08_26", "web08_26", 475, 228},
+        {"about", "Symbol8copy97_411", "Symbol8copy97_411", 100, 290},
+        {"about", "Symbol8copy98_412", "Symbol8copy98_412", 250, 290},
+        {"about", "Symbol8copy99_406", "Symbol8copy99_406", 400, 290},
+        {"about", "Symbol8copy100_410", "Symbol8copy100_410", 550, 290},
+        {"about", "Symbol8copy101_413", "Symbol8copy101_413", 100, 332},
+        {"about", "Symbol8copy102_418", "Symbol8copy102_418", 250, 332},
+        {"about", "Symbol8copy103_417", "Symbol8copy103_417", 400, 332},
+        {"about", "Symbol8copy104_416", "Symbol8copy104_416", 550, 332},
+        {"about", "Symbol8copy105_419", "Symbol8copy105_419", 100, 374},
+        {"about", "Symbol8copy106_415", "Symbol8copy106_415", 250, 374},
+        {"about", "Symbol8copy107_414", "Symbol8copy107_414", 400, 374},
+        {"about", "Symbol8copy108_420", "Symbol8copy108_420", 550, 374},
+
+        // Wall 1: the bunk wall.
+        {"main1", "A", "Symbol62copy_177", 590, 250},
+        {"main1", "Symbol88copy3_197", "Symbol88copy3_197", 590, 40},
+        {"main1", "Symbol65copy_59", "Symbol65copy_59", 350, 80},
+        {"main1", "Symbol140_164", "Symbol140_164", 420, 80},
+        {"main1", "fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132", "fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132", 207, 160},
+        {"zoom7", "B", "xxcxc_32", 200, 60},
+        {"zoom32", "B", "Symbol68_396", 300, 100},
+        {"zoom33", "Symbol148_319", "Symbol148_319", 280, 100},
+        {"zoom33", "Symbol70_71", "Symbol70_71", 400, 315},
+        {"zoom33", "Symbol106_169", "Symbol106_169", 450, 150},
+        {"zoom62", "Symbol86_362", "Symbol86_362", 440, 200},
+        {"zoom15", "B", "XCXCXCX_354", 250, 90},
+        {"zoom13", "B", "FGF_121", 270, 90},
+        {"zoom35", "DFDFD_99", "DFDFD_99", 210, 110},
+        {"zoom36", "Symbol2copy10_84", "Symbol2copy10_84", 210, 110},
+        {"zoom37", "Symbol4_350", "Symbol4_350", 330, 200},
+        {"zoom37", "Symbol119_397", "Symbol119_397", 520, 200},
+        {"zoom12", "Symbol6_194", "Symbol6_194", 360, 160},
+
+        // Wall 2: the door wall.
+        {"zoom28", "Zzzasx_279", "Zzzasx_279", 290, 20},
+        {"zoom28", "jjkkjjkjkjkjkcopy_329", "jjkkjjkjkjkjkcopy_329", 610, 60, 0.4},
+        {"zoom28", "Symbol28copy4_395", "Symbol28copy4_395", 610, 300},
+        {"zoom52", "Symbol100_366", "Symbol100_366", 160, 200},
+        {"zoom52", "Symbol88copy4_348", "Symbol88copy4_348", 300, 60},
+        {"zoom52", "Wire_Puzzlecopy_294", "Wire_Puzzlecopy_294", 460, 90},
+        {"zoom27", "B", "Symbol100copy_302", 160, 200},
+        {"zoom10", "B", "SA_104", 330, 120},
+        {"zoom55", "SDSD_109", "SDSD_109", 210, 110},
+        {"zoom17", "B", "Symbol80_148", 200, 60},
+        {"zoom57", "Symbol6copy10_178", "Symbol6copy10_178", 180, 60},
+        {"zoom58", "jhi_91", "jhi_91", 350, 80},
+        {"zoom75", "jjkkjjkjkjkjk_379", "jjkkjjkjkjkjk_379", 260, 130},
+        {"zoom30", "ddscopy_343", "ddscopy_343", 230, 20},
+        {"zoom30", "dds_371", "dds_371", 580, 150, 0.5},
+
+        // Wall 3: the window wall.
+        {"main3", "Symbol62_145", "Symbol62_145", 250, 330},
+        {"main3", "Symbol64copy_97", "Symbol64copy_97", 430, 220},
+        {"zoom83", "Symbol3copy_166", "Symbol3copy_166", 380, 120},
+        {"zoom83", "Symbol18_351", "Symbol18_351", 680, 330},
+
+        // Wall 4: the sink wall.
+        {"main4", "B", "sdd_87", 560, 220},
+        {"main4", "Symbol146copy_328", "Symbol146copy_328", 360, 120},
+        {"main4", "sadcdscopy_290", "sadcdscopy_290", 360, 300},
+        {"main4", "Symbol66copy_131", "Symbol66copy_131", 230, 120},
+        {"zoom21", "B", "Symbol82_289", 300, 60},
+        {"zoom21", "Symbol71_360", "Symbol71_360", 650, 300},
+        {"zoom68", "Symbol12_309", "Symbol12_309", 230, 100},
+        {"zoom68", "Symbol59_359", "Symbol59_359", 620, 300},
+        {"zoom18", "B", "Symbol11_142", 300, 60},
+        {"zoom73", "Symbol8copy4_320", "Symbol8copy4_320", 200, 100},
+        {"zoom73", "Symbol87_291", "Symbol87_291", 490, 100},
+        {"zoom73", "Symbol20_352", "Symbol20_352", 260, 330},
+        {"zoom85", "XXZXcopy_364", "XXZXcopy_364", 260, 120},
+        {"zoom85", "Symbol74_312", "Symbol74_312", 520, 300},
+
+        // Item close-ups.
+        {"iner3", "B", "Symbol16_402", 330, 120},
+
+        // The ending lies over the door wall; it rests invisible until the exit is taken.
+        {"main2", "sdkccopy3_313", "sdkccopy3_313", 0, 0},
+    };
+    return clips;
+}
+
+const std::vector<ViewSpot>& viewSpots() {
+    static const std::vector<ViewSpot> spots = {
+        {"main1", "zoom7", kHotspot, rectOutline(200, 30, 120, 100), "hint board"},
+        {"main1", "zoom37", kHotspot, rectOutline(335, 30, 150, 110), "bookshelf"},
+        {"main1", "zoom13", kHotspot, rectOutline(490, 30, 90, 100), "cabinet"},
+        {"main1", "zoom32", kHotspot, rectOutline(200, 150, 110, 90), "niche"},
+        {"main1", "zoom41", kHotspot, rectOutline(325, 160, 130, 60), "tally marks"},
+        {"main1", "zoom36", kHotspot, rectOutline(470, 150, 100, 140), "locker"},
+        {"main1", "zoom35", kHotspot, rectOutline(200, 300, 110, 110), "safe"},
+        {"main1", "zoom33", kHotspot, {{325, 300}, {580, 300}, {590, 420}, {315, 420}}, "bunk"},
+        {"main1", "bmain4", kHotspotStill, leftArrow(), ""},
+        {"main1", "bmain2", kHotspotStill, rightArrow(), ""},
+        {"zoom33", "zoom62", kHotspot, rectOutline(200, 60, 200, 100), "pillow"},
+        {"zoom33", "zoom15", kHotspot, rectOutline(200, 300, 520, 100), "under the bunk"},
+
+        {"main2", "zoom52", kHotspot, rectOutline(210, 40, 130, 110), "control panel"},
+        {"main2", "zoom17", kHotspot, rectOutline(210, 180, 130, 100), "coin board"},
+        {"main2", "zoom58", kHotspot, rectOutline(230, 300, 100, 110), "poster"},
+        {"main2", "zoom28", kHotspot, rectOutline(360, 40, 160, 370), "cell door"},
+        {"main2", "zoom57", kHotspot, rectOutline(545, 40, 110, 90), "switch panel"},
+        {"main2", "zoom10", kHotspot, {{540, 260}, {700, 260}, {712, 340}, {528, 340}}, "desk"},
+        {"main2", "main1", kHotspotStill, leftArrow(), ""},
+        {"main2", "bmain3", kHotspotStill, rightArrow(), ""},
+        {"zoom52", "zoom61", kHotspot, rectOutline(620, 50, 130, 120), "diagram"},
+        {"zoom27", "zoom90", kHotspot, rectOutline(560, 40, 180, 120), "inside of the lid"},
+        {"zoom10", "zoom55", kHotspot, rectOutline(300, 330, 260, 70), "drawer"},
+
+        {"main3", "zoom83", kHotspot, rectOutline(330, 60, 240, 200), "window sill"},
+        {"main3", "bmain2", kHotspotStill, leftArrow(), ""},
+        {"main3", "bmain4", kHotspotStill, rightArrow(), ""},
+        {"zoom83", "zoom86", kHotspot, rectOutline(200, 40, 140, 300), "window frame"},
+
+        {"main4", "zoom73", kHotspot, rectOutline(200, 60, 110, 110), "loose bricks"},
+        {"main4", "zoom21", kHotspot, rectOutline(330, 30, 160, 130), "mirror"},
+        {"main4", "zoom68", kHotspot, rectOutline(330, 240, 160, 130), "sink cabinet"},
+        {"main4", "zoom18", kHotspot, rectOutline(540, 370, 150, 70), "floor grate"},
+        {"main4", "bmain3", kHotspotStill, leftArrow(), ""},
+        {"main4", "main1", kHotspotStill, rightArrow(), ""},
+        {"zoom18", "zoom87", kHotspot, rectOutline(180, 360, 140, 50), "drain"},
+
+        // Views that set no back target also lead back to the close-up they came from.
+        {"zoom86", "zoom83", kHotspotStill, backStrip(), "window sill"},
+        {"zoom87", "zoom18", kHotspotStill, backStrip(), "floor grate"},
+        {"zoom90", "zoom27", kHotspotStill, backStrip(), "fuse box"},
+        {"iner4", "iner8", kHotspot, rectOutline(360, 110, 120, 190), "screen"},
+    };
+    return spots;
+}
+
+}  // namespace library::views
