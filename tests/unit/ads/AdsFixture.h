@@ -51,7 +51,7 @@ class AdsTest : public support::HeadlessTest {
     // The next draws of both managers (fractions in [0, 1)).
     void drawSequence(std::vector<double> fractions);
     // Delivers the queued status events (one loop turn).
-    void deliver() { advance(0); }
+    void deliver() { host().turn(); }
     static bool logged(const std::string& text);
 
     std::map<std::string, ScriptedNetwork> nets_;
