@@ -1,7 +1,6 @@
 #include <memory>
 
 #include "app/Classes.h"
-#include "game/DemoClips.h"
 #include "game/LabelLink.h"
 #include "game/Symbol2_1.h"
 #include "game/containermc.h"
@@ -19,7 +18,6 @@ void registerClasses() {
     lib.addClass("pauseMc", [] { return std::make_shared<pauseMc>(); });
     lib.addClass("AboutLink", [] { return std::make_shared<LabelLink>("about"); });
     lib.addClass("StoryLink", [] { return std::make_shared<LabelLink>("intro"); });
-    registerDemoClasses();
 }
 
 }  // namespace game
