@@ -119,6 +119,12 @@ void SoundMixer::setVolume(double v) {
 
 double SoundMixer::volume() { return state().volume; }
 
+void SoundMixer::reset() {
+    state().playing.clear();
+    state().reportedMissing.clear();
+    state().volume = 1.0;
+}
+
 std::vector<std::string> SoundMixer::playingNames() {
     prune();
     std::vector<std::string> names;

@@ -70,6 +70,9 @@ class SoundMixer {
     static double volume();
     // Names of sounds started and not yet finished or stopped (tests and the driver read it).
     static std::vector<std::string> playingNames();
+    // Forgets the playing voices and sets the global volume back to 1 (a fresh runtime; the
+    // registered sounds stay).
+    static void reset();
 };
 
 }  // namespace rt

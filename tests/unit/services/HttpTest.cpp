@@ -286,6 +286,25 @@ TEST_F(HttpTest, Images) {
     }
 }
 
+// A callback may cancel another transfer that finished in the same poll: it is not told.
+TEST_F(HttpTest, CancelInsideACallbackOfTheSamePoll) {
+    platform::native::CurlHttpClient client;
+    std::vector<int> ran;
+    std::uint64_t second = 0;
+    rt::HttpRequest bad;
+    bad.url = "file:///etc/passwd";
+    client.get(bad, [&](const rt::HttpResponse&) {
+        ran.push_back(1);
+        client.cancel(second);
+    });
+    second = client.get(bad, [&](const rt::HttpResponse&) { ran.push_back(2); });
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(client.active(), 2);
+    client.poll();
+    EXPECT_EQ(ran, std::vector<int>{1});
+    EXPECT_EQ(client.active(), 0);
+}
+
 TEST_F(HttpTest, AStalledAnswerTimesOut) {
     platform::native::CurlHttpClient client;
     rt::HttpRequest req;

@@ -79,6 +79,15 @@ TEST_F(SoundTest, GlobalVolumeIsClampedAndSentToTheOutput) {
     }
 }
 
+TEST_F(SoundTest, ResetStartsAFreshMixer) {
+    rt::Sound("music").play();
+    rt::SoundMixer::setVolume(0.2);
+    rt::SoundMixer::reset();
+    EXPECT_DOUBLE_EQ(rt::SoundMixer::volume(), 1.0);
+    EXPECT_TRUE(rt::SoundMixer::playingNames().empty());
+    EXPECT_TRUE(rt::Sound::exists("music"));
+}
+
 TEST_F(SoundTest, UnknownNamesLogOnceAndPlayNothing) {
     rt::clearRecentLog();
     auto ch = rt::Sound("nosuchsound").play();
