@@ -2,6 +2,7 @@
 // in a later turn; a loader that is gone by then is simply not told.
 #include "rt/Http.h"
 
+#include "rt/Log.h"
 #include "rt/Runtime.h"
 
 namespace rt {
@@ -10,6 +11,12 @@ namespace {
 HttpClient* client() {
     Runtime& rt = Runtime::get();
     return rt.started() ? &rt.host().http() : nullptr;
+}
+
+HttpClient* clientFor(const std::string& url) {
+    HttpClient* c = client();
+    if (!c) logLine("Error: " + url.substr(0, 200) + " not loaded: the runtime is not running");
+    return c;
 }
 
 void cancelRequest(std::uint64_t& req) {
@@ -55,7 +62,7 @@ void UrlLoader::load(const std::string& url) {
     cancelRequest(req_);
     url_ = url;
     data_.clear();
-    HttpClient* c = client();
+    HttpClient* c = clientFor(url);
     if (!c) return;
     HttpRequest req;
     req.url = url;
@@ -84,7 +91,7 @@ void ImageLoader::close() { cancelRequest(req_); }
 void ImageLoader::load(const std::string& url) {
     cancelRequest(req_);
     image_.reset();
-    HttpClient* c = client();
+    HttpClient* c = clientFor(url);
     if (!c) return;
     HttpRequest req;
     req.url = url;

@@ -59,6 +59,7 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
     }
 
     StoreBackend* b = backend();
+    if (!b) logLine("Error: store \"" + name + "\" opened before the runtime started; kept in memory only");
     auto so = std::make_shared<SharedObject>(name, b != nullptr);
     if (b) {
         std::optional<std::string> text = b->read(name);

@@ -57,6 +57,7 @@ bool writeAll(int fd, const std::string& text) {
 
 FileStoreBackend::FileStoreBackend(std::string dir) : dir_(std::move(dir)) {
     while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
+    if (dir_.empty()) dir_ = ".";
     makeDirs(dir_);
     // Temporary files start with '.', which no store name does, so only our leftovers match.
     if (DIR* d = ::opendir(dir_.c_str())) {
