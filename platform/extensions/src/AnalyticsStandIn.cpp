@@ -20,7 +20,14 @@ rt::Json AnalyticsStandIn::call(const std::string& fn, const std::vector<rt::Jso
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
         std::ofstream out(path_, std::ios::app);
-        const rt::Json line = {{"time", rt::getTimer()}, {"function", fn}, {"args", args}};
+        rt::Json written = args;
+        // The analytics key is a credential of the build: only its last four characters are kept.
+        if (fn == "startSession" && !written.empty() && written[0].is_string()) {
+            const std::string key = written[0].get<std::string>();
+            written[0] = std::string(key.size() > 4 ? key.size() - 4 : key.size(), '*') +
+                         (key.size() > 4 ? key.substr(key.size() - 4) : std::string());
+        }
+        const rt::Json line = {{"time", rt::getTimer()}, {"function", fn}, {"args", written}};
         // Replacement of invalid UTF-8 keeps one bad text from failing the write.
         if (out) out << line.dump(-1, ' ', false, rt::Json::error_handler_t::replace) << '\n';
         if (!out) rt::logLine("analytics: cannot write " + path_);
