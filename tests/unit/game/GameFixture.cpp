@@ -73,12 +73,12 @@ void GameTest::SetUp() {
         return 0;
     };
     std::vector<rt::ChildPlacement> views = {
-        spot("bmain2", frame("main1"), 700, 200), spot("bmain4", frame("main1"), 150, 200),
-        spot("zoom7", frame("main1"), 300, 380),  spot("main1", frame("main2"), 150, 200),
-        spot("bmain3", frame("main2"), 700, 200), spot("zoom17", frame("main2"), 300, 380),
-        spot("bmain2", frame("main3"), 150, 200), spot("bmain4", frame("main3"), 700, 200),
-        spot("bmain3", frame("main4"), 150, 200), spot("main1", frame("main4"), 700, 200),
-        spot("iner8", frame("iner4"), 300, 380),  spot("closeBtn", frame("zoom41"), 600, 380),
+        spot("bmain2", frame("main1"), 700, 330), spot("bmain4", frame("main1"), 150, 330),
+        spot("zoom7", frame("main1"), 420, 330),  spot("main1", frame("main2"), 150, 330),
+        spot("bmain3", frame("main2"), 700, 330), spot("zoom17", frame("main2"), 420, 330),
+        spot("bmain2", frame("main3"), 150, 330), spot("bmain4", frame("main3"), 700, 330),
+        spot("bmain3", frame("main4"), 150, 330), spot("main1", frame("main4"), 700, 330),
+        spot("iner8", frame("iner4"), 420, 330),  spot("closeBtn", frame("zoom41"), 600, 330),
         clipAt("A", kTarget, frame("main1"), 300, 100),
     };
     for (const char* v : {"main4", "zoom10", "zoom27", "zoom32", "zoom15", "zoom18", "iner3", "zoom21",
