@@ -42,6 +42,9 @@ void prune() {
             p.end());
 }
 
+// A volume between 0 and 1 (anything not a number is silence).
+double unitVolume(double v) { return v >= 0 ? std::min(v, 1.0) : 0.0; }
+
 // Counts at or above this stand for "for ever" (the usual idiom is 999 or int max).
 constexpr int kForeverLoops = 999;
 
@@ -81,7 +84,7 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, SoundTransf
     }
     int plays = loops <= 1 ? 1 : (loops >= kForeverLoops ? 0 : loops);
     prune();
-    ch->voice_ = out->play(buf, plays, std::clamp(t.volume, 0.0, 1.0));
+    ch->voice_ = out->play(buf, plays, unitVolume(t.volume));
     if (ch->voice_ > 0) state().playing.push_back({name_, ch->voice_});
     return ch;
 }
@@ -98,7 +101,7 @@ void SoundChannel::stop() {
 void SoundChannel::setSoundTransform(const SoundTransform& t) {
     transform_ = t;
     if (!voice_) return;
-    if (AudioOut* out = audio()) out->setVolume(voice_, std::clamp(t.volume, 0.0, 1.0));
+    if (AudioOut* out = audio()) out->setVolume(voice_, unitVolume(t.volume));
 }
 
 bool SoundChannel::playing() const {
@@ -113,7 +116,7 @@ void SoundMixer::stopAll() {
 }
 
 void SoundMixer::setVolume(double v) {
-    state().volume = std::clamp(v, 0.0, 1.0);
+    state().volume = unitVolume(v);
     if (AudioOut* out = audio()) out->setMasterVolume(state().volume);
 }
 

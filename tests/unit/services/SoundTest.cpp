@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "ServicesFixture.h"
 #include "rt/Sound.h"
 
@@ -72,7 +74,7 @@ TEST_F(SoundTest, PlayingNamesStopAndStopAll) {
 }
 
 TEST_F(SoundTest, GlobalVolumeIsClampedAndSentToTheOutput) {
-    for (auto [set, got] : {std::pair{0.5, 0.5}, {0.0, 0.0}, {-1.0, 0.0}, {7.0, 1.0}}) {
+    for (auto [set, got] : {std::pair{0.5, 0.5}, {0.0, 0.0}, {-1.0, 0.0}, {7.0, 1.0}, {std::nan(""), 0.0}}) {
         rt::SoundMixer::setVolume(set);
         EXPECT_DOUBLE_EQ(rt::SoundMixer::volume(), got);
         EXPECT_DOUBLE_EQ(audio().master, got);
