@@ -312,29 +312,70 @@ std::size_t utf8Len(unsigned char b) {
     return 1;
 }
 
-// Breaks one paragraph into lines that fit maxW: at spaces where possible, between characters
-// otherwise (Chinese text has no spaces).
-void wrapParagraph(Canvas& c, const Font& f, const std::string& para, double maxW, std::vector<std::string>& out) {
-    std::string line;
-    std::size_t i = 0;
-    while (i < para.size()) {
+// Code point of the UTF-8 sequence at s[i] (n bytes long).
+std::uint32_t codePoint(const std::string& s, std::size_t i, std::size_t n) {
+    auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(s[i + k])); };
+    if (n == 1 || i + n > s.size()) return b(0);
+    if (n == 2) return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    if (n == 3) return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+}
+
+// Pieces a line may break between: spaces, words, and each Chinese or Japanese character on
+// its own (those scripts have no spaces).
+std::vector<std::string> breakPieces(const std::string& para) {
+    std::vector<std::string> out;
+    std::string word;
+    for (std::size_t i = 0; i < para.size();) {
         std::size_t n = utf8Len(static_cast<unsigned char>(para[i]));
+        std::uint32_t cp = codePoint(para, i, n);
         std::string ch = para.substr(i, n);
-        std::string trial = line + ch;
-        if (!line.empty() && c.measureText(trial, f) > maxW) {
-            // Prefer breaking at the last space of the line.
-            std::size_t sp = line.rfind(' ');
-            if (ch != " " && sp != std::string::npos && sp > 0) {
-                out.push_back(line.substr(0, sp));
-                line = line.substr(sp + 1) + ch;
-            } else {
-                out.push_back(line);
-                line = ch == " " ? "" : ch;
-            }
+        if (cp == ' ' || cp >= 0x2E80) {
+            if (!word.empty()) out.push_back(std::move(word));
+            word.clear();
+            out.push_back(ch);
         } else {
-            line = trial;
+            word += ch;
         }
         i += n;
+    }
+    if (!word.empty()) out.push_back(std::move(word));
+    return out;
+}
+
+// Breaks one paragraph into lines that fit maxW, between pieces where possible and inside a
+// piece only when it is wider than a whole line.
+void wrapParagraph(Canvas& c, const Font& f, const std::string& para, double maxW, std::vector<std::string>& out) {
+    std::string line;
+    for (const std::string& piece : breakPieces(para)) {
+        if (line.empty() && piece == " ") continue;  // no leading space on a wrapped line
+        std::string trial = line + piece;
+        if (c.measureText(trial, f) <= maxW) {
+            line = std::move(trial);
+            continue;
+        }
+        if (!line.empty()) {
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            out.push_back(line);
+            line.clear();
+            if (piece == " ") continue;
+        }
+        if (c.measureText(piece, f) <= maxW) {
+            line = piece;
+            continue;
+        }
+        // A piece wider than the line: split it between characters.
+        for (std::size_t i = 0; i < piece.size();) {
+            std::size_t n = utf8Len(static_cast<unsigned char>(piece[i]));
+            std::string t = line + piece.substr(i, n);
+            if (!line.empty() && c.measureText(t, f) > maxW) {
+                out.push_back(line);
+                line = piece.substr(i, n);
+            } else {
+                line = std::move(t);
+            }
+            i += n;
+        }
     }
     out.push_back(line);
 }

@@ -33,6 +33,7 @@ class Scheduler {
     // Due time of the earliest item, or a negative value when nothing is pending.
     double earliest() const;
     int pending() const { return static_cast<int>(byHandle_.size()); }
+    bool has(std::uint64_t handle) const { return byHandle_.count(handle) > 0; }
     void clear();
     // Runs one popped item (a delay's call or a timer's period).
     static void run(Item& item, std::uint64_t handle);

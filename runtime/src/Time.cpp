@@ -126,7 +126,8 @@ Timer::~Timer() {
 }
 
 void Timer::start() {
-    if (running_) return;
+    // A timer that outlived a runtime restart counts as stopped: its period is no longer queued.
+    if (running_ && handle_ && Scheduler::instance().has(handle_)) return;
     if (repeat_ > 0 && count_ >= repeat_) count_ = 0;
     running_ = true;
     Scheduler::Item item;
