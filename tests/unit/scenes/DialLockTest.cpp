@@ -137,7 +137,6 @@ TEST_F(DialLockTest, TwelveSwitchesLeadToTheDoorOnlyWithTheLeverPulled) {
     struct Case { bool lever; const char* expectLabel; };
     for (Case c : {Case{false, "zoom52"}, Case{true, "zoom28"}}) {
         SCOPED_TRACE(c.lever ? "lever pulled" : "lever not pulled");
-        game::Data::resets();
         play();
         game::Data::set("i22_Hit", true);
         game::Data::set("D_Seen", true);
@@ -150,9 +149,6 @@ TEST_F(DialLockTest, TwelveSwitchesLeadToTheDoorOnlyWithTheLeverPulled) {
         advance(350);
         EXPECT_EQ(label(), c.expectLabel);
         EXPECT_FALSE(slotOf(24)) << "the paper is spent";
-        go("main1");
-        gameMc().gotoAndStop("start");
-        advance(50);
     }
 }
 

@@ -38,14 +38,14 @@ class ScenesTest : public support::HeadlessTest {
 
     game::Symbol2_1& gameMc() { return *doc->gameMc; }
 
-    // From the title: a new game (or continue), then the first view.
+    // From the title (shown again when a play-through runs): a new game or continue.
     void play(bool resume = false) {
+        if (label() != "start") go("start");
         auto btn = gameMc().getChildByName(resume ? "continuebtn" : "playbtn");
         ASSERT_TRUE(btn) << "no " << (resume ? "continue" : "play") << " button on the title";
         std::string why;
         ASSERT_TRUE(support::tap(*btn, &why)) << why;
         advance(100);
-        ASSERT_EQ(std::string("main1").substr(0, 0), "");
     }
 
     // Shows a view the way the navigation does (tested elsewhere), and lets it settle.
