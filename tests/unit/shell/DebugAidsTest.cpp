@@ -206,3 +206,19 @@ TEST_F(DebugPost, ErrorPostsTheKeptLog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LogLines, PrefixThenEachValueAndABlank) {
+    EXPECT_EQ(app::Log::join("Traced Log:\t", "onActivate"), "Traced Log:\tonActivate ");
+    EXPECT_EQ(app::Log::join("Error Log:\t", "n", 3, 2.5, 4.0, true, rt::Json("t"), rt::Json{1}),
+              "Error Log:\tn 3 2.5 4 true t [1] ");
+    EXPECT_EQ(app::Log::join("Traced Log:\t"), "Traced Log:\t");
+    rt::setLogToStderr(false);
+    rt::clearRecentLog();
+    app::Log::error("lost", 7);
+    ASSERT_FALSE(rt::recentLog().empty());
+    EXPECT_EQ(rt::recentLog().back(), "Error Log:\tlost 7 ");
+}
+
+}  // namespace
