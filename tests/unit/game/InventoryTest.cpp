@@ -1,0 +1,209 @@
+// The inventory column: pickups, removal with compaction, the save slot after each change,
+// scrolling, and the inventory coming back after a restart.
+#include <cmath>
+
+#include "GameFixture.h"
+#include "game/Data.h"
+#include "rt/Library.h"
+
+namespace gametest {
+namespace {
+
+using game::Data;
+
+struct InventoryTest : GameTest {
+    // Item numbers and pickup flags of the five items put into slots 1 to 5.
+    static constexpr int kItems[5] = {10, 5, 19, 18, 14};
+    static constexpr const char* kFlags[5] = {"key_taken1", "key_taken", "water_taken", "cloth_taken", "wire_taken"};
+    void fillFive() {
+        for (int k = 0; k < 5; ++k) pickUp(kItems[k], kFlags[k]);
+    }
+    // The save slot's inventory, as item ids ("" for an empty list), slots 1 to n.
+    std::vector<std::string> savedSlots(int n) {
+        std::vector<std::string> out;
+        for (int s = 1; s <= n; ++s) {
+            rt::Json v = slot().get("inven" + std::to_string(s));
+            if (v.is_array() && v.empty()) out.push_back("");
+            else if (v.is_array() && v.size() == 4 && v[0] == true && v[1] == true &&
+                     v[2] == std::stoi(v[3].get<std::string>().substr(1)))
+                out.push_back(v[3]);
+            else out.push_back("<bad " + v.dump() + ">");
+        }
+        return out;
+    }
+    std::shared_ptr<rt::MovieClip> flyingClip() {
+        for (auto& c : g().children())
+            if (c->symbolName() == "tweenMc") return std::dynamic_pointer_cast<rt::MovieClip>(c);
+        return nullptr;
+    }
+    void restartAndContinue() {
+        restart({tempDir()});
+        Data::resetForTest();
+        game_.reset();
+        createGame();
+        ASSERT_TRUE(tapNamed("continuebtn"));
+        advance(10);
+    }
+};
+
+TEST_F(InventoryTest, PickupFliesBlocksInputAndSavesOnLanding) {
+    newGame();
+    stage().pointerMove({500, 300});
+    g().clickFunction(10, "key_taken1");
+    auto flying = flyingClip();
+    ASSERT_TRUE(flying);
+    EXPECT_EQ(flying->currentFrame(), 10);
+    EXPECT_FALSE(g().mouseChildren);
+    EXPECT_NEAR(flying->x(), 500, 0.01);  // starts at the pointer
+    EXPECT_FALSE(Data::key_taken1);
+    EXPECT_FALSE(slot().has("key_taken1"));
+    advance(520);
+    EXPECT_FALSE(flyingClip());
+    EXPECT_TRUE(g().placed[1]);
+    EXPECT_TRUE(Data::key_taken1);
+    EXPECT_EQ(slot().get("key_taken1"), true);
+    EXPECT_EQ(slot().get("saved"), "saved");
+    EXPECT_EQ(savedSlots(2), (std::vector<std::string>{"i10", ""}));
+    EXPECT_FALSE(g().mouseChildren);  // the slot is still growing
+    advance(250);
+    EXPECT_TRUE(g().mouseChildren);
+    EXPECT_EQ(g().slot(1)->scaleX(), 1);
+    EXPECT_EQ(g().slot(1)->currentFrame(), 10);
+    EXPECT_EQ(g().checkEmpyplace(), 2);
+}
+
+TEST_F(InventoryTest, RemovalClosesTheGapAndSaves) {
+    struct Case {
+        const char* what;
+        int removeItem;
+        std::vector<std::string> left;
+    } cases[] = {
+        {"slot 2 of 5", 5, {"i10", "i19", "i18", "i14"}},
+        {"slot 1 of 5", 10, {"i5", "i19", "i18", "i14"}},
+        {"the last filled slot", 14, {"i10", "i5", "i19", "i18"}},
+        {"an item not held", 22, {"i10", "i5", "i19", "i18", "i14"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game_.reset();
+        stage().removeAllChildren();
+        slot().clear();
+        newGame();
+        fillFive();
+        g().visiblefalse(c.removeItem);
+        EXPECT_EQ(itemsInSlots(), c.left);
+        std::vector<std::string> saved = c.left;
+        saved.resize(6);
+        EXPECT_EQ(savedSlots(6), saved);
+        for (int n = 1; n <= 6; ++n)
+            EXPECT_EQ(g().slot(n)->visible(), n <= static_cast<int>(c.left.size())) << "slot " << n;
+    }
+}
+
+TEST_F(InventoryTest, RemovingAgainChangesNothing) {
+    newGame();
+    fillFive();
+    g().visiblefalse(14);
+    // Slot 5 is empty but still shows item 14's picture: removing 14 again finds nothing held.
+    g().visiblefalse(14);
+    EXPECT_EQ(itemsInSlots(), (std::vector<std::string>{"i10", "i5", "i19", "i18"}));
+    g().visiblefalse(5);
+    g().visiblefalse(5);
+    EXPECT_EQ(itemsInSlots(), (std::vector<std::string>{"i10", "i19", "i18"}));
+    EXPECT_EQ(savedSlots(4), (std::vector<std::string>{"i10", "i19", "i18", ""}));
+}
+
+TEST_F(InventoryTest, NoFreeSlotLeavesTheItemInTheScene) {
+    newGame();
+    for (int n = 1; n <= 66; ++n) g().placed[n] = true;
+    g().clickFunction(10, "key_taken1");
+    EXPECT_FALSE(flyingClip());
+    EXPECT_TRUE(g().mouseChildren);
+    advance(800);
+    EXPECT_FALSE(Data::key_taken1);
+}
+
+TEST_F(InventoryTest, ScrollingMovesTheColumnAndPickupsFlyToTheScrolledSlot) {
+    newGame();
+    auto column = g().column();
+    const double range = 66 * 56 - 280;
+    g().update(0.5);
+    EXPECT_EQ(g().nums, -std::round(range * 0.5));
+    advance(600);
+    EXPECT_NEAR(column->y(), g().nums, 0.5);
+
+    g().update(0.25);  // the flight aims at the last scroll's target at once
+    stage().pointerMove({500, 300});
+    g().clickFunction(10, "key_taken1");
+    auto flying = flyingClip();
+    advance(495);
+    ASSERT_TRUE(flying);
+    EXPECT_NEAR(flying->y(), -std::round(range * 0.25) + 0 + 138, 0.5);
+    EXPECT_NEAR(flying->x(), 10 + 70, 0.5);
+    EXPECT_NEAR(flying->scaleX(), 0.5, 0.01);
+    advance(400);
+    EXPECT_EQ(itemsInSlots(), (std::vector<std::string>{"i10"}));
+}
+
+TEST_F(InventoryTest, OnlyTheWindowOfTheColumnCanBePressed) {
+    newGame();
+    for (int k = 0; k < 5; ++k) pickUp(kItems[k], kFlags[k]);
+    pickUp(26, "candle_taken");
+    auto pressed = [&](int n) { return stage().pointerTarget(support::centreOf(*g().slot(n))) == g().slot(n).get(); };
+    EXPECT_TRUE(pressed(5));
+    EXPECT_FALSE(pressed(6));  // below the window
+    g().update(1);
+    advance(600);
+    EXPECT_FALSE(pressed(1));  // scrolled out of the window
+}
+
+TEST_F(InventoryTest, RestartBringsTheSameSlotsBack) {
+    restart({tempDir()});
+    newGame();
+    fillFive();
+    g().visiblefalse(19);
+    ASSERT_TRUE(tapNamed("bmain2"));
+    restartAndContinue();
+    EXPECT_EQ(g().currentLabel(), "main2");
+    EXPECT_EQ(itemsInSlots(), (std::vector<std::string>{"i10", "i5", "i18", "i14"}));
+    EXPECT_EQ(g().slot(3)->currentFrame(), 18);
+    EXPECT_FALSE(g().slot(5)->visible());
+    EXPECT_TRUE(Data::key_taken1);
+    EXPECT_TRUE(Data::water_taken);
+    EXPECT_EQ(g().checkEmpyplace(), 5);
+}
+
+TEST_F(InventoryTest, WaterStaysUntilTheWetClothExists) {
+    restart({tempDir()});
+    newGame();
+    pickUp(10, "key_taken1");
+    pickUp(19, "water_taken");
+    restartAndContinue();
+    EXPECT_TRUE(Data::key_taken1);
+    EXPECT_FALSE(Data::key_taken);
+    EXPECT_EQ(itemsInSlots(), (std::vector<std::string>{"i10", "i19"}));
+    pickUp(20, "wet_Cloth");
+    restartAndContinue();
+    EXPECT_EQ(itemsInSlots(), (std::vector<std::string>{"i10", "i20"}));
+    EXPECT_EQ(savedSlots(3), (std::vector<std::string>{"i10", "i20", ""}));
+}
+
+TEST_F(InventoryTest, BrokenSavedEntriesComeBackEmpty) {
+    slot().set("saved", "saved");
+    slot().set("labelname", "main1");
+    slot().set("inven1", rt::Json::array({true, true, 10, "i10"}));
+    slot().set("inven2", rt::Json::array({true, true, 5}));  // too short
+    slot().set("inven3", "i19");                            // no list
+    slot().set("inven4", rt::Json::array({"yes", true, 5, "i5"}));  // wrong kinds
+    createGame();
+    ASSERT_TRUE(tapNamed("continuebtn"));
+    advance(10);
+    EXPECT_TRUE(g().placed[1]);
+    for (int n = 2; n <= 4; ++n) {
+        EXPECT_FALSE(g().placed[n]) << n;
+        EXPECT_FALSE(g().slot(n)->visible()) << n;
+    }
+}
+
+}  // namespace
+}  // namespace gametest
