@@ -1,0 +1,181 @@
+// Movers, the lever, the doors that open by themselves, the conditional ways and the escape.
+#include "ScenesFixture.h"
+
+namespace scenestest {
+namespace {
+
+class MoverDoorTest : public ScenesTest {};
+
+// A recorded move shows the moved frame; where that frame still holds the hotspot, a tap
+// replays the move (and its offer), and nothing is lost.
+TEST_F(MoverDoorTest, MoversRecordTheirMoveAndReplayIt) {
+    play();
+    go("zoom33");
+    EXPECT_EQ(frameOf("Symbol106_169"), 1);
+    tap("Symbol106_169.mc");
+    EXPECT_TRUE(flag("W_Move"));
+    EXPECT_EQ(saved("W_Move"), rt::Json(true));
+    settle(500);
+    ASSERT_EQ(frameOf("Symbol106_169"), 4);
+    tap("Symbol106_169.oc", 800);
+    EXPECT_TRUE(flag("key_taken2"));
+    go("main1");
+    go("zoom33");
+    EXPECT_EQ(frameOf("Symbol106_169"), 4);
+    EXPECT_FALSE(find("Symbol106_169.oc")->visible());
+    tap("Symbol106_169.mc");
+    EXPECT_NE(frameOf("Symbol106_169"), 4) << "the lifted corner replays its lift";
+    settle(500);
+    EXPECT_EQ(frameOf("Symbol106_169"), 4);
+    EXPECT_TRUE(gameMc().mouseChildren);
+
+    // The bricks: two taps, two flags, and the niche lock's condition.
+    go("zoom73");
+    tap("Symbol8copy4_320.mc");
+    EXPECT_TRUE(flag("M1_Move"));
+    EXPECT_FALSE(flag("M2_Move"));
+    tap("Symbol8copy4_320.mc1");
+    EXPECT_TRUE(flag("M2_Move"));
+    EXPECT_EQ(frameOf("Symbol8copy4_320"), 3);
+    go("main4");
+    go("zoom73");
+    EXPECT_EQ(frameOf("Symbol8copy4_320"), 3);
+}
+
+TEST_F(MoverDoorTest, TheMatchBoxMovesOnlyOnceTheMatchIsInAndUncoversTheCandle) {
+    play();
+    give(15, "match_taken");
+    go("zoom32");
+    EXPECT_FALSE(find("B.Match_Box_133")) << "no match box to slide before the match is in";
+    use(15, "B");
+    EXPECT_EQ(frameOf("B"), 2);
+    tap("B.Match_Box_133.mc");
+    EXPECT_TRUE(flag("M_Move"));
+    settle(2500);
+    EXPECT_EQ(frameOf("B"), 3);
+    tap("B.oc", 800);
+    EXPECT_TRUE(flag("candle_taken"));
+    // The niche in the bunk wall shows the same state, its candle gone.
+    go("main1");
+    EXPECT_EQ(frameOf("fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132"), 3);
+    EXPECT_FALSE(find("fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132.oc")->visible());
+}
+
+TEST_F(MoverDoorTest, TheLeverSendsTheGameToTheDoorOnlyAfterTheSwitchLock) {
+    struct Case { bool switchesSolved; const char* after; };
+    for (Case c : {Case{false, "zoom85"}, Case{true, "zoom28"}}) {
+        SCOPED_TRACE(c.switchesSolved ? "switch lock solved" : "switch lock unsolved");
+        play();
+        game::Data::set("num12_Corrected", c.switchesSolved);
+        go("zoom85");
+        tap("XXZXcopy_364.mc");
+        EXPECT_TRUE(flag("L1_Move"));
+        EXPECT_EQ(label(), c.after);
+    }
+    // Back in the crawlspace with both flags set: straight on to the door again.
+    go("main4");
+    go("zoom85");
+    EXPECT_EQ(label(), "zoom28");
+    // The cable lamp on the control panel shows the pulled lever.
+    go("zoom52");
+    EXPECT_EQ(frameOf("Wire_Puzzlecopy_294"), 2);
+}
+
+TEST_F(MoverDoorTest, TheCellDoorOpensByItselfOnTheFirstVisitAfterBothFlags) {
+    struct Case { bool lever, switches; bool opens; };
+    const Case cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lever " << c.lever << " switches " << c.switches);
+        play();
+        game::Data::set("L1_Move", c.lever);
+        game::Data::set("num12_Corrected", c.switches);
+        go("zoom28");
+        if (!c.opens) {
+            settle(1500);
+            EXPECT_EQ(frameOf("Zzzasx_279"), 1);
+            EXPECT_FALSE(flag("D1_opened"));
+            continue;
+        }
+        EXPECT_FALSE(gameMc().mouseChildren);
+        settle(1500);
+        EXPECT_EQ(frameOf("Zzzasx_279"), 25);
+        EXPECT_TRUE(flag("D1_opened"));
+        EXPECT_EQ(saved("D1_opened"), rt::Json(true));
+        EXPECT_TRUE(gameMc().mouseChildren);
+        go("main2");
+        go("zoom28");
+        EXPECT_EQ(frameOf("Zzzasx_279"), 25) << "open at once on later visits";
+        tap("Zzzasx_279.zoom75");
+        EXPECT_EQ(label(), "zoom75");
+    }
+}
+
+TEST_F(MoverDoorTest, TheConditionalWaysIgnoreTapsUntilTheirConditionHolds) {
+    play();
+    go("main1");
+    tap("Symbol88copy3_197");
+    EXPECT_EQ(label(), "main1");
+    give(12, "chair_taken");
+    use(12, "A");
+    EXPECT_TRUE(flag("i12_Hit"));
+    EXPECT_EQ(frameOf("A"), 2);
+    tap("Symbol88copy3_197");
+    EXPECT_EQ(label(), "zoom12");
+    // The box on the high shelf springs open by itself on the first visit.
+    EXPECT_FALSE(flag("opened"));
+    settle(1000);
+    EXPECT_EQ(frameOf("Symbol6_194"), 15);
+    EXPECT_TRUE(flag("opened"));
+    tap("Symbol6_194.oc", 800);
+    EXPECT_TRUE(flag("key_taken"));
+
+    go("zoom52");
+    tap("Symbol88copy4_348");
+    EXPECT_EQ(label(), "zoom27");
+    game::Data::set("num12_Corrected", true);
+    go("zoom52");
+    tap("Symbol88copy4_348");
+    EXPECT_EQ(label(), "zoom52");
+}
+
+// The last door, left open before the exit is taken, waits with the exit armed; the exit leads
+// to the door wall, where the ending stops the game, clears the save slot and then shows "cong".
+TEST_F(MoverDoorTest, TheLastDoorAndTheEnding) {
+    play();
+    game::Data::set("Ghit2", true);
+    go("zoom30");
+    settle(1000);
+    EXPECT_EQ(clip("ddscopy_343")->currentFrameLabel(), "end");
+    EXPECT_TRUE(flag("D2_opened"));
+    go("main2");
+    go("zoom30");
+    EXPECT_EQ(frameOf("ddscopy_343"), 19);
+    EXPECT_EQ(label(), "zoom30");
+    tap("ddscopy_343.mc");
+    EXPECT_TRUE(flag("D4_move"));
+    EXPECT_EQ(label(), "main2");
+    EXPECT_FALSE(gameMc().mouseChildren) << "the ending blocks input while it plays";
+    auto slot = rt::SharedObject::getLocal("abcd");
+    EXPECT_TRUE(slot->has("saved"));
+    settle(2300);  // 54 frames
+    EXPECT_EQ(frameOf("sdkccopy3_313"), 55);
+    EXPECT_FALSE(slot->has("saved")) << "the save slot is cleared before the end view";
+    EXPECT_FALSE(slot->has("D4_move"));
+    EXPECT_EQ(label(), "main2");
+    advance(500);
+    EXPECT_EQ(label(), "cong");
+}
+
+TEST_F(MoverDoorTest, AnInterruptedEndingPlaysAgainOnResume) {
+    play();
+    game::Data::set("D4_move", true);
+    rt::SharedObject::getLocal("abcd")->set("D4_move", true);
+    go("zoom28");
+    EXPECT_GT(frameOf("Symbol28copy4_395"), 1) << "the exit taken: the corridor carries the player on";
+    settle(800);
+    EXPECT_EQ(label(), "main2");
+    EXPECT_GT(frameOf("sdkccopy3_313"), 1);
+}
+
+}  // namespace
+}  // namespace scenestest
