@@ -132,6 +132,8 @@ void MovieClip::arrive(int frame) {
     }
     frame = std::clamp(frame, 1, totalFrames());
     if (frame == currentFrame_) return;
+    // A script run from here may drop the last other reference to this clip.
+    auto self = weak_from_this().lock();
     const std::uint64_t serial = ++arrivalSerial_;
     currentFrame_ = frame;
     touch();

@@ -272,3 +272,27 @@ TEST_F(TimelineTest, ParentsTickBeforeChildrenAndOffStageClipsDoNot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimelineTest, AChildMayRemoveItsParentFromTheStageWhileItIsBuilt) {
+    // The only owner of the clip is the stage; the child's frame 1 takes it off.
+    rt::Library::instance().addClass("Sender", [] {
+        auto c = std::make_shared<rt::MovieClip>();
+        c->addFrameScript(1, [c = c.get()] {
+            auto* p = c->parent();
+            if (p && p->parent()) p->parent()->removeChild(p);
+        });
+        return c;
+    });
+    auto j = makeHost("Jumpy");
+    stage().addChild(j);
+    std::weak_ptr<rt::MovieClip> weak = j;
+    auto* raw = j.get();
+    j.reset();
+    raw->gotoAndStop(2);
+    EXPECT_TRUE(weak.expired()) << "released once its arrival ended";
+    EXPECT_EQ(stage().numChildren(), 0);
+}
+
+}  // namespace
