@@ -116,7 +116,8 @@ LoopbackServer::LoopbackServer() {
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-    posix_spawn_file_actions_adddup2(&fa, out[1], 2);
+    // Request lines go to stderr: to /dev/null, never to a pipe nobody reads.
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclose(&fa, out[0]);
     std::vector<std::string> args = {"python3", "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", dir_};
     std::vector<char*> argv;
@@ -141,7 +142,8 @@ LoopbackServer::LoopbackServer() {
         if (n <= 0) break;
         text.append(buf, static_cast<std::size_t>(n));
     }
-    close(out[0]);
+    // The read end stays open while the server runs, so that a late line cannot break it.
+    outFd_ = out[0];
     if (std::regex_search(text, m, portRe)) port_ = std::stoi(m[1].str());
 }
 
@@ -151,6 +153,7 @@ LoopbackServer::~LoopbackServer() {
         int status = 0;
         waitpid(pid_, &status, 0);
     }
+    if (outFd_ >= 0) close(outFd_);
     support::removeTree(dir_);
 }
 

@@ -75,6 +75,7 @@ class LoopbackServer {
     std::string dir_;
     int pid_ = -1;
     int port_ = 0;
+    int outFd_ = -1;
 };
 
 }  // namespace adstest
