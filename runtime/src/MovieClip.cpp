@@ -164,7 +164,7 @@ void MovieClip::arrive(int frame) {
             const ChildPlacement& p = placements[idx];
             DisplayPtr child = p.make ? p.make() : createUnbegun(p.symbol);
             if (!child) continue;
-            child->setName(p.instanceName);
+            if (!p.instanceName.empty()) child->setName(p.instanceName);
             child->setPosition(p.x, p.y);
             child->setScaleX(p.scaleX);
             child->setScaleY(p.scaleY);
