@@ -36,8 +36,19 @@ rt::ChildPlacement clipAt(const std::string& name, const std::string& symbol, in
     return p;
 }
 
+// Stands at frame 1 until played, then plays to its last frame and stops there.
+class OneShotClip : public rt::MovieClip {
+  public:
+    explicit OneShotClip(int last) {
+        addFrameScript(1, [this] { stop(); });
+        addFrameScript(last, [this] { stop(); });
+    }
+};
+
 void registerTestSymbols() {
     auto& lib = rt::Library::instance();
+    lib.addClass("TestPart", [] { return std::make_shared<OneShotClip>(3); });
+    lib.addClass(kTarget, [] { return std::make_shared<OneShotClip>(5); });
     rt::SymbolDef part;
     part.name = "TestPart";
     part.totalFrames = 3;
