@@ -49,7 +49,7 @@ std::shared_ptr<rt::Shape> makeBanner(const std::string& network, int widthPx, i
         c.stroke();
         const double size = std::max(7.0, std::min(16.0, h * 0.42));
         paintLabel(c, label, w / 2, h / 2 - size * 0.65, size, 0xFFFFFF, true, rt::TextAlign::Center);
-        if (h >= 28) paintLabel(c, sizeText, w - 4, h - size * 0.8 - 2, size * 0.55, 0xC9D6EE, false, rt::TextAlign::Right);
+        if (h >= 28 && w >= 300) paintLabel(c, sizeText, w - 4, h - size * 0.8 - 2, size * 0.55, 0xC9D6EE, false, rt::TextAlign::Right);
     }, {0, 0, w, h});
     return banner;
 }

@@ -316,6 +316,12 @@ TEST_F(BridgeTest, ShownBannerStandsInTheBottomBandAndHides) {
     const rt::Rect b = banner->getBounds(nullptr);
     EXPECT_NEAR(b.bottom(), 480, 0.01);
     EXPECT_NEAR(b.x + b.width / 2, 400, 0.01);
+    // Drawn: the pixel in the middle of the band is the banner's dark blue, not the white stage.
+    auto picture = host().render(800, 480);
+    ASSERT_TRUE(picture.has_value());
+    const std::uint32_t px = picture->pixels[static_cast<size_t>(480 - 5) * 800 + 400];
+    EXPECT_LT((px >> 16) & 0xFF, 0x60u);
+    EXPECT_GT(px & 0xFF, (px >> 16) & 0xFF);
     admob->hideBanner();
     EXPECT_EQ(rt::Runtime::get().overlay().getChildByName("testAdBanner"), nullptr);
 }
