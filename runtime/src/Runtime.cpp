@@ -60,19 +60,21 @@ void Runtime::shutdown() {
     SharedObject::flushAll();
     SoundMixer::stopAll();
     Dialogs::reset();
+    if (impl_) {
+        // Drop the tree while the runtime still answers (removal listeners may call back into it).
+        auto keep = impl_;
+        keep->stage->removeAllChildren();
+        keep->overlay->removeAllChildren();
+        keep->posted.clear();
+    }
+    SharedObject::flushAll();
+    // Whatever the removals scheduled goes too: nothing of this run fires in the next.
     Scheduler::instance().clear();
     tweenClear();
     renderCacheClear();
     dropExtensionEvents();
     SharedObject::resetAll();
     App::instance().reset();
-    if (impl_) {
-        // Drop the tree while the runtime still answers (destructors may call back into it).
-        auto keep = impl_;
-        keep->stage->removeAllChildren();
-        keep->overlay->removeAllChildren();
-        keep->posted.clear();
-    }
     impl_.reset();
     host_ = nullptr;
     now_ = 0;

@@ -85,3 +85,21 @@ TEST_F(LoopTest, NextDueIsTheEarliestOfTimersFramesAndTweenEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoopTest, NothingOfARunFiresInTheNext) {
+    int fired = 0;
+    auto clip = std::make_shared<rt::Sprite>();
+    // A removal listener that schedules work while the runtime shuts down.
+    clip->addEventListener(rt::ev::Removed, [&](rt::Event&) { rt::delay(10, [&] { ++fired; }); });
+    stage().addChild(clip);
+    rt::delay(10, [&] { ++fired; });
+    clip.reset();
+    restart({});
+    advance(100);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(rt::pendingTimerCount(), 0);
+}
+
+}  // namespace
