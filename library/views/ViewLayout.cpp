@@ -6,8 +6,8 @@
 namespace library::views {
 namespace {
 
-Outline leftArrow() { return {{145, 240}, {190, 200}, {190, 222}, {222, 222}, {222, 258}, {190, 258}, {190, 280}}; }
-Outline rightArrow() { return {{790, 240}, {745, 200}, {745, 222}, {713, 222}, {713, 258}, {745, 258}, {745, 280}}; }
+Outline leftArrow() { return {{140, 240}, {172, 204}, {172, 226}, {195, 226}, {195, 254}, {172, 254}, {172, 276}}; }
+Outline rightArrow() { return {{792, 240}, {760, 204}, {760, 226}, {741, 226}, {741, 254}, {760, 254}, {760, 276}}; }
 // A way back from a close-up to the close-up it was opened from, beside the down button.
 Outline backStrip() { return rectOutline(560, 424, 160, 44); }
 
