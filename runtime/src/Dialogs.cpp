@@ -5,7 +5,6 @@
 #include <deque>
 #include <memory>
 
-#include "Internal.h"
 #include "rt/Display.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
@@ -203,7 +202,5 @@ void Dialogs::reset() {
     s.toast.reset();
     s.lastToast.clear();
 }
-
-void dialogsClear() { Dialogs::reset(); }
 
 }  // namespace rt

@@ -50,9 +50,6 @@ void tweenStep(double nowMs);
 double tweenNextEnd(double nowMs);  // earliest end after now, negative when none
 void tweenClear();
 
-// Dialog state (Dialogs.cpp).
-void dialogsClear();
-
 // Renderer cache (Runtime.cpp).
 void renderCacheClear();
 
