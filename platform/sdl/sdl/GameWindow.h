@@ -9,6 +9,7 @@
 
 #include "platform/cairo/SurfaceCanvas.h"
 #include "rt/Geometry.h"
+#include "sdl/DamageTracker.h"
 
 namespace platform::sdl {
 
@@ -28,8 +29,11 @@ class GameWindow {
 
     // Follows the window's pixel size; true when the frame buffer was recreated.
     bool syncSize();
-    // Draws the stage into the frame buffer and puts it on screen.
-    void render();
+    // Draws what changed on the stage into the frame buffer (everything on the first frame or
+    // after a resize) and puts it on screen. False when nothing had changed (nothing drawn).
+    bool render();
+    // Off: every frame redraws and uploads the whole stage (benchmarks compare the two).
+    void setPartialRedraw(bool on) { partial_ = on; }
     // Puts the last frame on screen again (the window was uncovered).
     void present();
     // The last frame as PNG.
@@ -52,6 +56,8 @@ class GameWindow {
     bool handShown_ = false;
     int pw_ = 0, ph_ = 0;
     int frames_ = 0;
+    bool partial_ = true;
+    DamageTracker damage_;
 };
 
 }  // namespace platform::sdl

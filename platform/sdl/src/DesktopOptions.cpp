@@ -19,7 +19,7 @@ bool toNumber(const std::string& s, double lo, double hi, double& out) {
 
 bool parseSize(const std::string& s, int& w, int& h) {
     auto x = s.find('x');
-    double a, b;
+    double a = 0, b = 0;
     if (x == std::string::npos || !toNumber(s.substr(0, x), 100, 16384, a) ||
         !toNumber(s.substr(x + 1), 60, 16384, b))
         return false;

@@ -1,8 +1,13 @@
 #include "sdl/GameWindow.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "rt/Log.h"
 #include "rt/Runtime.h"
 #include "sdl/DesktopOptions.h"
+#include "sdl/FrameRenderer.h"
 
 namespace platform::sdl {
 
@@ -54,20 +59,29 @@ bool GameWindow::syncSize() {
     }
     pw_ = w;
     ph_ = h;
+    damage_.reset();
     frame_ = std::make_unique<cairo::SurfaceCanvas>(w, h);
     return true;
 }
 
-void GameWindow::render() {
-    if (!frame_ || !texture_) return;
-    // renderStage paints the whole stage opaque, so the old frame needs no clearing.
-    frame_->cairoCanvas().reset();
-    rt::renderStage(frame_->canvas(), pw_, ph_);
-    frame_->flush();
+bool GameWindow::render() {
+    if (!frame_ || !texture_) return false;
+    FrameUpdate u = renderFrame(*frame_, damage_, partial_);
+    if (!u.drawn) return false;
+    const unsigned char* px = frame_->pixels();
     // Cairo's ARGB32 is SDL's ARGB8888 word for word (both native-endian 32-bit words).
-    SDL_UpdateTexture(texture_, nullptr, frame_->pixels(), frame_->stride());
+    if (u.full) {
+        SDL_UpdateTexture(texture_, nullptr, px, frame_->stride());
+    } else {
+        for (const PixelBox& b : u.boxes) {
+            SDL_Rect r{b.x, b.y, b.w, b.h};
+            SDL_UpdateTexture(texture_, &r, px + static_cast<size_t>(b.y) * frame_->stride() + 4 * b.x,
+                              frame_->stride());
+        }
+    }
     ++frames_;
     present();
+    return true;
 }
 
 void GameWindow::present() {

@@ -181,10 +181,9 @@ int MainLoop::run() {
         rt.tick(std::max(0.0, step));
         if (rt::App::instance().exitRequested()) break;
 
-        bool redraw = rt.needsRedraw();
+        bool redraw = rt.needsRedraw() && win_.render();
+        rt.clearDirty();
         if (redraw) {
-            rt.clearDirty();
-            win_.render();
             if (!firstFrameLogged_) {
                 firstFrameLogged_ = true;
                 auto epoch = std::chrono::duration_cast<std::chrono::milliseconds>(

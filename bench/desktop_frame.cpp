@@ -1,0 +1,125 @@
+// Cost of one desktop frame while a tween runs in a 1920x1080 window: the runtime turn, the
+// Cairo drawing of the whole stage, the texture upload and the present. Also an idle turn
+// (nothing changed: no drawing) and the drawing alone without the window.
+// Starts the real game on the title when the system is part of the build.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/cairo/SurfaceCanvas.h"
+#include "rt/Display.h"
+#include "rt/Log.h"
+#include "rt/Runtime.h"
+#include "rt/Tween.h"
+#include "sdl/DesktopHost.h"
+#include "sdl/DesktopOptions.h"
+#include "sdl/GameWindow.h"
+
+#ifdef IRONHOLD_HAVE_EXTENSIONS
+#include "platform/extensions/StandIns.h"
+#endif
+#ifdef IRONHOLD_HAVE_SYSTEM
+#include "app/Launch.h"
+#endif
+
+using namespace platform::sdl;
+
+namespace {
+
+struct Scene {
+    std::unique_ptr<DesktopHost> host;
+    std::unique_ptr<GameWindow> window;
+    std::shared_ptr<rt::Shape> box;
+#ifdef IRONHOLD_HAVE_SYSTEM
+    std::shared_ptr<app::GameApp> game;
+#endif
+
+    Scene() {
+        if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        rt::setLogToStderr(false);
+        host = std::make_unique<DesktopHost>("");
+        window = std::make_unique<GameWindow>();
+        DesktopOptions o;
+        o.width = 1920;
+        o.height = 1080;
+        window->open(o);
+        rt::Runtime::get().start(*host, {});
+#ifdef IRONHOLD_HAVE_EXTENSIONS
+        platform::extensions::registerStandIns(platform::extensions::AdMode::None, "");
+#endif
+#ifdef IRONHOLD_HAVE_SYSTEM
+        game = app::launch({});
+#endif
+        // Past the splash to the title.
+        for (int i = 0; i < 140; ++i) rt::Runtime::get().tick(50);
+        box = std::make_shared<rt::Shape>();
+        box->setPainter(
+            [](rt::Canvas& c) {
+                c.setFill(rt::Color::rgb(0xC04020));
+                c.roundRect(0, 0, 120, 80, 12);
+                c.fill();
+            },
+            {0, 0, 120, 80});
+        rt::Runtime::get().stage().addChild(box);
+        rt::TweenProps to;
+        to.x = 680;
+        to.y = 400;
+        rt::Tween::to(box, 1e6, to, rt::Ease::Linear);
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+    }
+};
+
+Scene& scene() {
+    static Scene s;
+    return s;
+}
+
+void BM_FrameWithTween1080p(benchmark::State& st) {
+    Scene& s = scene();
+    for (auto _ : st) {
+        rt::Runtime::get().tick(1000.0 / 60);
+        if (rt::Runtime::get().needsRedraw()) s.window->render();
+    }
+    st.counters["pixels"] = s.window->pixelWidth() * s.window->pixelHeight();
+}
+BENCHMARK(BM_FrameWithTween1080p)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_DrawOnly1080p(benchmark::State& st) {
+    scene();
+    platform::cairo::SurfaceCanvas frame(1920, 1080);
+    for (auto _ : st) {
+        frame.cairoCanvas().reset();
+        rt::renderStage(frame.canvas(), 1920, 1080);
+        frame.flush();
+    }
+}
+BENCHMARK(BM_DrawOnly1080p)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_IdleTurn(benchmark::State& st) {
+    Scene& s = scene();
+    rt::Tween::killTweensOf(s.box.get());
+    rt::Runtime::get().tick(16);
+    if (rt::Runtime::get().needsRedraw()) s.window->render();
+    int redraws = 0;
+    for (auto _ : st) {
+        rt::Runtime::get().tick(1000.0 / 24);
+        if (rt::Runtime::get().needsRedraw()) {
+            ++redraws;
+            s.window->render();
+        }
+    }
+    st.counters["redraws"] = redraws;
+}
+BENCHMARK(BM_IdleTurn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,49 @@
+#pragma once
+// Which parts of the stage may look different since the last frame, so the window redraws
+// and uploads only those over the previous picture (the static rest stays as it was).
+//
+// It keeps, per display object, the revision and the stage-space bounds seen last time. A
+// subtree whose revision did not move is skipped whole. For a container whose children are
+// the same objects, the revisions tell whether the container itself changed: every touch adds
+// one to the object and to each ancestor, so when its increase equals the sum of its
+// children's increases only descendants changed, and we look inside; otherwise (own
+// transform, alpha, art, children added or removed) its old and new bounds are damaged.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "rt/Display.h"
+
+namespace platform::sdl {
+
+struct Damage {
+    bool full = false;             // redraw everything (first frame, after reset)
+    std::vector<rt::Rect> rects;   // stage units, padded, merged; empty: nothing changed
+};
+
+class DamageTracker {
+  public:
+    // Drawn art may reach past an object's bounds (stroke halves, shadows): rectangles are
+    // grown by this many stage units.
+    static constexpr double kPad = 12;
+
+    // Compares the trees with the last call and remembers them for the next one.
+    Damage collect(const rt::DisplayObject& stage, const rt::DisplayObject& overlay);
+    // The next collect reports a full redraw (new frame buffer).
+    void reset();
+
+  private:
+    struct Node {
+        std::uint64_t rev = 0;
+        rt::Rect bounds;  // as drawn, stage space; empty when hidden
+        std::vector<std::uint64_t> kids;
+    };
+    void visit(const rt::DisplayObject& o, const rt::Matrix& m, std::vector<rt::Rect>& out);
+    void record(const rt::DisplayObject& o, const rt::Matrix& m);
+    void erase(std::uint64_t uid);
+
+    std::unordered_map<std::uint64_t, Node> nodes_;
+    bool full_ = true;
+};
+
+}  // namespace platform::sdl

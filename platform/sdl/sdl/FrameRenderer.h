@@ -1,0 +1,23 @@
+#pragma once
+// Draws the runtime's stage into a frame buffer that holds the previous frame: only inside the
+// rectangles the damage tracker reports (everything on a full redraw).
+#include <vector>
+
+#include "platform/cairo/SurfaceCanvas.h"
+#include "sdl/DamageTracker.h"
+
+namespace platform::sdl {
+
+struct PixelBox {
+    int x, y, w, h;
+};
+
+struct FrameUpdate {
+    bool drawn = false;            // false: nothing had changed, the frame is as it was
+    bool full = false;             // the whole frame was drawn
+    std::vector<PixelBox> boxes;   // otherwise the parts that were drawn
+};
+
+FrameUpdate renderFrame(cairo::SurfaceCanvas& frame, DamageTracker& damage, bool partial = true);
+
+}  // namespace platform::sdl

@@ -1,0 +1,145 @@
+#include "sdl/DamageTracker.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace platform::sdl {
+
+namespace {
+
+rt::Rect drawnBounds(const rt::DisplayObject& o, const rt::Matrix& m) {
+    if (!o.visible() || o.alpha() <= 0) return {};
+    rt::Rect b = o.localBounds();
+    if (b.empty()) return {};
+    return m.apply(b);
+}
+
+std::vector<std::uint64_t> kidsOf(const rt::DisplayObject& o) {
+    std::vector<std::uint64_t> k;
+    if (auto* c = dynamic_cast<const rt::Container*>(&o)) {
+        k.reserve(c->children().size());
+        for (const auto& ch : c->children()) k.push_back(ch->uid());
+    }
+    return k;
+}
+
+void add(std::vector<rt::Rect>& out, const rt::Rect& r) {
+    if (!r.empty()) out.push_back(r);
+}
+
+rt::Rect grow(const rt::Rect& r, double d) { return {r.x - d, r.y - d, r.width + 2 * d, r.height + 2 * d}; }
+
+}  // namespace
+
+void DamageTracker::reset() {
+    full_ = true;
+    nodes_.clear();
+}
+
+void DamageTracker::erase(std::uint64_t uid) {
+    auto it = nodes_.find(uid);
+    if (it == nodes_.end()) return;
+    std::vector<std::uint64_t> kids = std::move(it->second.kids);
+    nodes_.erase(it);
+    for (auto k : kids) erase(k);
+}
+
+void DamageTracker::record(const rt::DisplayObject& o, const rt::Matrix& m) {
+    Node& n = nodes_[o.uid()];
+    std::vector<std::uint64_t> gone = std::move(n.kids);
+    n.rev = o.revision();
+    n.bounds = drawnBounds(o, m);
+    n.kids = kidsOf(o);
+    if (!gone.empty()) {
+        std::unordered_set<std::uint64_t> now(n.kids.begin(), n.kids.end());
+        for (auto k : gone)
+            if (!now.count(k)) erase(k);
+    }
+    if (auto* c = dynamic_cast<const rt::Container*>(&o))
+        for (const auto& ch : c->children()) record(*ch, m * ch->localMatrix());
+}
+
+void DamageTracker::visit(const rt::DisplayObject& o, const rt::Matrix& m, std::vector<rt::Rect>& out) {
+    auto it = nodes_.find(o.uid());
+    if (it == nodes_.end()) {  // appeared since the last frame
+        add(out, drawnBounds(o, m));
+        record(o, m);
+        return;
+    }
+    Node& old = it->second;  // stays valid: unordered_map never moves its elements
+    if (old.rev == o.revision()) return;
+
+    bool ownChange = true;
+    auto* c = dynamic_cast<const rt::Container*>(&o);
+    if (c && old.kids == kidsOf(o)) {
+        std::uint64_t childDelta = 0;
+        for (const auto& ch : c->children()) {
+            auto ci = nodes_.find(ch->uid());
+            if (ci == nodes_.end()) {
+                childDelta = ~0ull;
+                break;
+            }
+            childDelta += ch->revision() - ci->second.rev;
+        }
+        ownChange = childDelta == ~0ull || o.revision() - old.rev != childDelta;
+    }
+    if (ownChange) {
+        add(out, old.bounds);
+        record(o, m);
+        add(out, nodes_[o.uid()].bounds);
+        return;
+    }
+    for (const auto& ch : c->children()) visit(*ch, m * ch->localMatrix(), out);
+    old.rev = o.revision();
+    old.bounds = drawnBounds(o, m);
+}
+
+Damage DamageTracker::collect(const rt::DisplayObject& stage, const rt::DisplayObject& overlay) {
+    Damage d;
+    std::vector<rt::Rect> raw;
+    if (full_) {
+        nodes_.clear();
+        record(stage, stage.localMatrix());
+        record(overlay, overlay.localMatrix());
+        full_ = false;
+        d.full = true;
+        return d;
+    }
+    visit(stage, stage.localMatrix(), raw);
+    visit(overlay, overlay.localMatrix(), raw);
+
+    // Pad, keep to the stage, and merge overlapping rectangles; many small ones become one.
+    const rt::Rect screen{0, 0, 800, 480};
+    std::vector<rt::Rect> rs;
+    for (const auto& r : raw) {
+        rt::Rect g = grow(r, kPad);
+        double l = std::max(g.x, screen.x), t = std::max(g.y, screen.y);
+        double rr = std::min(g.right(), screen.right()), bb = std::min(g.bottom(), screen.bottom());
+        if (rr > l && bb > t) rs.push_back({l, t, rr - l, bb - t});
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rs.size() && !merged; ++i)
+            for (size_t j = i + 1; j < rs.size() && !merged; ++j)
+                if (rs[i].intersects(rs[j])) {
+                    rs[i] = rs[i].united(rs[j]);
+                    rs.erase(rs.begin() + static_cast<long>(j));
+                    merged = true;
+                }
+    }
+    if (rs.size() > 8) {
+        rt::Rect u;
+        for (const auto& r : rs) u = u.united(r);
+        rs = {u};
+    }
+    double area = 0;
+    for (const auto& r : rs) area += r.width * r.height;
+    if (area > 0.6 * screen.width * screen.height) {
+        d.full = true;
+        return d;
+    }
+    d.rects = std::move(rs);
+    return d;
+}
+
+}  // namespace platform::sdl
