@@ -1,4 +1,5 @@
 // The AdMob, InMobi and Chartboost bridges against their stand-in extensions.
+#include <functional>
 #include <memory>
 
 #include "AneFixture.h"
@@ -29,8 +30,7 @@ using BridgeTest = AneTest;
 struct Recorder {
     std::vector<std::string> types;
     std::vector<rt::Json> data;
-    template <class B>
-    void listen(B& bridge, std::initializer_list<const char*> codes) {
+    void listen(rt::EventDispatcher& bridge, std::initializer_list<const char*> codes) {
         for (const char* c : codes)
             bridge.addEventListener(c, [this](rt::Event& e) {
                 types.push_back(e.type);
@@ -268,29 +268,63 @@ TEST_F(BridgeTest, BannerReceiveLevelsGiveSizesAndNeverCrash) {
     EXPECT_EQ(cbRec.data[0], "728_90");
 }
 
-TEST_F(BridgeTest, WholeInterstitialProtocolWithTheStandInAndNoLoggingEvents) {
-    auto admob = Admob::getInstance();
-    Recorder rec;
-    rec.listen(*admob, kAllCodes);
-    admob->setInterstitialKeys("app");
-    admob->cacheInterstitial();
-    advance(2000);
-    EXPECT_TRUE(admob->isInterstitialReady());
-    admob->showInterstitial();
-    advance(100);
-    auto view = rt::Runtime::get().overlay().child<rt::Sprite>("testAdInterstitial");
-    ASSERT_NE(view, nullptr);
-    auto close = view->getChildByName("close");
-    ASSERT_NE(close, nullptr);
-    // The interstitial covers the stage: a press in its middle reaches it, not the stage.
-    EXPECT_TRUE(view->contains(stage().pointerTarget({400, 240})));
-    ASSERT_TRUE(support::tap(*close));
-    advance(100);
-    EXPECT_EQ(rt::Runtime::get().overlay().getChildByName("testAdInterstitial"), nullptr);
-    EXPECT_EQ(rec.types, (std::vector<std::string>{"onInterstitialReceive", "onInterstitialPresent",
-                                                   "onInterstitialDismiss"}));
-    // The stand-in's "LOGGING" lines went to the debug log only.
-    EXPECT_TRUE(rt::logContains("AdMob: loading Interstitial"));
+TEST_F(BridgeTest, WholeFullScreenProtocolWithTheStandInsAndNoLoggingEvents) {
+    struct Case {
+        const char* name;
+        std::function<rt::EventDispatcher&()> bridge;
+        std::function<void()> keys;
+        std::function<bool()> cache, ready, show;
+        const char* kind;  // which test ad covers the stage
+        std::vector<std::string> events;
+        const char* logged;
+    };
+    const std::vector<std::string> interstitial = {"onInterstitialReceive", "onInterstitialPresent",
+                                                   "onInterstitialDismiss"};
+    const Case cases[] = {
+        {"AdMob", [] { return std::ref(*Admob::getInstance()); }, [] { Admob::getInstance()->setInterstitialKeys("a"); },
+         [] { return Admob::getInstance()->cacheInterstitial(); },
+         [] { return Admob::getInstance()->isInterstitialReady(); },
+         [] { return Admob::getInstance()->showInterstitial(); }, "testAdInterstitial", interstitial,
+         "AdMob: loading Interstitial"},
+        {"InMobi", [] { return std::ref(*Inmobi::getInstance()); },
+         [] { Inmobi::getInstance()->setInterstitialKeys("a", std::string("k")); },
+         [] { return Inmobi::getInstance()->cacheInterstitial(); },
+         [] { return Inmobi::getInstance()->isInterstitialReady(); },
+         [] { return Inmobi::getInstance()->showInterstitial(); }, "testAdInterstitial", interstitial,
+         "InMobi: loading Interstitial"},
+        {"Chartboost more apps", [] { return std::ref(*Chartboost::getInstance()); },
+         [] { Chartboost::getInstance()->setMoreAppKeys("a", std::string("sig")); },
+         [] { return Chartboost::getInstance()->cacheMoreApp(); },
+         [] { return Chartboost::getInstance()->isMoreAppReady(); },
+         [] { return Chartboost::getInstance()->showMoreApp(); }, "testAdMore games",
+         {"onMoreAppReceive", "onMoreAppPresent", "onMoreAppDismiss"}, "Chartboost: loading More games"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt::clearRecentLog();
+        Recorder rec;
+        rec.listen(c.bridge(), kAllCodes);
+        c.keys();
+        ASSERT_TRUE(c.cache());
+        EXPECT_FALSE(c.ready());
+        advance(2000);
+        EXPECT_TRUE(c.ready());
+        ASSERT_TRUE(c.show());
+        advance(100);
+        auto view = rt::Runtime::get().overlay().child<rt::Sprite>(c.kind);
+        ASSERT_NE(view, nullptr);
+        // The ad covers the stage: a press in its middle reaches it, not the stage.
+        EXPECT_TRUE(view->contains(stage().pointerTarget({400, 240})));
+        auto close = view->getChildByName("close");
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(support::tap(*close));
+        advance(100);
+        EXPECT_EQ(rt::Runtime::get().overlay().getChildByName(c.kind), nullptr);
+        EXPECT_FALSE(c.ready());
+        EXPECT_EQ(rec.types, c.events);
+        // The stand-in's "LOGGING" lines went to the debug log only.
+        EXPECT_TRUE(rt::logContains(c.logged));
+    }
 }
 
 TEST_F(BridgeTest, LoggingWithTraceOffReachesNeitherListenersNorTheLog) {
