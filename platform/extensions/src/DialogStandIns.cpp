@@ -15,27 +15,27 @@ std::string textAt(const std::vector<rt::Json>& args, size_t i) {
 
 rt::Json AlertStandIn::call(const std::string& fn, const std::vector<rt::Json>& args) {
     if (fn == "isSupported") return true;
-    rt::DialogSpec spec;
+    rt::DialogSpec dialog;
     if (!twoButton_ && fn == "showAlert") {
-        spec.message = textAt(args, 0);
-        spec.title = textAt(args, 1);
+        dialog.message = textAt(args, 0);
+        dialog.title = textAt(args, 1);
         if (args.size() > 2 && args[2].is_array())
-            for (const rt::Json& l : args[2]) spec.buttons.push_back(l.is_string() ? l.get<std::string>() : l.dump());
+            for (const rt::Json& l : args[2]) dialog.buttons.push_back(l.is_string() ? l.get<std::string>() : l.dump());
     } else if (twoButton_ && fn == "show") {
-        spec.title = textAt(args, 0);
-        spec.message = textAt(args, 1);
-        spec.buttons = {textAt(args, 2), textAt(args, 3)};
+        dialog.title = textAt(args, 0);
+        dialog.message = textAt(args, 1);
+        dialog.buttons = {textAt(args, 2), textAt(args, 3)};
     } else {
         rt::logLine("alert: unknown function " + fn);
         return nullptr;
     }
     // A dialog without buttons could never close.
-    if (spec.buttons.empty()) spec.buttons.push_back("OK");
+    if (dialog.buttons.empty()) dialog.buttons.push_back("OK");
     Emit emit = emit_;
-    spec.onAnswer = [emit](int index, const std::string&) {
+    dialog.onAnswer = [emit](int index, const std::string&) {
         if (emit) emit(protocol::DIALOG_ANSWER, std::to_string(index));
     };
-    rt::Dialogs::show(std::move(spec));
+    rt::Dialogs::show(std::move(dialog));
     return nullptr;
 }
 

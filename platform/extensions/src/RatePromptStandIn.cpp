@@ -31,12 +31,12 @@ bool onlyDigits(const std::string& s) {
 
 void RatePromptStandIn::ask(const std::string& title, const std::string& message, const std::string& rate,
                             const std::string& remind, const std::string& cancel) {
-    rt::DialogSpec spec;
-    spec.title = title;
-    spec.message = message;
-    spec.buttons = {rate, remind, cancel};
+    rt::DialogSpec dialog;
+    dialog.title = title;
+    dialog.message = message;
+    dialog.buttons = {rate, remind, cancel};
     const std::string appId = appStoreId_;
-    spec.onAnswer = [appId](int index, const std::string&) {
+    dialog.onAnswer = [appId](int index, const std::string&) {
         auto so = store();
         if (index == 0) {
             so->set("rated", true);
@@ -52,7 +52,7 @@ void RatePromptStandIn::ask(const std::string& title, const std::string& message
             so->set("neverAsk", true);
         }
     };
-    rt::Dialogs::show(std::move(spec));
+    rt::Dialogs::show(std::move(dialog));
 }
 
 rt::Json RatePromptStandIn::call(const std::string& fn, const std::vector<rt::Json>& args) {
