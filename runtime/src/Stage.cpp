@@ -4,6 +4,8 @@
 // (bitmaps) belongs to its container. The runtime's overlay (dialogs) is searched before the stage.
 #include "rt/Stage.h"
 
+#include <string>
+
 #include "rt/Runtime.h"
 
 namespace rt {
@@ -81,7 +83,11 @@ void Stage::routePointer(const char* type, Point p, DisplayObject* target) {
     // Hold every object of the chain: a handler may remove them from the tree.
     std::vector<std::shared_ptr<DisplayObject>> chain;
     for (DisplayObject* o = target; o; o = o->parent()) chain.push_back(o->shared_from_this());
-    if (chain.empty() || chain.back().get() != this) chain.push_back(shared_from_this());
+    // Presses and taps on the overlay (dialogs, ad views) are not the game's: they stop below
+    // the stage. Moves and releases still reach it, so a drag or a scroll always ends.
+    bool inOverlay = !chain.empty() && chain.back().get() != this;
+    bool stageHears = !inOverlay || std::string(type) == ev::MouseUp || std::string(type) == ev::MouseMove;
+    if ((chain.empty() || chain.back().get() != this) && stageHears) chain.push_back(shared_from_this());
     Event e(type, true, false);
     e.stageX = p.x;
     e.stageY = p.y;

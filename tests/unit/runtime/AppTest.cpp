@@ -88,6 +88,9 @@ TEST_F(AppTest, DialogButtonsAreTappableAndBlockTheStage) {
     under->setPainter([](rt::Canvas&) {}, {0, 0, 800, 480});
     under->addEventListener(rt::ev::Click, [&](rt::Event&) { ++stageClicks; });
     stage().addChild(under);
+    std::vector<std::string> stageHeard;
+    for (const char* type : {rt::ev::MouseDown, rt::ev::MouseUp, rt::ev::Click})
+        stage().addEventListener(type, [&stageHeard](rt::Event& e) { stageHeard.push_back(e.type); });
     std::string answer;
     rt::Dialogs::show({"Rate", "Do you like it?", {"Later", "Rate now"}, [&](int, const std::string& l) { answer = l; }});
     auto dialog = std::dynamic_pointer_cast<rt::Container>(rt::Runtime::get().overlay().getChildByName("dialog"));
@@ -101,6 +104,8 @@ TEST_F(AppTest, DialogButtonsAreTappableAndBlockTheStage) {
     advance(1);
     EXPECT_EQ(answer, "Rate now");
     EXPECT_EQ(stageClicks, 0);
+    // Presses on the dialog are not the game's; releases still reach the stage (drags end).
+    EXPECT_EQ(stageHeard, (std::vector<std::string>{"mouseUp", "mouseUp"}));
     EXPECT_TRUE(support::tap(*under, &why)) << why;
     EXPECT_EQ(stageClicks, 1);
 }
