@@ -113,7 +113,10 @@ void AdAdcolony::_dispose() {
 
 void AdAdcolony::release() {
     if (!ext_) return;
+    // Cancelling ends a video that may still be playing; its end will never be heard once the
+    // extension is gone, so banners must not stay held back for the rest of the run.
     ext_->cancelAd(zone_id);
+    AdIosUtil::is_banner_hide_when_show_video_ad = false;
     if (statusListener_) ext_->removeEventListener(rt::ev::Status, statusListener_);
     statusListener_ = 0;
     AdBase::_dispose();  // also stop hearing the ad events of the released object

@@ -51,6 +51,7 @@ TEST_F(VideoManagerTest, QuotaOfOnePlaysOneVideoThenDisposesAndReleasesTenSecond
     net(ADMOB_ID).ready = false;
     AdIosUtil::getInstance().showBannerAd(true);  // a banner is up
     net(ADCOLONY_ID).ready = true;
+    auto colony = AdIosUtil_video::getInstance().getAdPlatformByName("adcolony");
     ASSERT_TRUE(tap());
     EXPECT_EQ(count(ADCOLONY_ID, "showVideoAd"), 1);
     EXPECT_TRUE(AdIosUtil::is_banner_hide_when_show_video_ad);
@@ -71,11 +72,15 @@ TEST_F(VideoManagerTest, QuotaOfOnePlaysOneVideoThenDisposesAndReleasesTenSecond
     EXPECT_EQ(count(ADCOLONY_ID, "cancelAd"), 0);
     advance(1);
     EXPECT_EQ(count(ADCOLONY_ID, "cancelAd"), 1);
-    // Released: the end of the video is no longer heard, and banners stay held back.
+    EXPECT_EQ(std::static_pointer_cast<ads::AdAdcolony>(colony)->extension(), nullptr);
+    // Released: the cancel ended the video, so banners come back with the next request, and
+    // a late end of the video is no longer heard.
+    EXPECT_FALSE(AdIosUtil::is_banner_hide_when_show_video_ad);
+    AdIosUtil::getInstance().showBannerAd(true);
+    EXPECT_EQ(count(ADMOB_ID, "admobShowBanner"), 2);
     net(ADCOLONY_ID).send("AdFinished|true|z", "AdColony");
     deliver();
     EXPECT_EQ(announced.back(), "INTERSTITIAL_PLAY_START");
-    EXPECT_TRUE(AdIosUtil::is_banner_hide_when_show_video_ad);
 }
 
 TEST_F(VideoManagerTest, QuotaIsCountedPerRequest) {
