@@ -97,16 +97,19 @@ void collect(const DisplayPtr& o, std::vector<DisplayPtr>& out) {
         for (const auto& ch : c->children()) collect(ch, out);
 }
 
-void frameStep(Stage& stage) {
+// Stage first, then the overlay (its views may be animated too).
+void frameStep(Stage& stage, Container& overlay) {
     std::vector<DisplayPtr> all;
     collect(stage.shared_from_this(), all);
+    collect(overlay.shared_from_this(), all);
+    // A clip taken off the screen by an earlier script of this tick does not advance.
+    auto onScreen = [&](const DisplayObject* o) { return o->stage() == &stage || overlay.contains(o); };
     for (auto& o : all) {
         auto* clip = dynamic_cast<MovieClip*>(o.get());
-        // A clip taken off the stage by an earlier script of this tick does not advance.
-        if (clip && clip->stage() == &stage) clip->tickTimeline();
+        if (clip && onScreen(clip)) clip->tickTimeline();
     }
     for (auto& o : all) {
-        if (!o->hasEventListener(ev::EnterFrame) || o->stage() != &stage) continue;
+        if (!o->hasEventListener(ev::EnterFrame) || !onScreen(o.get())) continue;
         Event e(ev::EnterFrame);
         e.target = e.currentTarget = o.get();
         o->dispatchEvent(e);
@@ -141,7 +144,7 @@ void Runtime::tick(double ms) {
     int frames = 0;
     while ((keep->framesDone + 1) * kFrameMs <= now_ + 1e-6) {
         keep->framesDone++;
-        if (++frames <= kMaxFramesPerTurn) frameStep(*keep->stage);
+        if (++frames <= kMaxFramesPerTurn) frameStep(*keep->stage, *keep->overlay);
         if (!started()) return;
     }
 

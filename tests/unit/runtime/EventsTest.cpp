@@ -100,14 +100,18 @@ TEST_F(TreeTest, BoundsAndHitTestFollowTransforms) {
     }
 }
 
-TEST_F(TreeTest, EnterFrameReachesObjectsOnTheStageOnly) {
+TEST_F(TreeTest, EnterFrameReachesObjectsOnScreenOnly) {
     auto on = std::make_shared<rt::Shape>(), off = std::make_shared<rt::Shape>();
+    auto overlaid = std::make_shared<rt::Shape>();
     stage().addChild(on);
-    int onCount = 0, offCount = 0;
+    rt::Runtime::get().overlay().addChild(overlaid);
+    int onCount = 0, offCount = 0, overlayCount = 0;
     on->addEventListener(rt::ev::EnterFrame, [&](rt::Event&) { ++onCount; });
     off->addEventListener(rt::ev::EnterFrame, [&](rt::Event&) { ++offCount; });
+    overlaid->addEventListener(rt::ev::EnterFrame, [&](rt::Event&) { ++overlayCount; });
     advance(1000);
     EXPECT_EQ(onCount, 24);
+    EXPECT_EQ(overlayCount, 24) << "views in the overlay tick too";
     EXPECT_EQ(offCount, 0);
 }
 
