@@ -1,0 +1,95 @@
+#include "DriverOptions.h"
+
+#include <cstdlib>
+
+namespace driver {
+
+namespace {
+bool isOneOf(const std::string& v, std::initializer_list<const char*> allowed) {
+    for (const char* a : allowed)
+        if (v == a) return true;
+    return false;
+}
+}  // namespace
+
+bool parseOptions(const std::vector<std::string>& args, DriverOptions& out, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--device") {
+            if (!value(out.device)) return false;
+        } else if (a == "--lang") {
+            if (!value(out.lang)) return false;
+        } else if (a == "--data-dir") {
+            if (!value(out.dataDir)) return false;
+        } else if (a == "--manifest-url") {
+            if (!value(out.manifestUrl)) return false;
+        } else if (a == "--ads") {
+            if (!value(out.ads)) return false;
+            if (!isOneOf(out.ads, {"fill", "slow", "fail", "none"})) {
+                error = "--ads takes fill, slow, fail or none, not \"" + out.ads + "\"";
+                return false;
+            }
+        } else if (a == "--start-line") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (!end || *end || n < 1) {
+                error = "--start-line takes a line number, not \"" + v + "\"";
+                return false;
+            }
+            out.startLine = static_cast<int>(n);
+        } else if (a == "--temp-data-dir") {
+            out.tempDataDir = true;
+        } else if (!a.empty() && a[0] == '-') {
+            error = "unknown option " + a;
+            return false;
+        } else if (out.script.empty()) {
+            out.script = a;
+        } else {
+            error = "one script only (got \"" + out.script + "\" and \"" + a + "\")";
+            return false;
+        }
+    }
+    if (!out.help && out.script.empty()) {
+        error = "no script given";
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> restartArguments(const DriverOptions& o, int startLine) {
+    std::vector<std::string> a = {"--device", o.device, "--data-dir", o.dataDir, "--ads", o.ads,
+                                  "--start-line", std::to_string(startLine)};
+    if (!o.lang.empty()) a.insert(a.end(), {"--lang", o.lang});
+    if (!o.manifestUrl.empty()) a.insert(a.end(), {"--manifest-url", o.manifestUrl});
+    if (o.tempDataDir) a.push_back("--temp-data-dir");
+    a.push_back(o.script);
+    return a;
+}
+
+std::string usageText() {
+    return "usage: ironhold-driver [--device PROFILE] [--lang CODE] [--data-dir DIR]\n"
+           "                       [--manifest-url URL] [--ads fill|slow|fail|none] SCRIPT\n"
+           "Runs the game headless and plays SCRIPT, one command a line ('#' starts a comment):\n"
+           "  wait MS | tap PATH | tapxy X Y | drag PATH TO | key back|menu|home\n"
+           "  deactivate | activate | dialog LABEL | restart | state | screenshot FILE\n"
+           "  expect label L | flag NAME true|false | slot N ITEMID|empty | store STORE KEY JSON\n"
+           "         | log TEXT | visible PATH | dialog TITLE\n"
+           "PATH: instance names below the document object joined by '.', a segment may be\n"
+           "@Symbol (the first child built from that symbol) or * (any one child); a PATH that\n"
+           "begins with 'overlay' looks among the runtime's dialogs and test ads.\n"
+           "Exits 0 when the script ran to its end, 1 at the first failure.\n";
+}
+
+}  // namespace driver

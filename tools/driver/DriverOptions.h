@@ -1,0 +1,27 @@
+#pragma once
+// The driver's command line: the desktop game's options, the script, and the options a restart
+// hands to the fresh process.
+#include <string>
+#include <vector>
+
+namespace driver {
+
+struct DriverOptions {
+    std::string device = "android-phone";
+    std::string lang;          // "" = from the environment
+    std::string dataDir;       // "" = a new temporary folder
+    std::string manifestUrl;
+    std::string ads = "fill";
+    std::string script;
+    int startLine = 1;         // a restarted process goes on after the restart line
+    bool tempDataDir = false;  // the data folder was made for this run (removed at a clean end)
+    bool help = false;
+};
+
+// Parses argv (without the program name). On failure returns false with a reason.
+bool parseOptions(const std::vector<std::string>& args, DriverOptions& out, std::string& error);
+// The arguments that start the same run again at a line, on the same data folder.
+std::vector<std::string> restartArguments(const DriverOptions& o, int startLine);
+std::string usageText();
+
+}  // namespace driver

@@ -1,0 +1,110 @@
+// ironhold-driver: the game on the headless host, played by a script.
+// Boot order: options, host, runtime, stand-in extensions, the game; then the script. A
+// `restart` starts this program again on the same data folder, after the restart line, so every
+// global of the system starts fresh as in a new app start.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DriverOptions.h"
+#include "ScriptRunner.h"
+#include "app/Launch.h"
+#include "platform/headless/HeadlessHost.h"
+#include "rt/Log.h"
+#include "rt/Runtime.h"
+#include "rt/Store.h"
+#ifdef IRONHOLD_HAVE_EXTENSIONS
+#include "platform/extensions/StandIns.h"
+#endif
+
+namespace {
+
+std::string makeTempDataDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "ironhold-driver-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return {};
+    return tmpl;
+}
+
+[[noreturn]] void reExec(const driver::DriverOptions& opts, int nextLine) {
+    std::vector<std::string> args = driver::restartArguments(opts, nextLine);
+    std::vector<char*> argv;
+    static std::string self = "ironhold-driver";
+    argv.push_back(self.data());
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    execv("/proc/self/exe", argv.data());
+    std::perror("ironhold-driver: restart failed");
+    std::_Exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    driver::DriverOptions opts;
+    std::string error;
+    if (!driver::parseOptions(std::vector<std::string>(argv + 1, argv + argc), opts, error)) {
+        std::fprintf(stderr, "ironhold-driver: %s\n%s", error.c_str(), driver::usageText().c_str());
+        return 2;
+    }
+    if (opts.help) {
+        std::fputs(driver::usageText().c_str(), stdout);
+        return 0;
+    }
+    if (opts.dataDir.empty()) {
+        opts.dataDir = makeTempDataDir();
+        opts.tempDataDir = true;
+        if (opts.dataDir.empty()) {
+            std::fprintf(stderr, "ironhold-driver: cannot make a temporary data folder\n");
+            return 1;
+        }
+    } else {
+        std::error_code ec;
+        std::filesystem::create_directories(opts.dataDir, ec);
+    }
+    rt::setLogToStderr(std::getenv("IRONHOLD_DRIVER_LOG") != nullptr);
+
+    driver::RunResult result;
+    {
+        platform::headless::HeadlessOptions ho;
+        ho.dataDir = opts.dataDir;
+        ho.realHttp = true;
+        platform::headless::HeadlessHost host(ho);
+        rt::RuntimeOptions ro;
+        ro.deviceProfile = opts.device;
+        ro.language = opts.lang;
+        rt::Runtime::get().start(host, ro);
+#ifdef IRONHOLD_HAVE_EXTENSIONS
+        platform::extensions::AdMode mode = platform::extensions::AdMode::Fill;
+        platform::extensions::parseAdMode(opts.ads, mode);
+        platform::extensions::registerStandIns(mode, opts.dataDir);
+#endif
+        app::LaunchOptions lo;
+        lo.manifestUrl = opts.manifestUrl;
+        auto game = app::launch(lo);
+        host.turn();
+
+        result = driver::runScript(host, opts);
+
+        rt::SharedObject::flushAll();
+        if (result.restartAfterLine > 0) reExec(opts, result.restartAfterLine + 1);
+        game.reset();
+        rt::Runtime::get().shutdown();
+        app::resetGlobals();
+    }
+    if (opts.tempDataDir) {
+        if (result.exitCode == 0) {
+            std::error_code ec;
+            std::filesystem::remove_all(opts.dataDir, ec);
+        } else {
+            std::fprintf(stderr, "  the data folder is kept at %s\n", opts.dataDir.c_str());
+        }
+    }
+    return result.exitCode;
+}
