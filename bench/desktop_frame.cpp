@@ -77,9 +77,28 @@ struct Scene {
     }
 };
 
+// Built on first use, torn down in order by main (static destruction would run after SDL
+// and the runtime's own statics are gone).
+Scene* g_scene = nullptr;
+
 Scene& scene() {
-    static Scene s;
-    return s;
+    if (!g_scene) g_scene = new Scene;
+    return *g_scene;
+}
+
+void teardown() {
+    if (!g_scene) return;
+#ifdef IRONHOLD_HAVE_SYSTEM
+    g_scene->game.reset();
+    app::resetGlobals();
+#endif
+    g_scene->box.reset();
+    rt::Runtime::get().shutdown();
+    g_scene->window.reset();
+    g_scene->host.reset();
+    delete g_scene;
+    g_scene = nullptr;
+    SDL_Quit();
 }
 
 void BM_FrameWithTween1080p(benchmark::State& st) {
@@ -91,6 +110,18 @@ void BM_FrameWithTween1080p(benchmark::State& st) {
     st.counters["pixels"] = s.window->pixelWidth() * s.window->pixelHeight();
 }
 BENCHMARK(BM_FrameWithTween1080p)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same with every frame drawn and uploaded whole (what the damage tracking saves).
+void BM_FrameWithTweenFullRedraw1080p(benchmark::State& st) {
+    Scene& s = scene();
+    s.window->setPartialRedraw(false);
+    for (auto _ : st) {
+        rt::Runtime::get().tick(1000.0 / 60);
+        if (rt::Runtime::get().needsRedraw()) s.window->render();
+    }
+    s.window->setPartialRedraw(true);
+}
+BENCHMARK(BM_FrameWithTweenFullRedraw1080p)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_DrawOnly1080p(benchmark::State& st) {
     scene();
@@ -122,4 +153,11 @@ BENCHMARK(BM_IdleTurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    teardown();
+    return 0;
+}

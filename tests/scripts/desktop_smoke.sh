@@ -20,8 +20,9 @@ fi
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
+# IRONHOLD_DAMAGE_CHECK makes the window compare every partial redraw with a whole one.
 shot() {  # ms file datadir
-  SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" \
+  IRONHOLD_DAMAGE_CHECK=1 SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" \
     "$BIN" --screenshot-after "$1" "$2" --data-dir "$3" >"$2.log" 2>&1
 }
 
@@ -51,4 +52,8 @@ if [ "$ok" != 1 ]; then
   tail -n 30 "$WORK/title.png.log"
   exit 1
 fi
+if grep -h "partial redraw differs" "$WORK/splash.png.log" "$WORK/title.png.log"; then
+  echo "FAIL: a partial redraw left stale pixels"; exit 1
+fi
+grep -h "frames drawn" "$WORK/title.png.log" || true
 echo "PASS"

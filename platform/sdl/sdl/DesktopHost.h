@@ -24,6 +24,8 @@ class DesktopHost : public rt::Host {
     void setClipboard(const std::string& text) override;
     void keepAwakeChanged(bool on) override;
     std::string dataDir() const override { return dataDir_; }
+    std::shared_ptr<rt::Image> renderStageImage(int w, int h) override;
+    std::string encodeJpeg(const rt::Image& img, int quality) override;
 
     MixerAudio& mixer() { return audio_; }
 

@@ -45,6 +45,7 @@ class GameWindow {
     int pixelWidth() const { return pw_; }
     int pixelHeight() const { return ph_; }
     int framesDrawn() const { return frames_; }
+    int partialFramesDrawn() const { return partialFrames_; }
 
   private:
     SDL_Window* window_ = nullptr;
@@ -55,8 +56,10 @@ class GameWindow {
     SDL_Cursor* hand_ = nullptr;
     bool handShown_ = false;
     int pw_ = 0, ph_ = 0;
-    int frames_ = 0;
+    int frames_ = 0, partialFrames_ = 0;
     bool partial_ = true;
+    bool checkDamage_ = false;
+    void compareWithFullFrame();
     DamageTracker damage_;
 };
 

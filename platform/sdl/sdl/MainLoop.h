@@ -27,6 +27,7 @@ class MainLoop {
     void setActive(bool on);
     void updateCursor();
     double waitTime(double turnStart) const;
+    void logFrameCount();
 
     GameWindow& win_;
     DesktopHost& host_;

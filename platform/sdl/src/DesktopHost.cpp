@@ -7,6 +7,8 @@
 #include "native/MemoryStoreBackend.h"
 #include "native/PosixUrlOpener.h"
 #include "platform/cairo/ImageCodec.h"
+#include "platform/cairo/SurfaceCanvas.h"
+#include "rt/Runtime.h"
 
 namespace platform::sdl {
 
@@ -25,6 +27,14 @@ DesktopHost::~DesktopHost() = default;
 std::shared_ptr<rt::Image> DesktopHost::decodeImage(const std::string& bytes) {
     return cairo::decodeImage(bytes);
 }
+
+std::shared_ptr<rt::Image> DesktopHost::renderStageImage(int w, int h) {
+    cairo::SurfaceCanvas surface(w, h);
+    rt::renderStage(surface.canvas(), w, h);
+    return std::make_shared<rt::Image>(surface.toImage());
+}
+
+std::string DesktopHost::encodeJpeg(const rt::Image& img, int quality) { return cairo::encodeJpeg(img, quality); }
 
 void DesktopHost::setClipboard(const std::string& text) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());

@@ -1,6 +1,7 @@
 #include "sdl/GameWindow.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <vector>
 
@@ -30,6 +31,8 @@ bool GameWindow::open(const DesktopOptions& o) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 200, 120);
+    const char* check = std::getenv("IRONHOLD_DAMAGE_CHECK");
+    checkDamage_ = check && *check && std::string(check) != "0";
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -68,6 +71,7 @@ bool GameWindow::render() {
     if (!frame_ || !texture_) return false;
     FrameUpdate u = renderFrame(*frame_, damage_, partial_);
     if (!u.drawn) return false;
+    if (checkDamage_ && !u.full) compareWithFullFrame();
     const unsigned char* px = frame_->pixels();
     // Cairo's ARGB32 is SDL's ARGB8888 word for word (both native-endian 32-bit words).
     if (u.full) {
@@ -80,8 +84,27 @@ bool GameWindow::render() {
         }
     }
     ++frames_;
+    if (!u.full) ++partialFrames_;
     present();
     return true;
+}
+
+// Debug aid (IRONHOLD_DAMAGE_CHECK=1): draws every partial frame again whole and logs when the
+// two differ, which would mean the damage tracking missed a change.
+void GameWindow::compareWithFullFrame() {
+    cairo::SurfaceCanvas whole(pw_, ph_);
+    DamageTracker fresh;
+    renderFrame(whole, fresh);
+    const unsigned char* a = frame_->pixels();
+    const unsigned char* b = whole.pixels();
+    long differ = 0;
+    for (int y = 0; y < ph_; ++y) {
+        auto* ra = reinterpret_cast<const std::uint32_t*>(a + static_cast<size_t>(y) * frame_->stride());
+        auto* rb = reinterpret_cast<const std::uint32_t*>(b + static_cast<size_t>(y) * whole.stride());
+        for (int x = 0; x < pw_; ++x) differ += ra[x] != rb[x];
+    }
+    if (differ) rt::logLine("desktop: a partial redraw differs from a full redraw in " + std::to_string(differ) +
+                            " pixels (damage tracking missed a change)");
 }
 
 void GameWindow::present() {

@@ -199,6 +199,7 @@ int MainLoop::run() {
         pointerMoved_ = false;
 
         if (opts_.screenshotAfterMs >= 0 && realMs() - start_ >= opts_.screenshotAfterMs) {
+            logFrameCount();
             bool ok = win_.writeScreenshot(opts_.screenshotPath);
             rt::logLine(ok ? "desktop: screenshot written to " + opts_.screenshotPath
                            : "desktop: could not write the screenshot to " + opts_.screenshotPath);
@@ -208,7 +209,13 @@ int MainLoop::run() {
         double wait = waitTime(turnStart);
         if (wait >= 1 && SDL_WaitEventTimeout(&e, static_cast<int>(wait))) handle(e);
     }
+    logFrameCount();
     return 0;
+}
+
+void MainLoop::logFrameCount() {
+    rt::logLine("desktop: " + std::to_string(win_.framesDrawn()) + " frames drawn, " +
+                std::to_string(win_.partialFramesDrawn()) + " of them partial");
 }
 
 }  // namespace platform::sdl
