@@ -49,6 +49,18 @@ rt::ChildPlacement at(const std::string& name, const std::string& symbol, const 
     return at(name, symbol, r.x, r.y, first, last);
 }
 
+// A clip of another part of the art that may not be registered in every build (tests build the
+// game clip alone): an empty clip of the same name stands in until its symbol exists.
+rt::ChildPlacement optional(const std::string& name, const std::string& symbol, double x, double y, int first,
+                            int last) {
+    rt::ChildPlacement p = at(name, "", x, y, first, last);
+    p.make = [symbol]() -> rt::DisplayPtr {
+        if (rt::Library::instance().find(symbol)) return rt::create(symbol);
+        return std::make_shared<rt::MovieClip>();
+    };
+    return p;
+}
+
 void addInventorySymbols() {
     auto& lib = rt::Library::instance();
     rt::SymbolDef column;
@@ -173,6 +185,7 @@ std::vector<rt::ChildPlacement> furniturePlacements() {
     out.push_back(bar);
     out.push_back(at("pausebut", "PauseBtn", L::kPauseBtn, P0, P1));
     out.push_back(at("btnMute", "MuteBtn", L::kMuteBtn, P0, P1));
+    out.push_back(optional("HintBtn", "HintBtn", L::kHintBtn.x, L::kHintBtn.y, P0, P1));
 
     rt::ChildPlacement score = at("score", "", L::kScore, 101, 101);
     score.make = [] {
@@ -188,6 +201,7 @@ std::vector<rt::ChildPlacement> furniturePlacements() {
     };
     out.push_back(score);
     out.push_back(at("playagnbtn", "PlayAgainBtn", L::kPlayAgainBtn, 101, 101));
+    out.push_back(optional("ShareBtn", "ShareBtn", L::kShareBtn.x, L::kShareBtn.y, 101, 101));
 
     out.push_back(at("pauseMc", "pauseMc", 0, 0, P0, P1));
     out.push_back(at("soundmc", "soundMc", 0, 0, P0, P1));

@@ -17,6 +17,7 @@ inline constexpr double kScrollX = 122, kScrollWidth = 8;
 // Top left of every play view.
 inline constexpr rt::Rect kPauseBtn{12, 12, 44, 44};
 inline constexpr rt::Rect kMuteBtn{64, 12, 44, 44};
+inline constexpr rt::Point kHintBtn{12, 62};  // below the pause button, above the inventory
 
 // Title, about and intro.
 inline constexpr rt::Rect kPlayBtn{320, 250, 160, 52};
@@ -33,6 +34,7 @@ inline constexpr rt::Rect kCloseBtn1{736, 16, 48, 48};
 // End view.
 inline constexpr rt::Rect kScore{250, 220, 300, 60};
 inline constexpr rt::Rect kPlayAgainBtn{320, 330, 160, 52};
+inline constexpr rt::Point kShareBtn{320, 396};
 
 // Pause overlay (frame 2) and its resume button.
 inline constexpr rt::Rect kStage{0, 0, 800, 480};

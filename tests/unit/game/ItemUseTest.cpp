@@ -134,7 +134,9 @@ TEST_P(RuleTest, MatchesOnlyInItsViewOnItsTargetOnce) {
                 EXPECT_TRUE(played->isPlaying());
                 break;
         }
-        if (r.partAtFrame1) EXPECT_EQ(target->currentFrame(), 1);
+        if (r.partAtFrame1) {
+            EXPECT_EQ(target->currentFrame(), 1);
+        }
     }
 }
 
