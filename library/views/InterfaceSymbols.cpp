@@ -28,17 +28,19 @@ void registerInterfaceSymbols() {
     clips.push_back(walk);
     clips.push_back({"Symbol60copy_222", 1, {}, {0, 0, 150, 40}, "More games", Look::Button});
 
-    const std::vector<std::string> title = {"IRONHOLD", "\u94C1\u7262", "\u9435\u7262",
-                                            "\u0416\u0415\u041B\u0415\u0417\u041D\u0410\u042F \u0422\u042E\u0420\u042C\u041C\u0410",
-                                            "LA PRIGIONE"};
-    ClipSpec logo{"gregerg_18", 5, {}, {0, 0, 360, 70}, "", Look::Picture};
+    // The game's name in the chosen language, under the drawn logo of the title.
+    const std::vector<std::string> title = {"Cell Block Escape", "\u7262\u623F\u5927\u9003\u8131",
+                                            "\u7262\u623F\u5927\u9003\u812B",
+                                            "\u041F\u043E\u0431\u0435\u0433 \u0438\u0437 \u043A\u0430\u043C\u0435\u0440\u044B",
+                                            "Fuga dalla cella"};
+    ClipSpec logo{"gregerg_18", 5, {}, {0, 0, 360, 30}, "", Look::Picture};
     logo.frameCaptions = title;
     clips.push_back(logo);
-    const std::vector<std::string> subtitle = {"escape the cell", "\u9003\u51FA\u7262\u623F", "\u9003\u51FA\u7262\u623F",
-                                               "\u0441\u0431\u0435\u0433\u0438 \u0438\u0437 \u043A\u0430\u043C\u0435\u0440\u044B",
-                                               "fuggi dalla cella"};
-    ClipSpec sub{"Symbol5copy18_249", 5, {}, {0, 0, 240, 34}, "", Look::Picture};
-    sub.frameCaptions = subtitle;
+    // The chosen language.
+    const std::vector<std::string> language = {"English", "\u7B80\u4F53\u4E2D\u6587", "\u7E41\u9AD4\u4E2D\u6587",
+                                               "\u0420\u0443\u0441\u0441\u043A\u0438\u0439", "Italiano"};
+    ClipSpec sub{"Symbol5copy18_249", 5, {}, {0, 0, 140, 30}, "", Look::Picture};
+    sub.frameCaptions = language;
     clips.push_back(sub);
 
     ClipSpec vignette{"sprite1023_431", 1, {}, {0, 0, 800, 480}, "", Look::Vignette};

@@ -49,7 +49,7 @@ void registerPartSymbols() {
         {kDropSpot, 1, {}, {0, 0, 90, 70}, "", Look::Picture},
         {kMoveSpot, 1, {}, {0, 0, 90, 60}, "", Look::Picture},
         {kCompanion, 1, {}, {0, 0, 50, 40}, "torn corner", Look::Picture},
-        {kCover, 1, {}, {0, 0, 560, 300}, "", Look::Picture},
+        {kCover, 1, {}, {0, 0, 560, 220}, "covered: no power", Look::Picture},
         {kBackdrop, 2, {}, {0, 0, 100, 60}, "", Look::Picture},
     };
     for (int item = 1; item <= 26; ++item) {

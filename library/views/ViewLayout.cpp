@@ -17,7 +17,7 @@ const std::vector<ViewClip>& viewClips() {
     static const std::vector<ViewClip> clips = {
         // Title and about: the interface clips and link buttons.
         {"start", "Symbol5copy18_249", "Symbol5copy18_249", 20, 20},
-        {"start", "gregerg_18", "gregerg_18", 220, 196},
+        {"start", "gregerg_18", "gregerg_18", 220, 210},
         {"start", "Symbol7copy16_238", "Symbol7copy16_238", 480, 20},
         {"start", "Symbol1copy14_237", "Symbol1copy14_237", 240, 412},
         {"start", "Symbol60copy_222", "Symbol60copy_222", 410, 412},
