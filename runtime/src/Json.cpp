@@ -17,7 +17,8 @@ std::optional<Json> parseJson(const std::string& text, std::string* error) {
     };
     Json doc;
     std::string reason;
-#if defined(__cpp_exceptions)
+// The web build cannot catch (a throw aborts there), so it asks the parser not to throw.
+#if defined(__cpp_exceptions) && !defined(__EMSCRIPTEN__)
     try {
         doc = Json::parse(text, cb, true);
     } catch (const Json::out_of_range& e) {
