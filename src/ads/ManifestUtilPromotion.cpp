@@ -1,10 +1,106 @@
-// The sequel offers of the manifest loader (placeholder until the cross-promotion lands).
+// The sequel offers of the manifest loader: the start prompt and the in-game prompt, with the
+// manifest's switches that make "No" ask again or open the store page all the same.
+#include <memory>
+
 #include "ads/ManifestUtil_IOS.h"
-#include "rt/Log.h"
+#include "ane/dialog/TwoButtonAlert.h"
+#include "app/Delay.h"
+#include "app/Log.h"
+#include "model/LibConsts.h"
+#include "model/promotion/SequelTexts.h"
+#include "utils/ShareUtil.h"
 
 namespace ads {
 
-void ManifestUtil_IOS::tryPromotion(bool) { rt::logLine("ManifestUtil_IOS.tryPromotion (pending)"); }
-void ManifestUtil_IOS::tryPromotion_gameing(bool) { rt::logLine("ManifestUtil_IOS.tryPromotion_gameing (pending)"); }
+bool ManifestUtil_IOS::isAlreadyShowPromotion = false;
+bool ManifestUtil_IOS::isAlreadyShowPromotion_gameing = false;
+
+namespace {
+
+constexpr int kReaskMs = 500;
+
+const AdManifest& record() {
+    if (model::LibConsts::manifest) return *model::LibConsts::manifest;
+    static const AdManifest defaults;
+    return defaults;
+}
+
+// The per-country app when one is set for the device language, else the given fallback.
+std::string target(const std::string& fallback) {
+    const std::string& byCountry = ManifestUtil_IOS::cur_promotion_app_by_country;
+    return byCountry.empty() ? fallback : byCountry;
+}
+
+}  // namespace
+
+void ManifestUtil_IOS::resetPromotionForTest() {
+    isAlreadyShowPromotion = false;
+    isAlreadyShowPromotion_gameing = false;
+}
+
+void ManifestUtil_IOS::tryPromotion(bool force) {
+    if (!force && isAlreadyShowPromotion) return;
+    app::Log::traced("tryPromotion");
+    isAlreadyShowPromotion = true;
+    std::weak_ptr<ManifestUtil_IOS> self = weak_from_this();
+    ane::TwoButtonAlert::show(
+        model::SequelTexts::title(), model::SequelTexts::message(), "No",
+        [self] {
+            if (auto s = self.lock()) s->notSequel();
+        },
+        "Yes",
+        [self] {
+            if (auto s = self.lock()) s->yesSequel();
+        });
+}
+
+void ManifestUtil_IOS::yesSequel() { utils::ShareUtil::gotoMarket(target(record().promotion_app)); }
+
+void ManifestUtil_IOS::notSequel() {
+    const AdManifest& m = record();
+    if (m.is_show_promotion_on_start && m.is_force_user_promotion) {
+        std::weak_ptr<ManifestUtil_IOS> self = weak_from_this();
+        app::Delay::doIt(kReaskMs, [self] {
+            if (auto s = self.lock()) s->tryPromotionByNot();
+        });
+    } else if (m.is_show_promotion_on_start && m.is_yes_no_both_promotion) {
+        yesSequel();
+    }
+}
+
+void ManifestUtil_IOS::tryPromotionByNot() { tryPromotion(true); }
+
+void ManifestUtil_IOS::tryPromotion_gameing(bool force) {
+    if (!record().is_show_promotion_on_gameing) return;
+    if (!force && isAlreadyShowPromotion_gameing) return;
+    app::Log::traced("tryPromotion_gameing");
+    isAlreadyShowPromotion_gameing = true;
+    std::weak_ptr<ManifestUtil_IOS> self = weak_from_this();
+    ane::TwoButtonAlert::show(
+        model::SequelTexts::gameingTitle(), model::SequelTexts::message(), "No",
+        [self] {
+            if (auto s = self.lock()) s->notSequel_gameing();
+        },
+        "Yes",
+        [self] {
+            if (auto s = self.lock()) s->yesSequel_gameing();
+        });
+}
+
+void ManifestUtil_IOS::yesSequel_gameing() { utils::ShareUtil::gotoMarket(target(record().promotion_app_gameing)); }
+
+void ManifestUtil_IOS::notSequel_gameing() {
+    const AdManifest& m = record();
+    if (m.is_show_promotion_on_gameing && m.is_force_user_promotion_gameing) {
+        std::weak_ptr<ManifestUtil_IOS> self = weak_from_this();
+        app::Delay::doIt(kReaskMs, [self] {
+            if (auto s = self.lock()) s->tryPromotionByNot_gameing();
+        });
+    } else if (m.is_show_promotion_on_gameing && m.is_yes_no_both_promotion_gameing) {
+        yesSequel_gameing();
+    }
+}
+
+void ManifestUtil_IOS::tryPromotionByNot_gameing() { tryPromotion_gameing(true); }
 
 }  // namespace ads

@@ -43,6 +43,16 @@ class ManifestUtil_IOS : public std::enable_shared_from_this<ManifestUtil_IOS> {
     // The sequel offers (defined with the cross-promotion).
     void tryPromotion(bool force = false);
     void tryPromotion_gameing(bool force = false);
+    void yesSequel();
+    void notSequel();
+    void tryPromotionByNot();
+    void yesSequel_gameing();
+    void notSequel_gameing();
+    void tryPromotionByNot_gameing();
+    // The in-game sequel offer was shown in this run.
+    static bool isAlreadyShowPromotion_gameing;
+    // Clears the run flags of the sequel offers (a fresh run in tests).
+    static void resetPromotionForTest();
 
     void completeHandler(rt::Event& e);
     void ioErrorHandler(rt::Event& e);
@@ -75,6 +85,8 @@ class ManifestUtil_IOS : public std::enable_shared_from_this<ManifestUtil_IOS> {
     std::shared_ptr<rt::Timer> bannerTimer_;
     bool adManagerStarted_ = false;
     static std::string baseUrlOverride_;
+    // The start sequel offer was shown in this run.
+    static bool isAlreadyShowPromotion;
 };
 
 }  // namespace ads

@@ -8,6 +8,7 @@
 #include "events/Dispatcher.h"
 #include "game/Data.h"
 #include "model/BuildConfig.h"
+#include "model/GameURLs.h"
 #include "model/LibConsts.h"
 #include "model/ane/GameFlurry.h"
 #include "utils/Mobile.h"
@@ -25,11 +26,13 @@ void resetGlobals() {
     utils::Mobile::resetForTest();
     debug::Debug::resetForTest();
     ads::ManifestUtil_IOS::resetForTest();
+    ads::ManifestUtil_IOS::resetPromotionForTest();
     ads::AdIosUtil::resetForTest();
     ads::AdIosUtil_video::resetForTest();
     model::GameFlurry::resetForTest();
     ane::resetGlobals();
     utils::ShareUtil::resetForTest();
+    model::GameURLs::resetForTest();
     utils::RateUtil_dovo_ane::resetForTest();
     game::Data::resetForTest();
 }

@@ -1,18 +1,54 @@
 #pragma once
-// Store pages, the more-games target, the review page, the share flow and the walkthrough and
-// share prompts.
+// Store pages, the more-games target, the review page, the share flow and the walkthrough,
+// share and sequel prompts, with their texts in the device language.
 #include <string>
 
 namespace utils {
 
 struct ShareUtil {
+    // Subscribes share_1 to "yesShare" on the app-wide dispatcher.
     static void init();
-    static void share_1();
-    // Opens the store page of another app (or of this game when appId is empty).
+
+    // Opens the store page of another app (China: the manifest's sequel_app address).
     static void gotoMarket(const std::string& appId = "");
     static void MOREGAMES();
+    static void MOREGAMES_LIST() { MOREGAMES(); }
+    static void ALL_GAMES();
+    static void more_chartboost_game() { ALL_GAMES(); }
+    // The review page, or the more-games target when rating is switched off.
     static void rate();
-    static void trySequel();
+
+    // The hint button: the walkthrough, or first the rate-for-walkthrough prompt.
+    static void walkthrough();
+    static void showWalkthrough();
+    static void walkthrough_ignore_rate();
+    static void showWalkthrough_ignore_rate();
+
+    // The share flow: the message with the own page, handed to the share extension.
+    static void share_1();
+    static std::string shareMessage();
+    static void shareOnFacebook(const std::string& text);
+    static void shareOnTwitter(const std::string& text);
+    static void shareOnWeibo(const std::string& text);
+    static void share(const std::string& text);
+
+    // Share prompts; "Yes" runs yesShare.
+    static void shareToGetReward();
+    static void share_only();
+    static void askForHelp();
+    static void yesShare();
+    static void delayToGiveShareReward();
+    static void giveShareReward();
+
+    // The one-time sequel prompt; true when it was shown.
+    static bool trySequel();
+
+    // The text of the device language: zh-CN, zh-TW, ru and it have their own, others English.
+    static std::string inLanguage(const std::string& en, const std::string& cn, const std::string& tw,
+                                  const std::string& ru, const std::string& it);
+    // The display name of the device language.
+    static const std::string& appName();
+
     static void resetForTest();
 };
 

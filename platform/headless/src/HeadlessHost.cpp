@@ -135,6 +135,23 @@ std::optional<rt::Image> HeadlessHost::render(int w, int h) {
 #endif
 }
 
+std::shared_ptr<rt::Image> HeadlessHost::renderStageImage(int w, int h) {
+    auto img = render(w, h);
+    if (!img) return nullptr;
+    return std::make_shared<rt::Image>(std::move(*img));
+}
+
+std::string HeadlessHost::encodeJpeg(const rt::Image& img, int quality) {
+#if IRONHOLD_HEADLESS_CAIRO
+    return cairo::encodeJpeg(img, quality);
+#else
+    (void)img;
+    (void)quality;
+    rt::logLine("HeadlessHost: JPEG encoding needs the Cairo backend, which is not built");
+    return "";
+#endif
+}
+
 bool HeadlessHost::screenshot(const std::string& pngPath, int w, int h) {
 #if IRONHOLD_HEADLESS_CAIRO
     cairo::SurfaceCanvas surface(w, h);

@@ -26,6 +26,11 @@ class Host {
     virtual void keepAwakeChanged(bool) {}
     // The data folder (file stores, analytics lines); "" when there is none (web).
     virtual std::string dataDir() const { return ""; }
+    // The stage and the overlay drawn into a picture of w by h pixels over a transparent
+    // background; nullptr when this host cannot draw offscreen.
+    virtual std::shared_ptr<Image> renderStageImage(int, int) { return nullptr; }
+    // A picture as JPEG bytes at quality 1..100; "" when this host has no JPEG encoder.
+    virtual std::string encodeJpeg(const Image&, int) { return ""; }
 };
 
 }  // namespace rt

@@ -39,6 +39,8 @@ class HeadlessHost : public rt::Host {
     void setClipboard(const std::string& text) override { clipboard = text; }
     void keepAwakeChanged(bool on) override { keepAwake = on; }
     std::string dataDir() const override { return opts_.dataDir; }
+    std::shared_ptr<rt::Image> renderStageImage(int w, int h) override;
+    std::string encodeJpeg(const rt::Image& img, int quality) override;
 
     // Runs the loop turns at every due moment (timers, frames, tween ends) up to now + ms, in
     // time order. While downloads are in flight each turn also waits a little real time for them.

@@ -1,0 +1,60 @@
+#include "utils/MyShare.h"
+
+#include <fstream>
+
+#include "ane/share/ShareExtension.h"
+#include "rt/Log.h"
+#include "rt/Runtime.h"
+
+namespace utils {
+
+MyShare& MyShare::getInstance() {
+    static MyShare instance;
+    return instance;
+}
+
+void MyShare::shareText(const std::string& title, const std::string& message, const std::string& label) {
+    ane::ShareExtension::getInstance()->shareText(title, message, label);
+}
+
+void MyShare::shareImage(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
+    ane::ShareExtension::getInstance()->shareImage(a, b, c, d);
+}
+
+void MyShare::sendSMS(const std::string& number, const std::string& text) {
+    ane::ShareExtension::getInstance()->sendSMS(number, text);
+}
+
+void MyShare::toast(const std::string& text, bool longDisplay) {
+    ane::ShareExtension::getInstance()->toast(text, longDisplay);
+}
+
+void MyShare::dispose() { ane::ShareExtension::getInstance()->dispose(); }
+
+std::string MyShare::drawScreen() {
+    rt::Runtime& r = rt::Runtime::get();
+    if (!r.started()) return "";
+    rt::Host& host = r.host();
+    const std::string dir = host.dataDir();
+    if (dir.empty()) {
+        rt::logLine("drawScreen: no documents folder on this platform; nothing written");
+        return "";
+    }
+    auto picture = host.renderStageImage(SHOT_WIDTH, SHOT_HEIGHT);
+    const std::string bytes = picture ? host.encodeJpeg(*picture, SHOT_QUALITY) : std::string();
+    if (bytes.empty()) {
+        rt::logLine("drawScreen: this platform cannot draw or encode the stage; nothing written");
+        return "";
+    }
+    const std::string path = dir + "/" + SHOT_FILE;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        rt::logLine("drawScreen: could not write " + path);
+        return "";
+    }
+    return path;
+}
+
+}  // namespace utils
