@@ -9,13 +9,10 @@
 #include "app/Root.h"
 #include "model/GameURLs.h"
 #include "model/LibConsts.h"
+#include "model/promotion/PromotionUtil_IOS.h"
 #include "utils/LocationUtil.h"
 #include "utils/ReflectUtil.h"
 #include "utils/SharedObjectUtil.h"
-#if __has_include("model/promotion/PromotionUtil_IOS.h")
-#include "model/promotion/PromotionUtil_IOS.h"
-#define IRONHOLD_HAS_PROMOTION 1
-#endif
 
 namespace ads {
 
@@ -152,13 +149,11 @@ void ManifestUtil_IOS::completeHandler(rt::Event&) {
     LibConsts::setIsLoadMinifestOk(true);
     initAdManager();
     if (_manifest->promotion_enable) {
-#ifdef IRONHOLD_HAS_PROMOTION
         if (!LibConsts::promotion) {
             LibConsts::promotion = std::make_shared<model::PromotionUtil_IOS>();
             LibConsts::promotion->initialize();
         }
         if (splashGone()) LibConsts::promotion->show_topCenter();
-#endif
     }
 }
 

@@ -257,6 +257,26 @@ TEST_F(ManifestLoaderTest, WhileTheSplashIsUpTheLoaderLeavesTheFirstBannerToTheS
     LibConsts::root = nullptr;
 }
 
+TEST_F(ManifestLoaderTest, ThePromotionBarIsMadeOnlyAfterASuccessfulFetchThatAsksForIt) {
+    struct Case { bool served; bool enabled; bool made; };
+    const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
+        LibConsts::promotion.reset();
+        model::GameURLs::PLAY_APP_ID = package_ + (c.served ? "s" : "m") + (c.enabled ? "e" : "d");
+        package_ = model::GameURLs::PLAY_APP_ID;
+        if (c.served) serve(Json{{"promotion_enable", c.enabled}}.dump());
+        else {
+            cache(Json{{"promotion_enable", c.enabled}}.dump());
+            offline();
+        }
+        load();
+        EXPECT_EQ(LibConsts::promotion != nullptr, c.made) << c.served << c.enabled;
+        AdIosUtil::resetForTest();
+        ads::AdIosUtil_video::resetForTest();
+    }
+    LibConsts::promotion.reset();
+}
+
 TEST_F(ManifestLoaderTest, AddressByPlatformAndLanguage) {
     struct Case { bool ios; const char* lang; const char* tail; };
     const Case cases[] = {
