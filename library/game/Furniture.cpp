@@ -186,6 +186,8 @@ std::vector<rt::ChildPlacement> furniturePlacements() {
     out.push_back(at("pausebut", "PauseBtn", L::kPauseBtn, P0, P1));
     out.push_back(at("btnMute", "MuteBtn", L::kMuteBtn, P0, P1));
     out.push_back(optional("HintBtn", "HintBtn", L::kHintBtn.x, L::kHintBtn.y, P0, P1));
+    out.push_back(optional("VideoBtn", "VideoBtn", L::kVideoBtn.x, L::kVideoBtn.y, P0, P1));
+    out.push_back(optional("RateBtn", "RateBtn", L::kRateBtn.x, L::kRateBtn.y, 11, 11));
 
     rt::ChildPlacement score = at("score", "", L::kScore, 101, 101);
     score.make = [] {

@@ -18,6 +18,7 @@ inline constexpr double kScrollX = 122, kScrollWidth = 8;
 inline constexpr rt::Rect kPauseBtn{12, 12, 44, 44};
 inline constexpr rt::Rect kMuteBtn{64, 12, 44, 44};
 inline constexpr rt::Point kHintBtn{12, 62};  // below the pause button, above the inventory
+inline constexpr rt::Point kVideoBtn{64, 62};  // beside the hint button, shown while a video is ready
 
 // Title, about and intro.
 inline constexpr rt::Rect kPlayBtn{320, 250, 160, 52};
@@ -26,6 +27,7 @@ inline constexpr rt::Rect kAboutBtn{40, 412, 120, 44};
 inline constexpr rt::Rect kStoryBtn{640, 412, 120, 44};
 inline constexpr rt::Rect kBackBtn{24, 412, 120, 44};
 inline constexpr rt::Rect kNextBtn{656, 412, 120, 44};
+inline constexpr rt::Point kRateBtn{600, 320};  // right of the play buttons
 
 // Close-ups: back at the bottom centre of the scene area; item close-ups close at the top right.
 inline constexpr rt::Rect kDownBtn{425, 424, 80, 44};
