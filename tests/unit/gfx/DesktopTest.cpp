@@ -139,7 +139,8 @@ TEST_F(Audio, MasterAndVoiceVolumeScaleWhatIsMixed) {
     ASSERT_GT(bytes.size(), 4000u);
     int peak = 0;
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        int s = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) | (bytes[i + 1] << 8));
+        int s = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                         static_cast<unsigned>(static_cast<unsigned char>(bytes[i + 1])) << 8);
         peak = std::max(peak, std::abs(s));
     }
     EXPECT_NEAR(peak, 4000, 300) << "16000 at voice volume 0.5 and master volume 0.5";
