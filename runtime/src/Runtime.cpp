@@ -73,6 +73,7 @@ void Runtime::shutdown() {
     tweenClear();
     renderCacheClear();
     dropExtensionEvents();
+    SoundMixer::reset();
     SharedObject::resetAll();
     App::instance().reset();
     impl_.reset();
