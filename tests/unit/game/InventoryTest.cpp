@@ -113,6 +113,21 @@ TEST_F(InventoryTest, RemovingAgainChangesNothing) {
     EXPECT_EQ(savedSlots(4), (std::vector<std::string>{"i10", "i19", "i18", ""}));
 }
 
+TEST_F(InventoryTest, RemovalFromAFullColumnIsSavedToo) {
+    newGame();
+    for (int n = 1; n <= 66; ++n) {
+        g().placed[n] = true;
+        g().slot(n)->gotoAndStop(n % 26 + 1);
+        g().slot(n)->strName = "i" + std::to_string(n % 26 + 1);
+    }
+    g().restore();
+    g().visiblefalse(3);  // slot 2
+    EXPECT_FALSE(g().placed[66]);
+    EXPECT_EQ(slot().get("inven66"), rt::Json::array());
+    EXPECT_EQ(slot().get("inven2"), rt::Json::array({true, true, 4, "i4"}));
+    EXPECT_EQ(slot().get("inven65"), rt::Json::array({true, true, 15, "i15"}));
+}
+
 TEST_F(InventoryTest, NoFreeSlotLeavesTheItemInTheScene) {
     newGame();
     for (int n = 1; n <= 66; ++n) g().placed[n] = true;
