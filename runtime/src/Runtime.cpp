@@ -186,8 +186,53 @@ std::unordered_map<std::uint64_t, CacheEntry>& cache() {
 
 void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform);
 
+struct OwnArtEntry {
+    std::weak_ptr<const DisplayObject> owner;
+    int frame = 0;
+    double sx = 0, sy = 0;
+    Rect bounds;
+    std::unique_ptr<Layer> layer;
+};
+std::unordered_map<std::uint64_t, OwnArtEntry>& ownArtCache() {
+    static std::unordered_map<std::uint64_t, OwnArtEntry> c;
+    return c;
+}
+
+// Draws a cacheOwnArt object's own art through a layer kept per art frame at device
+// resolution; false when it cannot (rotated or skewed, no layer support).
+bool drawOwnArtCached(Canvas& c, const DisplayObject& o) {
+    Matrix m = c.currentTransform();
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    Rect b = o.selfBounds();
+    if (b.empty()) return true;
+    auto& entry = ownArtCache()[o.uid()];
+    bool fresh = entry.layer && entry.frame == o.artFrame() && entry.sx == m.a && entry.sy == m.d &&
+                 entry.bounds.x == b.x && entry.bounds.y == b.y && entry.bounds.width == b.width &&
+                 entry.bounds.height == b.height && !entry.owner.expired();
+    if (!fresh) {
+        int pw = static_cast<int>(std::ceil(b.width * m.a)), ph = static_cast<int>(std::ceil(b.height * m.d));
+        if (pw <= 0 || ph <= 0 || pw > 4096 || ph > 4096) return false;
+        auto layer = c.createLayer(pw, ph);
+        if (!layer) return false;
+        Canvas& lc = layer->canvas();
+        lc.save();
+        lc.scale(pw / b.width, ph / b.height);
+        lc.translate(-b.x, -b.y);
+        o.drawSelf(lc);
+        lc.restore();
+        entry.layer = std::move(layer);
+        entry.owner = o.shared_from_this();
+        entry.frame = o.artFrame();
+        entry.sx = m.a;
+        entry.sy = m.d;
+        entry.bounds = b;
+    }
+    c.drawLayer(*entry.layer, b.x, b.y, b.width, b.height);
+    return true;
+}
+
 void drawContent(Canvas& c, const DisplayObject& o) {
-    o.drawSelf(c);
+    if (!(o.cacheOwnArt && drawOwnArtCached(c, o))) o.drawSelf(c);
     if (auto* ct = dynamic_cast<const Container*>(&o))
         for (const auto& ch : ct->children()) drawTree(c, *ch, true);
 }
@@ -234,7 +279,10 @@ void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform) {
 }
 }  // namespace
 
-void renderCacheClear() { cache().clear(); }
+void renderCacheClear() {
+    cache().clear();
+    ownArtCache().clear();
+}
 
 void renderStage(Canvas& c, int pixelWidth, int pixelHeight) {
     Runtime& r = Runtime::get();
@@ -242,6 +290,8 @@ void renderStage(Canvas& c, int pixelWidth, int pixelHeight) {
     // Forget layers of objects that are gone.
     for (auto it = cache().begin(); it != cache().end();)
         it = it->second.owner.expired() ? cache().erase(it) : std::next(it);
+    for (auto it = ownArtCache().begin(); it != ownArtCache().end();)
+        it = it->second.owner.expired() ? ownArtCache().erase(it) : std::next(it);
     c.save();
     c.setTransform(Matrix{});
     c.setGlobalAlpha(1);

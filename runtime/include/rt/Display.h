@@ -83,6 +83,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
     // When true the renderer may keep this subtree as a bitmap until it changes.
     bool cacheAsBitmap = false;
+    // When true the renderer may keep this object's own art (not its children) as a bitmap for
+    // each art frame. Only for art that depends on the frame alone (a view's backdrop).
+    bool cacheOwnArt = false;
     // Increases on every change of this subtree that affects drawing (renderer caches key on it).
     std::uint64_t revision() const { return revision_; }
     void touch();  // mark this object (and its ancestors) changed

@@ -1,6 +1,6 @@
 #include "ads/model/AdManifest.h"
 
-#include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
@@ -107,9 +107,14 @@ std::string numberText(double d) {
         std::snprintf(buf, sizeof buf, "%.0f", d);
         return std::string(buf) == "-0" ? "0" : buf;
     }
+    // The shortest text that reads back as the same number (the web build's library has no
+    // floating-point to_chars).
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, d);
-    return std::string(buf, r.ptr);
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, d);
+        if (std::strtod(buf, nullptr) == d) break;
+    }
+    return buf;
 }
 
 }  // namespace

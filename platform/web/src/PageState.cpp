@@ -1,0 +1,61 @@
+#include "web/PageState.h"
+
+#include "rt/Dialogs.h"
+#include "rt/Runtime.h"
+
+#ifdef IRONHOLD_HAVE_SYSTEM
+#include "game/Symbol2_1.h"
+#include "game/containermc.h"
+#endif
+
+namespace platform::web {
+
+rt::DisplayObject* findByPath(const std::string& path) {
+    rt::Runtime& r = rt::Runtime::get();
+    if (!r.started() || r.stage().numChildren() == 0 || path.empty()) return nullptr;
+    rt::DisplayObject* cur = r.stage().getChildAt(0).get();  // the document object
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t dot = path.find('.', start);
+        std::string name = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        auto* c = dynamic_cast<rt::Container*>(cur);
+        if (!c || name.empty()) return nullptr;
+        cur = c->getChildByName(name).get();
+        if (!cur) return nullptr;
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return cur;
+}
+
+rt::Json pageState(long long framesDrawn) {
+    rt::Json s = rt::Json::object();
+    s["drawn"] = framesDrawn;
+    s["label"] = nullptr;
+    s["inventory"] = rt::Json::array();
+#ifdef IRONHOLD_HAVE_SYSTEM
+    if (auto* g = game::gameClip()) {
+        s["label"] = g->currentLabel();
+        s["frame"] = g->currentFrame();
+        for (int n = 1; n <= 66; ++n) {
+            if (!g->placed[n]) continue;
+            auto slot = g->slot(n);
+            s["inventory"].push_back({{"slot", n}, {"id", slot ? slot->strName : ""}, {"item", slot ? slot->currentFrame() : 0}});
+        }
+    }
+#endif
+    if (const rt::DialogSpec* d = rt::Dialogs::current())
+        s["dialog"] = {{"title", d->title}, {"buttons", d->buttons}};
+    return s;
+}
+
+rt::Json stageRect(const std::string& path) {
+    rt::DisplayObject* o = findByPath(path);
+    if (!o) return rt::Json::object();
+    bool shown = o->stage() != nullptr;
+    for (const rt::DisplayObject* p = o; p && shown; p = p->parent()) shown = p->visible();
+    rt::Rect b = o->getBounds(nullptr);
+    return {{"x", b.x}, {"y", b.y}, {"width", b.width}, {"height", b.height}, {"visible", shown}};
+}
+
+}  // namespace platform::web

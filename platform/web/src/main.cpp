@@ -1,0 +1,189 @@
+// The game in a browser page. Boot order as in the other executables: page options, host,
+// runtime, stand-in extensions, the game. There is no loop of our own: the page calls ihw_turn
+// when something is due (a timer, a frame of an animation, input, a download's answer) and
+// nothing is scheduled while nothing is.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "rt/App.h"
+#include "rt/Log.h"
+#include "rt/Runtime.h"
+#include "rt/Store.h"
+#include "web/Bridge.h"
+#include "web/PageOptions.h"
+#include "web/PageState.h"
+#include "web/WebCanvas.h"
+#include "web/WebHost.h"
+
+#ifdef IRONHOLD_HAVE_EXTENSIONS
+#include "platform/extensions/StandIns.h"
+#endif
+#ifdef IRONHOLD_HAVE_SYSTEM
+#include "app/Launch.h"
+#include "game/Symbol2_1.h"
+#endif
+
+using namespace platform::web;
+
+namespace {
+
+constexpr double kMaxStepMs = 250;  // a hidden tab's pause is not replayed in full
+
+struct Page {
+    WebHost host;
+    std::shared_ptr<CommandBuffer> commands = std::make_shared<CommandBuffer>();
+    WebCanvas canvas{commands, 0};
+    double last = -1;
+    long long framesDrawn = 0;
+    bool exitLogged = false;
+    std::string answer;  // text handed to the page by ihw_state / ihw_rect
+#ifdef IRONHOLD_HAVE_SYSTEM
+    std::shared_ptr<app::GameApp> game;
+#endif
+};
+Page* page = nullptr;
+
+void scheduleNext() {
+    rt::Runtime& r = rt::Runtime::get();
+    if (!r.started()) return;
+    if (r.needsRedraw()) {
+        ihw_schedule(0);
+        return;
+    }
+    double due = r.nextDue() - r.now();
+    ihw_schedule(std::isfinite(due) ? std::max(0.0, due) : -1);
+}
+
+// Each view's backdrop is the game clip's own art for its frame: kept in an offscreen canvas,
+// so a frame with an animation replays one picture instead of the whole wall.
+void markStaticLayers() {
+#ifdef IRONHOLD_HAVE_SYSTEM
+    if (auto* g = game::gameClip()) g->cacheOwnArt = true;
+#endif
+}
+
+void render() {
+    int size[2] = {0, 0};
+    ihw_backing_size(size);
+    markStaticLayers();
+    rt::renderStage(page->canvas, size[0], size[1]);
+    page->commands->flush();
+    WebCanvas::endFrame();
+    if (page->framesDrawn++ == 0) ihw_first_frame();
+}
+
+void postPointer(int kind, rt::Point p) {
+    rt::Runtime::get().post([kind, p] {
+        rt::Stage& s = rt::Runtime::get().stage();
+        switch (kind) {
+            case 0: s.pointerDown(p); break;
+            case 1: s.pointerMove(p); break;
+            case 2: s.pointerUp(p); break;
+            default: s.pointerLeave(); break;
+        }
+    });
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void ihw_turn(double nowMs) {
+    if (!page) return;
+    rt::Runtime& r = rt::Runtime::get();
+    double step = page->last < 0 ? 0 : std::clamp(nowMs - page->last, 0.0, kMaxStepMs);
+    page->last = nowMs;
+    r.tick(step);
+    if (rt::App::instance().exitRequested() && !page->exitLogged) {
+        page->exitLogged = true;
+        rt::logLine("web: a page cannot close itself; the game stays open");
+    }
+    if (r.needsRedraw()) render();
+    scheduleNext();
+}
+
+EMSCRIPTEN_KEEPALIVE void ihw_pointer(int kind, double x, double y) {
+    if (!page || !std::isfinite(x) || !std::isfinite(y)) return;
+    postPointer(kind, {std::clamp(x, 0.0, 800.0), std::clamp(y, 0.0, 480.0)});
+    ihw_schedule(0);
+}
+
+EMSCRIPTEN_KEEPALIVE void ihw_key(int key, int down) {
+    if (!page) return;
+    rt::Key k = key == 1 ? rt::Key::Back : key == 2 ? rt::Key::Menu : key == 3 ? rt::Key::Home : rt::Key::None;
+    if (k == rt::Key::None) return;
+    rt::Runtime::get().post([k, down] {
+        rt::Stage& s = rt::Runtime::get().stage();
+        if (down)
+            s.keyDown(k);
+        else
+            s.keyUp(k);
+    });
+    ihw_schedule(0);
+}
+
+EMSCRIPTEN_KEEPALIVE void ihw_active(int on) {
+    if (!page) return;
+    rt::Runtime::get().post([on] {
+        if (on)
+            rt::App::instance().activate();
+        else
+            rt::App::instance().deactivate();
+    });
+    // A hidden page gets no animation frames: the turn that delivers this runs at once, so
+    // the game can pause and its stores are written before the page may be discarded.
+    ihw_turn(emscripten_get_now());
+}
+
+EMSCRIPTEN_KEEPALIVE void ihw_resized() {
+    if (!page) return;
+    rt::Runtime::get().markDirty();
+    ihw_schedule(0);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ihw_state() {
+    if (!page) return "{}";
+    page->answer = pageState(page->framesDrawn).dump();
+    return page->answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ihw_rect(const char* path) {
+    if (!page || !path) return "{}";
+    page->answer = stageRect(path).dump();
+    return page->answer.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+    rt::setLogToStderr(false);
+    rt::setLogSink([](const std::string& line) { ihw_console(line.c_str()); });
+    ihw_install();
+
+    PageOptions opts = readPageOptions();
+    page = new Page();  // lives as long as the page
+    page->host.fetch().onAnswer = [] { ihw_schedule(0); };
+
+    rt::RuntimeOptions ro;
+    ro.deviceProfile = opts.device;
+    ro.language = opts.language;
+    rt::Runtime::get().start(page->host, ro);
+
+#ifdef IRONHOLD_HAVE_EXTENSIONS
+    platform::extensions::registerStandIns(platform::extensions::AdMode::Fill, "");
+#endif
+#ifdef IRONHOLD_HAVE_SYSTEM
+    app::LaunchOptions lo;
+    lo.configPath = "/config/build.json";  // embedded in the build
+    lo.manifestUrl = opts.manifestUrl;
+    page->game = app::launch(lo);
+#else
+    rt::logLine("web: the game is not part of this build; showing the bare stage");
+#endif
+    ihw_schedule(0);
+    return 0;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The one bridge between the web backend and the page: functions of the JavaScript library
+// (js/ironhold.js) called from C++, and the C functions the page calls back. Nothing else in
+// the backend talks to the browser.
+#include <cstdint>
+
+extern "C" {
+
+// ---- Implemented in JavaScript.
+
+// Replays one frame's drawing commands (doubles) with their text blob, in one call.
+void ihw_flush(const double* ops, int count, const char* strings);
+// Offscreen canvas of this many pixels under an id (freed by a command in the buffer).
+void ihw_layer_create(int id, int width, int height);
+// A picture as straight RGBA bytes under an id; freed with ihw_image_free.
+void ihw_image_upload(int id, const std::uint8_t* rgba, int width, int height);
+void ihw_image_free(int id);
+// Width of the text in the CSS font, in the font's units.
+double ihw_measure_text(const char* font, const char* text);
+// The main canvas's backing store: out[0] width, out[1] height in device pixels.
+void ihw_backing_size(int* out);
+// Wake the loop after this many ms (0: at the next animation frame); below 0: stay idle.
+void ihw_schedule(double delayMs);
+
+// localStorage; texts returned by the page are malloc'd (the caller frees) or null.
+char* ihw_store_read(const char* key);
+int ihw_store_write(const char* key, const char* text);
+int ihw_store_remove(const char* key);
+// Every key starting with the prefix, without it, one a line.
+char* ihw_store_keys(const char* prefix);
+
+// fetch: answers arrive through ihw_http_done.
+void ihw_fetch(int id, const char* url, double maxBytes, double connectMs, double stallMs);
+void ihw_fetch_cancel(int id);
+
+// Web Audio.
+void ihw_audio_buffer(int id, const std::int16_t* samples, int frames, int channels, int rate);
+void ihw_audio_buffer_free(int id);
+void ihw_audio_play(int voice, int buffer, int loops, double volume);
+void ihw_audio_stop(int voice);
+void ihw_audio_volume(int voice, double volume);
+void ihw_audio_master(double volume);
+
+void ihw_open_url(const char* url);
+void ihw_console(const char* line);
+// A query parameter of the page address (malloc'd) or null.
+char* ihw_page_param(const char* name);
+// navigator.language (malloc'd).
+char* ihw_language();
+// The absolute address when it lies on the page's own origin (malloc'd), else null.
+char* ihw_same_origin(const char* url);
+// Listeners for input, resize, visibility and history; publishes window.ironhold.
+void ihw_install();
+void ihw_first_frame();
+
+// ---- Called by the page (exported).
+
+void ihw_turn(double nowMs);
+// kind: 0 press, 1 move, 2 release, 3 leave; stage units.
+void ihw_pointer(int kind, double x, double y);
+// key: 1 back, 2 menu, 3 home.
+void ihw_key(int key, int down);
+void ihw_active(int on);
+void ihw_resized();
+// outcome: 0 ok, 1 io error, 2 security error. body is len bytes.
+void ihw_http_done(int id, int status, int outcome, const char* body, int len, const char* error);
+// State for the browser test: JSON text valid until the next call.
+const char* ihw_state();
+// The stage rectangle of the object PATH names, as JSON ({} when missing).
+const char* ihw_rect(const char* path);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// What the browser test reads from the page: the current view, the inventory, and where an
+// object stands on the stage (so a test taps it as a player would).
+#include <string>
+
+#include "rt/Display.h"
+#include "rt/Json.h"
+
+namespace platform::web {
+
+// The object PATH names: instance names separated by dots, starting below the document object
+// ("gameMc.playbtn"); nullptr when a segment is missing.
+rt::DisplayObject* findByPath(const std::string& path);
+// {"label", "frame", "inventory": [{"slot", "id", "item"}...], "dialog", "drawn"}.
+rt::Json pageState(long long framesDrawn);
+// {"x","y","width","height","visible"} in stage units, or {} when PATH names nothing.
+rt::Json stageRect(const std::string& path);
+
+}  // namespace platform::web
