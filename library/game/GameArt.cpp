@@ -2,129 +2,75 @@
 
 #include "library/game/GameFrames.h"
 #include "library/game/Layout.h"
+#include "library/art/Kit.h"
+#include "library/art/Views.h"
+#include "library/art/Words.h"
 
 namespace library::game::art {
 
 namespace {
-using rt::Color;
 namespace L = layout;
+namespace K = library::art;
+namespace P = library::art::pal;
+using K::Word;
 
-const Color kInk = Color::rgb(0xf2efe6);
-const Color kStoneDark = Color::rgb(0x2c3036);
-const Color kStone = Color::rgb(0x4b525b);
-const Color kRust = Color::rgb(0xa0522d);
-const Color kWarm = Color::rgb(0xf0b85a);
-
-void text(rt::Canvas& c, const std::string& t, double x, double y, double size, bool bold = false,
-          rt::TextAlign a = rt::TextAlign::Center, Color color = kInk) {
-    rt::Font f;
-    f.size = size;
-    f.bold = bold;
-    c.setFill(color);
-    c.fillText(t, x, y, f, a);
+// Captions of the furniture in the device language.
+std::string localized(const std::string& caption) {
+    static const std::pair<const char*, Word> words[] = {
+        {"Play", Word::Play},     {"Continue", Word::Continue}, {"About", Word::About},
+        {"Story", Word::Story},   {"Back", Word::Back},         {"Next", Word::Next},
+        {"Play again", Word::PlayAgain}, {"Resume", Word::Resume},
+    };
+    for (const auto& [en, w] : words)
+        if (caption == en) return K::word(w, K::deviceLanguage());
+    return caption;
 }
 
-void vertical(rt::Canvas& c, const rt::Rect& r, Color top, Color bottom) {
-    rt::Gradient g;
-    g.x0 = r.x;
-    g.y0 = r.y;
-    g.x1 = r.x;
-    g.y1 = r.bottom();
-    g.stops = {{0, top}, {1, bottom}};
-    c.setFill(g);
-    c.fillRect(r.x, r.y, r.width, r.height);
-}
-
-void lampGlow(rt::Canvas& c, double x, double y, double r) {
-    rt::Gradient g;
-    g.kind = rt::Gradient::Kind::Radial;
-    g.x0 = g.x1 = x;
-    g.y0 = g.y1 = y;
-    g.r0 = 0;
-    g.r1 = r;
-    g.stops = {{0, Color::rgb(0xf0b85a, 0.35)}, {1, Color::rgb(0xf0b85a, 0)}};
-    c.setFill(g);
-    c.fillRect(x - r, y - r, 2 * r, 2 * r);
-}
-
-void sceneBackground(rt::Canvas& c, const std::string& label) {
-    vertical(c, {130, 0, 670, 480}, kStone, kStoneDark);
-    // Stone courses.
-    c.setStroke(Color::rgb(0x000000, 0.18));
-    c.setLineWidth(1);
-    for (double y = 40; y < 480; y += 48) {
-        c.beginPath();
-        c.moveTo(130, y);
-        c.lineTo(800, y);
-        c.stroke();
-    }
-    lampGlow(c, 620, 60, 220);
-    // The inventory strip.
-    vertical(c, {0, 0, 130, 480}, Color::rgb(0x1c1f24), Color::rgb(0x121418));
-    if (!label.empty()) text(c, captionOf(label), 780, 454, 14, false, rt::TextAlign::Right, Color::rgb(0xf2efe6, 0.6));
+void ink(rt::Canvas& c) {
+    c.setFill(K::col(P::kChalk));
+    c.setStroke(K::col(P::kChalk));
 }
 }  // namespace
 
-void background(rt::Canvas& c, int frame) {
-    if (frame == 11) {
-        vertical(c, L::kStage, Color::rgb(0x1d2228), Color::rgb(0x0c0e11));
-        lampGlow(c, 400, 110, 300);
-        text(c, "IRONHOLD", 400, 90, 64, true, rt::TextAlign::Center, kWarm);
-        text(c, "Escape the prison", 400, 170, 22);
-    } else if (frame == 21) {
-        vertical(c, L::kStage, Color::rgb(0x1d2228), Color::rgb(0x0c0e11));
-        text(c, "About", 400, 60, 36, true);
-        text(c, "A prison escape in four walls.", 400, 140, 20);
-    } else if (frame == 28) {
-        vertical(c, L::kStage, Color::rgb(0x1d2228), Color::rgb(0x0c0e11));
-        text(c, "You wake up in a locked prison cell.", 400, 150, 22);
-        text(c, "The guards are gone, and so is the power.", 400, 200, 22);
-        text(c, "Find a way out before they come back.", 400, 250, 22);
-    } else if (frame == 101) {
-        vertical(c, L::kStage, Color::rgb(0x26415a), Color::rgb(0x0f1a24));
-        lampGlow(c, 400, 120, 320);
-        text(c, "You escaped!", 400, 90, 52, true, rt::TextAlign::Center, kWarm);
-        text(c, "Score", 400, 190, 22);
-    } else if (frame >= kFirstPlayFrame && frame <= kLastPlayFrame) {
-        std::string label;
+void background(rt::Canvas& c, int frame, const rt::DisplayObject& gameClip) {
+    std::string label = labelOf(frame);
+    if (frame >= kFirstPlayFrame && frame <= kLastPlayFrame)
         for (int f = frame; f >= kFirstPlayFrame && label.empty(); --f) label = labelOf(f);
-        sceneBackground(c, label == "game" ? "" : label);
-    } else {
-        vertical(c, L::kStage, kStoneDark, Color::rgb(0x0c0e11));
-    }
+    library::art::drawView(c, label, gameClip);
 }
 
 void button(rt::Canvas& c, const rt::Rect& r, const std::string& caption, ButtonStyle s) {
-    c.save();
-    c.setShadow(Color::rgb(0x000000, 0.45), 6, 0, 2);
-    c.beginPath();
-    c.roundRect(r.x, r.y, r.width, r.height, s == ButtonStyle::Icon ? 10 : 12);
-    rt::Gradient g;
-    g.x0 = g.x1 = r.x;
-    g.y0 = r.y;
-    g.y1 = r.bottom();
-    if (s == ButtonStyle::Primary) g.stops = {{0, Color::rgb(0xc8743a)}, {1, kRust}};
-    else g.stops = {{0, Color::rgb(0x5d6670)}, {1, Color::rgb(0x3a4047)}};
-    c.setFill(g);
-    c.fill();
-    c.setShadow(Color::rgb(0, 0), 0, 0, 0);
-    c.setStroke(Color::rgb(0xf2efe6, 0.5));
-    c.setLineWidth(1.5);
-    c.stroke();
-    c.restore();
-    if (!caption.empty()) text(c, caption, r.x + r.width / 2, r.y + r.height / 2 - 11, 20, true);
+    double radius = s == ButtonStyle::Icon ? 10 : 12;
+    K::shadow(c, r, radius, 8, 3, 0.6);
+    rt::Gradient g = s == ButtonStyle::Primary ? K::vertical(r.y, r.bottom(), P::kRustLight, 0x6a3520)
+                                               : K::vertical(r.y, r.bottom(), P::kIronLight, P::kIronDark);
+    K::fillRound(c, r, radius, g);
+    // A bright top edge and a dark rim: pressed iron.
+    K::fillRound(c, {r.x + 3, r.y + 2, r.width - 6, r.height * 0.42}, radius - 2, K::col(0xffffff, 0.1));
+    K::strokeRound(c, r, radius, K::col(0x000000, 0.7), 2);
+    if (s != ButtonStyle::Icon) {
+        K::bolt(c, r.x + 9, r.y + r.height / 2, 3);
+        K::bolt(c, r.right() - 9, r.y + r.height / 2, 3);
+    }
+    if (!caption.empty()) {
+        std::string t = localized(caption);
+        double size = t.size() > 14 ? 16 : 20;
+        K::label(c, t, r.x + r.width / 2, r.y + r.height / 2 - size * 0.62, size, P::kChalk);
+    }
 }
 
 void pauseIcon(rt::Canvas& c, const rt::Rect& r) {
     button(c, r, "", ButtonStyle::Icon);
-    c.setFill(kInk);
-    c.fillRect(r.x + r.width * 0.32, r.y + r.height * 0.25, r.width * 0.12, r.height * 0.5);
-    c.fillRect(r.x + r.width * 0.56, r.y + r.height * 0.25, r.width * 0.12, r.height * 0.5);
+    ink(c);
+    c.beginPath();
+    c.roundRect(r.x + r.width * 0.3, r.y + r.height * 0.26, r.width * 0.14, r.height * 0.48, 2);
+    c.roundRect(r.x + r.width * 0.56, r.y + r.height * 0.26, r.width * 0.14, r.height * 0.48, 2);
+    c.fill();
 }
 
 void speakerIcon(rt::Canvas& c, const rt::Rect& r) {
     button(c, r, "", ButtonStyle::Icon);
-    double x = r.x + r.width * 0.25, y = r.y + r.height / 2;
+    double x = r.x + r.width * 0.22, y = r.y + r.height / 2;
     c.beginPath();
     c.moveTo(x, y - 6);
     c.lineTo(x + 7, y - 6);
@@ -133,13 +79,15 @@ void speakerIcon(rt::Canvas& c, const rt::Rect& r) {
     c.lineTo(x + 7, y + 6);
     c.lineTo(x, y + 6);
     c.closePath();
-    c.setFill(kInk);
+    ink(c);
     c.fill();
-    c.beginPath();
-    c.arc(x + 16, y, 9, -0.8, 0.8);
-    c.setStroke(kInk);
-    c.setLineWidth(2);
-    c.stroke();
+    c.setLineWidth(2.2);
+    c.setLineCap(rt::LineCap::Round);
+    for (double rad : {7.0, 12.0}) {
+        c.beginPath();
+        c.arc(x + 16, y, rad, -0.8, 0.8);
+        c.stroke();
+    }
 }
 
 void downArrow(rt::Canvas& c, const rt::Rect& r) {
@@ -147,91 +95,85 @@ void downArrow(rt::Canvas& c, const rt::Rect& r) {
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
     c.beginPath();
     c.moveTo(cx - 14, cy - 7);
-    c.lineTo(cx, cy + 9);
+    c.lineTo(cx, cy + 8);
     c.lineTo(cx + 14, cy - 7);
-    c.setStroke(kInk);
-    c.setLineWidth(4);
+    c.setStroke(K::col(P::kWarm));
+    c.setLineWidth(5);
+    c.setLineCap(rt::LineCap::Round);
+    c.setLineJoin(rt::LineJoin::Round);
     c.stroke();
 }
 
 void closeCross(rt::Canvas& c, const rt::Rect& r) {
     button(c, r, "", ButtonStyle::Icon);
-    double cx = r.x + r.width / 2, cy = r.y + r.height / 2, d = r.width * 0.22;
+    double cx = r.x + r.width / 2, cy = r.y + r.height / 2, d = r.width * 0.2;
     c.beginPath();
     c.moveTo(cx - d, cy - d);
     c.lineTo(cx + d, cy + d);
     c.moveTo(cx + d, cy - d);
     c.lineTo(cx - d, cy + d);
-    c.setStroke(kInk);
+    c.setStroke(K::col(P::kChalk));
     c.setLineWidth(4);
+    c.setLineCap(rt::LineCap::Round);
     c.stroke();
 }
 
 void inventoryPanel(rt::Canvas& c) {
-    c.beginPath();
-    c.roundRect(L::kPanelBack.x, L::kPanelBack.y, L::kPanelBack.width, L::kPanelBack.height, 8);
-    c.setFill(Color::rgb(0x0b0c0e, 0.7));
-    c.fill();
-    c.setStroke(Color::rgb(0x8a8f96, 0.5));
-    c.setLineWidth(1);
-    c.stroke();
+    const rt::Rect& b = L::kPanelBack;
+    K::fillRound(c, b, 10, K::vertical(b.y, b.bottom(), 0x101215, 0x07080a));
+    K::strokeRound(c, b, 10, K::col(P::kRust, 0.55), 2);
+    K::strokeRound(c, {b.x + 3, b.y + 3, b.width - 6, b.height - 6}, 8, K::col(0xffffff, 0.06), 1);
 }
 
 void pauseScreen(rt::Canvas& c) {
-    c.setFill(Color::rgb(0x000000, 0.72));
-    c.fillRect(0, 0, 800, 480);
-    text(c, "Paused", 400, 170, 44, true);
+    K::fillRect(c, L::kStage, K::col(0x05060a, 0.78));
+    K::bars(c, {130, 0, 670, 480}, 7, 12);
+    K::fillRect(c, L::kStage, K::col(0x000000, 0.35));
+    K::fillRound(c, {250, 140, 300, 190}, 16, K::col(0x101215, 0.92));
+    K::strokeRound(c, {250, 140, 300, 190}, 16, K::col(P::kRust, 0.9), 3);
+    K::label(c, K::word(Word::Paused, K::deviceLanguage()), 400, 170, 40, P::kWarm);
 }
 
 void soundPanel(rt::Canvas& c) {
-    c.setFill(Color::rgb(0x000000, 0.55));
-    c.fillRect(0, 0, 800, 480);
+    int lang = K::deviceLanguage();
+    K::fillRect(c, L::kStage, K::col(0x000000, 0.6));
     const auto& b = L::kSoundBox;
-    c.beginPath();
-    c.roundRect(b.x, b.y, b.width, b.height, 14);
-    c.setFill(Color::rgb(0x2c3036));
-    c.fill();
-    c.setStroke(Color::rgb(0xf2efe6, 0.4));
-    c.setLineWidth(1.5);
-    c.stroke();
-    text(c, "Sound", b.x + b.width / 2, b.y + 10, 22, true);
-    text(c, "Music", 260, L::kMusicSwitch.y + 6, 18, false, rt::TextAlign::Left);
-    text(c, "Effects", 260, L::kEffectSwitch.y + 6, 18, false, rt::TextAlign::Left);
-    text(c, "Volume", 260, L::kSlider.y - 42, 18, false, rt::TextAlign::Left);
+    K::shadow(c, b, 14, 18, 8, 0.7);
+    K::ironPlate(c, b, 14, true);
+    K::fillRound(c, {b.x + 14, b.y + 40, b.width - 28, b.height - 54}, 10, K::col(0x0d0f12, 0.75));
+    K::label(c, K::word(Word::Sound, lang), b.x + b.width / 2, b.y + 8, 22, P::kWarm);
+    K::label(c, K::word(Word::Music, lang), 256, L::kMusicSwitch.y + 6, 18, P::kChalk, K::Align::Left, false);
+    K::label(c, K::word(Word::Effects, lang), 256, L::kEffectSwitch.y + 6, 18, P::kChalk, K::Align::Left, false);
+    K::label(c, K::word(Word::Volume, lang), 256, L::kSlider.y - 42, 18, P::kChalk, K::Align::Left, false);
 }
 
 void switchArt(rt::Canvas& c, bool on) {
     const auto& r = L::kSwitch;
-    c.beginPath();
-    c.roundRect(r.x, r.y, r.width, r.height, r.height / 2);
-    c.setFill(on ? Color::rgb(0x3a9b4f) : Color::rgb(0x6b6f75));
-    c.fill();
-    c.beginPath();
+    K::fillRound(c, r, r.height / 2, on ? K::vertical(r.y, r.bottom(), 0x3f8f4f, 0x24592f)
+                                        : K::vertical(r.y, r.bottom(), 0x3a3f45, 0x22262a));
+    K::strokeRound(c, r, r.height / 2, K::col(0x000000, 0.7), 2);
     double knobX = on ? r.right() - r.height / 2 : r.x + r.height / 2;
-    c.arc(knobX, r.height / 2, r.height / 2 - 4, 0, 6.2832);
-    c.setFill(kInk);
-    c.fill();
+    K::fillCircle(c, knobX, r.height / 2 + 1, r.height / 2 - 4, K::col(0x000000, 0.35));
+    K::fillCircle(c, knobX, r.height / 2, r.height / 2 - 5, K::radial(knobX - 4, r.height / 2 - 4, r.height / 2, K::col(0xffffff), K::col(0xa9aeb4)));
 }
 
 void lamp(rt::Canvas& c, bool on) {
-    c.beginPath();
-    c.arc(10, 10, 9, 0, 6.2832);
-    c.setFill(on ? kWarm : Color::rgb(0x3a3d42));
-    c.fill();
+    if (on) K::fillCircle(c, 10, 10, 14, K::radial(10, 10, 14, K::col(P::kWarm, 0.6), K::col(P::kWarm, 0)));
+    K::fillCircle(c, 10, 10, 8, on ? K::radial(8, 8, 10, K::col(0xfff2c0), K::col(P::kWarm)) : K::radial(8, 8, 10, K::col(0x555a60), K::col(0x25282c)));
+    K::strokeRound(c, {2, 2, 16, 16}, 8, K::col(0x000000, 0.7), 1.5);
 }
 
 void sliderTrack(rt::Canvas& c) {
-    c.beginPath();
-    c.roundRect(0, -3, L::kTrackLength, 6, 3);
-    c.setFill(Color::rgb(0x15171a));
-    c.fill();
+    K::fillRound(c, {0, -4, L::kTrackLength, 8}, 4, K::col(0x050607));
+    K::strokeRound(c, {0, -4, L::kTrackLength, 8}, 4, K::col(0xffffff, 0.15), 1);
 }
 
 void sliderKnob(rt::Canvas& c) {
-    c.beginPath();
-    c.roundRect(L::kKnob.x, L::kKnob.y, L::kKnob.width, L::kKnob.height, 5);
-    c.setFill(kWarm);
-    c.fill();
+    const auto& k = L::kKnob;
+    K::shadow(c, k, 5, 5, 2, 0.6);
+    K::fillRound(c, k, 5, K::vertical(k.y, k.bottom(), 0xffd47e, P::kWarmDeep));
+    K::strokeRound(c, k, 5, K::col(0x000000, 0.6), 1.5);
+    for (double y : {-5.0, 0.0, 5.0}) K::line(c, k.x + 5, y, k.right() - 5, y, K::col(0x000000, 0.35), 1.5);
 }
 
 }  // namespace library::game::art

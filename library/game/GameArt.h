@@ -4,12 +4,13 @@
 #include <string>
 
 #include "rt/Canvas.h"
+#include "rt/Display.h"
 
 namespace library::game::art {
 
 enum class ButtonStyle { Primary, Secondary, Icon };
 
-void background(rt::Canvas& c, int frame);
+void background(rt::Canvas& c, int frame, const rt::DisplayObject& gameClip);
 void button(rt::Canvas& c, const rt::Rect& r, const std::string& caption, ButtonStyle s);
 void pauseIcon(rt::Canvas& c, const rt::Rect& r);
 void speakerIcon(rt::Canvas& c, const rt::Rect& r);

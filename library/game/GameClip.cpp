@@ -19,7 +19,7 @@ rt::SymbolDef gameClipSymbol() {
     d.labels = gameLabels();
     d.staticArt = false;
     d.bounds = [](int) { return layout::kStage; };
-    d.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject&) { art::background(c, frame); };
+    d.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject& self) { art::background(c, frame, self); };
     d.children = furniturePlacements();
     return d;
 }

@@ -1,0 +1,252 @@
+// The close-ups: the wall or floor each object stands on, and the hints painted in the views
+// that are art only (tally marks, diagrams, scratches, the crawlspace wall).
+#include <cmath>
+#include <map>
+
+#include "library/art/Kit.h"
+#include "library/art/Views.h"
+#include "library/views/Hints.h"
+
+namespace library::art {
+
+namespace {
+
+// Eight groups of tally marks, one group scratched on each stone, read left to right; each
+// stone holds its marks in fives (four strokes and one across), one five to a line.
+void tallyStones(rt::Canvas& c) {
+    static const int counts[8] = {3, 6, 6, 9, 4, 10, 10, 7};
+    const double top = 140, h = 170, w = 82, x0 = 142;
+    for (int g = 0; g < 8; ++g) {
+        rt::Rect stone{x0 + g * w, top, w - 8, h};
+        shadow(c, stone, 6, 8, 4, 0.4);
+        fillRound(c, stone, 6, vertical(stone.y, stone.bottom(), 0x747e88, 0x4a525b));
+        strokeRound(c, stone, 6, col(0x000000, 0.5), 2);
+        for (int k = 0; k < counts[g]; ++k) {
+            int inFive = k % 5, lineNo = k / 5;
+            double y0 = stone.y + 18 + lineNo * 78, y1 = y0 + 60;
+            if (inFive == 4) {
+                double xs = stone.x + 10, xe = stone.x + 10 + 3 * 14;
+                line(c, xs - 6 + 1, y1 - 8 + 1, xe + 6 + 1, y0 + 8 + 1, col(0x000000, 0.5), 3.5);
+                line(c, xs - 6, y1 - 8, xe + 6, y0 + 8, col(pal::kChalk, 0.95), 3);
+                continue;
+            }
+            double x = stone.x + 10 + inFive * 14;
+            line(c, x + 1, y0 + 1, x + 1, y1 + 1, col(0x000000, 0.5), 3.5);
+            line(c, x, y0, x, y1, col(pal::kChalk, 0.95), 3);
+        }
+    }
+}
+
+void diagramLegend(rt::Canvas& c, double x, double y, double s) {
+    // A switch drawn down next to a filled mark, one drawn up next to an open mark.
+    auto switchIcon = [&](double sx, double sy, bool down) {
+        fillRound(c, {sx, sy, 16 * s, 30 * s}, 3 * s, col(0x2a2622));
+        line(c, sx + 8 * s, sy + 15 * s, sx + 8 * s, down ? sy + 27 * s : sy + 3 * s, col(0x9a3b2c), 5 * s);
+    };
+    switchIcon(x, y, true);
+    fillCircle(c, x + 40 * s, y + 15 * s, 9 * s, col(pal::kInk));
+    text(c, "= down", x + 56 * s, y + 6 * s, 16 * s, pal::kInk, Align::Left, true);
+    switchIcon(x + 140 * s, y, false);
+    c.beginPath();
+    c.arc(x + 180 * s, y + 15 * s, 8 * s, 0, 6.2832);
+    c.setStroke(col(pal::kInk));
+    c.setLineWidth(2.5 * s);
+    c.stroke();
+    text(c, "= up", x + 196 * s, y + 6 * s, 16 * s, pal::kInk, Align::Left, true);
+}
+
+void crawlspace(rt::Canvas& c) {
+    fillRect(c, {130, 0, 670, 480}, col(0x0b0c0e));
+    // A low tunnel of rough stone, seen down its length.
+    stoneWall(c, {130, 0, 670, 480}, 40, 90);
+    fillRect(c, {130, 0, 670, 480}, radial(470, 240, 520, col(0x000000, 0.1), col(0x000000, 0.75)));
+    fillRound(c, {395, 180, 150, 110}, 40, radial(470, 235, 90, col(0x000000, 0.95), col(0x000000, 0.5)));
+    stoneFloor(c, {130, 400, 670, 80});
+    warmLight(c, 300, 120, 260, 0.16);
+}
+
+void knobWall(rt::Canvas& c) {
+    // The fourth knob piece, scratched into the tunnel wall.
+    fillRound(c, {600, 120, 170, 150}, 10, col(0x000000, 0.25));
+    knobSign(c, 685, 195, "IV", 5, 1.2, true);
+}
+
+void windowFrameScratches(rt::Canvas& c) {
+    fillRect(c, {130, 0, 670, 480}, vertical(0, 480, 0x0f1a30, 0x22314d));
+    planks(c, {130, 0, 250, 480}, true, 50);
+    planks(c, {700, 0, 100, 480}, true, 50);
+    fillRect(c, {380, 0, 320, 480}, vertical(0, 480, 0x0f1a30, 0x263555));
+    bars(c, {380, 0, 320, 480}, 3, 22);
+    fillRect(c, {130, 0, 670, 480}, radial(300, 220, 520, col(0x000000, 0), col(0x000000, 0.55)));
+    // Digits scratched into the frame, top to bottom as they are read.
+    const char* digits[] = {"3", "2", "5", "4"};
+    for (int i = 0; i < 4; ++i) scrawl(c, digits[i], 255 + (i % 2) * 14, 60 + i * 88, 64, 0xe6d6b4, -0.08 + 0.05 * i);
+    // Tally of the days, to make the frame feel used.
+    for (int k = 0; k < 6; ++k) line(c, 160 + k * 6, 420, 160 + k * 6, 450, col(0xe6d6b4, 0.45), 2);
+}
+
+void drain(rt::Canvas& c) {
+    stoneFloor(c, {130, 0, 670, 480});
+    fillRound(c, {210, 150, 520, 160}, 20, col(0x0a0b0d));
+    rt::Gradient water = vertical(200, 300, 0x1f3140, 0x0b1218);
+    fillRound(c, {230, 200, 480, 90}, 18, water);
+    for (int i = 0; i < 6; ++i) line(c, 260 + i * 70, 240 + (i % 2) * 12, 300 + i * 70, 240 + (i % 2) * 12, col(0x9ec3d8, 0.35), 2);
+    warmLight(c, 470, 240, 200, 0.1);
+    // The channel runs on under the grate towards the wall: a way a thin rod can lift it.
+    fillRound(c, {640, 170, 90, 120}, 10, col(0x000000, 0.7));
+    text(c, "\u2192", 685, 205, 40, 0x9ec3d8, Align::Center, true);
+}
+
+void fuseBoxInside(rt::Canvas& c) {
+    closeUpBackdrop(c, Backdrop::Stone);
+    ironPlate(c, {150, 180, 600, 270}, 6, true);
+    // The opened lid, hinged at the top right, with the diagram glued inside.
+    shadow(c, {560, 30, 190, 140}, 4, 12, 6);
+    ironPlate(c, {555, 30, 190, 140}, 4, false);
+    diagramSheet(c, {566, 40, 168, 118}, false);
+}
+}  // namespace
+
+void knobSign(rt::Canvas& c, double cx, double cy, const std::string& numeral, int number, double s, bool scratched) {
+    std::uint32_t ink = scratched ? 0xe6d6b4 : pal::kInk;
+    if (!scratched) {
+        fillRound(c, {cx - 70 * s, cy - 46 * s, 140 * s, 92 * s}, 8 * s, vertical(cy - 46 * s, cy + 46 * s, pal::kPaper, 0xcfc3a4));
+        strokeRound(c, {cx - 70 * s, cy - 46 * s, 140 * s, 92 * s}, 8 * s, col(0x000000, 0.45), 1.5 * s);
+    }
+    // A knob with its pointer, the numeral of the knob and the number it must point to.
+    double kx = cx - 34 * s;
+    c.beginPath();
+    c.arc(kx, cy, 24 * s, 0, 6.2832);
+    c.setStroke(col(ink));
+    c.setLineWidth(3 * s);
+    c.stroke();
+    line(c, kx, cy, kx, cy - 18 * s, col(ink), 4 * s);
+    text(c, numeral, kx, cy + 26 * s, 16 * s, ink, Align::Center, true, "DejaVu Serif");
+    text(c, "=", cx + 4 * s, cy - 20 * s, 28 * s, ink, Align::Center, true);
+    text(c, std::to_string(number), cx + 40 * s, cy - 34 * s, 54 * s, scratched ? 0xf2d9a0 : 0x8c2a1e, Align::Center, true,
+         "DejaVu Serif");
+}
+
+void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large) {
+    paper(c, r, large ? -0.01 : 0.02);
+    double s = r.width / 620.0;
+    double x0 = r.x + 30 * s, y0 = r.y + 30 * s;
+    text(c, large ? "WIRING DIAGRAM" : "WIRING", r.x + r.width / 2, y0 - 10 * s, (large ? 26 : 44) * s, pal::kInk, Align::Center, true);
+    if (!large) {
+        // Small: the bus line and the switches, too small to read the legend from afar.
+        line(c, x0, r.y + r.height * 0.55, r.right() - 30 * s, r.y + r.height * 0.55, col(pal::kInk), 6 * s);
+        for (int i = 0; i < 12; ++i) fillRect(c, {x0 + i * 46 * s, r.y + r.height * 0.45, 18 * s, 30 * s}, col(pal::kInk, 0.8));
+        diagramLegend(c, x0 + 40 * s, r.y + r.height * 0.7, s * 1.6);
+        return;
+    }
+    // The power line runs through twelve switches to the lever and the door.
+    double busY = y0 + 90 * s;
+    line(c, x0, busY, r.right() - 40 * s, busY, col(pal::kInk), 3 * s);
+    for (int i = 0; i < 12; ++i) {
+        double sx = x0 + 10 * s + i * 44 * s;
+        fillRound(c, {sx, busY - 22 * s, 22 * s, 44 * s}, 3 * s, col(0x3a342c));
+        text(c, std::to_string(i + 1), sx + 11 * s, busY + 26 * s, 14 * s, pal::kInk, Align::Center, true);
+        c.beginPath();
+        c.arc(sx + 11 * s, busY + 60 * s, 8 * s, 0, 6.2832);
+        c.setStroke(col(pal::kInk, 0.7));
+        c.setLineDash({3 * s, 3 * s});
+        c.setLineWidth(2 * s);
+        c.stroke();
+        c.setLineDash({});
+    }
+    text(c, "FUSE \u2192 SWITCHES \u2192 LEVER \u2192 DOOR", r.x + r.width / 2, busY + 84 * s, 18 * s, pal::kInk, Align::Center, true);
+    diagramLegend(c, x0 + 110 * s, r.bottom() - 80 * s, s * 1.4);
+}
+
+bool drawCloseUp(rt::Canvas& c, const std::string& label) {
+    static const std::map<std::string, Backdrop> plain = {
+        {"zoom7", Backdrop::Stone},  {"zoom32", Backdrop::Stone}, {"zoom13", Backdrop::Stone}, {"zoom35", Backdrop::Iron},
+        {"zoom36", Backdrop::Iron},  {"zoom37", Backdrop::Wood},  {"zoom12", Backdrop::Stone}, {"zoom28", Backdrop::Stone},
+        {"zoom52", Backdrop::Stone}, {"zoom27", Backdrop::Stone}, {"zoom10", Backdrop::Wood},  {"zoom55", Backdrop::Wood},
+        {"zoom17", Backdrop::Stone}, {"zoom57", Backdrop::Iron},  {"zoom58", Backdrop::Stone}, {"zoom62", Backdrop::Dark},
+        {"zoom15", Backdrop::Dark},  {"zoom21", Backdrop::Brick}, {"zoom68", Backdrop::Wood},  {"zoom18", Backdrop::Floor},
+        {"zoom73", Backdrop::Brick}, {"zoom75", Backdrop::Iron},  {"zoom30", Backdrop::Stone}, {"zoom83", Backdrop::Stone},
+        {"zoom33", Backdrop::Stone}, {"zoom41", Backdrop::Stone}, {"zoom61", Backdrop::Stone},
+    };
+    if (label == "zoom85") {
+        crawlspace(c);
+        knobWall(c);
+        return true;
+    }
+    if (label == "zoom86") {
+        windowFrameScratches(c);
+        return true;
+    }
+    if (label == "zoom87") {
+        drain(c);
+        return true;
+    }
+    if (label == "zoom90") {
+        fuseBoxInside(c);
+        diagramSheet(c, {170, 200, 560, 220}, true);
+        return true;
+    }
+    auto it = plain.find(label);
+    if (it == plain.end()) return false;
+    closeUpBackdrop(c, it->second);
+    if (label == "zoom41") {
+        fillRect(c, {130, 0, 670, 480}, col(0x000000, 0.25));
+        tallyStones(c);
+    } else if (label == "zoom61") {
+        diagramSheet(c, {170, 40, 600, 360}, true);
+    } else if (label == "zoom52") {
+        ironPlate(c, {150, 30, 620, 400}, 8, true);
+        fillRect(c, {150, 30, 620, 400}, col(0x000000, 0.2));
+        diagramSheet(c, {620, 50, 130, 120}, false);
+    } else if (label == "zoom27") {
+        ironPlate(c, {150, 180, 600, 250}, 6, true);
+        // The lid stands open at the top right; its inside can be looked at.
+        shadow(c, {560, 40, 180, 120}, 4, 12, 6);
+        ironPlate(c, {560, 40, 180, 120}, 4, false);
+        diagramSheet(c, {570, 48, 160, 104}, false);
+    } else if (label == "zoom10") {
+        // The desk top and the front of its drawer.
+        fillRect(c, {130, 300, 670, 180}, vertical(300, 480, pal::kWood, pal::kWoodDark));
+        shadow(c, {300, 330, 260, 70}, 4, 10, 4);
+        planks(c, {300, 330, 260, 70}, false, 35);
+        strokeRound(c, {300, 330, 260, 70}, 3, col(pal::kWoodDark), 4);
+        fillRound(c, {400, 358, 60, 14}, 6, vertical(358, 372, pal::kIronLight, pal::kIronDark));
+    } else if (label == "zoom33") {
+        // The mattress and the pillow; darkness under the bunk.
+        fillRect(c, {130, 290, 670, 190}, col(0x060708));
+        shadow(c, {170, 50, 600, 240}, 10, 20, 10);
+        fillRound(c, {170, 50, 600, 240}, 18, vertical(50, 290, 0x8f8c7d, 0x5a584e));
+        for (double x = 200; x < 760; x += 60) line(c, x, 60, x + 10, 280, col(0x000000, 0.12), 2);
+        fillRound(c, {200, 60, 200, 100}, 30, vertical(60, 160, 0xe0dac8, 0xa8a190));
+        fillRect(c, {160, 290, 640, 16}, vertical(290, 306, pal::kIronLight, pal::kIronDark));
+        rust(c, {160, 290, 640, 16}, 61, 0.8);
+    } else if (label == "zoom62") {
+        fillRound(c, {180, 80, 560, 320}, 60, vertical(80, 400, 0xe6e0ce, 0xa9a291));
+        for (int i = 0; i < 4; ++i) line(c, 240 + i * 120, 110, 260 + i * 120, 380, col(0x000000, 0.08), 3);
+    } else if (label == "zoom18") {
+        fillRect(c, {160, 340, 200, 90}, col(0x000000, 0.3));
+        fillRound(c, {180, 360, 140, 50}, 10, col(0x0a0c0e));
+        fillRound(c, {186, 372, 128, 30}, 8, vertical(372, 402, 0x1f3140, 0x0b1218));
+    } else if (label == "zoom28") {
+        // The corridor beyond the door, its far end lit.
+        fillRect(c, {600, 40, 180, 390}, vertical(40, 430, 0x1d2127, 0x0c0d10));
+        warmLight(c, 690, 90, 160, 0.2);
+    } else if (label == "zoom30") {
+        fillRect(c, {130, 400, 670, 80}, vertical(400, 480, pal::kStoneDark, pal::kStoneDeep));
+    } else if (label == "zoom83") {
+        // The window frame on the left (scratched) and the sill.
+        planks(c, {200, 40, 140, 300}, true, 35);
+        strokeRound(c, {200, 40, 140, 300}, 2, col(pal::kWoodDark), 5);
+        for (int i = 0; i < 4; ++i) line(c, 240 + i * 14, 90 + i * 60, 256 + i * 14, 110 + i * 60, col(0xe6d6b4, 0.6), 2);
+        windowWithBars(c, {360, 40, 400, 60});
+        fillRect(c, {130, 360, 670, 120}, vertical(360, 480, pal::kStoneLight, pal::kStoneDark));
+    } else if (label == "zoom12") {
+        fillRect(c, {150, 300, 620, 30}, vertical(300, 330, pal::kWoodLight, pal::kWoodDark));
+        shadow(c, {150, 330, 620, 8}, 2, 10, 2);
+    } else if (label == "zoom37") {
+        for (double y : {110.0, 330.0}) fillRect(c, {130, y, 670, 26}, vertical(y, y + 26, pal::kWoodLight, pal::kWoodDark));
+    }
+    return true;
+}
+
+}  // namespace library::art

@@ -1,0 +1,395 @@
+#include "library/art/Kit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace library::art {
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+
+// A small deterministic noise so textures look irregular but never change between frames.
+double noise(int a, int b) {
+    unsigned h = static_cast<unsigned>(a) * 374761393u + static_cast<unsigned>(b) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return double((h ^ (h >> 16)) & 0xffff) / 65535.0;
+}
+
+rt::TextAlign toAlign(Align a) {
+    return a == Align::Left ? rt::TextAlign::Left : a == Align::Right ? rt::TextAlign::Right : rt::TextAlign::Center;
+}
+
+std::uint32_t mix(std::uint32_t a, std::uint32_t b, double t) {
+    auto ch = [&](int s) {
+        double va = (a >> s) & 0xff, vb = (b >> s) & 0xff;
+        return static_cast<std::uint32_t>(std::lround(va + (vb - va) * t)) << s;
+    };
+    return ch(16) | ch(8) | ch(0);
+}
+}  // namespace
+
+rt::Color col(std::uint32_t hex, double alpha) { return rt::Color::rgb(hex, alpha); }
+
+rt::Gradient vertical(double y0, double y1, std::uint32_t top, std::uint32_t bottom) {
+    rt::Gradient g;
+    g.y0 = y0;
+    g.y1 = y1;
+    g.stops = {{0, col(top)}, {1, col(bottom)}};
+    return g;
+}
+
+rt::Gradient horizontal(double x0, double x1, std::uint32_t left, std::uint32_t right) {
+    rt::Gradient g;
+    g.x0 = x0;
+    g.x1 = x1;
+    g.stops = {{0, col(left)}, {1, col(right)}};
+    return g;
+}
+
+rt::Gradient radial(double cx, double cy, double r, rt::Color inner, rt::Color outer) {
+    rt::Gradient g;
+    g.kind = rt::Gradient::Kind::Radial;
+    g.x0 = g.x1 = cx;
+    g.y0 = g.y1 = cy;
+    g.r0 = 0;
+    g.r1 = r;
+    g.stops = {{0, inner}, {1, outer}};
+    return g;
+}
+
+void fillRect(rt::Canvas& c, const rt::Rect& r, const rt::Paint& p) {
+    c.setFill(p);
+    c.fillRect(r.x, r.y, r.width, r.height);
+}
+
+void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Paint& p) {
+    c.beginPath();
+    c.roundRect(r.x, r.y, r.width, r.height, radius);
+    c.setFill(p);
+    c.fill();
+}
+
+void strokeRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Color& cl, double width) {
+    c.beginPath();
+    c.roundRect(r.x, r.y, r.width, r.height, radius);
+    c.setStroke(cl);
+    c.setLineWidth(width);
+    c.stroke();
+}
+
+void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Paint& p) {
+    c.beginPath();
+    c.arc(cx, cy, r, 0, 2 * kPi);
+    c.setFill(p);
+    c.fill();
+}
+
+void line(rt::Canvas& c, double x0, double y0, double x1, double y1, const rt::Color& cl, double width,
+          rt::LineCap cap) {
+    c.beginPath();
+    c.moveTo(x0, y0);
+    c.lineTo(x1, y1);
+    c.setStroke(cl);
+    c.setLineWidth(width);
+    c.setLineCap(cap);
+    c.stroke();
+}
+
+void shadow(rt::Canvas& c, const rt::Rect& r, double radius, double blur, double dy, double alpha) {
+    // Layered translucent rounds: a soft edge without a blur pass (cheap on every backend).
+    int steps = 4;
+    for (int i = steps; i >= 1; --i) {
+        double grow = blur * i / steps;
+        fillRound(c, {r.x - grow * 0.6, r.y - grow * 0.3 + dy, r.width + grow * 1.2, r.height + grow * 0.9},
+                  radius + grow, col(0x000000, alpha / (steps + 1)));
+    }
+}
+
+void warmLight(rt::Canvas& c, double cx, double cy, double r, double strength) {
+    rt::Gradient g = radial(cx, cy, r, col(pal::kWarm, strength), col(pal::kWarm, 0));
+    g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.35, col(pal::kWarmDeep, strength * 0.45)});
+    fillRect(c, {cx - r, cy - r, 2 * r, 2 * r}, g);
+}
+
+void floorShade(rt::Canvas& c, const rt::Rect& r, double alpha) {
+    rt::Gradient g;
+    g.y0 = r.y;
+    g.y1 = r.bottom();
+    g.stops = {{0, col(0x000000, 0)}, {1, col(0x000000, alpha)}};
+    fillRect(c, r, g);
+}
+
+void stoneWall(rt::Canvas& c, const rt::Rect& r, double course, double block) {
+    fillRect(c, r, vertical(r.y, r.bottom(), pal::kStone, pal::kStoneDark));
+    c.save();
+    c.beginPath();
+    c.rect(r.x, r.y, r.width, r.height);
+    c.clip();
+    int row = 0;
+    for (double y = r.y; y < r.bottom(); y += course, ++row) {
+        double offset = (row % 2) ? block / 2 : 0;
+        int n = 0;
+        for (double x = r.x - offset; x < r.right(); x += block, ++n) {
+            double v = noise(row, n);
+            std::uint32_t tint = mix(pal::kStoneLight, pal::kStoneDeep, 0.35 + v * 0.45);
+            rt::Rect b{x + 2, y + 2, block - 4, course - 4};
+            rt::Gradient g = vertical(b.y, b.bottom(), mix(tint, 0xffffff, 0.06), mix(tint, 0x000000, 0.25));
+            fillRound(c, b, 5, g);
+            // A chip or crack on some stones.
+            if (v > 0.72) line(c, b.x + b.width * 0.3, b.y + 6, b.x + b.width * 0.45, b.y + course * 0.55,
+                                col(0x000000, 0.25), 1.2);
+        }
+    }
+    c.restore();
+}
+
+void brickWall(rt::Canvas& c, const rt::Rect& r, double course, double brick) {
+    fillRect(c, r, col(pal::kMortar));
+    c.save();
+    c.beginPath();
+    c.rect(r.x, r.y, r.width, r.height);
+    c.clip();
+    int row = 0;
+    for (double y = r.y; y < r.bottom(); y += course, ++row) {
+        double offset = (row % 2) ? brick / 2 : 0;
+        int n = 0;
+        for (double x = r.x - offset; x < r.right(); x += brick, ++n) {
+            double v = noise(row + 31, n);
+            std::uint32_t tint = mix(pal::kBrick, pal::kBrickDark, v);
+            fillRound(c, {x + 1.5, y + 1.5, brick - 3, course - 3}, 2,
+                      vertical(y, y + course, mix(tint, 0xffffff, 0.08), mix(tint, 0x000000, 0.2)));
+        }
+    }
+    c.restore();
+}
+
+void stoneFloor(rt::Canvas& c, const rt::Rect& r) {
+    fillRect(c, r, vertical(r.y, r.bottom(), pal::kStoneDark, pal::kStoneDeep));
+    c.save();
+    c.beginPath();
+    c.rect(r.x, r.y, r.width, r.height);
+    c.clip();
+    // Flagstones in perspective: lines converging to a point above the floor.
+    double cx = r.x + r.width / 2;
+    for (int i = -8; i <= 8; ++i)
+        line(c, cx + i * 30, r.y, cx + i * 110, r.bottom(), col(0x000000, 0.3), 1.5);
+    for (double t : {0.18, 0.42, 0.72}) {
+        double y = r.y + r.height * t;
+        line(c, r.x, y, r.right(), y, col(0x000000, 0.3), 1.5);
+    }
+    c.restore();
+    floorShade(c, r, 0.35);
+}
+
+void planks(rt::Canvas& c, const rt::Rect& r, bool vert, double plank) {
+    c.save();
+    c.beginPath();
+    c.rect(r.x, r.y, r.width, r.height);
+    c.clip();
+    double span = vert ? r.width : r.height;
+    int n = 0;
+    for (double p = 0; p < span; p += plank, ++n) {
+        double v = noise(n, 7);
+        std::uint32_t tint = mix(pal::kWoodLight, pal::kWoodDark, 0.25 + v * 0.5);
+        rt::Rect b = vert ? rt::Rect{r.x + p, r.y, plank, r.height} : rt::Rect{r.x, r.y + p, r.width, plank};
+        rt::Gradient g = vert ? horizontal(b.x, b.right(), mix(tint, 0xffffff, 0.08), mix(tint, 0x000000, 0.2))
+                              : vertical(b.y, b.bottom(), mix(tint, 0xffffff, 0.08), mix(tint, 0x000000, 0.2));
+        fillRect(c, b, g);
+        // Grain.
+        for (int k = 1; k <= 2; ++k) {
+            double o = plank * (0.3 + 0.3 * k) + noise(n, k) * 3;
+            if (vert) line(c, b.x + o * 0.9, b.y, b.x + o * 0.8, b.bottom(), col(0x000000, 0.12), 1);
+            else line(c, b.x, b.y + o * 0.9, b.right(), b.y + o * 0.8, col(0x000000, 0.12), 1);
+        }
+        if (vert) line(c, b.x, b.y, b.x, b.bottom(), col(0x000000, 0.45), 1.5);
+        else line(c, b.x, b.y, b.right(), b.y, col(0x000000, 0.45), 1.5);
+    }
+    c.restore();
+}
+
+void bolt(rt::Canvas& c, double x, double y, double r) {
+    fillCircle(c, x, y + 1, r, col(0x000000, 0.4));
+    rt::Gradient g = radial(x - r * 0.3, y - r * 0.3, r * 1.4, col(pal::kIronLight), col(pal::kIronDark));
+    fillCircle(c, x, y, r, g);
+}
+
+void ironPlate(rt::Canvas& c, const rt::Rect& r, double radius, bool bolts) {
+    rt::Gradient g;
+    g.x0 = r.x;
+    g.y0 = r.y;
+    g.x1 = r.right();
+    g.y1 = r.bottom();
+    g.stops = {{0, col(pal::kIronLight)}, {0.45, col(pal::kIron)}, {1, col(pal::kIronDark)}};
+    fillRound(c, r, radius, g);
+    strokeRound(c, {r.x + 1, r.y + 1, r.width - 2, r.height - 2}, radius, col(0xffffff, 0.12), 1.5);
+    if (bolts && r.width > 30 && r.height > 30) {
+        double in = 9;
+        bolt(c, r.x + in, r.y + in);
+        bolt(c, r.right() - in, r.y + in);
+        bolt(c, r.x + in, r.bottom() - in);
+        bolt(c, r.right() - in, r.bottom() - in);
+    }
+}
+
+void rust(rt::Canvas& c, const rt::Rect& r, int seed, double amount) {
+    int spots = static_cast<int>(4 + amount * 10);
+    for (int i = 0; i < spots; ++i) {
+        double x = r.x + noise(seed, i * 2) * r.width, y = r.y + noise(seed, i * 2 + 1) * r.height;
+        double rad = 3 + noise(seed + 5, i) * std::min(r.width, r.height) * 0.12;
+        fillCircle(c, x, y, rad, radial(x, y, rad, col(pal::kRust, 0.55 * amount + 0.15), col(pal::kRust, 0)));
+    }
+    // Streaks running down from the top edge.
+    for (int i = 0; i < 3; ++i) {
+        double x = r.x + (0.2 + 0.3 * i + noise(seed, 40 + i) * 0.1) * r.width;
+        rt::Gradient g = vertical(r.y, r.y + r.height * 0.6, pal::kRust, pal::kRust);
+        g.stops = {{0, col(pal::kRustLight, 0.35 * amount)}, {1, col(pal::kRust, 0)}};
+        fillRect(c, {x, r.y, 3, r.height * 0.6}, g);
+    }
+}
+
+void bars(rt::Canvas& c, const rt::Rect& r, int count, double thickness) {
+    double step = r.width / count;
+    for (int i = 0; i < count; ++i) {
+        double x = r.x + step * (i + 0.5) - thickness / 2;
+        fillRect(c, {x + 3, r.y, thickness, r.height}, col(0x000000, 0.35));
+        rt::Gradient g = horizontal(x, x + thickness, pal::kIronDark, pal::kIronDark);
+        g.stops = {{0, col(pal::kIronDark)}, {0.35, col(pal::kIronLight)}, {0.7, col(pal::kIron)}, {1, col(0x15171a)}};
+        fillRound(c, {x, r.y, thickness, r.height}, thickness / 2, g);
+    }
+}
+
+void glass(rt::Canvas& c, const rt::Rect& r, double radius) {
+    rt::Gradient g;
+    g.x0 = r.x;
+    g.y0 = r.y;
+    g.x1 = r.right();
+    g.y1 = r.bottom();
+    g.stops = {{0, col(pal::kGlass, 0.55)}, {0.5, col(pal::kSky, 0.6)}, {1, col(pal::kGlass, 0.35)}};
+    fillRound(c, r, radius, g);
+    // Two pale reflections.
+    c.save();
+    c.beginPath();
+    c.moveTo(r.x + r.width * 0.15, r.bottom());
+    c.lineTo(r.x + r.width * 0.45, r.y);
+    c.lineTo(r.x + r.width * 0.58, r.y);
+    c.lineTo(r.x + r.width * 0.28, r.bottom());
+    c.closePath();
+    c.setFill(col(0xffffff, 0.08));
+    c.fill();
+    c.restore();
+    strokeRound(c, r, radius, col(0xffffff, 0.25), 1.2);
+}
+
+void paper(rt::Canvas& c, const rt::Rect& r, double tilt) {
+    c.save();
+    c.translate(r.x + r.width / 2, r.y + r.height / 2);
+    c.rotate(tilt);
+    rt::Rect p{-r.width / 2, -r.height / 2, r.width, r.height};
+    shadow(c, p, 2, 10, 4, 0.5);
+    fillRect(c, p, vertical(p.y, p.bottom(), pal::kPaper, 0xd6cbb0));
+    // A folded corner.
+    c.beginPath();
+    c.moveTo(p.right() - 18, p.y);
+    c.lineTo(p.right(), p.y + 18);
+    c.lineTo(p.right() - 18, p.y + 18);
+    c.closePath();
+    c.setFill(col(0xbfb293));
+    c.fill();
+    c.restore();
+}
+
+void keyhole(rt::Canvas& c, double cx, double cy, double s) {
+    fillCircle(c, cx, cy, s * 0.55, col(0x0a0a0a));
+    c.beginPath();
+    c.moveTo(cx - s * 0.3, cy);
+    c.lineTo(cx + s * 0.3, cy);
+    c.lineTo(cx + s * 0.45, cy + s * 1.3);
+    c.lineTo(cx - s * 0.45, cy + s * 1.3);
+    c.closePath();
+    c.setFill(col(0x0a0a0a));
+    c.fill();
+}
+
+void text(rt::Canvas& c, const std::string& t, double x, double y, double size, std::uint32_t color, Align a,
+          bool bold, const std::string& family) {
+    if (t.empty()) return;
+    rt::Font f;
+    f.family = family;
+    f.size = size;
+    f.bold = bold;
+    c.setFill(col(color));
+    c.fillText(t, x, y, f, toAlign(a));
+}
+
+void label(rt::Canvas& c, const std::string& t, double x, double y, double size, std::uint32_t color, Align a,
+           bool bold) {
+    if (t.empty()) return;
+    rt::Font f;
+    f.size = size;
+    f.bold = bold;
+    c.setFill(col(0x000000, 0.6));
+    for (auto [dx, dy] : {std::pair{-1.0, 1.0}, {1.0, 1.0}, {0.0, 2.0}, {1.5, 0.0}}) c.fillText(t, x + dx, y + dy, f, toAlign(a));
+    c.setFill(col(color));
+    c.fillText(t, x, y, f, toAlign(a));
+}
+
+void scrawl(rt::Canvas& c, const std::string& t, double x, double y, double size, std::uint32_t color,
+            double angle) {
+    c.save();
+    c.translate(x, y);
+    c.rotate(angle);
+    rt::Font f;
+    f.family = "DejaVu Serif";
+    f.size = size;
+    f.bold = true;
+    f.italic = true;
+    c.setFill(col(0x000000, 0.45));
+    c.fillText(t, 1.5, 1.5, f, rt::TextAlign::Center);
+    c.setFill(col(color));
+    c.fillText(t, 0, 0, f, rt::TextAlign::Center);
+    c.restore();
+}
+
+void closeUpBackdrop(rt::Canvas& c, Backdrop b) {
+    rt::Rect scene{130, 0, 670, 480};
+    switch (b) {
+        case Backdrop::Stone: stoneWall(c, scene, 60, 140); break;
+        case Backdrop::Brick: brickWall(c, scene, 30, 74); break;
+        case Backdrop::Wood: planks(c, scene, false, 40); break;
+        case Backdrop::Iron:
+            fillRect(c, scene, vertical(0, 480, pal::kIron, pal::kIronDark));
+            rust(c, scene, 9, 0.6);
+            break;
+        case Backdrop::Dark: fillRect(c, scene, vertical(0, 480, 0x1c1f24, 0x08090b)); break;
+        case Backdrop::Floor: stoneFloor(c, scene); break;
+    }
+    // Vignette of the close-up: the lamp light falls from the upper right.
+    rt::Gradient g = radial(520, 200, 470, col(0x000000, 0), col(0x000000, 0.6));
+    fillRect(c, scene, g);
+    warmLight(c, 640, 40, 300, 0.18);
+}
+
+void inventoryStrip(rt::Canvas& c) {
+    fillRect(c, {0, 0, 130, 480}, vertical(0, 480, 0x1a1d22, 0x0c0d10));
+    fillRect(c, {128, 0, 2, 480}, col(0x000000, 0.6));
+    fillRect(c, {130, 0, 6, 480}, horizontal(130, 136, 0x000000, 0x000000));
+    rt::Gradient edge = horizontal(130, 146, 0, 0);
+    edge.stops = {{0, col(0x000000, 0.5)}, {1, col(0x000000, 0)}};
+    fillRect(c, {130, 0, 16, 480}, edge);
+}
+
+void numberPlate(rt::Canvas& c, const rt::Rect& r, const std::string& t, bool lit) {
+    fillRound(c, r, 4, vertical(r.y, r.bottom(), lit ? pal::kWarm : 0xe6dfcc, lit ? pal::kWarmDeep : 0xbdb39a));
+    strokeRound(c, r, 4, col(0x000000, 0.5), 1);
+    double size = std::min(r.height * 0.72, r.width * 0.8);
+    text(c, t, r.x + r.width / 2, r.y + (r.height - size * 1.18) / 2, size, pal::kInk, Align::Center, true);
+}
+
+double progress(int frame, int first, int last) {
+    if (last <= first) return frame >= last ? 1.0 : 0.0;
+    return std::clamp(double(frame - first) / double(last - first), 0.0, 1.0);
+}
+
+double ease(double t) { return t * t * (3 - 2 * t); }
+
+}  // namespace library::art

@@ -1,0 +1,101 @@
+#pragma once
+// The art kit of the prison: one palette (cold stone greys, rusty iron, worn wood, one warm
+// light) and the materials every picture is built from. Everything draws through rt::Canvas in
+// the caller's space; rectangles are in that space too.
+#include <cstdint>
+#include <string>
+
+#include "rt/Canvas.h"
+
+namespace library::art {
+
+namespace pal {
+inline constexpr std::uint32_t kNight = 0x0d0f13;
+inline constexpr std::uint32_t kStoneDeep = 0x23272d;
+inline constexpr std::uint32_t kStoneDark = 0x343a42;
+inline constexpr std::uint32_t kStone = 0x4d555f;
+inline constexpr std::uint32_t kStoneLight = 0x6c7681;
+inline constexpr std::uint32_t kMortar = 0x1b1e23;
+inline constexpr std::uint32_t kBrick = 0x7a4a3a;
+inline constexpr std::uint32_t kBrickDark = 0x553429;
+inline constexpr std::uint32_t kIronDark = 0x2a2d31;
+inline constexpr std::uint32_t kIron = 0x4f555b;
+inline constexpr std::uint32_t kIronLight = 0x8a9097;
+inline constexpr std::uint32_t kRust = 0x8c4a2b;
+inline constexpr std::uint32_t kRustLight = 0xb86a3c;
+inline constexpr std::uint32_t kWoodDark = 0x4a3020;
+inline constexpr std::uint32_t kWood = 0x7a5234;
+inline constexpr std::uint32_t kWoodLight = 0xa0734a;
+inline constexpr std::uint32_t kPaper = 0xe9e1cc;
+inline constexpr std::uint32_t kInk = 0x2a2622;
+inline constexpr std::uint32_t kChalk = 0xe8e4da;
+inline constexpr std::uint32_t kWarm = 0xf2b84b;
+inline constexpr std::uint32_t kWarmDeep = 0xc9822e;
+inline constexpr std::uint32_t kGlass = 0x7fa6bf;
+inline constexpr std::uint32_t kSky = 0x1b2a44;
+inline constexpr std::uint32_t kGreen = 0x58b368;
+inline constexpr std::uint32_t kRed = 0xc0453a;
+}  // namespace pal
+
+rt::Color col(std::uint32_t hex, double alpha = 1.0);
+
+// Gradients.
+rt::Gradient vertical(double y0, double y1, std::uint32_t top, std::uint32_t bottom);
+rt::Gradient horizontal(double x0, double x1, std::uint32_t left, std::uint32_t right);
+rt::Gradient radial(double cx, double cy, double r, rt::Color inner, rt::Color outer);
+
+// Shapes filled in one call.
+void fillRect(rt::Canvas& c, const rt::Rect& r, const rt::Paint& p);
+void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Paint& p);
+void strokeRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Color& col, double width);
+void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Paint& p);
+void line(rt::Canvas& c, double x0, double y0, double x1, double y1, const rt::Color& col, double width,
+          rt::LineCap cap = rt::LineCap::Round);
+
+// A soft drop shadow under a rectangle (drawn before the object).
+void shadow(rt::Canvas& c, const rt::Rect& r, double radius = 6, double blur = 14, double dy = 6,
+            double alpha = 0.55);
+// The one warm light: a glow centred on a point.
+void warmLight(rt::Canvas& c, double cx, double cy, double r, double strength = 0.35);
+// Darkness falling off towards the bottom of an area (floor shadow).
+void floorShade(rt::Canvas& c, const rt::Rect& r, double alpha = 0.55);
+
+// Materials.
+void stoneWall(rt::Canvas& c, const rt::Rect& r, double course = 48, double block = 110);
+void brickWall(rt::Canvas& c, const rt::Rect& r, double course = 22, double brick = 54);
+void stoneFloor(rt::Canvas& c, const rt::Rect& r);
+void planks(rt::Canvas& c, const rt::Rect& r, bool vertical = false, double plank = 22);
+void ironPlate(rt::Canvas& c, const rt::Rect& r, double radius = 4, bool bolts = true);
+void rust(rt::Canvas& c, const rt::Rect& r, int seed, double amount = 0.5);
+void bolt(rt::Canvas& c, double x, double y, double r = 4);
+void bars(rt::Canvas& c, const rt::Rect& r, int count, double thickness = 10);
+void glass(rt::Canvas& c, const rt::Rect& r, double radius = 2);
+void paper(rt::Canvas& c, const rt::Rect& r, double tilt = 0);
+void keyhole(rt::Canvas& c, double cx, double cy, double size = 10);
+
+// Text.
+enum class Align { Left, Center, Right };
+void text(rt::Canvas& c, const std::string& t, double x, double y, double size, std::uint32_t color,
+          Align a = Align::Center, bool bold = false, const std::string& family = "DejaVu Sans");
+// A line of text with a dark halo, readable on any background.
+void label(rt::Canvas& c, const std::string& t, double x, double y, double size, std::uint32_t color,
+           Align a = Align::Center, bool bold = true);
+// Text written by hand (chalk, scratches): slightly rotated, in a serif face.
+void scrawl(rt::Canvas& c, const std::string& t, double x, double y, double size, std::uint32_t color,
+            double angle = -0.04);
+
+// A framed close-up backdrop for the scene area (x 130 to 800): the material of the wall the
+// object stands on, darkened at the edges.
+enum class Backdrop { Stone, Brick, Wood, Iron, Dark, Floor };
+void closeUpBackdrop(rt::Canvas& c, Backdrop b);
+// The dark strip under the inventory column.
+void inventoryStrip(rt::Canvas& c);
+
+// Numbers drawn as digits on a small plate (dials, switch numbers).
+void numberPlate(rt::Canvas& c, const rt::Rect& r, const std::string& t, bool lit = false);
+
+// 0..1 progress of frame within first..last (clamped).
+double progress(int frame, int first, int last);
+double ease(double t);
+
+}  // namespace library::art

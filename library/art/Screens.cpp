@@ -1,0 +1,175 @@
+// The screens outside the cell: the title, the about view, the story and the end view, and the
+// item close-ups.
+#include <cmath>
+
+#include "library/art/Kit.h"
+#include "library/art/Views.h"
+#include "library/art/Words.h"
+#include "library/items/ItemArt.h"
+#include "library/views/Hints.h"
+
+namespace library::art {
+
+namespace {
+
+void nightBackdrop(rt::Canvas& c, bool cell) {
+    stoneWall(c, {0, 0, 800, 480}, 56, 130);
+    fillRect(c, {0, 0, 800, 480}, radial(400, 150, 620, col(0x000000, 0.15), col(0x000000, 0.85)));
+    if (cell) {
+        bars(c, {-20, 0, 840, 480}, 9, 16);
+        for (double y : {60.0, 420.0}) fillRect(c, {0, y, 800, 16}, vertical(y, y + 16, pal::kIronLight, pal::kIronDark));
+    }
+}
+
+void logo(rt::Canvas& c, double cx, double y) {
+    fillRound(c, {cx - 230, y - 14, 460, 100}, 16, col(0x0b0c0f, 0.78));
+    strokeRound(c, {cx - 230, y - 14, 460, 100}, 16, col(pal::kRust, 0.9), 3);
+    for (double bx : {cx - 214, cx + 214}) bolt(c, bx, y + 36, 6);
+    rt::Font f;
+    f.size = 64;
+    f.bold = true;
+    rt::Gradient g = vertical(y, y + 70, 0xffe2a0, pal::kWarmDeep);
+    c.setFill(col(0x000000, 0.7));
+    c.fillText("IRONHOLD", cx + 3, y + 3, f, rt::TextAlign::Center);
+    c.setFill(g);
+    c.fillText("IRONHOLD", cx, y, f, rt::TextAlign::Center);
+}
+
+void title(rt::Canvas& c, int lang) {
+    nightBackdrop(c, true);
+    hangingLamp(c, 400, 40, 1.6);
+    logo(c, 400, 96);
+    label(c, word(Word::Tagline, lang), 400, 176, 20, pal::kChalk, Align::Center, false);
+}
+
+void about(rt::Canvas& c, int lang) {
+    nightBackdrop(c, false);
+    paper(c, {70, 30, 660, 130}, -0.005);
+    text(c, word(Word::About, lang), 400, 46, 34, pal::kInk, Align::Center, true);
+    text(c, word(Word::AboutLine1, lang), 400, 96, 18, pal::kInk);
+    text(c, word(Word::AboutLine2, lang), 400, 124, 14, 0x5a5248);
+    fillRound(c, {80, 170, 640, 238}, 12, col(0x000000, 0.45));
+}
+
+void intro(rt::Canvas& c, int lang) {
+    nightBackdrop(c, true);
+    hangingLamp(c, 400, 40, 1.2);
+    fillRound(c, {110, 120, 580, 220}, 14, col(0x0b0c0f, 0.8));
+    strokeRound(c, {110, 120, 580, 220}, 14, col(pal::kRust, 0.8), 2);
+    const Word lines[] = {Word::Intro1, Word::Intro2, Word::Intro3};
+    for (int i = 0; i < 3; ++i) label(c, word(lines[i], lang), 400, 150 + i * 60, 22, i == 2 ? pal::kWarm : pal::kChalk, Align::Center, false);
+}
+
+void ending(rt::Canvas& c, int lang) {
+    // Outside at last: the night sky over the prison wall.
+    fillRect(c, {0, 0, 800, 480}, vertical(0, 480, 0x0f1d36, 0x31476a));
+    for (int i = 0; i < 60; ++i) fillCircle(c, std::fmod(i * 137.5, 800), std::fmod(i * 71.3, 300), i % 5 == 0 ? 1.8 : 1.1, col(0xffffff, 0.75));
+    fillCircle(c, 660, 90, 90, radial(660, 90, 90, col(0xf6f1dc, 0.5), col(0xf6f1dc, 0)));
+    fillCircle(c, 660, 90, 36, col(0xf2eed8));
+    stoneWall(c, {0, 400, 800, 80}, 26, 70);
+    fillRect(c, {0, 400, 800, 80}, col(0x000000, 0.4));
+    warmLight(c, 400, 300, 360, 0.2);
+    fillRound(c, {200, 60, 400, 90}, 18, col(0x0b0c0f, 0.7));
+    label(c, word(Word::Escaped, lang), 400, 76, 46, pal::kWarm, Align::Center, true);
+    label(c, word(Word::Score, lang), 400, 186, 22, pal::kChalk, Align::Center, false);
+}
+
+void itemOnCloth(rt::Canvas& c, int item, double scale) {
+    closeUpBackdrop(c, Backdrop::Dark);
+    fillRound(c, {220, 60, 480, 340}, 24, radial(460, 230, 320, col(0x2c3138), col(0x15171b)));
+    warmLight(c, 460, 200, 260, 0.2);
+    c.save();
+    c.translate(460, 240);
+    c.scale(scale, scale);
+    shadow(c, {-22, -18, 44, 44}, 10, 8, 6, 0.5);
+    items::drawItem(c, item);
+    c.restore();
+}
+
+void phone(rt::Canvas& c) {
+    closeUpBackdrop(c, Backdrop::Dark);
+    warmLight(c, 420, 200, 260, 0.2);
+    shadow(c, {338, 74, 164, 300}, 20, 16, 10);
+    fillRound(c, {338, 74, 164, 300}, 22, vertical(74, 374, 0x3a3d42, 0x15171a));
+    strokeRound(c, {338, 74, 164, 300}, 22, col(0xffffff, 0.2), 2);
+    fillRound(c, {360, 110, 120, 190}, 6, vertical(110, 300, 0x26405a, 0x101a26));
+    text(c, "12:07", 420, 130, 22, pal::kChalk, Align::Center, true);
+    fillRound(c, {372, 200, 96, 44}, 8, col(0xffffff, 0.14));
+    text(c, "\u2709 1", 420, 210, 20, pal::kWarm, Align::Center, true);
+    fillCircle(c, 420, 338, 12, col(0x000000, 0.4));
+}
+
+void phoneScreen(rt::Canvas& c) {
+    closeUpBackdrop(c, Backdrop::Dark);
+    fillRound(c, {250, 40, 420, 380}, 24, col(0x15171a));
+    fillRound(c, {270, 60, 380, 340}, 10, vertical(60, 400, 0x26405a, 0x101a26));
+    text(c, "\u2709  1 new message", 460, 80, 22, pal::kChalk, Align::Center, true);
+    fillRound(c, {300, 140, 320, 170}, 18, col(0xe8eef2));
+    text(c, "the niche:", 460, 160, 22, 0x26405a, Align::Center, false);
+    text(c, views::kPhoneHint, 460, 196, 84, 0x101a26, Align::Center, true);
+}
+
+void paperMarks(rt::Canvas& c) {
+    closeUpBackdrop(c, Backdrop::Wood);
+    paper(c, {170, 80, 580, 300}, -0.01);
+    // Twelve marks, numbered: filled for a switch down, open for a switch up.
+    static const int code[12] = {2, 1, 2, 1, 1, 2, 1, 2, 2, 2, 2, 2};
+    for (int i = 0; i < 12; ++i) {
+        double x = 215 + i * 45, y = 230;
+        text(c, std::to_string(i + 1), x, y - 62, 18, 0x5a5248, Align::Center, true);
+        if (code[i] == 2) {
+            fillCircle(c, x, y, 16, col(pal::kInk));
+        } else {
+            c.beginPath();
+            c.arc(x, y, 15, 0, 6.2832);
+            c.setStroke(col(pal::kInk));
+            c.setLineWidth(3.5);
+            c.stroke();
+        }
+    }
+    line(c, 195, 272, 725, 272, col(pal::kInk, 0.3), 1.5);
+}
+
+void bottle(rt::Canvas& c) {
+    closeUpBackdrop(c, Backdrop::Dark);
+    warmLight(c, 440, 200, 260, 0.2);
+    // The bottle lies on its side below its mouth (the mouth is a clip of its own).
+    shadow(c, {300, 300, 280, 110}, 40, 14, 10);
+    fillRound(c, {300, 300, 280, 110}, 40, vertical(300, 410, 0xa9d6ee, 0x4b87a8));
+    fillRound(c, {300, 350, 280, 60}, 30, col(0x2e86c1, 0.55));
+    fillRect(c, {330, 315, 200, 10}, col(0xffffff, 0.25));
+}
+}  // namespace
+
+bool drawItemCloseUp(rt::Canvas& c, const std::string& label) {
+    if (label == "iner1") itemOnCloth(c, 14, 6);
+    else if (label == "iner2") itemOnCloth(c, 25, 6);
+    else if (label == "iner3") bottle(c);
+    else if (label == "iner4") phone(c);
+    else if (label == "iner5") paperMarks(c);
+    else if (label == "iner8") phoneScreen(c);
+    else return false;
+    return true;
+}
+
+bool drawScreen(rt::Canvas& c, const std::string& label, int lang) {
+    if (label == "start") title(c, lang);
+    else if (label == "about") about(c, lang);
+    else if (label == "intro") intro(c, lang);
+    else if (label == "cong") ending(c, lang);
+    else return false;
+    return true;
+}
+
+void drawView(rt::Canvas& c, const std::string& label, const rt::DisplayObject& gameClip) {
+    if (drawScreen(c, label, languageNear(&gameClip))) return;
+    if (!drawWall(c, label) && !drawItemCloseUp(c, label) && !drawCloseUp(c, label)) {
+        // The start of a play-through and unreached frames: the bare cell wall.
+        stoneWall(c, {0, 0, 800, 480});
+        fillRect(c, {0, 0, 800, 480}, col(0x000000, 0.45));
+    }
+    bool play = label.rfind("main", 0) == 0 || label.rfind("zoom", 0) == 0 || label.rfind("iner", 0) == 0 || label == "game";
+    if (play) inventoryStrip(c);
+}
+
+}  // namespace library::art

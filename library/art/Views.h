@@ -1,0 +1,29 @@
+#pragma once
+// The pictures of the game clip's frames: the title, about, story and end screens, the four
+// walls, every close-up with the hints painted in it, and the item close-ups. The scene clips
+// and hotspots of a view stand on top of these.
+#include <string>
+
+#include "rt/Canvas.h"
+#include "rt/Display.h"
+
+namespace library::art {
+
+// The whole stage for the game clip's frame with this label ("" for unlabelled frames).
+void drawView(rt::Canvas& c, const std::string& label, const rt::DisplayObject& gameClip);
+
+// Family painters (one file each); false when the label is not theirs.
+bool drawWall(rt::Canvas& c, const std::string& label);
+bool drawCloseUp(rt::Canvas& c, const std::string& label);
+bool drawItemCloseUp(rt::Canvas& c, const std::string& label);
+bool drawScreen(rt::Canvas& c, const std::string& label, int language);
+
+// Pieces shared between walls and close-ups.
+void hangingLamp(rt::Canvas& c, double x, double y, double scale = 1);
+void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large);
+void windowWithBars(rt::Canvas& c, const rt::Rect& r);
+// A knob piece of the gate code: a knob with its numeral and the number it must point to.
+void knobSign(rt::Canvas& c, double cx, double cy, const std::string& numeral, int number, double scale = 1,
+              bool scratched = false);
+
+}  // namespace library::art

@@ -1,0 +1,354 @@
+// The four walls of the cell. Every object a hotspot of the wall stands on is painted here, in
+// the place its hotspot outlines (library/views/ViewLayout.cpp), so nothing clickable is bare.
+#include <cmath>
+
+#include "library/art/Kit.h"
+#include "library/art/Views.h"
+
+namespace library::art {
+
+namespace {
+constexpr double kFloorY = 405;
+
+void room(rt::Canvas& c, double lampX, double floorY = kFloorY) {
+    stoneWall(c, {130, 0, 670, floorY});
+    stoneFloor(c, {130, floorY, 670, 480 - floorY});
+    // The skirting shadow where wall meets floor.
+    rt::Gradient g = vertical(floorY - 30, floorY, 0, 0);
+    g.stops = {{0, col(0x000000, 0)}, {1, col(0x000000, 0.45)}};
+    fillRect(c, {130, floorY - 30, 670, 30}, g);
+    line(c, 130, floorY, 800, floorY, col(0x000000, 0.6), 2);
+    warmLight(c, lampX, 30, 420, 0.28);
+}
+
+// Darkness away from the lamp.
+void roomShade(rt::Canvas& c, double lampX) {
+    fillRect(c, {130, 0, 670, 480}, radial(lampX, 60, 720, col(0x000000, 0), col(0x000000, 0.55)));
+}
+
+void woodBoard(rt::Canvas& c, const rt::Rect& r) {
+    shadow(c, r, 3, 10, 5);
+    planks(c, r, true, 20);
+    strokeRound(c, r, 2, col(pal::kWoodDark), 4);
+}
+
+void hintBoardMini(rt::Canvas& c, const rt::Rect& r) {
+    woodBoard(c, r);
+    for (int i = 0; i < 4; ++i) fillRound(c, {r.x + 10 + i * 27, r.y + 14, 20, 20}, 3, col(0x1c1a17));
+    for (int i = 0; i < 4; ++i) fillRound(c, {r.x + 12 + i * 27, r.y + 46, 16, 10}, 3, col(pal::kIron));
+    for (int i = 0; i < 8; ++i) fillCircle(c, r.x + 13 + i * 13.5, r.y + 78, 5, col(0x2b2622));
+}
+
+void bookshelfMini(rt::Canvas& c, const rt::Rect& r) {
+    shadow(c, r, 2, 10, 5);
+    fillRect(c, r, col(pal::kWoodDark));
+    planks(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, true, 26);
+    fillRect(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, col(0x000000, 0.45));
+    for (double y : {r.y + 48, r.bottom() - 8}) fillRect(c, {r.x, y, r.width, 8}, vertical(y, y + 8, pal::kWoodLight, pal::kWood));
+    // Books on the upper shelf.
+    const std::uint32_t spines[] = {0x6d2f2a, 0x2f4a5e, 0x5e5a2f, 0x3f2f5e, 0x7a5a2a, 0x2f5e44, 0x6d2f2a, 0x44505a};
+    double x = r.x + 10;
+    for (int i = 0; i < 8; ++i) {
+        double w = 9 + (i % 3) * 3, h = 30 + (i * 7) % 12;
+        fillRect(c, {x, r.y + 48 - h, w, h}, vertical(r.y + 48 - h, r.y + 48, spines[i], 0x1a1a1a));
+        x += w + 2;
+    }
+}
+
+void ironCabinetMini(rt::Canvas& c, const rt::Rect& r) {
+    shadow(c, r, 4, 10, 5);
+    ironPlate(c, r, 4, true);
+    rust(c, r, 3, 0.6);
+    line(c, r.x + r.width / 2, r.y + 6, r.x + r.width / 2, r.bottom() - 6, col(0x000000, 0.55), 2);
+    keyhole(c, r.x + r.width / 2 + 8, r.y + r.height / 2 - 6, 5);
+}
+
+void nicheMini(rt::Canvas& c, const rt::Rect& r) {
+    fillRound(c, r, 8, vertical(r.y, r.bottom(), 0x0b0c0e, 0x1d2025));
+    strokeRound(c, r, 8, col(0x000000, 0.7), 3);
+    line(c, r.x + 4, r.bottom() - 2, r.right() - 4, r.bottom() - 2, col(pal::kStoneLight, 0.6), 2);
+}
+
+void tallyMini(rt::Canvas& c, const rt::Rect& r) {
+    static const int counts[8] = {3, 6, 6, 9, 4, 10, 10, 7};
+    double x = r.x + 4;
+    for (int g = 0; g < 8; ++g) {
+        for (int k = 0; k < counts[g]; ++k) {
+            if (k % 5 == 4) {
+                line(c, x - 13, r.y + 34, x + 1, r.y + 22, col(pal::kChalk, 0.5), 1);
+                x += 1;
+                continue;
+            }
+            line(c, x, r.y + 22, x, r.y + 36, col(pal::kChalk, 0.5), 1);
+            x += 2.6;
+        }
+        x += 6;
+    }
+}
+
+void lockerMini(rt::Canvas& c, const rt::Rect& r) {
+    shadow(c, r, 3, 12, 6);
+    fillRound(c, r, 3, horizontal(r.x, r.right(), 0x5b6670, 0x333a42));
+    for (int i = 0; i < 5; ++i) line(c, r.x + 20, r.y + 16 + i * 6, r.right() - 20, r.y + 16 + i * 6, col(0x000000, 0.5), 2);
+    fillRound(c, {r.x + 18, r.y + 70, r.width - 36, 20}, 3, col(0x15171a));
+    for (int i = 0; i < 8; ++i) fillRect(c, {r.x + 22 + i * 7.5, r.y + 74, 5, 12}, col(pal::kChalk, 0.6));
+    rust(c, r, 11, 0.4);
+}
+
+void safeMini(rt::Canvas& c, const rt::Rect& r) {
+    shadow(c, r, 6, 14, 6);
+    ironPlate(c, r, 6, false);
+    fillRound(c, {r.x + 10, r.y + 10, r.width - 20, r.height - 20}, 4, col(0x000000, 0.2));
+    fillRound(c, {r.x + 18, r.y + 46, r.width - 36, 18}, 3, col(0x101214));
+    for (int i = 0; i < 8; ++i) fillRect(c, {r.x + 21 + i * 9, r.y + 49, 6, 12}, col(pal::kWarm, 0.7));
+    fillRect(c, {r.right() - 16, r.y + 20, 5, 26}, col(pal::kIronLight));
+}
+
+void bunk(rt::Canvas& c) {
+    // The iron frame of the bunk, the mattress and the pillow at the left end.
+    shadow(c, {325, 330, 260, 80}, 6, 20, 14, 0.6);
+    for (double x : {330.0, 572.0}) fillRect(c, {x, 300, 10, 118}, horizontal(x, x + 10, pal::kIronLight, pal::kIronDark));
+    fillRect(c, {320, 348, 270, 14}, vertical(348, 362, pal::kIronLight, pal::kIronDark));
+    fillRound(c, {318, 318, 274, 34}, 8, vertical(318, 352, 0x8a8778, 0x55544b));
+    for (double x = 330; x < 580; x += 28) line(c, x, 322, x + 4, 348, col(0x000000, 0.15), 1);
+    fillRound(c, {332, 306, 74, 22}, 10, vertical(306, 328, 0xd8d2c0, 0xa39d8c));
+    fillRect(c, {320, 362, 270, 46}, col(0x000000, 0.55));
+    rust(c, {320, 348, 270, 14}, 21, 0.8);
+}
+
+void controlPanelMini(rt::Canvas& c, const rt::Rect& r) {
+    shadow(c, r, 4, 10, 5);
+    ironPlate(c, r, 4, true);
+    fillRound(c, {r.x + 14, r.y + 60, r.width - 28, 30}, 3, col(0x15171a));
+    for (int i = 0; i < 12; ++i) fillRect(c, {r.x + 18 + i * 8.2, r.y + 66, 4, 18}, col(pal::kIronLight));
+    fillRound(c, {r.x + 16, r.y + 16, 44, 34}, 3, vertical(r.y + 16, r.y + 50, 0x6a7178, 0x3f454b));
+    fillCircle(c, r.right() - 30, r.y + 32, 8, col(0x3a1410));
+    line(c, r.right() - 30, r.bottom(), r.right() - 30, r.bottom() + 40, col(0x111111), 3);
+}
+
+void coinBoardMini(rt::Canvas& c, const rt::Rect& r) {
+    woodBoard(c, r);
+    fillRound(c, {r.x + 10, r.y + 10, r.width - 20, r.height - 20}, 4, col(0x000000, 0.25));
+    for (int i = 0; i < 4; ++i) fillCircle(c, r.x + 25 + i * 27, r.y + 38, 9, col(0x15120f));
+    for (int i = 0; i < 4; ++i) fillRound(c, {r.x + 18 + i * 27, r.y + 62, 14, 20}, 3, col(pal::kIron));
+    keyhole(c, r.right() - 14, r.bottom() - 22, 4);
+}
+
+void posterMini(rt::Canvas& c, const rt::Rect& r) {
+    paper(c, r, 0.03);
+    c.save();
+    c.translate(r.x + r.width / 2, r.y + r.height / 2);
+    c.rotate(0.03);
+    fillRect(c, {-38, -44, 76, 52}, vertical(-44, 8, 0x3b5874, 0x1e2d3d));
+    fillCircle(c, 18, -30, 8, col(0xe8e0c8));
+    c.beginPath();
+    c.moveTo(-38, 8);
+    c.lineTo(-10, -22);
+    c.lineTo(14, 8);
+    c.closePath();
+    c.setFill(col(0x2d3a2a));
+    c.fill();
+    text(c, "FREEDOM", 0, 16, 12, pal::kInk, Align::Center, true);
+    for (int i = 0; i < 3; ++i) fillRect(c, {-30, 34.0 + i * 6, 60, 2}, col(pal::kInk, 0.4));
+    c.restore();
+}
+
+void cellDoorMini(rt::Canvas& c, const rt::Rect& r) {
+    fillRect(c, {r.x - 10, r.y - 10, r.width + 20, r.height + 10}, vertical(r.y, r.bottom(), pal::kStoneDeep, 0x15171a));
+    ironPlate(c, r, 2, false);
+    rust(c, r, 5, 0.8);
+    for (double y : {r.y + 30, r.bottom() - 40}) {
+        fillRect(c, {r.x, y, r.width, 14}, vertical(y, y + 14, pal::kIronLight, pal::kIronDark));
+        for (double x = r.x + 12; x < r.right(); x += 24) bolt(c, x, y + 7, 3);
+    }
+    rt::Rect win{r.x + 40, r.y + 70, r.width - 80, 80};
+    fillRect(c, win, col(0x07080a));
+    warmLight(c, win.x + win.width / 2, win.y + win.height, 60, 0.12);
+    bars(c, win, 4, 7);
+    fillRound(c, {r.right() - 36, r.y + 190, 22, 50}, 4, vertical(r.y + 190, r.y + 240, pal::kIronLight, pal::kIronDark));
+    keyhole(c, r.right() - 25, r.y + 200, 5);
+}
+
+void switchPanelMini(rt::Canvas& c, const rt::Rect& r) {
+    shadow(c, r, 4, 10, 5);
+    ironPlate(c, r, 4, true);
+    for (int row = 0; row < 4; ++row)
+        for (int k = 0; k < 6; ++k) fillRound(c, {r.x + 14 + k * 14, r.y + 18 + row * 16, 9, 11}, 2, col(0x1c1f23));
+}
+
+void desk(rt::Canvas& c) {
+    shadow(c, {530, 330, 180, 80}, 4, 18, 10, 0.6);
+    for (double x : {540.0, 690.0}) fillRect(c, {x, 336, 12, 76}, horizontal(x, x + 12, pal::kWood, pal::kWoodDark));
+    c.beginPath();
+    c.moveTo(540, 260);
+    c.lineTo(700, 260);
+    c.lineTo(712, 340);
+    c.lineTo(528, 340);
+    c.closePath();
+    c.setFill(vertical(260, 340, pal::kWoodLight, pal::kWood));
+    c.fill();
+    fillRect(c, {528, 334, 184, 14}, vertical(334, 348, pal::kWood, pal::kWoodDark));
+    // A tin box and a lamp-lit sheet on the desk.
+    fillRound(c, {585, 276, 70, 40}, 3, vertical(276, 316, pal::kIronLight, pal::kIron));
+    fillRect(c, {660, 292, 30, 20}, col(pal::kPaper, 0.8));
+}
+
+void sink(rt::Canvas& c) {
+    // Pipe, basin and tap between the mirror and the cabinet.
+    fillRect(c, {404, 160, 12, 20}, horizontal(404, 416, pal::kIronLight, pal::kIronDark));
+    fillRound(c, {396, 172, 40, 10}, 4, col(pal::kIronLight));
+    c.beginPath();
+    c.moveTo(330, 190);
+    c.lineTo(490, 190);
+    c.quadraticCurveTo(488, 236, 440, 238);
+    c.lineTo(380, 238);
+    c.quadraticCurveTo(332, 236, 330, 190);
+    c.closePath();
+    c.setFill(vertical(190, 238, 0xd5d9dc, 0x8d9397));
+    c.fill();
+    fillRound(c, {326, 184, 168, 10}, 5, col(0xe6e9eb));
+    fillRect(c, {338, 192, 144, 4}, col(0x000000, 0.2));
+}
+
+void grimyMirrorMini(rt::Canvas& c, const rt::Rect& r) {
+    shadow(c, r, 4, 10, 5);
+    fillRound(c, r, 4, col(pal::kIronDark));
+    rt::Rect g{r.x + 8, r.y + 8, r.width - 16, r.height - 16};
+    glass(c, g, 2);
+    fillRect(c, g, col(0x5b5340, 0.55));
+    rust(c, g, 17, 0.9);
+}
+
+void sinkCabinet(rt::Canvas& c, const rt::Rect& r) {
+    shadow(c, r, 3, 12, 6);
+    planks(c, r, true, 40);
+    strokeRound(c, r, 2, col(pal::kWoodDark), 4);
+    line(c, r.x + r.width / 2, r.y + 4, r.x + r.width / 2, r.bottom() - 4, col(0x000000, 0.5), 2);
+    fillRound(c, {r.x + r.width / 2 - 26, r.y + 40, 52, 22}, 3, col(0x15171a));
+    for (int i = 0; i < 5; ++i) fillRect(c, {r.x + r.width / 2 - 22 + i * 9, r.y + 44, 6, 14}, col(pal::kChalk, 0.6));
+}
+
+void looseBricks(rt::Canvas& c, const rt::Rect& r) {
+    brickWall(c, r, 22, 36);
+    strokeRound(c, r, 3, col(0x000000, 0.5), 3);
+    fillRect(c, {r.x + 38, r.y + 44, 36, 22}, col(0x000000, 0.35));
+}
+
+void floorGrate(rt::Canvas& c, const rt::Rect& r) {
+    fillRound(c, r, 4, col(0x07080a));
+    ironPlate(c, {r.x, r.y, r.width, 8}, 2, false);
+    ironPlate(c, {r.x, r.bottom() - 8, r.width, 8}, 2, false);
+    for (double x = r.x + 6; x < r.right() - 4; x += 14) fillRect(c, {x, r.y + 6, 6, r.height - 12}, horizontal(x, x + 6, pal::kIronLight, pal::kIronDark));
+    rust(c, r, 33, 0.7);
+}
+
+void ledge(rt::Canvas& c) {
+    // A stone ledge the floor box stands on.
+    shadow(c, {548, 320, 174, 16}, 2, 10, 6);
+    fillRect(c, {548, 318, 174, 16}, vertical(318, 334, pal::kStoneLight, pal::kStoneDark));
+}
+
+void pipe(rt::Canvas& c, double x, double y0, double y1) {
+    fillRect(c, {x + 4, y0, 14, y1 - y0}, col(0x000000, 0.35));
+    fillRect(c, {x, y0, 14, y1 - y0}, horizontal(x, x + 14, pal::kIronLight, pal::kIronDark));
+    for (double y = y0 + 30; y < y1; y += 90) fillRect(c, {x - 3, y, 20, 8}, col(pal::kIronDark));
+    rust(c, {x, y0, 14, y1 - y0}, 41, 0.6);
+}
+
+void bucket(rt::Canvas& c, double x, double y) {
+    shadow(c, {x, y + 40, 60, 16}, 8, 8, 2);
+    c.beginPath();
+    c.moveTo(x, y);
+    c.lineTo(x + 60, y);
+    c.lineTo(x + 52, y + 54);
+    c.lineTo(x + 8, y + 54);
+    c.closePath();
+    c.setFill(horizontal(x, x + 60, pal::kIronLight, pal::kIronDark));
+    c.fill();
+    fillRound(c, {x - 3, y - 3, 66, 7}, 3, col(pal::kIron));
+    rust(c, {x, y, 60, 54}, 51, 0.6);
+}
+}  // namespace
+
+void hangingLamp(rt::Canvas& c, double x, double y, double s) {
+    line(c, x, 0, x, y - 14 * s, col(0x111111), 2 * s);
+    fillRound(c, {x - 10 * s, y - 16 * s, 20 * s, 8 * s}, 2 * s, col(pal::kIronDark));
+    warmLight(c, x, y, 90 * s, 0.55);
+    fillCircle(c, x, y, 11 * s, radial(x, y - 3 * s, 12 * s, col(0xfff3c4), col(pal::kWarm)));
+    // The cage.
+    for (double a : {-0.9, -0.3, 0.3, 0.9}) line(c, x, y - 12 * s, x + std::sin(a) * 14 * s, y + 10 * s, col(0x1a1a1a, 0.85), 1.4 * s);
+    c.beginPath();
+    c.ellipse(x, y + 10 * s, 10 * s, 3 * s);
+    c.setStroke(col(0x1a1a1a, 0.85));
+    c.setLineWidth(1.4 * s);
+    c.stroke();
+}
+
+void windowWithBars(rt::Canvas& c, const rt::Rect& r) {
+    fillRect(c, {r.x - 12, r.y - 12, r.width + 24, r.height + 24}, vertical(r.y, r.bottom(), pal::kStoneLight, pal::kStoneDark));
+    fillRect(c, r, vertical(r.y, r.bottom(), 0x0f1a30, 0x2a3b5c));
+    // Stars and the moon beyond the bars.
+    for (int i = 0; i < 18; ++i) {
+        double sx = r.x + std::fmod(i * 37.7, r.width), sy = r.y + std::fmod(i * 23.3, r.height * 0.7);
+        fillCircle(c, sx, sy, i % 4 == 0 ? 1.6 : 1, col(0xffffff, 0.7));
+    }
+    fillCircle(c, r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.09, radial(r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.16, col(0xf4f0de), col(0xf4f0de, 0)));
+    fillCircle(c, r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.06, col(0xf0ecd8));
+    glass(c, r, 0);
+    bars(c, r, 5, std::max(6.0, r.width / 26));
+    fillRect(c, {r.x, r.y + r.height * 0.45, r.width, 7}, vertical(0, 7, pal::kIronLight, pal::kIronDark));
+}
+
+bool drawWall(rt::Canvas& c, const std::string& label) {
+    if (label == "main1") {
+        room(c, 700);
+        hintBoardMini(c, {200, 30, 120, 100});
+        bookshelfMini(c, {335, 30, 150, 110});
+        ironCabinetMini(c, {490, 30, 90, 100});
+        nicheMini(c, {200, 150, 110, 90});
+        tallyMini(c, {325, 160, 130, 60});
+        lockerMini(c, {470, 150, 100, 140});
+        safeMini(c, {200, 300, 110, 110});
+        bunk(c);
+        roomShade(c, 700);
+        return true;
+    }
+    if (label == "main2") {
+        room(c, 440);
+        controlPanelMini(c, {210, 40, 130, 110});
+        coinBoardMini(c, {210, 180, 130, 100});
+        posterMini(c, {230, 300, 100, 110});
+        cellDoorMini(c, {360, 40, 160, 370});
+        switchPanelMini(c, {545, 40, 110, 90});
+        desk(c);
+        roomShade(c, 440);
+        hangingLamp(c, 440, 24, 0.9);
+        return true;
+    }
+    if (label == "main3") {
+        room(c, 200);
+        windowWithBars(c, {345, 70, 210, 150});
+        // The sill below the window.
+        fillRect(c, {326, 232, 248, 18}, vertical(232, 250, pal::kStoneLight, pal::kStoneDark));
+        shadow(c, {326, 250, 248, 6}, 2, 8, 2, 0.4);
+        pipe(c, 680, 0, kFloorY);
+        bucket(c, 600, 350);
+        roomShade(c, 200);
+        return true;
+    }
+    if (label == "main4") {
+        room(c, 620, 362);
+        looseBricks(c, {200, 60, 110, 110});
+        grimyMirrorMini(c, {330, 30, 160, 130});
+        sink(c);
+        sinkCabinet(c, {330, 240, 160, 130});
+        ledge(c);
+        floorGrate(c, {540, 370, 150, 70});
+        pipe(c, 730, 0, 362);
+        roomShade(c, 620);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace library::art
