@@ -166,6 +166,14 @@ TEST_F(MoverDoorTest, TheLastDoorAndTheEnding) {
     EXPECT_EQ(label(), "cong");
 }
 
+TEST_F(MoverDoorTest, TheOpenGateWithTheExitTakenLeadsStraightBackToTheEnding) {
+    play();
+    for (const char* f : {"Ghit2", "D2_opened", "D4_move"}) game::Data::set(f, true);
+    go("zoom30");
+    EXPECT_EQ(label(), "main2");
+    EXPECT_GT(frameOf("sdkccopy3_313"), 1) << "the ending plays again";
+}
+
 TEST_F(MoverDoorTest, AnInterruptedEndingPlaysAgainOnResume) {
     play();
     game::Data::set("D4_move", true);

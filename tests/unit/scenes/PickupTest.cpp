@@ -1,5 +1,6 @@
 // Pickups and their mirrors, through taps in the views.
 #include "ScenesFixture.h"
+#include "ads/AdIosUtil.h"
 
 namespace scenestest {
 namespace {
@@ -83,6 +84,32 @@ TEST_F(PickupTest, AfterARestartTakenObjectsStayTaken) {
     EXPECT_TRUE(flag("mobile_taken"));
     go("zoom62");
     EXPECT_FALSE(find("Symbol86_362.oc")->visible());
+}
+
+// Four pickups ask the ad manager for an interstitial, once, 1000 ms after the tap, even when the
+// player has moved on meanwhile; the others ask for none.
+TEST_F(PickupTest, InterstitialPickupsAskOnceASecondAfterTheTap) {
+    play();
+    auto& ads = ads::AdIosUtil::getInstance();
+    ads.setEnable(true);
+    struct Case { const char* view; const char* object; int asks; };
+    const Case cases[] = {
+        {"zoom85", "Symbol74_312.oc", 1},
+        {"main3", "Symbol62_145.oc", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        go(c.view);
+        int before = ads.numInterstitials;
+        tap(c.object, 0);
+        go("main1");
+        advance(900);
+        EXPECT_EQ(ads.numInterstitials, before);
+        advance(150);
+        EXPECT_EQ(ads.numInterstitials, before + c.asks);
+        advance(3000);
+        EXPECT_EQ(ads.numInterstitials, before + c.asks);
+    }
 }
 
 }  // namespace
