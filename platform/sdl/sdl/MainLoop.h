@@ -12,11 +12,10 @@
 
 namespace platform::sdl {
 
-class DesktopHost;
-
 class MainLoop {
   public:
-    MainLoop(GameWindow& w, DesktopHost& host, const DesktopOptions& o, double startMs);
+    // startMs: realMs() at the process start (the first-frame figure and --screenshot-after).
+    MainLoop(GameWindow& w, const DesktopOptions& o, double startMs);
     // Runs until the game ends; returns the process exit code.
     int run();
 
@@ -30,7 +29,6 @@ class MainLoop {
     void logFrameCount();
 
     GameWindow& win_;
-    DesktopHost& host_;
     DesktopOptions opts_;
     double start_;  // real ms of the process start, for the first-frame figure
     bool quit_ = false;

@@ -8,7 +8,6 @@
 #include "rt/Log.h"
 #include "rt/Runtime.h"
 #include "rt/Store.h"
-#include "sdl/DesktopHost.h"
 #include "sdl/InputMap.h"
 
 namespace platform::sdl {
@@ -25,8 +24,7 @@ double realMs() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-MainLoop::MainLoop(GameWindow& w, DesktopHost& host, const DesktopOptions& o, double startMs)
-    : win_(w), host_(host), opts_(o), start_(startMs) {}
+MainLoop::MainLoop(GameWindow& w, const DesktopOptions& o, double startMs) : win_(w), opts_(o), start_(startMs) {}
 
 void MainLoop::pointer(const char* kind, rt::Point p) {
     std::string k = kind;
@@ -160,7 +158,7 @@ double MainLoop::waitTime(double turnStart) const {
     rt::Runtime& rt = rt::Runtime::get();
     double due = rt.nextDue() - rt.now();
     double wait = std::isfinite(due) ? due : kMaxWaitMs;
-    if (host_.http().active() > 0) wait = std::min(wait, kNetPollMs);
+    if (rt.host().http().active() > 0) wait = std::min(wait, kNetPollMs);
     if (opts_.screenshotAfterMs >= 0) wait = std::min(wait, start_ + opts_.screenshotAfterMs - realMs());
     // Keep to the display rate when something is due at once (a running tween).
     wait = std::max(wait, turnStart + kMinTurnMs - realMs());
@@ -174,12 +172,11 @@ int MainLoop::run() {
         double turnStart = realMs();
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
-        if (quit_) break;
 
         double step = std::min(turnStart - last, kMaxStepMs);
         last = turnStart;
-        rt.tick(std::max(0.0, step));
-        if (rt::App::instance().exitRequested()) break;
+        rt.tick(std::max(0.0, step));  // input that came with a quit is still delivered
+        if (quit_ || rt::App::instance().exitRequested()) break;
 
         bool redraw = rt.needsRedraw() && win_.render();
         rt.clearDirty();

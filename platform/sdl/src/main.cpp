@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         rt::logLine("desktop: the game is not part of this build; showing the bare stage");
 #endif
 
-        MainLoop loop(window, host, opts, start);
+        MainLoop loop(window, opts, start);
         rc = loop.run();
 
         rt::SharedObject::flushAll();
