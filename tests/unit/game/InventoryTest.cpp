@@ -5,6 +5,7 @@
 #include "GameFixture.h"
 #include "game/Data.h"
 #include "rt/Library.h"
+#include "rt/ScrollBar.h"
 
 namespace gametest {
 namespace {
@@ -142,7 +143,10 @@ TEST_F(InventoryTest, ScrollingMovesTheColumnAndPickupsFlyToTheScrolledSlot) {
     newGame();
     auto column = g().column();
     const double range = 66 * 56 - 280;
-    g().update(0.5);
+    // The scroll bar beside the column reports its position to update.
+    auto bar = g().child<rt::ScrollBar>("mcScrollbar");
+    ASSERT_TRUE(bar);
+    bar->setPosition(0.5, true);
     EXPECT_EQ(g().nums, -std::round(range * 0.5));
     advance(600);
     EXPECT_NEAR(column->y(), g().nums, 0.5);
