@@ -132,7 +132,10 @@ TEST_F(Audio, MasterAndVoiceVolumeScaleWhatIsMixed) {
         out.setMasterVolume(0.5);
         int v = out.play(tone(44100, 2, 300, 16000), 1, 0.5);
         ASSERT_GT(v, 0);
-        SDL_Delay(100);
+        // The disk device mixes in real time; on a loaded machine that takes longer, so wait
+        // for the voice to end rather than a fixed time.
+        for (int waited = 0; out.isPlaying(v) && waited < 5000; waited += 20) SDL_Delay(20);
+        SDL_Delay(50);
     }
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
