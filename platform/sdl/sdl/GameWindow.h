@@ -42,6 +42,7 @@ class GameWindow {
     // Window coordinates (screen points) to stage units.
     rt::Point toStage(double x, double y) const;
     void setHandCursor(bool hand);
+    bool handCursorShown() const { return handShown_; }
     int pixelWidth() const { return pw_; }
     int pixelHeight() const { return ph_; }
     int framesDrawn() const { return frames_; }

@@ -12,6 +12,7 @@
 
 #include "rt/App.h"
 #include "rt/Runtime.h"
+#include "sdl/DesktopHost.h"
 #include "sdl/GameWindow.h"
 #include "sdl/MainLoop.h"
 #include "support/Headless.h"
@@ -55,13 +56,13 @@ class DesktopLoop : public support::HeadlessTest {
         SDL_Quit();
         unsetenv("SDL_VIDEODRIVER");
     }
-    // Pushes the events and a quit, then runs the loop to its end.
+    // Pushes the events, then runs one turn of the loop (a screenshot due at once ends it).
     void runWith(const std::vector<SDL_Event>& events) {
         for (SDL_Event e : events) SDL_PushEvent(&e);
-        SDL_Event q{};
-        q.type = SDL_QUIT;
-        SDL_PushEvent(&q);
-        MainLoop loop(win, opts, realMs());
+        DesktopOptions once = opts;
+        once.screenshotAfterMs = 0;
+        once.screenshotPath = tempDir() + "/turn.png";
+        MainLoop loop(win, once, realMs());
         EXPECT_EQ(loop.run(), 0);
     }
     SDL_Event mouse(Uint32 type, int x, int y, Uint32 which = 0) {
@@ -125,6 +126,26 @@ TEST_F(DesktopLoop, DeviceKeysAndLifecycleChangesOnly) {
     std::vector<std::string> want = {k(rt::Key::Back), k(rt::Key::Back), k(rt::Key::Menu), k(rt::Key::Home),
                                      "deactivate", "activate"};
     EXPECT_EQ(seen, want);
+}
+
+TEST_F(DesktopLoop, HandCursorOverButtonsAndKeepAwakeTurnsTheScreenSaverOff) {
+    auto button = std::make_shared<rt::Sprite>();
+    button->buttonMode = true;
+    auto art = std::make_shared<rt::Shape>();
+    art->setPainter([](rt::Canvas&) {}, {0, 0, 50, 50});
+    button->addChild(art);
+    button->setPosition(0, 0);
+    stage().addChild(button);
+    runWith({mouse(SDL_MOUSEMOTION, 30, 30)});  // stage (20,20): on the button
+    EXPECT_TRUE(win.handCursorShown());
+    runWith({mouse(SDL_MOUSEMOTION, 600, 360)});  // the plain shape in the middle
+    EXPECT_FALSE(win.handCursorShown());
+
+    DesktopHost desktop("");
+    desktop.keepAwakeChanged(true);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    desktop.keepAwakeChanged(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
 TEST_F(DesktopLoop, AppExitEndsTheLoop) {
