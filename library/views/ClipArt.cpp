@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "library/art/Clips.h"
 #include "library/views/ClipTable.h"
 #include "library/views/Hints.h"
 
@@ -56,6 +57,11 @@ void drawClip(rt::Canvas& c, const ClipSpec& s, int frame, const rt::DisplayObje
     if (s.blankFirstFrame && frame <= 1) return;
     std::string cap = s.caption;
     if (frame >= 1 && frame <= int(s.frameCaptions.size())) cap = s.frameCaptions[frame - 1];
+    // The painted picture of the symbol, when the art has one (its hints included).
+    if (const art::ClipPainter* paint = art::clipPainter(s.symbol)) {
+        (*paint)(c, art::ClipFrame{frame, s.frames, r, cap, self});
+        return;
+    }
     switch (s.look) {
         case Look::None:
             return;

@@ -31,28 +31,47 @@ rt::Rect boundsOf(const Outline& o) {
 }
 }  // namespace
 
-OutlineShape::OutlineShape(Outline outline, std::string caption) : outline_(std::move(outline)), caption_(std::move(caption)) {
+OutlineShape::OutlineShape(Outline outline, std::string caption, Look look)
+    : outline_(std::move(outline)), caption_(std::move(caption)) {
     Outline o = outline_;
     std::string cap = caption_;
     rt::Rect b = boundsOf(o);
     setPainter(
-        [o, cap, b](rt::Canvas& c) {
-            if (o.empty()) return;
-            c.beginPath();
-            c.moveTo(o[0].x, o[0].y);
-            for (size_t i = 1; i < o.size(); ++i) c.lineTo(o[i].x, o[i].y);
-            c.closePath();
-            c.setFill(rt::Color::rgb(0x59606B, 0.35));
+        [o, cap, b, look](rt::Canvas& c) {
+            if (o.empty() || look == Look::Object) return;
+            auto path = [&] {
+                c.beginPath();
+                c.moveTo(o[0].x, o[0].y);
+                for (size_t i = 1; i < o.size(); ++i) c.lineTo(o[i].x, o[i].y);
+                c.closePath();
+            };
+            if (o.size() == 4 && !cap.empty()) {
+                // A way back to the close-up this view was opened from: a labelled strip.
+                c.beginPath();
+                c.roundRect(b.x, b.y, b.width, b.height, 10);
+                c.setFill(rt::Color::rgb(0x2a2d31, 0.9));
+                c.fill();
+                c.setLineWidth(2);
+                c.setStroke(rt::Color::rgb(0xF2B84B, 0.8));
+                c.stroke();
+                rt::Font f;
+                f.size = 15;
+                f.bold = true;
+                c.setFill(rt::Color::rgb(0xE8E4DA));
+                c.fillText("\u25C0 " + cap, b.x + b.width / 2, b.y + b.height / 2 - 9, f, rt::TextAlign::Center);
+                return;
+            }
+            // A side arrow: warm, with a dark rim so it reads on any wall.
+            path();
+            c.setShadow(rt::Color::rgb(0x000000, 0.6), 6, 0, 2);
+            c.setFill(rt::Color::rgb(0xF2B84B, 0.85));
             c.fill();
+            c.setShadow(rt::Color::rgb(0x000000, 0), 0, 0, 0);
+            path();
             c.setLineWidth(2);
-            c.setLineDash({6, 4});
-            c.setStroke(rt::Color::rgb(0xC9C2B2, 0.9));
+            c.setLineJoin(rt::LineJoin::Round);
+            c.setStroke(rt::Color::rgb(0x1E2126, 0.9));
             c.stroke();
-            c.setLineDash({});
-            rt::Font f;
-            f.size = 13;
-            c.setFill(rt::Color::rgb(0xE8E4DA));
-            c.fillText(cap, b.x + b.width / 2, b.y + 4, f, rt::TextAlign::Center);
         },
         b);
 }
@@ -72,7 +91,8 @@ rt::ChildPlacement hotspot(const std::string& name, const std::string& symbol, O
         if (auto box = std::dynamic_pointer_cast<rt::Container>(spot)) {
             // Taps on the outline target the hotspot itself, which navigation reads by name.
             box->mouseChildren = false;
-            auto shape = std::make_shared<OutlineShape>(outline, caption);
+            auto shape = std::make_shared<OutlineShape>(
+                outline, caption, symbol == kHotspotStill ? OutlineShape::Look::Way : OutlineShape::Look::Object);
             shape->setName(name);
             box->addChild(shape);
         }

@@ -17,7 +17,10 @@ Outline rectOutline(double x, double y, double w, double h);
 // A shape that is hit only inside its outline (even-odd rule) and draws that outline.
 class OutlineShape : public rt::Shape {
   public:
-    OutlineShape(Outline outline, std::string caption);
+    // Plain hotspots draw nothing (the object they stand on is painted beneath); cursor-only
+    // ways (side arrows, ways back) draw themselves as arrows or a labelled strip.
+    enum class Look { Object, Way };
+    OutlineShape(Outline outline, std::string caption, Look look = Look::Object);
     bool hitSelf(rt::Point local) const override;
     const Outline& outline() const { return outline_; }
 

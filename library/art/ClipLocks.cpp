@@ -1,0 +1,156 @@
+// Pictures of the code locks: the dial locks with a door that swings open, the twelve-switch
+// panels, the knob locks and the twenty-four-switch panel with the hints inside the opened ones.
+#include <cmath>
+
+#include "library/art/Clips.h"
+#include "library/art/Kit.h"
+#include "library/art/Views.h"
+
+namespace library::art {
+
+namespace {
+
+enum class Body { Steel, Wood, Safe, Brick };
+
+// The front of a dial lock, swinging open on its left hinge as the frames run; the inside is
+// painted by `inside` once the door has moved.
+template <class Inside>
+void dialLock(rt::Canvas& c, const ClipFrame& f, Body body, int dials, Inside inside) {
+    const rt::Rect& r = f.box;
+    // The cavity behind the door.
+    fillRound(c, r, 8, col(0x000000, 0.45));
+    rt::Rect cavity{r.x + 10, r.y + 10, r.width - 20, r.height - 20};
+    double open = ease(f.t(1, f.frames));
+    if (open > 0) {
+        fillRound(c, cavity, 6, vertical(cavity.y, cavity.bottom(), 0x0d0e10, 0x202328));
+        warmLight(c, cavity.x + cavity.width * 0.6, cavity.y + 20, cavity.width * 0.5, 0.12);
+        inside(c, cavity, f.frame == f.frames);
+    }
+    // The door: full width when closed, narrowing towards the hinge as it swings.
+    double w = r.width * (1 - 0.86 * open);
+    rt::Rect door{r.x, r.y, w, r.height};
+    c.save();
+    switch (body) {
+        case Body::Steel:
+            fillRound(c, door, 6, horizontal(door.x, door.right(), 0x66717c, 0x3a424a));
+            for (int i = 0; i < 4 && open < 0.2; ++i)
+                line(c, door.x + 30, door.y + 24 + i * 9, door.right() - 30, door.y + 24 + i * 9, col(0x000000, 0.5), 3);
+            rust(c, door, 13, 0.35);
+            break;
+        case Body::Wood:
+            planks(c, door, true, 34);
+            strokeRound(c, door, 4, col(pal::kWoodDark), 4);
+            break;
+        case Body::Safe:
+            ironPlate(c, door, 10, open < 0.2);
+            if (open < 0.2) {
+                // The handle wheel.
+                double hx = door.right() - 50, hy = door.y + 60;
+                c.beginPath();
+                c.arc(hx, hy, 26, 0, 6.2832);
+                c.setStroke(col(pal::kIronLight));
+                c.setLineWidth(5);
+                c.stroke();
+                for (int k = 0; k < 3; ++k) {
+                    double a = k * 3.14159 / 3;
+                    line(c, hx - std::cos(a) * 26, hy - std::sin(a) * 26, hx + std::cos(a) * 26, hy + std::sin(a) * 26,
+                         col(pal::kIronLight), 4);
+                }
+            }
+            break;
+        case Body::Brick:
+            ironPlate(c, door, 4, true);
+            rust(c, door, 19, 0.8);
+            break;
+    }
+    if (open < 0.2) {
+        // The dial window every dial sits in, numbered from the left.
+        rt::Rect strip{r.x + 18, r.y + 110, dials * 60.0 + 4, 74};
+        fillRound(c, strip, 8, col(0x0b0c0e));
+        strokeRound(c, strip, 8, col(0xffffff, 0.15), 1.5);
+        text(c, "\u25b2", r.x + r.width / 2, r.y + 190, 12, pal::kWarm, Align::Center);
+    } else {
+        // The edge of the swung door.
+        fillRect(c, {door.right() - 6, door.y, 6, door.height}, col(0x000000, 0.5));
+    }
+    c.restore();
+}
+
+void none(rt::Canvas&, const rt::Rect&, bool) {}
+
+// The twelve switches behind the fuse: their numbers, and the lamp that shows they are right.
+void twelveSwitches(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    ironPlate(c, r, 8, true);
+    fillRound(c, {r.x + 10, r.y + 96, r.width - 20, 80}, 6, col(0x0d0e10));
+    for (int i = 0; i < 12; ++i) text(c, std::to_string(i + 1), r.x + 36 + i * 45, r.y + 176, 14, pal::kChalk, Align::Center, true);
+    bool solved = f.frame >= 3;
+    double lx = r.right() - 40, ly = r.y + 40;
+    if (solved) fillCircle(c, lx, ly, 22, radial(lx, ly, 22, col(0x7cff8a, 0.6), col(0x7cff8a, 0)));
+    fillCircle(c, lx, ly, 10, solved ? col(0x6fe07a) : col(0x1d2a1f));
+    strokeRound(c, {lx - 10, ly - 10, 20, 20}, 10, col(0x000000, 0.7), 2);
+    text(c, "\u26a1", r.x + 40, r.y + 22, 30, f.frame >= 2 ? pal::kWarm : 0x555a60, Align::Center, true);
+}
+
+// A knob lock: four knobs numbered I to IV, and a lamp that turns green when it opens.
+void knobLock(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    ironPlate(c, r, 10, true);
+    rust(c, r, 29, 0.5);
+    const char* numerals[] = {"I", "II", "III", "IV"};
+    for (int i = 0; i < 4; ++i) {
+        double x = r.x + 28 + i * 94 + 32;
+        fillRound(c, {x - 40, r.y + 44, 80, 120}, 8, col(0x000000, 0.3));
+        text(c, numerals[i], x, r.y + 14, 24, pal::kChalk, Align::Center, true, "DejaVu Serif");
+    }
+    bool open = f.frame >= 2;
+    double lx = r.x + r.width / 2, ly = r.bottom() - 12;
+    fillCircle(c, lx, ly, 7, open ? col(0x6fe07a) : col(0xc0453a));
+}
+
+void orderPanel(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    ironPlate(c, r, 10, true);
+    fillRound(c, {r.x + 16, r.y + 60, r.width - 32, r.height - 76}, 8, col(0x000000, 0.35));
+    if (f.frame >= 2) {
+        // Solved: the cover plate has dropped away; the first knob piece is painted behind it.
+        fillRound(c, {r.x + 16, r.y + 16, r.width - 32, r.height - 32}, 8, vertical(r.y, r.bottom(), 0x15171a, 0x23272d));
+        warmLight(c, r.x + r.width / 2, r.y + r.height / 2, 200, 0.15);
+        knobSign(c, r.x + r.width / 2, r.y + r.height / 2, "I", 3, 1.5);
+    }
+}
+
+void panelPlate(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    fillRound(c, r, 6, vertical(r.y, r.bottom(), 0xcfc6ad, 0x9d947c));
+    strokeRound(c, r, 6, col(0x000000, 0.5), 1.5);
+    text(c, "1 \u2192 2 \u2192 3 \u2192 \u2026 \u2192 24", r.x + r.width / 2, r.y + 8, 20, pal::kInk, Align::Center, true);
+}
+}  // namespace
+
+void addLockPainters(const PainterTable& add) {
+    add("Symbol2copy10_84", [](rt::Canvas& c, const ClipFrame& f) { dialLock(c, f, Body::Steel, 8, none); });
+    add("SDSD_109", [](rt::Canvas& c, const ClipFrame& f) { dialLock(c, f, Body::Wood, 8, none); });
+    add("DFDFD_99", [](rt::Canvas& c, const ClipFrame& f) { dialLock(c, f, Body::Safe, 8, none); });
+    add("Symbol87_291", [](rt::Canvas& c, const ClipFrame& f) { dialLock(c, f, Body::Brick, 4, none); });
+    // The window box keeps the third knob piece, the sink cabinet the second.
+    add("Symbol3copy_166", [](rt::Canvas& c, const ClipFrame& f) {
+        dialLock(c, f, Body::Wood, 4, [](rt::Canvas& c2, const rt::Rect& in, bool done) {
+            if (done) knobSign(c2, in.x + in.width / 2 + 20, in.y + 56, "III", 8, 1.2);
+        });
+    });
+    add("Symbol12_309", [](rt::Canvas& c, const ClipFrame& f) {
+        dialLock(c, f, Body::Wood, 5, [](rt::Canvas& c2, const rt::Rect& in, bool done) {
+            if (done) knobSign(c2, in.x + in.width / 2 + 20, in.y + in.height / 2, "II", 6, 1.5);
+        });
+    });
+    add("Symbol100_366", twelveSwitches);
+    add("Symbol100copy_302", twelveSwitches);
+    add("jjkkjjkjkjkjk_379", knobLock);
+    add("jjkkjjkjkjkjkcopy_329", knobLock);
+    add("dds_371", knobLock);
+    add("Symbol6copy10_178", orderPanel);
+    add("PanelPlate", panelPlate);
+}
+
+}  // namespace library::art

@@ -1,0 +1,306 @@
+// Pictures of the small parts: dials, switches, knobs, lamps, numbered switches, the objects the
+// player takes and their small copies in the wider views, and the title's interface clips.
+#include <cmath>
+#include <cstdlib>
+
+#include "library/art/Clips.h"
+#include "library/art/Kit.h"
+#include "library/art/Views.h"
+#include "library/art/Words.h"
+#include "library/items/ItemArt.h"
+#include "library/views/Hints.h"
+
+namespace library::art {
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+
+int numberIn(const std::string& name) {
+    size_t i = 0;
+    while (i < name.size() && !std::isdigit(static_cast<unsigned char>(name[i]))) ++i;
+    return i < name.size() ? std::atoi(name.c_str() + i) : 0;
+}
+
+std::string parentSymbol(const rt::DisplayObject& o) { return o.parent() ? o.parent()->symbolName() : std::string(); }
+
+// A drum dial: the current number large in a window, its neighbours faint above and below.
+void dial(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    fillRound(c, r, 6, vertical(r.y, r.bottom(), 0x1b1d21, 0x0b0c0e));
+    rt::Rect drum{r.x + 5, r.y + 4, r.width - 10, r.height - 8};
+    rt::Gradient g = vertical(drum.y, drum.bottom(), 0x6e675a, 0x6e675a);
+    g.stops = {{0, col(0x6e675a)}, {0.3, col(0xefe8d6)}, {0.7, col(0xefe8d6)}, {1, col(0x6e675a)}};
+    fillRound(c, drum, 4, g);
+    int n = f.frame, top = f.frames;
+    int prev = n == 1 ? top : n - 1, next = n == top ? 1 : n + 1;
+    text(c, std::to_string(prev), r.x + r.width / 2, drum.y - 6, 12, 0x6e675a, Align::Center, true);
+    text(c, std::to_string(next), r.x + r.width / 2, drum.bottom() - 10, 12, 0x6e675a, Align::Center, true);
+    text(c, std::to_string(n), r.x + r.width / 2, r.y + r.height / 2 - 15, 26, pal::kInk, Align::Center, true);
+    line(c, r.x + 2, r.y + r.height / 2, r.x + 6, r.y + r.height / 2, col(pal::kWarm), 3);
+    line(c, r.right() - 6, r.y + r.height / 2, r.right() - 2, r.y + r.height / 2, col(pal::kWarm), 3);
+    strokeRound(c, r, 6, col(0x000000, 0.8), 2);
+}
+
+// A lever switch: up on frame 1, down on frame 2.
+void toggle(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    ironPlate(c, r, 5, false);
+    fillRound(c, {r.x + 10, r.y + 8, r.width - 20, r.height - 16}, 4, col(0x0d0e10));
+    bool down = f.frame >= 2;
+    double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    double ty = down ? r.bottom() - 12 : r.y + 12;
+    line(c, cx, cy, cx, ty, col(pal::kIronLight), 6);
+    fillCircle(c, cx, ty, 7, radial(cx - 2, ty - 2, 8, col(0xe06a52), col(0x8a2a1c)));
+    fillCircle(c, cx, cy, 4, col(pal::kIronDark));
+}
+
+// A knob with the numbers 1 to 8 around it and a pointer at the current one (1 at the top).
+void knob(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    fillCircle(c, cx, cy, r.width / 2, col(0x0d0e10, 0.85));
+    for (int k = 1; k <= 8; ++k) {
+        double a = -kPi / 2 + (k - 1) * kPi / 4;
+        bool on = k == f.frame;
+        text(c, std::to_string(k), cx + std::cos(a) * 24, cy + std::sin(a) * 24 - 6, on ? 11 : 10, on ? pal::kWarm : 0xa9a296,
+             Align::Center, true);
+    }
+    fillCircle(c, cx, cy + 1.5, 16, col(0x000000, 0.5));
+    fillCircle(c, cx, cy, 16, radial(cx - 5, cy - 5, 20, col(pal::kIronLight), col(pal::kIronDark)));
+    double a = -kPi / 2 + (f.frame - 1) * kPi / 4;
+    line(c, cx, cy, cx + std::cos(a) * 14, cy + std::sin(a) * 14, col(pal::kWarm), 4);
+}
+
+// A hint board lamp: dark glass, or lit with its digit of the drawer code.
+void hintLamp(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    double cx = r.x + r.width / 2, cy = r.y + r.height / 2, rad = r.width / 2 - 2;
+    bool lit = f.frame >= 2;
+    fillCircle(c, cx, cy, rad + 1, col(pal::kIronDark));
+    if (lit) {
+        fillCircle(c, cx, cy, rad - 2, radial(cx - 4, cy - 4, rad, col(0xfff2c0), col(pal::kWarm)));
+        text(c, std::string(1, views::lampDigit(f.self.name())), cx, cy - 13, 22, 0x3a2208, Align::Center, true);
+    } else {
+        fillCircle(c, cx, cy, rad - 2, radial(cx - 4, cy - 4, rad, col(0x4a4e54), col(0x1a1c1f)));
+    }
+}
+
+// A numbered push switch: dark, lit, or pressed earlier (frame 3).
+void orderSwitch(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    fillRound(c, r, 6, col(0x000000, 0.5));
+    rt::Rect cap{r.x + 3, r.y + 3, r.width - 6, r.height - 6};
+    std::uint32_t top = f.frame == 2 ? 0xffe08a : f.frame == 3 ? 0xc49a52 : 0xd9d2c0;
+    std::uint32_t bottom = f.frame == 2 ? pal::kWarmDeep : f.frame == 3 ? 0x7c5c2a : 0x8d8676;
+    fillRound(c, cap, 5, vertical(cap.y, cap.bottom(), top, bottom));
+    strokeRound(c, cap, 5, col(0x000000, 0.6), 1.5);
+    double size = r.height * 0.45;
+    text(c, std::to_string(numberIn(f.self.name())), r.x + r.width / 2, r.y + r.height / 2 - size * 0.62, size, pal::kInk,
+         Align::Center, true);
+}
+
+void hintButton(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    fillRound(c, r, 8, col(0x000000, 0.5));
+    fillRound(c, {r.x + 2, r.y + 2, r.width - 4, r.height - 4}, 7, vertical(r.y, r.bottom(), 0xd05a3a, 0x7a2a18));
+    strokeRound(c, {r.x + 2, r.y + 2, r.width - 4, r.height - 4}, 7, col(0x000000, 0.6), 1.5);
+    label(c, std::to_string(numberIn(f.self.name())), r.x + r.width / 2, r.y + 5, 20, pal::kChalk);
+}
+
+void tapArea(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    fillRound(c, r, 8, vertical(r.y, r.bottom(), pal::kIronLight, pal::kIronDark));
+    strokeRound(c, r, 8, col(0x000000, 0.7), 1.5);
+    text(c, "\u21bb", r.x + r.width / 2, r.y + 1, 22, pal::kWarm, Align::Center, true);
+}
+
+// A spot that takes a dropped item: what it looks like depends on the clip it belongs to.
+void dropSpot(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    std::string owner = parentSymbol(f.self);
+    if (owner == "FGF_121" && f.self.name() == "f") {
+        // Four hex bolts holding the cabinet shut.
+        for (int i = 0; i < 4; ++i) {
+            double x = r.x + 18 + (i % 2) * 54, y = r.y + 16 + (i / 2) * 38;
+            fillCircle(c, x, y + 1, 11, col(0x000000, 0.5));
+            c.beginPath();
+            for (int k = 0; k < 6; ++k) {
+                double a = k * kPi / 3;
+                if (k == 0) c.moveTo(x + std::cos(a) * 10, y + std::sin(a) * 10);
+                else c.lineTo(x + std::cos(a) * 10, y + std::sin(a) * 10);
+            }
+            c.closePath();
+            c.setFill(radial(x - 3, y - 3, 12, col(pal::kIronLight), col(pal::kIronDark)));
+            c.fill();
+        }
+    } else if (owner == "FGF_121") {
+        ironPlate(c, r, 6, false);
+        keyhole(c, r.x + r.width / 2, r.y + r.height / 2 - 10, 8);
+    } else {
+        // The candle holder of the dark corner.
+        c.beginPath();
+        c.ellipse(r.x + r.width / 2, r.bottom() - 14, r.width / 2 - 6, 10);
+        c.setFill(vertical(r.bottom() - 24, r.bottom(), 0xb58a3e, 0x5e4420));
+        c.fill();
+        fillRect(c, {r.x + r.width / 2 - 10, r.bottom() - 34, 20, 18}, vertical(r.bottom() - 34, r.bottom() - 16, 0xb58a3e, 0x6e5026));
+    }
+}
+
+void tornCorner(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    c.beginPath();
+    c.moveTo(r.x, r.y + 6);
+    c.lineTo(r.right() - 4, r.y);
+    c.lineTo(r.right() - 10, r.y + 12);
+    c.lineTo(r.right(), r.y + 22);
+    c.lineTo(r.x + 20, r.bottom());
+    c.lineTo(r.x + 6, r.bottom() - 12);
+    c.closePath();
+    c.setFill(vertical(r.y, r.bottom(), pal::kPaper, 0xc7bb9c));
+    c.fill();
+    c.setStroke(col(0x000000, 0.3));
+    c.setLineWidth(1);
+    c.stroke();
+}
+
+void panelCover(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    ironPlate(c, r, 8, true);
+    rust(c, r, 71, 0.7);
+    // Hazard stripes and the dead lamp.
+    c.save();
+    c.beginPath();
+    c.rect(r.x + 20, r.bottom() - 46, r.width - 40, 26);
+    c.clip();
+    for (double x = r.x; x < r.right(); x += 34) {
+        c.beginPath();
+        c.moveTo(x, r.bottom() - 20);
+        c.lineTo(x + 17, r.bottom() - 20);
+        c.lineTo(x + 43, r.bottom() - 46);
+        c.lineTo(x + 26, r.bottom() - 46);
+        c.closePath();
+        c.setFill(col(0xd8a21e, 0.85));
+        c.fill();
+    }
+    c.restore();
+    label(c, "\u26a1  0", r.x + 90, r.y + 110, 28, 0xc0453a, Align::Center, true);
+}
+
+void backdrop(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    if (f.frame >= 2) {
+        fillRect(c, r, radial(r.x + r.width / 2, r.y + r.height / 2, r.width, col(0xfff3cf), col(pal::kWarm, 0.2)));
+    } else {
+        fillRect(c, r, radial(r.x + r.width / 2, r.y + r.height / 2, r.width, col(pal::kWarm, 0.35), col(0x000000, 0.6)));
+    }
+}
+
+void sceneItem(rt::Canvas& c, const ClipFrame& f, int item) {
+    const rt::Rect& r = f.box;
+    double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    fillCircle(c, cx, cy, r.width * 0.55, radial(cx, cy, r.width * 0.55, col(pal::kWarm, 0.35), col(pal::kWarm, 0)));
+    c.save();
+    c.translate(cx, cy);
+    c.scale(1.1, 1.1);
+    items::drawItem(c, item);
+    c.restore();
+}
+
+void miniature(rt::Canvas& c, const ClipFrame& f, int item) {
+    const rt::Rect& r = f.box;
+    c.save();
+    c.translate(r.x + r.width / 2, r.y + r.height / 2);
+    c.scale(0.62, 0.62);
+    items::drawItem(c, item);
+    c.restore();
+}
+
+void linkButton(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    fillRound(c, r, 8, vertical(r.y, r.bottom(), 0x3a4450, 0x20262d));
+    strokeRound(c, r, 8, col(pal::kRust, 0.8), 1.5);
+    std::string t = f.caption.empty() ? f.self.name() : f.caption;
+    if (t == "More games") t = word(Word::MoreGames, languageNear(&f.self));
+    double size = r.height * 0.38;
+    label(c, t, r.x + r.width / 2, r.y + r.height / 2 - size * 0.62, size, pal::kChalk, Align::Center, false);
+}
+
+void gameName(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    label(c, f.caption, r.x + r.width / 2, r.y, 24, pal::kChalk, Align::Center, true);
+}
+
+void languageTag(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    fillRound(c, r, 6, col(0x0b0c0f, 0.75));
+    strokeRound(c, r, 6, col(pal::kWarm, 0.6), 1.5);
+    text(c, "\U0001F310", r.x + 16, r.y + 5, 15, pal::kWarm, Align::Center, false);
+    text(c, f.caption, r.x + r.width / 2 + 10, r.y + 6, 15, pal::kChalk, Align::Center, true);
+}
+
+void vignette(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    rt::Gradient g = radial(r.x + r.width / 2 + 60, r.y + r.height / 2, r.width * 0.62, col(0x000000, 0), col(0x000000, 0.5));
+    g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.6, col(0x000000, 0)});
+    fillRect(c, r, g);
+}
+
+void infoPanel(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    if (f.frame < 2) return;
+    paper(c, {r.x + 4, r.y + 4, r.width - 8, r.height - 8}, 0);
+    text(c, "Ironhold", r.x + r.width / 2, r.y + 18, 24, pal::kInk, Align::Center, true);
+    text(c, word(Word::Tagline, languageNear(&f.self)), r.x + r.width / 2, r.y + 56, 16, pal::kInk);
+    text(c, "v1", r.x + r.width / 2, r.y + 84, 13, 0x6a6258);
+}
+
+void roundButton(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    fillRound(c, r, std::min(r.width, r.height) / 2, vertical(r.y, r.bottom(), pal::kIronLight, pal::kIronDark));
+    strokeRound(c, r, std::min(r.width, r.height) / 2, col(0x000000, 0.7), 1.5);
+    double size = r.height * 0.5;
+    label(c, f.caption, r.x + r.width / 2, r.y + r.height / 2 - size * 0.62, size, pal::kChalk);
+}
+}  // namespace
+
+void addPartPainters(const PainterTable& add) {
+    add("DialFace10", dial);
+    add("DialFace9", dial);
+    add("ToggleSwitch", toggle);
+    add("KnobFace", knob);
+    add("HintLamp", hintLamp);
+    add("OrderSwitch", orderSwitch);
+    add("CoinSwitch", orderSwitch);
+    add("HintButton", hintButton);
+    add("KnobTapArea", tapArea);
+    add("DropSpot", dropSpot);
+    add("MoveSpot", [](rt::Canvas&, const ClipFrame&) {});  // the clip it moves is drawn by its owner
+    add("TornCorner", tornCorner);
+    add("PanelCover", panelCover);
+    add("Backdrop", backdrop);
+    for (int item = 1; item <= items::kItemCount; ++item)
+        add("SceneItem" + std::to_string(item), [item](rt::Canvas& c, const ClipFrame& f) { sceneItem(c, f, item); });
+    const std::pair<const char*, int> minis[] = {
+        {"Symbol65copy_59", 1},  {"Symbol64copy_97", 3},  {"Symbol66copy_131", 4}, {"Symbol140_164", 15},
+        {"sadcdscopy_290", 18},  {"Symbol146copy_328", 19}, {"Symbol148_319", 23},
+    };
+    for (auto [sym, item] : minis) add(sym, [item = item](rt::Canvas& c, const ClipFrame& f) { miniature(c, f, item); });
+    for (const char* sym : {"DuplicateItemsFolderram_14", "DuplicateItemsFolderram_275", "DuplicateItemsFolderram_17", "web03_24",
+                            "web06_25", "web07_27", "web08_26", "Symbol1copy14_237", "Symbol60copy_222", "Symbol8copy97_411",
+                            "Symbol8copy98_412", "Symbol8copy99_406", "Symbol8copy100_410", "Symbol8copy101_413",
+                            "Symbol8copy102_418", "Symbol8copy103_417", "Symbol8copy104_416", "Symbol8copy105_419",
+                            "Symbol8copy106_415", "Symbol8copy107_414", "Symbol8copy108_420"})
+        add(sym, linkButton);
+    add("gregerg_18", gameName);
+    add("Symbol5copy18_249", languageTag);
+    add("sprite1023_431", vignette);
+    add("Symbol7copy16_238", infoPanel);
+    add("InfoButton", roundButton);
+    add("InfoClose", linkButton);
+    // The hints of the art-only views are painted in the views themselves.
+    for (const char* v : {"zoom41", "zoom61", "zoom90", "zoom86", "zoom87", "zoom85", "iner1", "iner2", "iner3", "iner4",
+                          "iner5", "iner8"})
+        add(std::string("ViewArt_") + v, [](rt::Canvas&, const ClipFrame&) {});
+}
+
+}  // namespace library::art

@@ -1,0 +1,24 @@
+#include "library/art/Clips.h"
+
+#include <unordered_map>
+
+#include "library/art/Kit.h"
+
+namespace library::art {
+
+double ClipFrame::t(int first, int last) const { return progress(frame, first, last); }
+
+const ClipPainter* clipPainter(const std::string& symbol) {
+    static const std::unordered_map<std::string, ClipPainter> table = [] {
+        std::unordered_map<std::string, ClipPainter> t;
+        PainterTable add = [&t](const std::string& name, ClipPainter p) { t[name] = std::move(p); };
+        addPartPainters(add);
+        addLockPainters(add);
+        addObjectPainters(add);
+        return t;
+    }();
+    auto it = table.find(symbol);
+    return it == table.end() ? nullptr : &it->second;
+}
+
+}  // namespace library::art

@@ -1,0 +1,32 @@
+#pragma once
+// The pictures of the scene clips, by symbol name. The clip tables (library/views) keep where
+// each clip stands and how big its hit box is; a painter draws the clip's own art for a frame
+// inside that box.
+#include <functional>
+#include <string>
+
+#include "rt/Canvas.h"
+#include "rt/Display.h"
+
+namespace library::art {
+
+struct ClipFrame {
+    int frame;
+    int frames;
+    rt::Rect box;
+    const std::string& caption;
+    const rt::DisplayObject& self;
+    double t(int first, int last) const;  // 0..1 progress of frame from first to last
+};
+using ClipPainter = std::function<void(rt::Canvas&, const ClipFrame&)>;
+
+// The painter of a symbol, or nullptr when it has none.
+const ClipPainter* clipPainter(const std::string& symbol);
+
+// Registration of the painter families (one file each).
+using PainterTable = std::function<void(const std::string&, ClipPainter)>;
+void addPartPainters(const PainterTable& add);
+void addLockPainters(const PainterTable& add);
+void addObjectPainters(const PainterTable& add);
+
+}  // namespace library::art
