@@ -21,8 +21,8 @@ inline constexpr rt::Point kHintBtn{12, 62};  // below the pause button, above t
 inline constexpr rt::Point kVideoBtn{64, 62};  // beside the hint button, shown while a video is ready
 
 // Title, about and intro.
-inline constexpr rt::Rect kPlayBtn{320, 250, 160, 52};
-inline constexpr rt::Rect kContinueBtn{320, 316, 160, 52};
+inline constexpr rt::Rect kPlayBtn{320, 284, 160, 52};
+inline constexpr rt::Rect kContinueBtn{320, 346, 160, 52};
 inline constexpr rt::Rect kAboutBtn{40, 412, 120, 44};
 inline constexpr rt::Rect kStoryBtn{640, 412, 120, 44};
 inline constexpr rt::Rect kBackBtn{24, 412, 120, 44};
