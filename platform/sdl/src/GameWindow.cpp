@@ -40,7 +40,10 @@ bool GameWindow::open(const DesktopOptions& o) {
         return false;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) rt::logLine(std::string("desktop: renderer ") + info.name);
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        const char* video = SDL_GetCurrentVideoDriver();
+        rt::logLine(std::string("desktop: video driver ") + (video ? video : "?") + ", renderer " + info.name);
+    }
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     // SDL turns the screen saver off for every window; the game asks for that itself through

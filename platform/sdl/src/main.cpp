@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,16 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "ironhold: cannot start SDL video (%s); is a display available?\n", SDL_GetError());
+        return 1;
+    }
+
+    // Without a display SDL falls back to its offscreen driver: fine for screenshots, but a
+    // player would get an invisible game that never ends.
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (video && std::string(video) == "offscreen" && !std::getenv("SDL_VIDEODRIVER") && opts.screenshotAfterMs < 0) {
+        std::fprintf(stderr, "ironhold: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it in a "
+                             "desktop session or under xvfb-run, or use --screenshot-after\n");
+        SDL_Quit();
         return 1;
     }
 
