@@ -1,9 +1,18 @@
 #include "ScriptRunner.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "Commands.h"
+#include "game/Data.h"
+#include "game/Symbol2_1.h"
+#include "game/containermc.h"
+#include "rt/Json.h"
+#include "rt/Store.h"
 
 namespace driver {
 
@@ -13,6 +22,39 @@ std::string trimmed(std::string s) {
     if (hash != std::string::npos) s.erase(hash);
     std::size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+// With IRONHOLD_DRIVER_JOURNAL set, each command that ran to its end appends one line to that
+// file: the script line, the flags set and the inventory, written only after the stores are on
+// disk. A crash test compares what a killed run had saved with what the next start restores.
+void appendJournal(int lineNo) {
+    static const char* path = std::getenv("IRONHOLD_DRIVER_JOURNAL");
+    if (!path || !*path) return;
+    rt::SharedObject::flushAll();
+    rt::Json rec = {{"line", lineNo}};
+    rt::Json flags = rt::Json::array();
+    for (const auto& n : game::Data::flagNames())
+        if (game::Data::get(n)) flags.push_back(n);
+    rec["flags"] = flags;
+    rt::Json slots = rt::Json::object();
+    if (auto* g = game::gameClip()) {
+        rec["label"] = g->currentLabel();
+        for (int n = 1; n <= 66; ++n) {
+            if (!g->placed[n]) continue;
+            auto slot = g->slot(n);
+            slots[std::to_string(n)] = slot ? slot->strName : "?";
+        }
+    }
+    rec["slots"] = slots;
+    auto store = rt::SharedObject::getLocal("abcd");
+    rec["saved"] = store->has("saved");
+    rec["labelname"] = store->get("labelname");
+    std::string text = rec.dump() + "\n";
+    int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    // One write of the whole line: a kill leaves either the line or nothing.
+    if (::write(fd, text.data(), text.size()) < 0) std::perror("ironhold-driver: journal");
+    ::close(fd);
 }
 }  // namespace
 
@@ -30,6 +72,7 @@ RunResult runScript(platform::headless::HeadlessHost& host, const DriverOptions&
         std::string line = trimmed(raw);
         if (line.empty()) continue;
         CommandResult r = runCommand(host, line);
+        if (r.outcome == Outcome::Done) appendJournal(lineNo);
         if (r.outcome == Outcome::Restart) return {0, lineNo};
         if (r.outcome == Outcome::Failed) {
             std::fprintf(stderr, "%s:%d: %s\n  failed: %s\n", opts.script.c_str(), lineNo, line.c_str(),

@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""Kills the game at many moments of the walkthrough and checks that a new start keeps its saves.
+
+A reference run of the walkthrough records, after each command, what the game holds (the
+driver's journal, written once the stores are on disk) and how many store-write steps it made.
+Each trial then plays the walkthrough on a fresh data folder and is killed with SIGKILL: at a
+moment of the run's time, or inside a store write (at one step of it, through the preloaded
+shim). The game is started again on the same folder; it must open, continue the saved game,
+and hold every flag and inventory slot of the last command it journalled (or of the command
+after it, which may have reached the disk before the kill). Every store file must still read
+as a JSON object.
+"""
+import argparse
+import concurrent.futures as cf
+import json
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RESUME_TITLE = "wait 5500\nexpect label start\nstate\n"
+RESUME_CONTINUE = ("wait 5500\nexpect label start\nexpect visible gameMc.continuebtn\n"
+                   "tap gameMc.continuebtn\nwait 200\nstate\n")
+
+
+def read_journal(path):
+    recs = []
+    if os.path.exists(path):
+        with open(path) as f:
+            for line in f:
+                if line.endswith("\n"):
+                    recs.append(json.loads(line))
+    return recs
+
+
+class Runner:
+    def __init__(self, driver, script, shim, work):
+        self.driver, self.script, self.shim, self.work = driver, script, shim, work
+        for name, text in (("title.txt", RESUME_TITLE), ("continue.txt", RESUME_CONTINUE)):
+            with open(os.path.join(work, name), "w") as f:
+                f.write(text)
+
+    def env(self, journal, extra=None):
+        e = dict(os.environ)
+        e.pop("IRONHOLD_DRIVER_LOG", None)
+        e["IRONHOLD_DRIVER_JOURNAL"] = journal
+        if self.shim:
+            e["LD_PRELOAD"] = self.shim
+        e.update(extra or {})
+        return e
+
+    def args(self, data, script):
+        return [self.driver, "--data-dir", data, "--manifest-url", "http://127.0.0.1:9/", script]
+
+    def reference(self):
+        data = os.path.join(self.work, "ref")
+        journal, steps = data + ".journal", data + ".steps"
+        t0 = time.monotonic()
+        p = subprocess.run(self.args(data, self.script), env=self.env(journal, {"IRONHOLD_STEP_LOG": steps}),
+                           capture_output=True, text=True, timeout=600)
+        took = time.monotonic() - t0
+        if p.returncode != 0:
+            sys.exit("the walkthrough fails without kills:\n" + p.stderr[-2000:])
+        nsteps = sum(1 for _ in open(steps)) if os.path.exists(steps) else 0
+        return read_journal(journal), took, nsteps
+
+    def trial(self, n, kind, at, ref):
+        data = os.path.join(self.work, "t%03d" % n)
+        journal = data + ".journal"
+        extra = {"IRONHOLD_KILL_STEP": str(at)} if kind == "step" else {}
+        p = subprocess.Popen(self.args(data, self.script), env=self.env(journal, extra),
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if kind == "time":
+            # Wait until the run has journalled `count` commands, then a little longer.
+            count, delay = at
+            seen, deadline = 0, time.monotonic() + 300
+            while seen < count and p.poll() is None and time.monotonic() < deadline:
+                time.sleep(0.0005)
+                try:
+                    with open(journal, "rb") as f:
+                        seen = f.read().count(b"\n")
+                except OSError:
+                    pass
+            time.sleep(delay)
+            p.send_signal(signal.SIGKILL)
+        rc = p.wait()
+        out = {"n": n, "kind": kind, "at": at, "killed": rc == -signal.SIGKILL, "problems": []}
+        if not out["killed"]:
+            out["problems"].append("the run was not killed (exit %s)" % rc)
+            return out
+        out["problems"] += check_resume(self, data, read_journal(journal), ref)
+        shutil.rmtree(data, ignore_errors=True)
+        return out
+
+    def resume(self, data, script):
+        journal = os.path.join(data, "..", os.path.basename(data) + ".resume")
+        p = subprocess.run(self.args(data, os.path.join(self.work, script)), env=self.env(journal),
+                           capture_output=True, text=True, timeout=300)
+        state = None
+        i = p.stdout.find("{")
+        if i >= 0:
+            try:
+                state = json.loads(p.stdout[i:])
+            except ValueError:
+                pass
+        return p.returncode, state, p.stderr
+
+
+def check_resume(runner, data, got, ref):
+    problems = []
+    k = len(got) - 1
+    if got != ref[:len(got)]:
+        problems.append("the killed run's journal differs from the reference run's")
+    before = got[k] if k >= 0 else {"flags": [], "slots": {}, "saved": False, "labelname": None}
+    after = ref[k + 1] if k + 1 < len(ref) else before
+    # Every store left on disk must read.
+    for name in os.listdir(data) if os.path.isdir(data) else []:
+        if name.endswith(".json") and not name.startswith("."):
+            try:
+                with open(os.path.join(data, name)) as f:
+                    if not isinstance(json.load(f), dict):
+                        problems.append("store %s holds no JSON object" % name)
+            except ValueError as e:
+                problems.append("store %s is unreadable: %s" % (name, e))
+    abcd = {}
+    try:
+        with open(os.path.join(data, "abcd.json")) as f:
+            abcd = json.load(f)
+    except (OSError, ValueError):
+        pass
+    saved = isinstance(abcd, dict) and "saved" in abcd
+    if before["saved"] and not saved:
+        problems.append("the save mark was lost (journal line %s)" % before.get("line"))
+    rc, state, err = runner.resume(data, "continue.txt" if saved else "title.txt")
+    if rc != 0 or state is None:
+        problems.append("the new start failed (exit %s): %s" % (rc, err.strip()[-400:]))
+        return problems
+    for line in state.get("log", []):
+        if "Error: store" in line:
+            problems.append("log: " + line)
+    flags = set(state.get("flags", []))
+    for f in before["flags"]:
+        if f not in flags and f in after["flags"]:
+            problems.append("flag %s lost (set before journal line %s)" % (f, before.get("line")))
+    if saved:
+        slots = {str(s["slot"]): s["id"] for s in state.get("inventory", [])}
+        for s in set(before["slots"]) | set(after["slots"]):
+            have = slots.get(s, "empty")
+            allowed = {before["slots"].get(s, "empty"), after["slots"].get(s, "empty")}
+            if have not in allowed:
+                problems.append("slot %s holds %s, expected %s" % (s, have, " or ".join(sorted(allowed))))
+        views = {before.get("labelname"), after.get("labelname")}
+        if state.get("label") not in views:
+            problems.append("continued at %s, saved view %s" % (state.get("label"), " or ".join(map(str, views))))
+    return problems
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--driver", required=True)
+    ap.add_argument("--shim", default="")
+    ap.add_argument("--script", required=True)
+    ap.add_argument("--kills", type=int, default=200)
+    ap.add_argument("--step-share", type=float, default=0.3, help="share of kills inside store writes")
+    ap.add_argument("--seed", type=int, default=20261223)
+    ap.add_argument("--jobs", type=int, default=4)
+    a = ap.parse_args()
+
+    work = tempfile.mkdtemp(prefix="ironhold-crash-")
+    runner = Runner(a.driver, a.script, a.shim, work)
+    ref, took, nsteps = runner.reference()
+    print("reference run: %d commands journalled, %.1f s, %d store-write steps" % (len(ref), took, nsteps))
+
+    rng = random.Random(a.seed)
+    nstep = int(round(a.kills * a.step_share)) if a.shim and nsteps > 0 else 0
+    ntime = a.kills - nstep
+    plan = []
+    # Moments spread over the whole run: in each equal share of its commands, a random command,
+    # then a random delay of up to one command's mean time (a kill may fall in the next one).
+    mean = took / max(1, len(ref))
+    last = max(1, len(ref) - 6)
+    for i in range(ntime):
+        plan.append(("time", (int(last * (i + rng.random()) / ntime), round(rng.random() * mean, 4))))
+    for i in range(nstep):
+        plan.append(("step", 1 + int(nsteps * (i + rng.random()) / nstep) % nsteps))
+
+    results = []
+    with cf.ThreadPoolExecutor(max_workers=a.jobs) as pool:
+        futures = [pool.submit(runner.trial, n, kind, at, ref) for n, (kind, at) in enumerate(plan)]
+        for f in cf.as_completed(futures):
+            results.append(f.result())
+    results.sort(key=lambda r: r["n"])
+    killed = [r for r in results if r["killed"]]
+    bad = [r for r in results if r["problems"]]
+    resumed = len(killed) - len([r for r in killed if any("new start failed" in p for p in r["problems"])])
+    for r in bad:
+        more = len(r["problems"]) - 6
+        print("trial %d (%s %s): %s%s" % (r["n"], r["kind"], r["at"], "; ".join(r["problems"][:6]),
+                                         "; and %d more" % more if more > 0 else ""))
+    print("kills: %d of %d (%d by time, %d inside store writes); resumed: %d; trials with a loss or fault: %d"
+          % (len(killed), len(results), len([r for r in killed if r["kind"] == "time"]),
+             len([r for r in killed if r["kind"] == "step"]), resumed, len(bad)))
+    if not bad:
+        shutil.rmtree(work, ignore_errors=True)
+    else:
+        print("data folders kept in " + work)
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
