@@ -52,7 +52,7 @@ int numberIn(const std::string& name) {
 
 }  // namespace
 
-void drawClip(rt::Canvas& c, const ClipSpec& s, int frame, const rt::DisplayObject& self) {
+void drawClip(rt::Canvas& c, const ClipRow& s, int frame, const rt::DisplayObject& self) {
     const rt::Rect& r = s.box;
     if (s.blankFirstFrame && frame <= 1) return;
     std::string cap = s.caption;

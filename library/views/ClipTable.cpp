@@ -4,13 +4,13 @@
 
 namespace library::views {
 
-void addClip(const ClipSpec& spec) {
-    auto shared = std::make_shared<const ClipSpec>(spec);
+void addClip(const ClipRow& row) {
+    auto shared = std::make_shared<const ClipRow>(row);
     rt::SymbolDef def;
-    def.name = spec.symbol;
-    def.totalFrames = spec.frames < 1 ? 1 : spec.frames;
-    def.labels = spec.labels;
-    for (const Part& p : spec.parts) {
+    def.name = row.symbol;
+    def.totalFrames = row.frames < 1 ? 1 : row.frames;
+    def.labels = row.labels;
+    for (const Part& p : row.parts) {
         rt::ChildPlacement cp;
         cp.instanceName = p.name;
         cp.symbol = p.symbol;
@@ -21,25 +21,25 @@ void addClip(const ClipSpec& spec) {
         cp.scaleX = cp.scaleY = p.scale;
         def.children.push_back(std::move(cp));
     }
-    for (const rt::ChildPlacement& cp : spec.extra) def.children.push_back(cp);
-    if (spec.look != Look::None) {
+    for (const rt::ChildPlacement& cp : row.extra) def.children.push_back(cp);
+    if (row.look != Look::None) {
         def.draw = [shared](rt::Canvas& c, int frame, const rt::DisplayObject& self) {
             drawClip(c, *shared, frame, self);
         };
-        rt::Rect box = spec.box;
-        bool blank = spec.blankFirstFrame;
+        rt::Rect box = row.box;
+        bool blank = row.blankFirstFrame;
         def.bounds = [box, blank](int frame) { return blank && frame <= 1 ? rt::Rect{} : box; };
     } else {
         def.bounds = [](int) { return rt::Rect{}; };
     }
-    def.staticArt = def.totalFrames == 1 && spec.note.empty();
-    def.buttonMode = spec.buttonMode;
-    def.mouseChildren = spec.mouseChildren;
+    def.staticArt = def.totalFrames == 1 && row.note.empty();
+    def.buttonMode = row.buttonMode;
+    def.mouseChildren = row.mouseChildren;
     rt::Library::instance().addSymbol(std::move(def));
 }
 
-void addClips(const std::vector<ClipSpec>& specs) {
-    for (const ClipSpec& s : specs) addClip(s);
+void addClips(const std::vector<ClipRow>& rows) {
+    for (const ClipRow& s : rows) addClip(s);
 }
 
 }  // namespace library::views

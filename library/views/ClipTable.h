@@ -34,8 +34,8 @@ struct Part {
     double scale = 1;
 };
 
-struct ClipSpec {
-    ClipSpec(std::string sym, int n, std::vector<rt::FrameLabel> lab, rt::Rect b, std::string cap, Look lk)
+struct ClipRow {
+    ClipRow(std::string sym, int n, std::vector<rt::FrameLabel> lab, rt::Rect b, std::string cap, Look lk)
         : symbol(std::move(sym)), frames(n), labels(std::move(lab)), box(b), caption(std::move(cap)), look(lk) {}
     std::string symbol;
     int frames = 1;
@@ -58,8 +58,8 @@ struct ClipSpec {
 };
 
 // Registers the symbol of a row (replacing one of the same name).
-void addClip(const ClipSpec& spec);
-void addClips(const std::vector<ClipSpec>& specs);
+void addClip(const ClipRow& row);
+void addClips(const std::vector<ClipRow>& rows);
 
 // Parts placed on every frame of a clip of n frames.
 inline Part onAll(std::string name, std::string symbol, int frames, double x, double y) {
@@ -67,7 +67,7 @@ inline Part onAll(std::string name, std::string symbol, int frames, double x, do
 }
 
 // The drawing of a row (ClipArt.cpp).
-void drawClip(rt::Canvas& c, const ClipSpec& spec, int frame, const rt::DisplayObject& self);
+void drawClip(rt::Canvas& c, const ClipRow& row, int frame, const rt::DisplayObject& self);
 
 // Family registrations (one file each).
 void registerPartSymbols();

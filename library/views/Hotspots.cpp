@@ -103,7 +103,7 @@ rt::ChildPlacement hotspot(const std::string& name, const std::string& symbol, O
 
 void registerHotspotSymbols() {
     for (const char* sym : {kHotspot, kHotspotStill}) {
-        ClipSpec s(sym, 1, {}, {}, "", Look::None);
+        ClipRow s(sym, 1, {}, {}, "", Look::None);
         s.mouseChildren = false;
         addClip(s);
     }

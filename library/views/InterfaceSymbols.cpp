@@ -6,7 +6,7 @@
 namespace library::views {
 
 void registerInterfaceSymbols() {
-    std::vector<ClipSpec> clips;
+    std::vector<ClipRow> clips;
     const std::pair<const char*, const char*> links[] = {
         {"DuplicateItemsFolderram_14", "our site"},  {"DuplicateItemsFolderram_275", "our site"},
         {"DuplicateItemsFolderram_17", "our studio"}, {"web03_24", "our games"},
@@ -23,7 +23,7 @@ void registerInterfaceSymbols() {
     const std::vector<std::string> walkthrough = {"Walkthrough", "\u653B\u7565", "\u653B\u7565",
                                                   "\u041F\u0440\u043E\u0445\u043E\u0436\u0434\u0435\u043D\u0438\u0435",
                                                   "Soluzione"};
-    ClipSpec walk{"Symbol1copy14_237", 5, {}, {0, 0, 150, 40}, "", Look::Button};
+    ClipRow walk{"Symbol1copy14_237", 5, {}, {0, 0, 150, 40}, "", Look::Button};
     walk.frameCaptions = walkthrough;
     clips.push_back(walk);
     clips.push_back({"Symbol60copy_222", 1, {}, {0, 0, 150, 40}, "More games", Look::Button});
@@ -33,21 +33,21 @@ void registerInterfaceSymbols() {
                                             "\u7262\u623F\u5927\u9003\u812B",
                                             "\u041F\u043E\u0431\u0435\u0433 \u0438\u0437 \u043A\u0430\u043C\u0435\u0440\u044B",
                                             "Fuga dalla cella"};
-    ClipSpec logo{"gregerg_18", 5, {}, {0, 0, 360, 30}, "", Look::Picture};
+    ClipRow logo{"gregerg_18", 5, {}, {0, 0, 360, 30}, "", Look::Picture};
     logo.frameCaptions = title;
     clips.push_back(logo);
     // The chosen language.
     const std::vector<std::string> language = {"English", "\u7B80\u4F53\u4E2D\u6587", "\u7E41\u9AD4\u4E2D\u6587",
                                                "\u0420\u0443\u0441\u0441\u043A\u0438\u0439", "Italiano"};
-    ClipSpec sub{"Symbol5copy18_249", 5, {}, {0, 0, 140, 30}, "", Look::Picture};
+    ClipRow sub{"Symbol5copy18_249", 5, {}, {0, 0, 140, 30}, "", Look::Picture};
     sub.frameCaptions = language;
     clips.push_back(sub);
 
-    ClipSpec vignette{"sprite1023_431", 1, {}, {0, 0, 800, 480}, "", Look::Vignette};
+    ClipRow vignette{"sprite1023_431", 1, {}, {0, 0, 800, 480}, "", Look::Vignette};
     vignette.mouseChildren = false;
     clips.push_back(vignette);
 
-    ClipSpec info{"Symbol7copy16_238", 2, {}, {0, 0, 300, 170}, "", Look::Box};
+    ClipRow info{"Symbol7copy16_238", 2, {}, {0, 0, 300, 170}, "", Look::Box};
     info.blankFirstFrame = true;
     info.note = "Ironhold: find the way out of the cell.";
     info.noteFrom = 2;

@@ -19,24 +19,24 @@ std::vector<Part> join(std::vector<Part> a, const std::vector<Part>& b) {
     return a;
 }
 
-ClipSpec dialLock(const std::string& symbol, int frames, int dials, const char* dial, const std::string& caption,
+ClipRow dialLock(const std::string& symbol, int frames, int dials, const char* dial, const std::string& caption,
                   std::vector<Part> openParts) {
     double width = dials * 60 + 40;
-    ClipSpec s{symbol, frames, {}, {0, 0, width, 240}, caption, Look::Box};
+    ClipRow s{symbol, frames, {}, {0, 0, width, 240}, caption, Look::Box};
     s.parts = join(row("N", dials, dial, 1, 1, 27, 120, 60), openParts);
     return s;
 }
 
-ClipSpec twelveSwitches(const std::string& symbol, bool withSocket) {
-    ClipSpec s{symbol, 3, {}, {0, 0, 560, 220}, "switch panel", Look::Box};
+ClipRow twelveSwitches(const std::string& symbol, bool withSocket) {
+    ClipRow s{symbol, 3, {}, {0, 0, 560, 220}, "switch panel", Look::Box};
     s.parts.push_back({"cover", kCover, 1, 1, 0, 0});
     s.parts = join(s.parts, row("N", 12, kToggle, 2, 3, 18, 110, 45));
     if (withSocket) s.parts.push_back(onAll("socket", "Symbol17_304", 3, 230, 20));
     return s;
 }
 
-ClipSpec knobLock(const std::string& symbol, const std::string& caption) {
-    ClipSpec s{symbol, 3, {}, {0, 0, 400, 200}, caption, Look::Box};
+ClipRow knobLock(const std::string& symbol, const std::string& caption) {
+    ClipRow s{symbol, 3, {}, {0, 0, 400, 200}, caption, Look::Box};
     s.parts = join(row("B", 4, kKnob, 1, 3, 28, 50, 94), row("C", 4, kTapArea, 1, 1, 28, 130, 94));
     return s;
 }
@@ -44,7 +44,7 @@ ClipSpec knobLock(const std::string& symbol, const std::string& caption) {
 }  // namespace
 
 void registerLockSymbols() {
-    std::vector<ClipSpec> locks = {
+    std::vector<ClipRow> locks = {
         dialLock("Symbol2copy10_84", 20, 8, kDial10, "locker lock", {{"oc", itemSymbol(7), 20, 20, 233, 100}}),
         dialLock("SDSD_109", 16, 8, kDial9, "drawer lock", {{"oc", itemSymbol(10), 16, 16, 233, 100}}),
         dialLock("Symbol3copy_166", 17, 4, kDial9, "window box", {{"oc", itemSymbol(25), 17, 17, 40, 150}}),
@@ -60,7 +60,7 @@ void registerLockSymbols() {
         knobLock("dds_371", "post box"),
     };
     // Hints painted inside the opened locks.
-    for (ClipSpec& s : locks) {
+    for (ClipRow& s : locks) {
         if (s.symbol == "Symbol3copy_166") { s.note = kKnobPiece3; s.noteFrom = 17; }
         if (s.symbol == "Symbol12_309") { s.note = kKnobPiece2; s.noteFrom = 20; }
     }

@@ -8,55 +8,55 @@
 namespace library::views {
 
 void registerMoverSymbols() {
-    std::vector<ClipSpec> clips;
+    std::vector<ClipRow> clips;
 
-    ClipSpec matchBox{"Match_Box_133", 51, {}, {0, 0, 130, 80}, "match box", Look::Box};
+    ClipRow matchBox{"Match_Box_133", 51, {}, {0, 0, 130, 80}, "match box", Look::Box};
     matchBox.parts = {onAll("mc", kMoveSpot, 51, 20, 14)};
     clips.push_back(matchBox);
 
-    ClipSpec mattress{"Symbol106_169", 4, {}, {0, 0, 240, 120}, "mattress corner", Look::Box};
+    ClipRow mattress{"Symbol106_169", 4, {}, {0, 0, 240, 120}, "mattress corner", Look::Box};
     mattress.parts = {onAll("mc", kMoveSpot, 4, 12, 40), {"oc", itemSymbol(13), 4, 4, 160, 44}};
     clips.push_back(mattress);
 
-    ClipSpec bricks{"Symbol8copy4_320", 3, {}, {0, 0, 260, 200}, "loose bricks", Look::Box};
+    ClipRow bricks{"Symbol8copy4_320", 3, {}, {0, 0, 260, 200}, "loose bricks", Look::Box};
     bricks.parts = {{"mc", kMoveSpot, 1, 1, 20, 70}, {"mc1", kMoveSpot, 2, 2, 150, 70}};
     clips.push_back(bricks);
 
-    ClipSpec lever{"XXZXcopy_364", 3, {}, {0, 0, 160, 220}, "lever", Look::Box};
+    ClipRow lever{"XXZXcopy_364", 3, {}, {0, 0, 160, 220}, "lever", Look::Box};
     lever.parts = {{"mc", kMoveSpot, 1, 2, 35, 90}};
     lever.note = "down";
     lever.noteFrom = 2;
     clips.push_back(lever);
 
-    ClipSpec cable{"Wire_Puzzlecopy_294", 2, {}, {0, 0, 140, 60}, "cable lamp", Look::Box};
+    ClipRow cable{"Wire_Puzzlecopy_294", 2, {}, {0, 0, 140, 60}, "cable lamp", Look::Box};
     cable.note = "power";
     cable.noteFrom = 2;
     clips.push_back(cable);
 
-    ClipSpec springBox{"Symbol6_194", 15, {}, {0, 0, 220, 150}, "box", Look::Box};
+    ClipRow springBox{"Symbol6_194", 15, {}, {0, 0, 220, 150}, "box", Look::Box};
     springBox.parts = {{"oc", itemSymbol(5), 15, 15, 83, 60}};
     clips.push_back(springBox);
 
     // The cell door; open, its doorway leads down the corridor to the gate lock.
-    ClipSpec door{"Zzzasx_279", 25, {}, {0, 0, 300, 400}, "cell door", Look::Box};
+    ClipRow door{"Zzzasx_279", 25, {}, {0, 0, 300, 400}, "cell door", Look::Box};
     door.extra = {hotspot("zoom75", kHotspot, rectOutline(60, 60, 180, 300), "corridor", 25, 25)};
     clips.push_back(door);
 
-    ClipSpec shelf{"Symbol88copy3_197", 1, {}, {0, 0, 180, 50}, "high shelf", Look::Box};
+    ClipRow shelf{"Symbol88copy3_197", 1, {}, {0, 0, 180, 50}, "high shelf", Look::Box};
     shelf.buttonMode = true;
     clips.push_back(shelf);
 
-    ClipSpec fuseDoor{"Symbol88copy4_348", 1, {}, {0, 0, 130, 110}, "fuse box", Look::Box};
+    ClipRow fuseDoor{"Symbol88copy4_348", 1, {}, {0, 0, 130, 110}, "fuse box", Look::Box};
     fuseDoor.buttonMode = true;
     clips.push_back(fuseDoor);
 
-    ClipSpec gate{"ddscopy_343", 20, {{"end", 19}}, {0, 0, 340, 400}, "corridor gate", Look::Box};
+    ClipRow gate{"ddscopy_343", 20, {{"end", 19}}, {0, 0, 340, 400}, "corridor gate", Look::Box};
     gate.parts = {onAll("B", kBackdrop, 20, 120, 40), {"mc", kMoveSpot, 19, 19, 125, 250}};
     clips.push_back(gate);
 
     clips.push_back({"Symbol28copy4_395", 17, {}, {0, 0, 160, 90}, "corridor", Look::Box});
 
-    ClipSpec ending{"sdkccopy3_313", 55, {}, {0, 0, 800, 480}, "free!", Look::Box};
+    ClipRow ending{"sdkccopy3_313", 55, {}, {0, 0, 800, 480}, "free!", Look::Box};
     ending.blankFirstFrame = true;
     clips.push_back(ending);
 

@@ -7,7 +7,7 @@
 namespace library::views {
 
 void registerPanelSymbols() {
-    ClipSpec panel{"Symbol6copy10_178", 2, {}, {0, 0, 560, 330}, "switch panel", Look::Box};
+    ClipRow panel{"Symbol6copy10_178", 2, {}, {0, 0, 560, 330}, "switch panel", Look::Box};
     // A fixed scatter of the 24 switches over a 6 by 4 grid, so the numbers must be searched.
     static const int kCellOf[24] = {13, 2, 20, 7, 16, 0, 22, 9, 4, 18, 11, 1, 15, 23, 6, 10, 19, 3, 14, 8, 21, 5, 17, 12};
     for (int n = 1; n <= 24; ++n) {

@@ -36,7 +36,7 @@ const char* itemCaption(int item) {
 std::string itemSymbol(int item) { return "SceneItem" + std::to_string(item); }
 
 void registerPartSymbols() {
-    std::vector<ClipSpec> parts = {
+    std::vector<ClipRow> parts = {
         {kDial10, 10, {}, {0, 0, 46, 56}, "", Look::Dial},
         {kDial9, 9, {}, {0, 0, 46, 56}, "", Look::Dial},
         {kToggle, 2, {}, {0, 0, 36, 60}, "", Look::Switch},

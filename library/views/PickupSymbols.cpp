@@ -6,19 +6,19 @@
 namespace library::views {
 
 void registerPickupSymbols() {
-    std::vector<ClipSpec> clips;
+    std::vector<ClipRow> clips;
     const std::pair<const char*, int> freeStanding[] = {
         {"Symbol4_350", 1},   {"Symbol18_351", 3},  {"Symbol20_352", 4},  {"Symbol62_145", 12},
         {"Symbol119_397", 15}, {"Symbol59_359", 18}, {"Symbol71_360", 19}, {"Symbol74_312", 22},
         {"Symbol86_362", 23},
     };
     for (auto [sym, item] : freeStanding) {
-        ClipSpec s{sym, 1, {}, {}, "", Look::None};
+        ClipRow s{sym, 1, {}, {}, "", Look::None};
         s.parts = {{"oc", itemSymbol(item), 1, 1, 0, 0}};
         clips.push_back(s);
     }
     // The poster: plate 2 behind a torn corner that goes with it.
-    ClipSpec poster{"jhi_91", 1, {}, {0, 0, 220, 280}, "poster", Look::Box};
+    ClipRow poster{"jhi_91", 1, {}, {0, 0, 220, 280}, "poster", Look::Box};
     poster.parts = {{"oc", itemSymbol(2), 1, 1, 30, 190}, {"C", kCompanion, 1, 1, 100, 196}};
     clips.push_back(poster);
 

@@ -25,7 +25,7 @@ const std::vector<ViewPicture>& viewPictures() {
 
 void registerViewArt() {
     for (const ViewPicture& p : viewPictures()) {
-        ClipSpec s(viewArtSymbol(p.view), 1, {}, {0, 0, p.width, 40}, "", Look::Note);
+        ClipRow s(viewArtSymbol(p.view), 1, {}, {0, 0, p.width, 40}, "", Look::Note);
         s.note = p.text;
         s.noteFrom = 1;
         s.mouseChildren = false;

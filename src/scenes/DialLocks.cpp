@@ -2,22 +2,22 @@
 
 namespace scenes {
 
-DialLock::DialLock(DialLockSpec spec) : spec_(std::move(spec)) {
+DialLock::DialLock(DialLockRule rule) : rule_(std::move(rule)) {
     script(1, [this] {
         stop();
-        if (flag(spec_.solved)) {
-            gotoAndStop(spec_.openFrame);
+        if (flag(rule_.solved)) {
+            gotoAndStop(rule_.openFrame);
             return;
         }
-        for (size_t i = 0; i < spec_.code.size(); ++i)
+        for (size_t i = 0; i < rule_.code.size(); ++i)
             onTap(dialName(i), [this](const std::string& d) { clickFun2(d); });
     });
     script(2, [] { blockInput(); });
-    script(spec_.openFrame - 1, [] { unblockInput(); });
-    script(spec_.openFrame, [this] {
+    script(rule_.openFrame - 1, [] { unblockInput(); });
+    script(rule_.openFrame, [this] {
         stop();
-        for (int item : spec_.drops) dropItem(item);
-        for (const auto& [object, offer] : spec_.offers) armPickup(offer, object);
+        for (int item : rule_.drops) dropItem(item);
+        for (const auto& [object, offer] : rule_.offers) armPickup(offer, object);
     });
 }
 
@@ -27,13 +27,13 @@ void DialLock::clickFun2(const std::string& dial) {
 }
 
 void DialLock::clickFun21() {
-    for (size_t i = 0; i < spec_.code.size(); ++i) {
+    for (size_t i = 0; i < rule_.code.size(); ++i) {
         auto d = part(dialName(i));
-        if (!d || d->currentFrame() != spec_.code[i]) return;
+        if (!d || d->currentFrame() != rule_.code[i]) return;
     }
-    if (!spec_.extra.empty() && !flag(spec_.extra)) return;
-    saveFlag(spec_.solved);
-    for (size_t i = 0; i < spec_.code.size(); ++i) stopTaps(dialName(i));
+    if (!rule_.extra.empty() && !flag(rule_.extra)) return;
+    saveFlag(rule_.solved);
+    for (size_t i = 0; i < rule_.code.size(); ++i) stopTaps(dialName(i));
     after(300, [this] { gotoAndPlay(2); });
 }
 
@@ -52,7 +52,7 @@ DFDFD_99::DFDFD_99()
     : DialLock({{6, 1, 7, 2, 8, 3, 4, 5}, "i13_Hit", "num4_Corrected", 20, {},
                 {{"oc", {9, "coin_taken4"}}, {"oc1", {17, "ky_taken4"}}}}) {}
 
-void DFDFD_99::takeFun() { take(spec().offers[1].second, "oc1"); }
+void DFDFD_99::takeFun() { take(rule().offers[1].second, "oc1"); }
 
 Symbol12_309::Symbol12_309() : DialLock({{4, 1, 2, 2, 3}, "i20_Hit", "num6_Corrected", 20, {}, {}}) {}
 

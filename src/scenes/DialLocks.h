@@ -9,27 +9,27 @@
 
 namespace scenes {
 
-struct DialLockSpec {
+struct DialLockRule {
     std::vector<int> code;      // frame each dial must show
     std::string extra;          // flag that must also be true ("" for none)
     std::string solved;         // flag saved when the lock opens
     int openFrame = 0;          // last frame; the opening runs from 2 to openFrame - 1
     std::vector<int> drops;     // items dropped from the inventory on the open frame
-    std::vector<std::pair<std::string, PickupSpec>> offers;  // object name, what it gives
+    std::vector<std::pair<std::string, PickupOffer>> offers;  // object name, what it gives
 };
 
 class DialLock : public SceneClip {
   public:
-    explicit DialLock(DialLockSpec spec);
+    explicit DialLock(DialLockRule rule);
     // Tap on a dial: advances it, then checks.
     void clickFun2(const std::string& dial);
     // The check; opens the lock when the code and the extra condition hold.
     void clickFun21();
-    const DialLockSpec& spec() const { return spec_; }
+    const DialLockRule& rule() const { return rule_; }
 
   private:
     std::string dialName(size_t i) const { return "N" + std::to_string(i + 1); }
-    DialLockSpec spec_;
+    DialLockRule rule_;
 };
 
 class Symbol2copy10_84 : public DialLock { public: Symbol2copy10_84(); };

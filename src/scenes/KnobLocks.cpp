@@ -4,21 +4,21 @@ namespace scenes {
 
 const int KnobLock::kCode[4] = {3, 6, 8, 5};
 
-KnobLock::KnobLock(KnobLockSpec spec) : spec_(std::move(spec)) {
+KnobLock::KnobLock(KnobLockRule rule) : rule_(std::move(rule)) {
     script(1, [this] {
         stop();
-        if (flag(spec_.second)) gotoAndStop(3);
-        else if (flag(spec_.first)) gotoAndStop(2);
-        if (spec_.armWhenOpen || currentFrame() == 1) armAreas();
+        if (flag(rule_.second)) gotoAndStop(3);
+        else if (flag(rule_.first)) gotoAndStop(2);
+        if (rule_.armWhenOpen || currentFrame() == 1) armAreas();
     });
     script(2, [this] {
         stop();
-        saveFlag(spec_.second);
+        saveFlag(rule_.second);
         gotoView("zoom30");
     });
     script(3, [this] {
         stop();
-        if (spec_.onwardFromOpen) gotoView("zoom30");
+        if (rule_.onwardFromOpen) gotoView("zoom30");
     });
 }
 
@@ -38,7 +38,7 @@ void KnobLock::clickFun() {
         if (!knob || knob->currentFrame() != kCode[i]) return;
     }
     if (!flag("D1_opened")) return;
-    saveFlag(spec_.first);
+    saveFlag(rule_.first);
     removeList();
     gotoAndStop(2);
 }

@@ -5,7 +5,7 @@
 
 namespace scenes {
 
-struct KnobLockSpec {
+struct KnobLockRule {
     std::string first;      // saved when the knobs show the code
     std::string second;     // saved on frame 2
     bool onwardFromOpen;    // frame 3 sends the game on as well
@@ -14,7 +14,7 @@ struct KnobLockSpec {
 
 class KnobLock : public SceneClip {
   public:
-    explicit KnobLock(KnobLockSpec spec);
+    explicit KnobLock(KnobLockRule rule);
     void clickFun3(const std::string& area);
     void clickFun();
     void removeList();
@@ -22,7 +22,7 @@ class KnobLock : public SceneClip {
 
   private:
     void armAreas();
-    KnobLockSpec spec_;
+    KnobLockRule rule_;
 };
 
 class jjkkjjkjkjkjk_379 : public KnobLock { public: jjkkjjkjkjkjk_379(); };

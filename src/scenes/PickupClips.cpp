@@ -2,10 +2,10 @@
 
 namespace scenes {
 
-FreePickup::FreePickup(PickupSpec spec) : spec_(std::move(spec)) {
+FreePickup::FreePickup(PickupOffer offer) : given_(std::move(offer)) {
     script(1, [this] {
         stop();
-        armPickup(spec_);
+        armPickup(given_);
     });
 }
 

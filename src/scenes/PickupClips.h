@@ -7,9 +7,9 @@ namespace scenes {
 
 class FreePickup : public SceneClip {
   public:
-    explicit FreePickup(PickupSpec spec);
+    explicit FreePickup(PickupOffer offer);
   private:
-    PickupSpec spec_;
+    PickupOffer given_;
 };
 
 class MirrorClip : public SceneClip {
@@ -18,7 +18,7 @@ class MirrorClip : public SceneClip {
 };
 
 #define IRONHOLD_PICKUP(Name, ...) \
-    class Name : public FreePickup { public: Name() : FreePickup(PickupSpec{__VA_ARGS__}) {} };
+    class Name : public FreePickup { public: Name() : FreePickup(PickupOffer{__VA_ARGS__}) {} };
 IRONHOLD_PICKUP(Symbol4_350, 1, "P_taken1")
 IRONHOLD_PICKUP(jhi_91, 2, "P_taken2", true)
 IRONHOLD_PICKUP(Symbol18_351, 3, "P_taken3")

@@ -8,32 +8,32 @@
 
 namespace scenes {
 
-void SceneClip::armPickup(const PickupSpec& spec, const std::string& object) {
+void SceneClip::armPickup(const PickupOffer& offer, const std::string& object) {
     auto oc = getChildByName(object);
     if (!oc) return;
-    auto companion = spec.companion ? getChildByName("C") : nullptr;
-    if (object == "oc") offer_ = spec;
-    if (flag(spec.flag)) {
+    auto companion = offer.companion ? getChildByName("C") : nullptr;
+    if (object == "oc") offer_ = offer;
+    if (flag(offer.flag)) {
         oc->setVisible(false);
         if (companion) companion->setVisible(false);
         return;
     }
     if (object == "oc") onTap(object, [this](const std::string&) { takeFun1(); });
-    else onTap(object, [this, spec](const std::string& name) { take(spec, name); });
+    else onTap(object, [this, offer](const std::string& name) { take(offer, name); });
 }
 
 void SceneClip::takeFun1() { take(offer_, "oc"); }
 
-void SceneClip::take(const PickupSpec& spec, const std::string& object) {
+void SceneClip::take(const PickupOffer& offer, const std::string& object) {
     auto oc = getChildByName(object);
     if (!oc || !oc->visible()) return;
     playEffect("itemcollect");
-    if (auto* g = game()) g->clickFunction(spec.item, spec.flag);
+    if (auto* g = game()) g->clickFunction(offer.item, offer.flag);
     oc->setVisible(false);
-    if (spec.companion)
+    if (offer.companion)
         if (auto c = getChildByName("C")) c->setVisible(false);
     stopTaps(object);
-    switch (spec.extra) {
+    switch (offer.extra) {
         case PickupExtra::None:
             break;
         case PickupExtra::Interstitial:

@@ -16,7 +16,7 @@ namespace scenes {
 // What a pickup hands out: the item number, its pickup flag, whether a companion picture `C`
 // goes with the object, and what the tap asks for besides.
 enum class PickupExtra { None, Interstitial, Promotion };
-struct PickupSpec {
+struct PickupOffer {
     int item = 0;
     std::string flag;
     bool companion = false;
@@ -56,9 +56,9 @@ class SceneClip : public rt::MovieClip {
     void script(int frame, std::function<void()> fn);
 
     // Offers an object: hidden when its pickup flag is set, else clickable. The object `oc`
-    // is handled by takeFun1; other objects (a second one) by take(spec, name).
-    void armPickup(const PickupSpec& spec, const std::string& object = "oc");
-    void take(const PickupSpec& spec, const std::string& object);
+    // is handled by takeFun1; other objects (a second one) by take(offer, name).
+    void armPickup(const PickupOffer& offer, const std::string& object = "oc");
+    void take(const PickupOffer& offer, const std::string& object);
 
     // Makes the child clickable (hand cursor) and calls fn on each tap on it. Arming the same
     // child again replaces the earlier handler, so a frame shown twice never taps twice.
@@ -78,7 +78,7 @@ class SceneClip : public rt::MovieClip {
         std::uint64_t id = 0;
     };
     std::map<std::string, Tap> taps_;
-    PickupSpec offer_;
+    PickupOffer offer_;
 };
 
 }  // namespace scenes

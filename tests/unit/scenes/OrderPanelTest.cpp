@@ -24,7 +24,9 @@ TEST(OrderRule, NamesMustMatchWholeNotAsPrefixesOfText) {
         Press p = Press::Wrong;
         for (const std::string& s : c.presses) p = rule.press(s);
         EXPECT_EQ(p, c.last) << c.presses.size() << " presses ending " << c.presses.back();
-        if (p == Press::Wrong) EXPECT_EQ(rule.entered(), "");
+        if (p == Press::Wrong) {
+            EXPECT_EQ(rule.entered(), "");
+        }
     }
     scenes::OrderRule four;
     four.reset(4);
@@ -50,9 +52,14 @@ TEST_F(OrderPanelTest, RightOrderSolvesThePanelAndShowsItsPicture) {
     EXPECT_TRUE(find(std::string(kPanel) + ".B")->visible());
     for (int n = 1; n <= 24; ++n) {
         tap(sw(n), 0);
-        if (n == 1) EXPECT_FALSE(find(std::string(kPanel) + ".B")->visible());
-        if (n > 1) EXPECT_EQ(frameOf(sw(n - 1)), 3);
-        if (n < 24) EXPECT_EQ(frameOf(sw(n)), 2);
+        if (n == 1) {
+            EXPECT_FALSE(find(std::string(kPanel) + ".B")->visible());
+        } else {
+            EXPECT_EQ(frameOf(sw(n - 1)), 3);
+        }
+        if (n < 24) {
+            EXPECT_EQ(frameOf(sw(n)), 2);
+        }
     }
     EXPECT_TRUE(flag("puzzlesolved5"));
     EXPECT_EQ(saved("puzzlesolved5"), rt::Json(true));

@@ -39,9 +39,10 @@ TEST_F(ViewLayoutTest, HotspotsOfAViewDoNotOverlapOneAnother) {
     };
     for (size_t i = 0; i < spots.size(); ++i)
         for (size_t j = i + 1; j < spots.size(); ++j)
-            if (spots[i].view == spots[j].view)
+            if (spots[i].view == spots[j].view) {
                 EXPECT_FALSE(box(spots[i].outline).intersects(box(spots[j].outline)))
                     << spots[i].view << ": " << spots[i].name << " and " << spots[j].name;
+            }
 }
 
 // The clips a player taps or drops onto stand free in their views.
