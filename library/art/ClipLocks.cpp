@@ -68,7 +68,6 @@ void dialLock(rt::Canvas& c, const ClipFrame& f, Body body, int dials, Inside in
         rt::Rect strip{r.x + 18, r.y + 110, dials * 60.0 + 4, 74};
         fillRound(c, strip, 8, col(0x0b0c0e));
         strokeRound(c, strip, 8, col(0xffffff, 0.15), 1.5);
-        text(c, "\u25b2", r.x + r.width / 2, r.y + 190, 12, pal::kWarm, Align::Center);
     } else {
         // The edge of the swung door.
         fillRect(c, {door.right() - 6, door.y, 6, door.height}, col(0x000000, 0.5));

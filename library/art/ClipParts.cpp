@@ -31,11 +31,7 @@ void dial(rt::Canvas& c, const ClipFrame& f) {
     rt::Gradient g = vertical(drum.y, drum.bottom(), 0x6e675a, 0x6e675a);
     g.stops = {{0, col(0x6e675a)}, {0.3, col(0xefe8d6)}, {0.7, col(0xefe8d6)}, {1, col(0x6e675a)}};
     fillRound(c, drum, 4, g);
-    int n = f.frame, top = f.frames;
-    int prev = n == 1 ? top : n - 1, next = n == top ? 1 : n + 1;
-    text(c, std::to_string(prev), r.x + r.width / 2, drum.y - 6, 12, 0x6e675a, Align::Center, true);
-    text(c, std::to_string(next), r.x + r.width / 2, drum.bottom() - 10, 12, 0x6e675a, Align::Center, true);
-    text(c, std::to_string(n), r.x + r.width / 2, r.y + r.height / 2 - 15, 26, pal::kInk, Align::Center, true);
+    text(c, std::to_string(f.frame), r.x + r.width / 2, r.y + r.height / 2 - 17, 30, pal::kInk, Align::Center, true);
     line(c, r.x + 2, r.y + r.height / 2, r.x + 6, r.y + r.height / 2, col(pal::kWarm), 3);
     line(c, r.right() - 6, r.y + r.height / 2, r.right() - 2, r.y + r.height / 2, col(pal::kWarm), 3);
     strokeRound(c, r, 6, col(0x000000, 0.8), 2);
@@ -234,7 +230,17 @@ void languageTag(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     fillRound(c, r, 6, col(0x0b0c0f, 0.75));
     strokeRound(c, r, 6, col(pal::kWarm, 0.6), 1.5);
-    text(c, "\U0001F310", r.x + 16, r.y + 5, 15, pal::kWarm, Align::Center, false);
+    // A small globe.
+    double gx = r.x + 16, gy = r.y + r.height / 2;
+    c.beginPath();
+    c.arc(gx, gy, 8, 0, 6.2832);
+    c.moveTo(gx - 8, gy);
+    c.lineTo(gx + 8, gy);
+    c.moveTo(gx + 3.5, gy - 7);
+    c.ellipse(gx, gy, 3.5, 8);
+    c.setStroke(col(pal::kWarm));
+    c.setLineWidth(1.4);
+    c.stroke();
     text(c, f.caption, r.x + r.width / 2 + 10, r.y + 6, 15, pal::kChalk, Align::Center, true);
 }
 

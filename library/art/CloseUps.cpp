@@ -113,15 +113,21 @@ void knobSign(rt::Canvas& c, double cx, double cy, const std::string& numeral, i
         fillRound(c, {cx - 70 * s, cy - 46 * s, 140 * s, 92 * s}, 8 * s, vertical(cy - 46 * s, cy + 46 * s, pal::kPaper, 0xcfc3a4));
         strokeRound(c, {cx - 70 * s, cy - 46 * s, 140 * s, 92 * s}, 8 * s, col(0x000000, 0.45), 1.5 * s);
     }
-    // A knob with its pointer, the numeral of the knob and the number it must point to.
+    // A knob with the numeral of the knob in it, its pointer on top, and the number it must point to.
     double kx = cx - 34 * s;
     c.beginPath();
-    c.arc(kx, cy, 24 * s, 0, 6.2832);
+    c.arc(kx, cy, 26 * s, 0, 6.2832);
     c.setStroke(col(ink));
     c.setLineWidth(3 * s);
     c.stroke();
-    line(c, kx, cy, kx, cy - 18 * s, col(ink), 4 * s);
-    text(c, numeral, kx, cy + 26 * s, 16 * s, ink, Align::Center, true, "DejaVu Serif");
+    c.beginPath();
+    c.moveTo(kx - 6 * s, cy - 20 * s);
+    c.lineTo(kx + 6 * s, cy - 20 * s);
+    c.lineTo(kx, cy - 30 * s);
+    c.closePath();
+    c.setFill(col(ink));
+    c.fill();
+    text(c, numeral, kx, cy - 12 * s, 20 * s, ink, Align::Center, true, "DejaVu Serif");
     text(c, "=", cx + 4 * s, cy - 20 * s, 28 * s, ink, Align::Center, true);
     text(c, std::to_string(number), cx + 40 * s, cy - 34 * s, 54 * s, scratched ? 0xf2d9a0 : 0x8c2a1e, Align::Center, true,
          "DejaVu Serif");

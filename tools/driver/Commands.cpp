@@ -232,6 +232,16 @@ CommandResult runCommand(Host& host, const std::string& line) {
         std::fflush(stdout);
         return done();
     }
+    if (cmd == "goto") {
+        // Sends the game clip straight to a labelled view (screenshots of views in their first state).
+        auto* g = game::gameClip();
+        if (w.size() != 2) return fail("goto takes one frame LABEL");
+        if (!g) return fail("the game clip is not running");
+        if (g->frameOfLabel(w[1]) <= 0) return fail("the game clip has no frame labelled " + w[1]);
+        g->gotoAndStop(w[1]);
+        host.turn();
+        return done();
+    }
     if (cmd == "screenshot") {
         std::string file = restAfter(line, 1);
         if (file.empty()) return fail("screenshot takes a file name");
