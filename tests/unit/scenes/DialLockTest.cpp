@@ -86,8 +86,11 @@ TEST_F(DialLockTest, TheLockOpensOnTheTapThatCompletesTheCodeInAnyOrder) {
 
 TEST_F(DialLockTest, ADialOnItsLastPositionStaysThere) {
     play();
+    game::Data::set("i22_Hit", true);
+    // A flipped switch of the fuse box cannot be flipped back either.
     struct { const char* view; const char* lock; int last; } cases[] = {
-        {"zoom36", "Symbol2copy10_84", 10}, {"zoom55", "SDSD_109", 9}, {"zoom83", "Symbol3copy_166", 9}};
+        {"zoom36", "Symbol2copy10_84", 10}, {"zoom55", "SDSD_109", 9}, {"zoom83", "Symbol3copy_166", 9},
+        {"zoom27", "B", 2}};
     for (auto& c : cases) {
         go(c.view);
         tapTimes(std::string(c.lock) + ".N1", c.last + 3);
