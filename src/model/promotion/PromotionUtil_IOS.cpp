@@ -18,9 +18,10 @@ constexpr double kPitch = PromotionConst::APP_ITEM_WIDTH + PromotionConst::APP_I
 
 PromotionUtil_IOS::PromotionUtil_IOS() : bar_(std::make_shared<rt::Sprite>()) { bar_->setName("promotionBar"); }
 
+// The bar is left where it is: its container may already be gone (a shut-down runtime), and
+// the handlers of the bar's items hold this object only weakly.
 PromotionUtil_IOS::~PromotionUtil_IOS() {
     if (follow_) follow_->stop();
-    if (auto* p = bar_->parent()) p->removeChild(bar_.get());
 }
 
 std::string PromotionUtil_IOS::listAddress() {
@@ -34,7 +35,10 @@ void PromotionUtil_IOS::initialize() {
     appItemList.clear();
     bar_->removeAllChildren();
     loader_ = rt::UrlLoader::create();
-    loader_->addEventListener(rt::ev::Complete, [this](rt::Event&) { onList(); });
+    std::weak_ptr<PromotionUtil_IOS> self = weak_from_this();
+    loader_->addEventListener(rt::ev::Complete, [this, self](rt::Event&) {
+        if (!self.expired()) onList();
+    });
     auto fail = [](rt::Event& e) { app::Log::traced("promotion list failed:", e.text); };
     loader_->addEventListener(rt::ev::IoError, fail);
     loader_->addEventListener(rt::ev::SecurityError, fail);
@@ -59,10 +63,13 @@ void PromotionUtil_IOS::onList() {
     }
     loadJsonComplete = true;
     appObjList = apps;
+    std::weak_ptr<PromotionUtil_IOS> self = weak_from_this();
     for (const rt::Json& entry : appObjList) {
         auto item = std::make_shared<PromotionAppItem>();
         PromotionAppItem* raw = item.get();
-        item->addEventListener(PromotionAppItem::LOGO_LOADED, [this, raw](rt::Event&) { onLogoLoaded(*raw); });
+        item->addEventListener(PromotionAppItem::LOGO_LOADED, [this, self, raw](rt::Event&) {
+            if (!self.expired()) onLogoLoaded(*raw);
+        });
         item->init(entry);
         appItemList.push_back(item);
     }

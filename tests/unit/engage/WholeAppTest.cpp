@@ -1,0 +1,78 @@
+// The whole app on the stand-ins with the sample server's files planted on the scripted
+// network: the promotion bar follows the title, the buttons stand in their views.
+#include <fstream>
+#include <iterator>
+
+#include "EngageFixture.h"
+#include "app/GameApp.h"
+#include "game/Symbol2_1.h"
+#include "model/promotion/PromotionUtil_IOS.h"
+
+namespace engagetest {
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct WholeAppTest : EngageTest {
+    void SetUp() override {
+        EngageTest::SetUp();
+        platform::headless::HeadlessOptions opts;
+        opts.realHttp = false;
+        restart(opts);
+        platform::extensions::registerStandIns(platform::extensions::AdMode::Fill, "");
+        const std::string src = std::string(IRONHOLD_SOURCE_DIR) + "/server/public/project/";
+        const std::string base = "http://127.0.0.1:8377/public/project/";
+        auto& http = host().scriptedHttp();
+        http.respondText(base + "android/config/" + PACKAGE + ".manifest.json",
+                         readFile(src + "android/config/" + PACKAGE + ".manifest.json"));
+        const std::string list = "android/promotion/" + std::string(PACKAGE) + ".json";
+        http.respondText(base + list, readFile(src + list));
+        for (const char* id : {"air.com.cellblockstudio.ironhold3", "air.com.cellblockstudio.dungeongate",
+                               "air.com.cellblockstudio.harbourfort"}) {
+            const std::string logo = "logo/" + std::string(id) + "/72.png";
+            http.respondText(base + logo, readFile(src + logo));
+        }
+        language("en");
+        app::LaunchOptions lo;
+        lo.configPath = std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json";
+        game = app::launch(lo);
+    }
+    void TearDown() override {
+        game.reset();
+        EngageTest::TearDown();
+    }
+    std::shared_ptr<app::GameApp> game;
+};
+
+TEST_F(WholeAppTest, PromotionBarStandsOnTheTitleOnceLoadedAndLeavesItDuringPlay) {
+    advance(1000);
+    auto promotion = model::LibConsts::promotion;
+    ASSERT_TRUE(promotion);
+    ASSERT_TRUE(promotion->loadJsonComplete);
+    EXPECT_FALSE(promotion->shown());  // the splash is still up
+    advance(5000);
+    game::Symbol2_1* clip = game::gameClip();
+    ASSERT_TRUE(clip);
+    ASSERT_EQ(clip->currentFrame(), clip->frameOfLabel("start"));
+    ASSERT_TRUE(promotion->shown());
+    EXPECT_DOUBLE_EQ(promotion->bar()->x(), 295);
+    EXPECT_DOUBLE_EQ(promotion->bar()->y(), 10);
+    EXPECT_EQ(promotion->bar()->numChildren(), 4);  // the backdrop and three logos
+    EXPECT_TRUE(clip->getChildByName("RateBtn"));
+
+    clip->gotoAndStop("game");
+    advance(250);
+    EXPECT_FALSE(promotion->shown());
+    EXPECT_TRUE(clip->getChildByName("HintBtn"));
+    EXPECT_TRUE(clip->getChildByName("VideoBtn"));
+
+    clip->gotoAndStop("start");
+    advance(250);
+    EXPECT_TRUE(promotion->shown());
+}
+
+}  // namespace
+}  // namespace engagetest
