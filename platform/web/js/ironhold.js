@@ -491,6 +491,8 @@ mergeInto(LibraryManager.library, {
     // What the browser test reads.
     window.ironhold = {
       firstFrameMs: null,
+      benchTween: function (seconds) { _ihw_bench_tween(seconds); },
+      frames: function () { return window.ironhold.state().drawn; },
       state: function () { return JSON.parse(UTF8ToString(_ihw_state())); },
       // The object's rectangle in page (CSS) pixels, or null when it is missing.
       rect: function (path) {

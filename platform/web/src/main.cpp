@@ -13,6 +13,7 @@
 #include "rt/Log.h"
 #include "rt/Runtime.h"
 #include "rt/Store.h"
+#include "rt/Tween.h"
 #include "web/Bridge.h"
 #include "web/PageOptions.h"
 #include "web/PageState.h"
@@ -38,7 +39,7 @@ struct Page {
     std::shared_ptr<CommandBuffer> commands = std::make_shared<CommandBuffer>();
     WebCanvas canvas{commands, 0};
     double last = -1;
-    long long framesDrawn = 0;
+    long long framesDrawn = 0, turns = 0;
     bool exitLogged = false;
     std::string answer;  // text handed to the page by ihw_state / ihw_rect
 #ifdef IRONHOLD_HAVE_SYSTEM
@@ -97,6 +98,7 @@ EMSCRIPTEN_KEEPALIVE void ihw_turn(double nowMs) {
     rt::Runtime& r = rt::Runtime::get();
     double step = page->last < 0 ? 0 : std::clamp(nowMs - page->last, 0.0, kMaxStepMs);
     page->last = nowMs;
+    page->turns++;
     r.tick(step);
     if (rt::App::instance().exitRequested() && !page->exitLogged) {
         page->exitLogged = true;
@@ -147,7 +149,11 @@ EMSCRIPTEN_KEEPALIVE void ihw_resized() {
 
 EMSCRIPTEN_KEEPALIVE const char* ihw_state() {
     if (!page) return "{}";
-    page->answer = pageState(page->framesDrawn).dump();
+    rt::Json s = pageState(page->framesDrawn);
+    s["turns"] = page->turns;
+    s["clock"] = rt::Runtime::get().now();
+    s["next"] = rt::Runtime::get().nextDue();
+    page->answer = s.dump();
     return page->answer.c_str();
 }
 
@@ -155,6 +161,30 @@ EMSCRIPTEN_KEEPALIVE const char* ihw_rect(const char* path) {
     if (!page || !path) return "{}";
     page->answer = stageRect(path).dump();
     return page->answer.c_str();
+}
+
+// For the benchmark: a marker slides across the stage for this long (a tween over the
+// current view), then goes.
+EMSCRIPTEN_KEEPALIVE void ihw_bench_tween(double seconds) {
+    if (!page || !(seconds > 0)) return;
+    auto marker = std::make_shared<rt::Shape>();
+    marker->setName("benchMarker");
+    marker->mouseEnabled = false;
+    marker->setPainter([](rt::Canvas& c) {
+        c.setFill(rt::Color::rgb(0xF2B84B, 0.9));
+        c.beginPath();
+        c.arc(0, 0, 24, 0, 6.283185307179586);
+        c.fill();
+    }, {-24, -24, 48, 48});
+    marker->setPosition(160, 240);
+    rt::Runtime::get().stage().addChild(marker);
+    rt::TweenProps to;
+    to.x = 760;
+    std::weak_ptr<rt::Shape> weak = marker;
+    rt::Tween::to(marker, seconds, to, rt::Ease::Linear, [weak] {
+        if (auto m = weak.lock()) rt::Runtime::get().stage().removeChild(m.get());
+    });
+    ihw_schedule(0);
 }
 
 }  // extern "C"

@@ -68,4 +68,6 @@ void ihw_http_done(int id, int status, int outcome, const char* body, int len, c
 const char* ihw_state();
 // The stage rectangle of the object PATH names, as JSON ({} when missing).
 const char* ihw_rect(const char* path);
+// A tween of a marker over the stage for this many seconds (the benchmark's animation).
+void ihw_bench_tween(double seconds);
 }

@@ -9,9 +9,11 @@
 namespace platform::web {
 
 // The object PATH names: instance names separated by dots, starting below the document object
-// ("gameMc.playbtn"); nullptr when a segment is missing.
+// ("gameMc.playbtn"), or below the overlay when it starts with "overlay"; nullptr when a
+// segment is missing.
 rt::DisplayObject* findByPath(const std::string& path);
-// {"label", "frame", "inventory": [{"slot", "id", "item"}...], "dialog", "drawn"}.
+// {"label", "frame", "inventory": [{"slot", "id", "item"}...], "stage" and "overlay": [names],
+// "drawn"}.
 rt::Json pageState(long long framesDrawn);
 // {"x","y","width","height","visible"} in stage units, or {} when PATH names nothing.
 rt::Json stageRect(const std::string& path);

@@ -1,0 +1,178 @@
+// The web build in the system's Chromium, as a phone in landscape with touch: waits out the
+// splash, taps Play, goes to the next wall, takes an item, reloads, taps Continue and finds the
+// item in its slot. Any page error or console error fails the run.
+//
+//   node tests/web/flow.mjs BASE_URL SHOTS_DIR
+import { createRequire } from 'node:module';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const require = createRequire(path.join(here, '../../web/package.json'));
+const { chromium } = require('playwright-core');
+
+const [base, shots] = process.argv.slice(2);
+if (!base || !shots) {
+  console.error('usage: node flow.mjs BASE_URL SHOTS_DIR');
+  process.exit(2);
+}
+mkdirSync(shots, { recursive: true });
+
+const problems = [];
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--no-first-run', '--autoplay-policy=user-gesture-required'],
+});
+let failed = false;
+try {
+  const context = await browser.newContext({
+    viewport: { width: 800, height: 400 },  // a phone's landscape viewport, not 5:3
+    deviceScaleFactor: 2.625,
+    isMobile: true,
+    hasTouch: true,
+    locale: 'en-US',
+  });
+  // The build's settings name the sample server at 127.0.0.1:8377 (./dev serve puts the page on
+  // the same server); here the server runs on a free port, so those requests go to it.
+  const served = new URL(base);
+  await context.route(/^http:\/\/127\.0\.0\.1:8377\//, async (route) => {
+    const u = new URL(route.request().url());
+    u.port = served.port;
+    const response = await route.fetch({ url: u.href });
+    await route.fulfill({ response, headers: { ...response.headers(), 'access-control-allow-origin': '*' } });
+  });
+  const page = await context.newPage();
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (process.env.WEB_TEST_VERBOSE) console.log(`  [${m.type()}] ${m.text()}`);
+    if (m.type() === 'error') problems.push(`console error: ${m.text()}`);
+  });
+  // A transfer the game gives up (ERR_ABORTED) is no fault; any other failed request is.
+  page.on('requestfailed', (r) => {
+    if (r.failure()?.errorText !== 'net::ERR_ABORTED') problems.push(`request failed: ${r.url()} (${r.failure()?.errorText})`);
+  });
+
+  const step = async (what, fn) => {
+    process.stdout.write(`web: ${what} ... `);
+    await fn();
+    process.stdout.write('ok\n');
+  };
+  const state = () => page.evaluate(() => window.ironhold.state());
+  const label = async () => (await state()).label;
+  const waitFor = (fn, what, timeout = 10000) =>
+    page.waitForFunction(fn, undefined, { timeout, polling: 50 }).catch(async () => {
+      throw new Error(`${what} did not happen; state: ${JSON.stringify(await state())}`);
+    });
+  const waitTitle = (timeout) =>
+    waitFor(() => {
+      const s = window.ironhold && window.ironhold.state();
+      return s && s.label === 'start' && !s.stage.includes('splash');
+    }, 'the title after the splash', timeout);
+  const waitLabel = (l, timeout) =>
+    waitFor(new Function(`return window.ironhold && window.ironhold.state().label === ${JSON.stringify(l)}`),
+      `label ${l}`, timeout);
+  // Taps the centre of the named object as a finger would (touch events, no mouse).
+  const tap = async (objPath) => {
+    await waitFor(new Function(`const r = window.ironhold.rect(${JSON.stringify(objPath)}); return r && r.visible && r.width > 0`),
+      `${objPath} on screen`);
+    const r = await page.evaluate((p) => window.ironhold.rect(p), objPath);
+    await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+  };
+  // A test ad over the game is closed with its close button, as a player would.
+  const closeAds = async () => {
+    for (let i = 0; i < 3; i++) {
+      const ads = (await state()).overlay.filter((n) => n.startsWith('testAd') && n !== 'testAdBanner');
+      if (!ads.length) return;
+      await tap(`overlay.${ads[0]}.close`);
+      await page.waitForTimeout(100);
+    }
+  };
+  const shot = (name) => page.screenshot({ path: path.join(shots, name) });
+  const slotOf = (inv, id) => inv.find((s) => s.id === id || s.item === id);
+
+  await step('page loads and draws', async () => {
+    await page.goto(`${base}`, { waitUntil: 'load' });
+    await waitFor(() => window.ironhold && window.ironhold.firstFrameMs !== null, 'first frame');
+    // The stage covers the viewport exactly, at device resolution.
+    const box = await page.evaluate(() => {
+      const c = document.getElementById('stage');
+      const r = c.getBoundingClientRect();
+      return { w: r.width, h: r.height, bw: c.width, bh: c.height, vw: innerWidth, vh: innerHeight };
+    });
+    if (box.w !== box.vw || box.h !== box.vh) throw new Error(`stage ${box.w}x${box.h} in a ${box.vw}x${box.vh} viewport`);
+    if (box.bw !== Math.round(box.w * 2.625) || box.bh !== Math.round(box.h * 2.625))
+      throw new Error(`backing store ${box.bw}x${box.bh} for ${box.w}x${box.h} CSS pixels`);
+    await shot('01-splash.png');
+  });
+  await step('the splash gives way to the title', async () => {
+    await waitTitle(15000);
+    await page.waitForTimeout(300);
+    await shot('02-title.png');
+    await closeAds();
+  });
+  let picked;
+  await step('Play, the next wall, an item', async () => {
+    await tap('gameMc.playbtn');
+    await waitLabel('main1');
+    await tap('gameMc.bmain2');
+    await waitLabel('main2');
+    await shot('03-main2.png');
+    await tap('gameMc.zoom58');
+    await waitLabel('zoom58');
+    const before = (await state()).inventory.length;
+    await tap('gameMc.jhi_91.oc');
+    await waitFor(new Function(`return window.ironhold.state().inventory.length > ${before}`), 'the item in the inventory');
+    picked = (await state()).inventory.at(-1);
+    await page.waitForTimeout(900);  // the item's flight into its slot
+    await shot('04-item-taken.png');
+  });
+  await step('after a reload, Continue restores the item in its slot', async () => {
+    await page.reload({ waitUntil: 'load' });
+    await waitTitle(15000);
+    await page.waitForTimeout(300);
+    await closeAds();
+    const fresh = await state();
+    if (fresh.inventory.length !== 0) throw new Error(`inventory before Continue: ${JSON.stringify(fresh.inventory)}`);
+    await tap('gameMc.continuebtn');
+    await waitFor(() => window.ironhold.state().inventory.length > 0, 'the restored inventory');
+    const inv = (await state()).inventory;
+    const found = slotOf(inv, picked.id);
+    if (!found || found.slot !== picked.slot || found.item !== picked.item)
+      throw new Error(`expected ${JSON.stringify(picked)} in ${JSON.stringify(inv)}`);
+    await page.waitForTimeout(300);
+    await shot('05-continued.png');
+  });
+  // The back key opens the quit dialog; "No" keeps the game where it was.
+  const answerNo = async () => {
+    await waitFor(() => { const d = window.ironhold.state().dialog; return d && d.title === 'Quit Game'; }, 'the quit dialog');
+    const d = (await state()).dialog;
+    await tap(`overlay.dialog.button${d.buttons.indexOf('No')}`);
+    await waitFor(() => !window.ironhold.state().dialog, 'the dialog closing');
+  };
+  await step('Escape and the browser back gesture are the back key', async () => {
+    const where = await label();
+    await page.keyboard.press('Escape');
+    await answerNo();
+    await page.goBack();
+    await answerNo();
+    if ((await label()) !== where) throw new Error(`the view changed from ${where} to ${await label()}`);
+    if (!page.url().startsWith(base)) throw new Error(`the page left for ${page.url()}`);
+    await shot('06-after-back.png');
+  });
+  await context.close();
+} catch (e) {
+  failed = true;
+  console.log('FAILED');
+  console.error(`web: ${e.message}`);
+} finally {
+  await browser.close();
+}
+const errors = problems;
+for (const p of problems) console.error(`web: ${p}`);
+if (failed || errors.length) {
+  console.error(`web: browser test failed (${errors.length} page or console errors)`);
+  process.exit(1);
+}
+console.log(`web: browser test passed; screenshots in ${shots}`);
