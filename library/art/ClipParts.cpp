@@ -216,7 +216,7 @@ void linkButton(rt::Canvas& c, const ClipFrame& f) {
     fillRound(c, r, 8, vertical(r.y, r.bottom(), 0x3a4450, 0x20262d));
     strokeRound(c, r, 8, col(pal::kRust, 0.8), 1.5);
     std::string t = f.caption.empty() ? f.self.name() : f.caption;
-    if (t == "More games") t = word(Word::MoreGames, languageNear(&f.self));
+    if (t == "More games") t = word(Word::MoreGames, deviceLanguage());
     double size = r.height * 0.38;
     label(c, t, r.x + r.width / 2, r.y + r.height / 2 - size * 0.62, size, pal::kChalk, Align::Center, false);
 }
@@ -256,7 +256,7 @@ void infoPanel(rt::Canvas& c, const ClipFrame& f) {
     if (f.frame < 2) return;
     paper(c, {r.x + 4, r.y + 4, r.width - 8, r.height - 8}, 0);
     text(c, "Ironhold", r.x + r.width / 2, r.y + 18, 24, pal::kInk, Align::Center, true);
-    text(c, word(Word::Tagline, languageNear(&f.self)), r.x + r.width / 2, r.y + 56, 16, pal::kInk);
+    text(c, word(Word::Tagline, deviceLanguage()), r.x + r.width / 2, r.y + 56, 16, pal::kInk);
     text(c, "v1", r.x + r.width / 2, r.y + 84, 13, 0x6a6258);
 }
 

@@ -161,8 +161,8 @@ bool drawScreen(rt::Canvas& c, const std::string& label, int lang) {
     return true;
 }
 
-void drawView(rt::Canvas& c, const std::string& label, const rt::DisplayObject& gameClip) {
-    if (drawScreen(c, label, languageNear(&gameClip))) return;
+void drawView(rt::Canvas& c, const std::string& label, const rt::DisplayObject&) {
+    if (drawScreen(c, label, deviceLanguage())) return;
     if (!drawWall(c, label) && !drawItemCloseUp(c, label) && !drawCloseUp(c, label)) {
         // The start of a play-through and unreached frames: the bare cell wall.
         stoneWall(c, {0, 0, 800, 480});

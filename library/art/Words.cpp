@@ -3,7 +3,6 @@
 #include <array>
 
 #include "rt/Device.h"
-#include "rt/MovieClip.h"
 
 namespace library::art {
 
@@ -68,18 +67,6 @@ int deviceLanguage() {
     if (l == "ru") return 4;
     if (l == "it") return 5;
     return 1;
-}
-
-int languageNear(const rt::DisplayObject* near) {
-    for (const rt::DisplayObject* p = near; p; p = p->parent()) {
-        auto* box = dynamic_cast<const rt::Container*>(p);
-        if (!box) continue;
-        if (auto pic = std::dynamic_pointer_cast<rt::MovieClip>(box->getChildByName("gregerg_18"))) {
-            int f = pic->currentFrame();
-            if (f >= 1 && f <= 5) return f;
-        }
-    }
-    return deviceLanguage();
 }
 
 }  // namespace library::art

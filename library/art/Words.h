@@ -15,10 +15,7 @@ enum class Word {
 
 // 1..5; anything else reads as English.
 const std::string& word(Word w, int language);
-// The language shown on the title: the frame of its language picture when one stands beside
-// `near` (in it or any ancestor), else the device language.
-int languageNear(const rt::DisplayObject* near);
-// The device language as 1..5.
+// The device language as 1..5 (the language of the shell, the title's words and the panels).
 int deviceLanguage();
 
 }  // namespace library::art

@@ -1,9 +1,15 @@
-// The game's sounds, synthesised at start: a looping music track and two short effects.
+// The game's sounds, synthesised at start: a 32-second music loop (a calm pad and plucked minor
+// arpeggio that grows tense in its second half with a heartbeat and a high tritone shimmer), and
+// two short effects. Oscillators read one shared sine table, so the whole set takes a few
+// milliseconds to build.
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "library/Library.h"
+#include "library/sound/Sounds.h"
 #include "rt/Sound.h"
 
 namespace library {
@@ -11,40 +17,124 @@ namespace library {
 namespace {
 constexpr int kRate = 22050;
 constexpr double kPi = 3.14159265358979;
+constexpr int kTable = 4096;
 
-struct Note {
-    double hz;
-    double seconds;
-};
+const std::array<float, kTable>& sineTable() {
+    static const std::array<float, kTable> t = [] {
+        std::array<float, kTable> a{};
+        for (int i = 0; i < kTable; ++i) a[i] = static_cast<float>(std::sin(2 * kPi * i / kTable));
+        return a;
+    }();
+    return t;
+}
 
-// Sine notes with a short attack and release each, as 16-bit stereo.
-std::shared_ptr<rt::PcmBuffer> tones(const std::vector<Note>& notes, double level) {
-    auto buf = std::make_shared<rt::PcmBuffer>();
-    buf->sampleRate = kRate;
-    buf->channels = 2;
-    for (const auto& n : notes) {
-        int count = static_cast<int>(n.seconds * kRate);
-        for (int i = 0; i < count; ++i) {
-            double t = static_cast<double>(i) / kRate;
-            double env = std::fmin(1.0, std::fmin(t / 0.01, (n.seconds - t) / 0.03));
-            double v = n.hz > 0 ? std::sin(2 * kPi * n.hz * t) * env * level : 0;
-            auto s = static_cast<std::int16_t>(v * 32767);
-            buf->samples.push_back(s);
-            buf->samples.push_back(s);
+double midi(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+
+// A mono mix that wraps around its end, so notes that ring past it continue at the start and
+// the loop has no seam.
+struct Mix {
+    std::vector<float> s;
+    explicit Mix(double seconds) : s(static_cast<size_t>(seconds * kRate), 0.f) {}
+
+    enum class Voice { Pluck, Pad, Thump, Chime };
+
+    void note(double start, double seconds, double hz, double amp, Voice v) {
+        const auto& tab = sineTable();
+        size_t n = static_cast<size_t>(seconds * kRate), at = static_cast<size_t>(start * kRate), len = s.size();
+        double step = hz * kTable / kRate, phase = 0, phase2 = 0, step2 = step * (v == Voice::Pad ? 1.004 : 2.0);
+        double decay = v == Voice::Pluck ? 3.2 : v == Voice::Chime ? 5.0 : v == Voice::Thump ? 14.0 : 0.0;
+        double fall = std::exp(-decay / kRate), env = 1.0;
+        for (size_t i = 0; i < n; ++i) {
+            double t = double(i) / kRate, level;
+            if (v == Voice::Pad) {
+                // Slow swell in and out.
+                double a = std::min(1.0, t / (seconds * 0.35)), r = std::min(1.0, (seconds - t) / (seconds * 0.4));
+                level = a * r;
+            } else {
+                level = env * std::min(1.0, t / 0.004);
+                env *= fall;
+            }
+            float x = tab[static_cast<size_t>(phase) & (kTable - 1)];
+            float y = tab[static_cast<size_t>(phase2) & (kTable - 1)];
+            double mixv = v == Voice::Pad ? (x + y) * 0.5 : v == Voice::Thump ? x : x * 0.8 + y * 0.2;
+            s[(at + i) % len] += static_cast<float>(mixv * level * amp);
+            phase += v == Voice::Thump ? step * (1.0 - 0.5 * std::min(1.0, t * 8)) : step;
+            phase2 += step2;
+            if (phase > 1e9) phase -= 1e9;
         }
     }
-    return buf;
-}
+
+    std::shared_ptr<rt::PcmBuffer> pcm(double gain) const {
+        auto buf = std::make_shared<rt::PcmBuffer>();
+        buf->sampleRate = kRate;
+        buf->channels = 2;
+        buf->samples.resize(s.size() * 2);
+        for (size_t i = 0; i < s.size(); ++i) {
+            double v = std::tanh(s[i] * gain);  // soft limit
+            auto q = static_cast<std::int16_t>(v * 32000);
+            buf->samples[2 * i] = q;
+            buf->samples[2 * i + 1] = q;
+        }
+        return buf;
+    }
+};
+
 }  // namespace
 
+namespace sound {
+std::shared_ptr<rt::PcmBuffer> musicLoop() {
+    const double bar = 2.0;
+    const int bars = 16;
+    Mix m(bar * bars);
+    // A minor, F major, D minor, E major: roots and chord tones (MIDI notes).
+    const int chords[4][3] = {{57, 60, 64}, {53, 57, 60}, {50, 53, 57}, {52, 56, 59}};
+    const int arp[8] = {0, 1, 2, 1, 0, 2, 1, 2};
+    for (int b = 0; b < bars; ++b) {
+        const int* ch = chords[b % 4];
+        double t0 = b * bar;
+        bool tense = b >= 8;
+        // The pad: root and fifth, low, held over the bar and a little beyond.
+        m.note(t0, bar * 1.4, midi(ch[0] - 24), 0.16, Mix::Voice::Pad);
+        m.note(t0, bar * 1.4, midi(ch[2] - 12), 0.08, Mix::Voice::Pad);
+        // The arpeggio in eighths; sparser in the calm half.
+        for (int k = 0; k < 8; ++k) {
+            if (!tense && (k % 2 == 1) && (b % 2 == 0)) continue;
+            int n = ch[arp[(k + b) % 8]] + (k >= 4 && b % 4 == 3 ? 12 : 0);
+            m.note(t0 + k * bar / 8, 0.9, midi(n), tense ? 0.16 : 0.12, Mix::Voice::Pluck);
+        }
+        if (tense) {
+            // A heartbeat and a high shimmer a tritone above the root.
+            for (double beat : {0.0, 0.28, 1.0, 1.28}) m.note(t0 + beat, 0.25, 55, beat < 0.1 || (beat > 0.9 && beat < 1.1) ? 0.5 : 0.35, Mix::Voice::Thump);
+            m.note(t0 + 0.5, 1.2, midi(ch[0] + 18), 0.03, Mix::Voice::Pad);
+        } else if (b % 4 == 1) {
+            // A drip echoing in the cell.
+            m.note(t0 + 1.37, 0.6, midi(88), 0.05, Mix::Voice::Chime);
+        }
+    }
+    return m.pcm(1.4);
+}
+
+std::shared_ptr<rt::PcmBuffer> arrowStep() {
+    // A soft stone step: a falling thump under a short click.
+    Mix m(0.16);
+    m.note(0, 0.16, 180, 0.6, Mix::Voice::Thump);
+    m.note(0, 0.05, 1400, 0.12, Mix::Voice::Chime);
+    return m.pcm(1.0);
+}
+
+std::shared_ptr<rt::PcmBuffer> itemChime() {
+    // A bright rising chime.
+    Mix m(0.7);
+    const int notes[3] = {76, 81, 88};
+    for (int i = 0; i < 3; ++i) m.note(i * 0.07, 0.7 - i * 0.07, midi(notes[i]), 0.3, Mix::Voice::Chime);
+    return m.pcm(1.0);
+}
+}  // namespace sound
+
 void registerSounds() {
-    // A slow minor arpeggio, eight seconds, that loops without a gap.
-    std::vector<Note> music;
-    for (double root : {220.0, 174.61, 196.0, 164.81})
-        for (double step : {1.0, 1.189, 1.498, 1.189}) music.push_back({root * step, 0.5});
-    rt::Sound::registerSound("soundBg", tones(music, 0.18));
-    rt::Sound::registerSound("arrowsnd", tones({{660, 0.06}, {880, 0.06}}, 0.35));
-    rt::Sound::registerSound("itemcollect", tones({{523.25, 0.08}, {659.25, 0.08}, {783.99, 0.14}}, 0.35));
+    rt::Sound::registerSound("soundBg", sound::musicLoop());
+    rt::Sound::registerSound("arrowsnd", sound::arrowStep());
+    rt::Sound::registerSound("itemcollect", sound::itemChime());
 }
 
 }  // namespace library

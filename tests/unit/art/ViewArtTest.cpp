@@ -1,0 +1,145 @@
+// The pictures of the game: every view of the game clip renders offscreen with real ink, no two
+// views look alike, and the synthesised sounds are long enough, audible and loop without a click.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "app/Launch.h"
+#include "game/Symbol2_1.h"
+#include "library/game/GameFrames.h"
+#include "library/sound/Sounds.h"
+#include "platform/extensions/StandIns.h"
+#include "support/Headless.h"
+
+namespace {
+
+constexpr int kW = 400, kH = 240;
+
+struct Picture {
+    std::string label;
+    std::vector<std::uint32_t> px;
+};
+
+class ViewArtTest : public support::HeadlessTest {
+  protected:
+    ViewArtTest() {
+        hostOptions.realHttp = false;
+        runtimeOptions.language = "en";
+    }
+    void SetUp() override {
+        support::HeadlessTest::SetUp();
+        platform::extensions::registerStandIns(platform::extensions::AdMode::None, "");
+        app::LaunchOptions o;
+        o.configPath = std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json";
+        doc = app::launch(o);
+        advance(5200);  // past the splash
+    }
+    Picture render(const std::string& label) {
+        doc->gameMc->gotoAndStop(label);
+        advance(50);
+        auto img = host().renderStageImage(kW, kH);
+        EXPECT_TRUE(img) << "no picture of " << label;
+        return {label, img ? img->pixels : std::vector<std::uint32_t>{}};
+    }
+    std::shared_ptr<app::GameApp> doc;
+};
+
+int channelDiff(std::uint32_t a, std::uint32_t b) {
+    int d = 0;
+    for (int s : {0, 8, 16}) d = std::max(d, std::abs(int((a >> s) & 0xff) - int((b >> s) & 0xff)));
+    return d;
+}
+
+// Distinct colours (quantised to 5 bits a channel) in the scene part of the picture.
+size_t colours(const Picture& p) {
+    std::set<std::uint32_t> seen;
+    for (int y = 0; y < kH; ++y)
+        for (int x = kW * 130 / 800; x < kW; ++x) seen.insert(p.px[y * kW + x] & 0xf8f8f8);
+    return seen.size();
+}
+
+// Share of pixels that differ clearly between two pictures.
+double differing(const Picture& a, const Picture& b) {
+    size_t n = 0;
+    for (size_t i = 0; i < a.px.size(); ++i) n += channelDiff(a.px[i], b.px[i]) > 24;
+    return double(n) / double(a.px.size());
+}
+
+TEST_F(ViewArtTest, EveryViewIsDrawnAndNoTwoViewsLookAlike) {
+    // One label per frame (the title has two).
+    std::map<int, std::string> views;
+    for (const auto& l : library::game::gameLabels()) views.emplace(l.frame, l.name);
+    ASSERT_GE(views.size(), 45u);
+
+    std::vector<Picture> pictures;
+    for (const auto& [frame, label] : views) {
+        Picture p0 = render(label);
+        // "game" only passes on to the view the play-through resumes at: nothing of its own.
+        if (doc->gameMc->currentFrameLabel() != label) {
+            EXPECT_EQ(label, "game") << "showing " << label << " moved on to " << doc->gameMc->currentFrameLabel();
+            continue;
+        }
+        pictures.push_back(p0);
+        const Picture& p = pictures.back();
+        ASSERT_EQ(p.px.size(), size_t(kW * kH)) << label;
+        // A painted view has gradients, materials and objects: many colours, not a flat fill.
+        EXPECT_GE(colours(p), 40u) << label << " looks blank";
+    }
+    for (size_t i = 0; i < pictures.size(); ++i)
+        for (size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_GT(differing(pictures[i], pictures[j]), 0.02)
+                << pictures[i].label << " and " << pictures[j].label << " render alike";
+}
+
+TEST_F(ViewArtTest, TitleTextFollowsTheLanguage) {
+    // Chinese and Cyrillic titles render their own glyphs: the pictures differ from English.
+    Picture en = render("start");
+    std::vector<Picture> others;
+    for (const char* lang : {"zh-CN", "ru"}) {
+        TearDown();
+        runtimeOptions.language = lang;
+        SetUp();
+        others.push_back(render("start"));
+        EXPECT_GT(differing(en, others.back()), 0.003) << "the title in " << lang << " looks like the English one";
+    }
+    EXPECT_GT(differing(others[0], others[1]), 0.003);
+}
+
+double peak(const rt::PcmBuffer& b) {
+    int m = 0;
+    for (auto s : b.samples) m = std::max(m, std::abs(int(s)));
+    return m / 32768.0;
+}
+
+TEST(SoundSynthesis, MusicLoopsForHalfAMinuteWithoutAClickAndEffectsAreAudible) {
+    auto music = library::sound::musicLoop();
+    ASSERT_TRUE(music);
+    EXPECT_GE(music->durationMs(), 30000.0);
+    EXPECT_GT(peak(*music), 0.2);
+    // The end runs into the start: no jump between the last and the first sample.
+    int last = music->samples[music->samples.size() - 2], first = music->samples[0];
+    EXPECT_LT(std::abs(last - first), 2000);
+    // The second half is the tense one: louder than the calm first half.
+    auto rms = [&](size_t from, size_t to) {
+        double sum = 0;
+        for (size_t i = from; i < to; ++i) sum += double(music->samples[i]) * music->samples[i];
+        return std::sqrt(sum / double(to - from));
+    };
+    size_t half = music->samples.size() / 2;
+    EXPECT_GT(rms(half, music->samples.size()), rms(0, half) * 1.1);
+    for (auto fx : {library::sound::arrowStep(), library::sound::itemChime()}) {
+        ASSERT_TRUE(fx);
+        EXPECT_GT(fx->durationMs(), 50.0);
+        EXPECT_LT(fx->durationMs(), 1500.0);
+        EXPECT_GT(peak(*fx), 0.1);
+    }
+}
+
+}  // namespace
