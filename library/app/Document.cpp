@@ -109,6 +109,7 @@ void registerDocument() {
     splash.name = "Splash";
     splash.draw = [](rt::Canvas& c, int, const rt::DisplayObject&) { drawSplash(c); };
     splash.bounds = [](int) { return rt::Rect{0, 0, kW, kH}; };
+    splash.cacheArt = true;
     lib.addSymbol(std::move(splash));
 
     // The document clip: one frame holding the game clip.

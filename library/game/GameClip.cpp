@@ -18,6 +18,8 @@ rt::SymbolDef gameClipSymbol() {
     d.totalFrames = kGameFrames;
     d.labels = gameLabels();
     d.staticArt = false;
+    // Each frame's picture depends on the frame alone: the renderer keeps it as a layer.
+    d.cacheArt = true;
     d.bounds = [](int) { return layout::kStage; };
     d.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject& self) { art::background(c, frame, self); };
     d.children = furniturePlacements();

@@ -33,6 +33,8 @@ void addClip(const ClipRow& row) {
         def.bounds = [](int) { return rt::Rect{}; };
     }
     def.staticArt = def.totalFrames == 1 && row.note.empty();
+    // Every look is drawn from the frame, the instance's name and its owner's symbol alone.
+    def.cacheArt = true;
     def.buttonMode = row.buttonMode;
     def.mouseChildren = row.mouseChildren;
     rt::Library::instance().addSymbol(std::move(def));

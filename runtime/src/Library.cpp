@@ -56,7 +56,10 @@ DisplayPtr createUnbegun(const std::string& symbol) {
         if (!def) logLine("Library: unknown symbol \"" + symbol + "\"; an empty clip stands in");
         obj = std::make_shared<MovieClip>();
     }
-    if (def) obj->setSymbol(def);
+    if (def) {
+        obj->setSymbol(def);
+        if (def->cacheArt && def->draw) obj->cacheOwnArt = true;
+    }
     return obj;
 }
 

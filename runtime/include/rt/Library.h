@@ -36,6 +36,9 @@ struct SymbolDef {
     std::function<bool(int frame, Point local)> hit;
     // Whether the own art never changes with the frame (lets the renderer cache it).
     bool staticArt = true;
+    // Whether the own art depends on nothing but the frame (and the instance's name), so the
+    // renderer may keep it as a layer per frame (instances get cacheOwnArt).
+    bool cacheArt = false;
     bool buttonMode = false;     // instances show the hand cursor
     bool mouseChildren = true;
 };
