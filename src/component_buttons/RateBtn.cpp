@@ -9,7 +9,13 @@ namespace component_buttons {
 RateBtn::RateBtn() {
     buttonMode = true;
     const auto& m = model::LibConsts::manifest;
-    setVisible(m && m->is_enable_illegal_rate);
+    const bool shown = m && m->is_enable_illegal_rate;
+    setVisible(shown);
+    // A timeline places its children visible: the choice made here is applied again on arrival.
+    addEventListener(rt::ev::Added, [this, shown, first = true](rt::Event&) mutable {
+        if (first) setVisible(shown);
+        first = false;
+    });
     addEventListener(rt::ev::Click, [](rt::Event&) { utils::ShareUtil::rate(); });
 }
 

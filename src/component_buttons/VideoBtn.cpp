@@ -15,6 +15,11 @@ using model::LibConsts;
 VideoBtn::VideoBtn() {
     buttonMode = true;
     setVisible(false);
+    // A timeline places its children visible: the button stays hidden on arrival.
+    addEventListener(rt::ev::Added, [this, first = true](rt::Event&) mutable {
+        if (first) setVisible(false);
+        first = false;
+    });
     rt::EventDispatcher& d = ads::AdAdcolony::eventDispatcher();
     auto on = [&](const char* type, void (VideoBtn::*fn)()) {
         listeners_.emplace_back(type, d.addEventListener(type, [this, fn](rt::Event&) { (this->*fn)(); }));

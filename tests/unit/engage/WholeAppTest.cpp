@@ -61,13 +61,19 @@ TEST_F(WholeAppTest, PromotionBarStandsOnTheTitleOnceLoadedAndLeavesItDuringPlay
     EXPECT_DOUBLE_EQ(promotion->bar()->x(), 295);
     EXPECT_DOUBLE_EQ(promotion->bar()->y(), 10);
     EXPECT_EQ(promotion->bar()->numChildren(), 4);  // the backdrop and three logos
-    EXPECT_TRUE(clip->getChildByName("RateBtn"));
+    auto rate = clip->getChildByName("RateBtn");
+    ASSERT_TRUE(rate);
+    EXPECT_FALSE(rate->visible());  // the sample manifest leaves rating off
 
     clip->gotoAndStop("game");
     advance(250);
     EXPECT_FALSE(promotion->shown());
-    EXPECT_TRUE(clip->getChildByName("HintBtn"));
-    EXPECT_TRUE(clip->getChildByName("VideoBtn"));
+    auto hint = clip->getChildByName("HintBtn");
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->visible());
+    auto video = clip->getChildByName("VideoBtn");
+    ASSERT_TRUE(video);
+    EXPECT_FALSE(video->visible());  // until a video is ready
 
     clip->gotoAndStop("start");
     advance(250);
