@@ -4,8 +4,10 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/cairo/GradientCache.h"
 #include "platform/cairo/SurfaceCanvas.h"
 #include "rt/Log.h"
 
@@ -205,16 +207,7 @@ void CairoCanvas::setSource(const rt::Paint& p, double alphaScale) {
         cairo_set_source_rgba(cr_, clamp01(c->r), clamp01(c->g), clamp01(c->b), clamp01(c->a) * alphaScale);
         return;
     }
-    const auto& g = std::get<rt::Gradient>(p);
-    cairo_pattern_t* pat = g.kind == rt::Gradient::Kind::Linear
-                               ? cairo_pattern_create_linear(g.x0, g.y0, g.x1, g.y1)
-                               : cairo_pattern_create_radial(g.x0, g.y0, std::max(0.0, g.r0), g.x1, g.y1,
-                                                             std::max(0.0, g.r1));
-    for (const auto& s : g.stops)
-        cairo_pattern_add_color_stop_rgba(pat, clamp01(s.offset), clamp01(s.color.r), clamp01(s.color.g),
-                                          clamp01(s.color.b), clamp01(s.color.a) * alphaScale);
-    if (g.stops.empty()) cairo_pattern_add_color_stop_rgba(pat, 0, 0, 0, 0, 0);
-    cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+    cairo_pattern_t* pat = makeGradientPattern(std::get<rt::Gradient>(p), alphaScale);
     cairo_set_source(cr_, pat);
     cairo_pattern_destroy(pat);
 }
@@ -277,10 +270,56 @@ void CairoCanvas::drawShadow(bool stroking) {
 
 void CairoCanvas::fill() {
     if (st_.degenerate || st_.alpha <= 0) return;
-    if (shadowOn()) drawShadow(false);
-    setSource(st_.fill, st_.alpha);
-    cairo_fill_preserve(cr_);
+    fillPath(true);
 }
+
+void CairoCanvas::fillPath(bool preserve) {
+    if (shadowOn()) drawShadow(false);
+    auto* g = std::get_if<rt::Gradient>(&st_.fill);
+    if (g && fillFromCache(*g)) {
+        if (!preserve) cairo_new_path(cr_);
+        return;
+    }
+    setSource(st_.fill, st_.alpha);
+    if (preserve)
+        cairo_fill_preserve(cr_);
+    else
+        cairo_fill(cr_);
+}
+
+// Fills the current path from the cached picture of the gradient (see GradientCache.h);
+// false when the gradient is to be painted directly.
+bool CairoCanvas::fillFromCache(const rt::Gradient& g) {
+    // Under a global alpha the copy would round differently from the direct paint; fades
+    // change every frame anyway.
+    if (st_.alpha < 1) return false;
+    cairo_surface_t* target = cairo_get_target(cr_);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    // The path is kept in device space: under the identity matrix its extents are device pixels.
+    double x1, y1, x2, y2;
+    cairo_identity_matrix(cr_);
+    cairo_path_extents(cr_, &x1, &y1, &x2, &y2);
+    int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+    int ix = std::max(0, static_cast<int>(std::floor(x1))), iy = std::max(0, static_cast<int>(std::floor(y1)));
+    int ex = std::min(tw, static_cast<int>(std::ceil(x2))), ey = std::min(th, static_cast<int>(std::ceil(y2)));
+    if (!gradients_) gradients_ = std::make_unique<GradientCache>();
+    cairo_surface_t* pic = ex > ix && ey > iy ? gradients_->lookup(g, m, ix, iy, ex - ix, ey - iy) : nullptr;
+    if (!pic) {
+        cairo_set_matrix(cr_, &m);
+        return false;
+    }
+    cairo_save(cr_);
+    cairo_set_source_surface(cr_, pic, ix, iy);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+    cairo_fill_preserve(cr_);
+    cairo_restore(cr_);
+    cairo_set_matrix(cr_, &m);
+    return true;
+}
+
+int CairoCanvas::cachedGradients() const { return gradients_ ? gradients_->size() : 0; }
 
 void CairoCanvas::stroke() {
     if (st_.degenerate || st_.alpha <= 0) return;
@@ -301,9 +340,7 @@ void CairoCanvas::fillRect(double x, double y, double w, double h) {
     cairo_path_t* keep = cairo_has_current_point(cr_) ? cairo_copy_path(cr_) : nullptr;
     cairo_new_path(cr_);
     cairo_rectangle(cr_, x, y, w, h);
-    if (shadowOn()) drawShadow(false);
-    setSource(st_.fill, st_.alpha);
-    cairo_fill(cr_);
+    fillPath(false);
     if (keep) {
         cairo_append_path(cr_, keep);
         cairo_path_destroy(keep);

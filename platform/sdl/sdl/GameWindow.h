@@ -60,6 +60,7 @@ class GameWindow {
     int frames_ = 0, partialFrames_ = 0;
     bool partial_ = true;
     bool checkDamage_ = false;
+    bool keepsPicture_ = false;  // the renderer's target keeps its content between presents
     void compareWithFullFrame();
     DamageTracker damage_;
 };

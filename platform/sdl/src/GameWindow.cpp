@@ -41,6 +41,7 @@ bool GameWindow::open(const DesktopOptions& o) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        keepsPicture_ = std::string(info.name) == "software";
         const char* video = SDL_GetCurrentVideoDriver();
         rt::logLine(std::string("desktop: video driver ") + (video ? video : "?") + ", renderer " + info.name);
     }
@@ -88,7 +89,17 @@ bool GameWindow::render() {
     }
     ++frames_;
     if (!u.full) ++partialFrames_;
-    present();
+    if (u.full || !keepsPicture_) {
+        present();
+    } else {
+        // The software renderer draws into the window's own picture, which keeps its content
+        // between presents: copying the changed parts is enough.
+        for (const PixelBox& b : u.boxes) {
+            SDL_Rect r{b.x, b.y, b.w, b.h};
+            SDL_RenderCopy(renderer_, texture_, &r, &r);
+        }
+        SDL_RenderPresent(renderer_);
+    }
     return true;
 }
 
@@ -104,7 +115,15 @@ void GameWindow::compareWithFullFrame() {
     for (int y = 0; y < ph_; ++y) {
         auto* ra = reinterpret_cast<const std::uint32_t*>(a + static_cast<size_t>(y) * frame_->stride());
         auto* rb = reinterpret_cast<const std::uint32_t*>(b + static_cast<size_t>(y) * whole.stride());
-        for (int x = 0; x < pw_; ++x) differ += ra[x] != rb[x];
+        for (int x = 0; x < pw_; ++x) {
+            // A unit of rounding is allowed (cached gradients); stale art differs by far more.
+            std::uint32_t p = ra[x], q = rb[x];
+            for (int sh = 0; sh < 32; sh += 8)
+                if (std::abs(static_cast<int>((p >> sh) & 0xFF) - static_cast<int>((q >> sh) & 0xFF)) > 2) {
+                    ++differ;
+                    break;
+                }
+        }
     }
     if (differ) rt::logLine("desktop: a partial redraw differs from a full redraw in " + std::to_string(differ) +
                             " pixels (damage tracking missed a change)");
@@ -112,7 +131,6 @@ void GameWindow::compareWithFullFrame() {
 
 void GameWindow::present() {
     if (!texture_) return;
-    SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
 }

@@ -258,3 +258,71 @@ TEST(Layers, CachedLayerDrawsBackExactlyAndWithAlpha) {
 }
 
 }  // namespace
+
+namespace {
+
+// A gradient filled again with the same geometry comes from the cache: the pixels must be the
+// ones a direct paint gives (pixman's paths may round a channel by one unit differently), and
+// only repeated fills are kept.
+TEST(GradientCache, RepeatedFillsComeFromTheCacheWithIdenticalPixels) {
+    struct Case {
+        const char* name;
+        rt::Gradient::Kind kind;
+        rt::Matrix m;
+    } cases[] = {
+        {"linear", rt::Gradient::Kind::Linear, {}},
+        {"radial", rt::Gradient::Kind::Radial, {}},
+        {"radial scaled and moved", rt::Gradient::Kind::Radial, {1.7, 0, 0, 1.3, 3.25, -2.5}},
+        {"linear rotated", rt::Gradient::Kind::Linear, {0.8, 0.6, -0.6, 0.8, 40, 0}},
+    };
+    for (const auto& c : cases) {
+        rt::Gradient g;
+        g.kind = c.kind;
+        g.x0 = 10, g.y0 = 20, g.x1 = 150, g.y1 = 90, g.r0 = 5, g.r1 = 110;
+        g.x1 = c.kind == rt::Gradient::Kind::Radial ? 80 : 150;
+        g.stops = {{0, rt::Color::rgb(0xF0C020)}, {0.5, rt::Color::rgb(0x2060A0)}, {1, rt::Color::rgb(0x101820)}};
+        auto paint = [&](rt::Canvas& cv) {
+            cv.setTransform(c.m);
+            cv.setFill(g);
+            cv.beginPath();
+            cv.roundRect(5, 5, 170, 110, 20);
+            cv.fill();
+        };
+        SurfaceCanvas direct(200, 160), cached(200, 160);
+        paint(direct.canvas());
+        for (int i = 0; i < 3; ++i) {  // the second and third fill come from the cache
+            cached.canvas().setTransform({});
+            cached.canvas().clearRect(0, 0, 200, 160);
+            paint(cached.canvas());
+        }
+        EXPECT_EQ(direct.cairoCanvas().cachedGradients(), 0) << c.name << ": a single fill is not kept";
+        EXPECT_EQ(cached.cairoCanvas().cachedGradients(), 1) << c.name;
+        int differ = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 200; ++x) differ += !near(direct.pixel(x, y), cached.pixel(x, y), 1);
+        EXPECT_EQ(differ, 0) << c.name;
+    }
+
+    // A gradient that moves each time is never stored, nor a translucent one.
+    SurfaceCanvas translucent(200, 160);
+    rt::Gradient fade;
+    fade.x1 = 100;
+    fade.stops = {{0, rt::Color::rgb(0, 0)}, {1, rt::Color::rgb(0, 0.8)}};
+    for (int i = 0; i < 3; ++i) {
+        translucent.canvas().setFill(fade);
+        translucent.canvas().fillRect(0, 0, 150, 150);
+    }
+    EXPECT_EQ(translucent.cairoCanvas().cachedGradients(), 0);
+    SurfaceCanvas moving(200, 160);
+    rt::Gradient g;
+    g.x1 = 100;
+    g.stops = {{0, kRed}, {1, kBlue}};
+    for (int i = 0; i < 5; ++i) {
+        moving.canvas().setTransform({1, 0, 0, 1, 0.5 * i, 0});
+        moving.canvas().setFill(g);
+        moving.canvas().fillRect(0, 0, 150, 150);
+    }
+    EXPECT_EQ(moving.cairoCanvas().cachedGradients(), 0);
+}
+
+}  // namespace

@@ -1,16 +1,19 @@
 // Partial redraws: after every kind of change, a frame drawn only inside the damaged parts
-// over the previous frame must equal a frame drawn whole, and a small change must stay small.
+// over the previous frame must equal a frame drawn whole (up to a unit of rounding: cached
+// gradients), and a small change must stay small.
 #if __has_include("sdl/FrameRenderer.h")
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "PixelProbe.h"
 #include "rt/Runtime.h"
 #include "sdl/FrameRenderer.h"
 #include "support/Headless.h"
 
 using platform::cairo::SurfaceCanvas;
 using namespace platform::sdl;
+using gfxtest::near;
 
 namespace {
 
@@ -120,7 +123,7 @@ TEST_F(PartialRedraw, EqualsAFullRedrawAfterEveryKindOfChange) {
         int differ = 0;
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
-                if (partial.pixel(x, y) != whole.pixel(x, y)) ++differ;
+                if (!near(partial.pixel(x, y), whole.pixel(x, y))) ++differ;
         EXPECT_EQ(differ, 0) << st.name << ": stale pixels left by a partial redraw";
         if (st.small) {
             long area = 0;

@@ -18,6 +18,8 @@ typedef struct _PangoLayout PangoLayout;
 
 namespace platform::cairo {
 
+class GradientCache;
+
 class CairoCanvas : public rt::Canvas {
   public:
     // Draws into cr (borrowed, with a reference taken). The transform cr has now is the base
@@ -33,6 +35,8 @@ class CairoCanvas : public rt::Canvas {
     void reset();
     // Glyphs Pango could not find in any font during the last fillText or measureText.
     int lastUnknownGlyphs() const { return lastUnknown_; }
+    // Gradient fills kept as pictures (see GradientCache.h).
+    int cachedGradients() const;
 
     void save() override;
     void restore() override;
@@ -100,6 +104,8 @@ class CairoCanvas : public rt::Canvas {
     bool shadowOn() const;
     void drawShadow(bool stroking);
     PangoLayout* layoutFor(const std::string& utf8, const rt::Font& f);
+    void fillPath(bool preserve);
+    bool fillFromCache(const rt::Gradient& g);
     void paintSurface(cairo_surface_t* s, int pw, int ph, double x, double y, double w, double h);
 
     cairo_t* cr_;
@@ -107,6 +113,7 @@ class CairoCanvas : public rt::Canvas {
     State st_;
     std::vector<State> stack_;
     PangoLayout* layout_ = nullptr;
+    std::unique_ptr<GradientCache> gradients_;
     int lastUnknown_ = 0;
 };
 
