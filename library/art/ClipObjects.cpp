@@ -51,35 +51,43 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
     }
 }
 
+// The cell door swinging inwards on its right hinge. The doorway and the corridor behind it are
+// painted with the view (they never move); the door itself is a few flat shapes, cheap to
+// redraw on every frame of the swing.
 void door(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     double open = ease(f.t(1, f.frames));
-    // The doorway and the corridor beyond, lit at its far end.
-    fillRect(c, r, vertical(r.y, r.bottom(), 0x1a1d22, 0x0a0b0d));
-    if (open > 0) {
-        stoneWall(c, {r.x + 10, r.y + 10, r.width - 20, r.height - 20}, 30, 70);
-        fillRect(c, {r.x + 10, r.y + 10, r.width - 20, r.height - 20},
-                 radial(r.x + 150, r.y + 190, 220, col(0x000000, 0.1), col(0x000000, 0.8)));
-        warmLight(c, r.x + 150, r.y + 160, 160, 0.3 * open);
-        // The gate at the end of the corridor.
-        bars(c, {r.x + 80, r.y + 90, 140, 220}, 6, 7);
-    }
-    // The door swings inwards on its right hinge: it narrows towards the hinge.
     double w = r.width * (1 - 0.85 * open);
     rt::Rect d{r.right() - w, r.y, w, r.height};
-    ironPlate(c, d, 3, open < 0.05);
-    rust(c, d, 5, 0.8);
-    if (open < 0.5) {
-        for (double y : {d.y + 40, d.bottom() - 60}) {
-            fillRect(c, {d.x, y, d.width, 16}, vertical(y, y + 16, pal::kIronLight, pal::kIronDark));
-            for (double x = d.x + 14; x < d.right() - 6; x += 28) bolt(c, x, y + 8, 3.5);
-        }
+    if (open == 0) {
+        // Closed, the doorway is dark around the door.
+        fillRect(c, r, col(0x0a0b0d));
+    }
+    fillRect(c, d, horizontal(d.x, d.right(), 0x5f666d, 0x3a4046));
+    fillRect(c, {d.x, d.y, d.width, 3}, col(0xffffff, 0.15));
+    for (double y : {d.y + 40, d.bottom() - 60}) {
+        fillRect(c, {d.x, y, d.width, 16}, col(pal::kIronDark));
+        fillRect(c, {d.x, y, d.width, 4}, col(pal::kIronLight, 0.6));
+        c.setFill(col(pal::kIronLight));
+        c.beginPath();
+        for (double x = d.x + 14; x < d.right() - 6; x += 28) c.rect(x - 3, y + 5, 6, 6);
+        c.fill();
+    }
+    if (open < 0.6) {
         rt::Rect win{d.x + d.width * 0.22, d.y + 90, d.width * 0.56, 100};
         fillRect(c, win, col(0x07080a));
-        bars(c, win, 4, 9 * (1 - open));
-        fillRound(c, {d.x + 18, d.y + 210, 30, 70}, 5, vertical(d.y + 210, d.y + 280, pal::kIronLight, pal::kIronDark));
-        keyhole(c, d.x + 33, d.y + 225, 6);
+        c.setFill(col(pal::kIron));
+        c.beginPath();
+        for (int i = 1; i <= 3; ++i) c.rect(win.x + win.width * i / 4 - 4, win.y, 8, win.height);
+        c.fill();
+        fillRect(c, {d.x + 18, d.y + 210, std::max(4.0, 30 * (1 - open)), 70}, col(pal::kIronLight));
     }
+    // Rust patches as flat translucent shapes.
+    c.setFill(col(pal::kRust, 0.35));
+    c.beginPath();
+    c.ellipse(d.x + d.width * 0.3, d.y + 300, d.width * 0.18, 24);
+    c.ellipse(d.x + d.width * 0.7, d.y + 150, d.width * 0.12, 18);
+    c.fill();
     fillRect(c, {d.x, d.y, 6, d.height}, col(0x000000, 0.45));
 }
 

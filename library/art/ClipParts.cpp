@@ -244,13 +244,6 @@ void languageTag(rt::Canvas& c, const ClipFrame& f) {
     text(c, f.caption, r.x + r.width / 2 + 10, r.y + 6, 15, pal::kChalk, Align::Center, true);
 }
 
-void vignette(rt::Canvas& c, const ClipFrame& f) {
-    const rt::Rect& r = f.box;
-    rt::Gradient g = radial(r.x + r.width / 2 + 60, r.y + r.height / 2, r.width * 0.62, col(0x000000, 0), col(0x000000, 0.5));
-    g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.6, col(0x000000, 0)});
-    fillRect(c, r, g);
-}
-
 void infoPanel(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     if (f.frame < 2) return;
@@ -299,7 +292,8 @@ void addPartPainters(const PainterTable& add) {
         add(sym, linkButton);
     add("gregerg_18", gameName);
     add("Symbol5copy18_249", languageTag);
-    add("sprite1023_431", vignette);
+    // The vignette is painted with each play view (Screens.cpp); the clip over it only lets taps through.
+    add("sprite1023_431", [](rt::Canvas&, const ClipFrame&) {});
     add("Symbol7copy16_238", infoPanel);
     add("InfoButton", roundButton);
     add("InfoClose", linkButton);

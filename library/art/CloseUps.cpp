@@ -234,7 +234,13 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
         fillRound(c, {180, 360, 140, 50}, 10, col(0x0a0c0e));
         fillRound(c, {186, 372, 128, 30}, 8, vertical(372, 402, 0x1f3140, 0x0b1218));
     } else if (label == "zoom28") {
-        // The corridor beyond the door, its far end lit.
+        // The doorway (the door clip swings in it) and the corridor beyond, its far end lit.
+        rt::Rect way{300, 30, 280, 380};
+        fillRect(c, {way.x - 12, way.y - 12, way.width + 24, way.height + 12}, vertical(way.y, way.bottom(), pal::kStoneDeep, 0x15171a));
+        stoneWall(c, way, 30, 70);
+        fillRect(c, way, radial(way.x + 140, way.y + 190, 220, col(0x000000, 0.1), col(0x000000, 0.8)));
+        warmLight(c, way.x + 140, way.y + 160, 160, 0.3);
+        bars(c, {way.x + 70, way.y + 80, 140, 220}, 6, 7);
         fillRect(c, {600, 40, 180, 390}, vertical(40, 430, 0x1d2127, 0x0c0d10));
         warmLight(c, 690, 90, 160, 0.2);
     } else if (label == "zoom30") {

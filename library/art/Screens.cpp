@@ -169,7 +169,14 @@ void drawView(rt::Canvas& c, const std::string& label, const rt::DisplayObject&)
         fillRect(c, {0, 0, 800, 480}, col(0x000000, 0.45));
     }
     bool play = label.rfind("main", 0) == 0 || label.rfind("zoom", 0) == 0 || label.rfind("iner", 0) == 0 || label == "game";
-    if (play) inventoryStrip(c);
+    if (play) {
+        // The darkened edges of the play views, painted with the view so no full-stage layer
+        // is blended over it on every frame.
+        rt::Gradient g = radial(465 + 60, 240, 800 * 0.62, col(0x000000, 0), col(0x000000, 0.5));
+        g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.6, col(0x000000, 0)});
+        fillRect(c, {130, 0, 670, 480}, g);
+        inventoryStrip(c);
+    }
 }
 
 }  // namespace library::art

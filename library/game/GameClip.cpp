@@ -29,6 +29,16 @@ rt::SymbolDef gameClipSymbol() {
 
 void registerGame() {
     game::registerFurnitureSymbols();
+    // The furniture's buttons and panels are drawn from their frame alone: kept as layers.
+    for (const char* name : {"PlayBtn", "ContinueBtn", "AboutLink", "StoryLink", "BackBtn", "NextBtn", "PlayAgainBtn",
+                             "PauseBtn", "MuteBtn", "DownBtn", "CloseItemBtn", "InventoryPanel", "ResumeBtn", "pauseMc",
+                             "SoundSwitch", "SoundLamp", "SliderKnob", "VolumeSlider", "SoundCloseBtn", "soundMc"}) {
+        if (const rt::SymbolDef* found = rt::Library::instance().find(name)) {
+            rt::SymbolDef d = *found;
+            d.cacheArt = true;
+            rt::Library::instance().addSymbol(std::move(d));
+        }
+    }
     rt::SymbolDef d = game::gameClipSymbol();
     appendViewChildren(d);
     rt::Library::instance().addSymbol(d);

@@ -33,8 +33,9 @@ void addClip(const ClipRow& row) {
         def.bounds = [](int) { return rt::Rect{}; };
     }
     def.staticArt = def.totalFrames == 1 && row.note.empty();
-    // Every look is drawn from the frame, the instance's name and its owner's symbol alone.
-    def.cacheArt = true;
+    // Every look is drawn from the frame, the instance's name and its owner's symbol alone; the
+    // full-stage vignette and the text notes paint little over a large box: drawn directly.
+    def.cacheArt = row.look != Look::Vignette && row.look != Look::Note;
     def.buttonMode = row.buttonMode;
     def.mouseChildren = row.mouseChildren;
     rt::Library::instance().addSymbol(std::move(def));

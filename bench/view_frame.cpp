@@ -1,0 +1,121 @@
+// Drawing cost of the game's views on the offscreen Cairo canvas, at 800x480 and 1920x1080:
+// - a frame of a view whose static layers are cached while one animation runs (the cell door
+//   swinging in its close-up: a new frame of the door every iteration);
+// - the first draw of a view with nothing of it cached (its clips built afresh, its backdrop
+//   drawn for the first time).
+// Also the synthesis of the sounds at start.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/GameApp.h"
+#include "app/Launch.h"
+#include "game/Symbol2_1.h"
+#include "library/sound/Sounds.h"
+#include "platform/cairo/SurfaceCanvas.h"
+#include "platform/extensions/StandIns.h"
+#include "platform/headless/HeadlessHost.h"
+#include "rt/Log.h"
+#include "rt/MovieClip.h"
+#include "rt/Runtime.h"
+
+namespace {
+
+struct Game {
+    std::unique_ptr<platform::headless::HeadlessHost> host;
+    std::shared_ptr<app::GameApp> doc;
+    Game() {
+        rt::setLogToStderr(false);
+        platform::headless::HeadlessOptions o;
+        o.realHttp = false;
+        host = std::make_unique<platform::headless::HeadlessHost>(o);
+        rt::RuntimeOptions ro;
+        ro.language = "en";
+        rt::Runtime::get().start(*host, ro);
+        platform::extensions::registerStandIns(platform::extensions::AdMode::None, "");
+        app::LaunchOptions lo;
+        lo.configPath = std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json";
+        doc = app::launch(lo);
+        host->advance(5200);
+    }
+    ~Game() {
+        doc.reset();
+        rt::Runtime::get().shutdown();
+        app::resetGlobals();
+    }
+    void go(const std::string& label) {
+        doc->gameMc->gotoAndStop(label);
+        host->advance(50);
+    }
+};
+
+void BM_CachedViewWithOneAnimation(benchmark::State& state) {
+    int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    Game g;
+    g.go("zoom28");
+    auto door = g.doc->gameMc->child<rt::MovieClip>("Zzzasx_279");
+    if (!door) {
+        state.SkipWithError("no cell door in zoom28");
+        return;
+    }
+    platform::cairo::SurfaceCanvas surface(w, h);
+    rt::renderStage(surface.canvas(), w, h);  // the static layers
+    int frame = 2;
+    for (auto _ : state) {
+        door->gotoAndStop(frame);
+        frame = frame >= 24 ? 2 : frame + 1;
+        rt::renderStage(surface.canvas(), w, h);
+        surface.flush();
+    }
+}
+
+// The same view with nothing moving: what a frame costs beside the animation itself.
+void BM_CachedViewStill(benchmark::State& state) {
+    int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    Game g;
+    g.go("zoom28");
+    if (const char* hide = std::getenv("HIDE"))
+        for (auto& ch : g.doc->gameMc->children())
+            if (std::string(hide).find("," + ch->name() + ",") != std::string::npos) ch->setVisible(false);
+    platform::cairo::SurfaceCanvas surface(w, h);
+    rt::renderStage(surface.canvas(), w, h);
+    for (auto _ : state) {
+        rt::renderStage(surface.canvas(), w, h);
+        surface.flush();
+    }
+}
+
+void BM_FirstDrawOfAView(benchmark::State& state) {
+    int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    Game g;
+    platform::cairo::SurfaceCanvas surface(w, h);
+    // Alternates between two walls so each draw meets a view whose clips and backdrop are new.
+    const char* views[] = {"main1", "main2"};
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.go(views[n++ % 2]);
+        state.ResumeTiming();
+        rt::renderStage(surface.canvas(), w, h);
+        surface.flush();
+    }
+}
+
+void BM_SoundSynthesis(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(library::sound::musicLoop());
+        benchmark::DoNotOptimize(library::sound::arrowStep());
+        benchmark::DoNotOptimize(library::sound::itemChime());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_CachedViewWithOneAnimation)->Args({800, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CachedViewStill)->Args({800, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstDrawOfAView)->Args({800, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SoundSynthesis)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
