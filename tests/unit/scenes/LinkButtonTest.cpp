@@ -2,6 +2,7 @@
 #include "ScenesFixture.h"
 #include "rt/App.h"
 #include "rt/Log.h"
+#include "model/BuildConfig.h"
 #include "scenes/LinkButtons.h"
 
 namespace scenestest {
@@ -41,6 +42,23 @@ TEST_F(LinkButtonTest, EachLinkButtonOpensItsOwnAddressOncePerTap) {
     std::vector<std::string> urls = rt::openedUrls();
     std::sort(urls.begin(), urls.end());
     EXPECT_EQ(std::unique(urls.begin(), urls.end()) - urls.begin(), 12);
+}
+
+// A setting missing from the build file opens nothing and says which one.
+TEST_F(LinkButtonTest, AMissingAddressOpensNothingAndIsLogged) {
+    model::BuildConfig::set("links.facebook_page", nullptr);
+    model::BuildConfig::set("links.other_games", rt::Json::array({"Only One"}));
+    go("about");
+    rt::clearOpenedUrls();
+    rt::clearRecentLog();
+    tap("web06_25");
+    tap("Symbol8copy98_412");
+    EXPECT_TRUE(rt::openedUrls().empty());
+    EXPECT_TRUE(rt::logContains("no address for web06_25"));
+    EXPECT_TRUE(rt::logContains("no title 2 in links.other_games"));
+    tap("Symbol8copy97_411");
+    ASSERT_EQ(rt::openedUrls().size(), 1u);
+    EXPECT_EQ(rt::openedUrls()[0], "http://127.0.0.1:8377/store/search?q=Only+One&c=apps");
 }
 
 TEST(StoreSearch, TheQueryIsEncodedSoItCannotAddKeys) {
