@@ -53,7 +53,7 @@ void buildView() {
     auto dim = std::make_shared<Shape>();
     dim->setName("dim");
     dim->setPainter([](Canvas& c) {
-        c.setFill(Color::rgb(0x000000, 0.5));
+        c.setFill(Color::rgb(0x05060A, 0.62));
         c.fillRect(0, 0, 800, 480);
     }, {0, 0, 800, 480});
     view->addChild(dim);
@@ -64,21 +64,38 @@ void buildView() {
     const double px = (800 - w) / 2, py = (480 - h) / 2;
     auto panel = std::make_shared<Shape>();
     panel->setName("panel");
+    // The game's look: a dark iron plate with a rusty rim and a bolt in each corner.
     panel->setPainter([w, h](Canvas& c) {
-        c.setFill(Color::rgb(0xF4F4F4));
+        Gradient g;
+        g.y1 = h;
+        g.stops = {{0, Color::rgb(0x3A4047)}, {1, Color::rgb(0x1C1F23)}};
+        c.setShadow(Color::rgb(0x000000, 0.6), 16, 0, 6);
+        c.setFill(g);
         c.beginPath();
         c.roundRect(0, 0, w, h, 12);
         c.fill();
+        c.setShadow(Color::rgb(0x000000, 0), 0, 0, 0);
+        c.setStroke(Color::rgb(0x8C4A2B));
+        c.setLineWidth(3);
+        c.stroke();
+        c.setFill(Color::rgb(0x8A9097));
+        for (double bx : {12.0, w - 12}) {
+            for (double by : {12.0, h - 12}) {
+                c.beginPath();
+                c.arc(bx, by, 4, 0, 6.2832);
+                c.fill();
+            }
+        }
     }, {0, 0, w, h});
     panel->setPosition(px, py);
     view->addChild(panel);
 
-    auto title = makeText(d.title, w - 2 * pad, 30, 20, true, 0x202020, TextAlign::Center);
+    auto title = makeText(d.title, w - 2 * pad, 30, 20, true, 0xF2B84B, TextAlign::Center);
     title->setName("title");
     title->setPosition(px + pad, py + pad);
     view->addChild(title);
     if (!d.message.empty()) {
-        auto msg = makeText(d.message, w - 2 * pad, msgH, 16, false, 0x404040, TextAlign::Center);
+        auto msg = makeText(d.message, w - 2 * pad, msgH, 16, false, 0xE8E4DA, TextAlign::Center);
         msg->setName("message");
         msg->setPosition(px + pad, py + pad + 30);
         view->addChild(msg);
@@ -93,14 +110,22 @@ void buildView() {
         btn->mouseChildren = false;
         btn->buttonMode = true;
         auto bg = std::make_shared<Shape>();
-        bg->setPainter([bw, btnH](Canvas& c) {
-            c.setFill(Color::rgb(0x2F6FD0));
+        bool first = i == 0;
+        bg->setPainter([bw, btnH, first](Canvas& c) {
+            Gradient g;
+            g.y1 = btnH;
+            g.stops = first ? std::vector<Gradient::Stop>{{0, Color::rgb(0xB86A3C)}, {1, Color::rgb(0x6A3520)}}
+                            : std::vector<Gradient::Stop>{{0, Color::rgb(0x8A9097)}, {1, Color::rgb(0x2A2D31)}};
+            c.setFill(g);
             c.beginPath();
             c.roundRect(0, 0, bw, btnH, 8);
             c.fill();
+            c.setStroke(Color::rgb(0x000000, 0.7));
+            c.setLineWidth(2);
+            c.stroke();
         }, {0, 0, bw, btnH});
         btn->addChild(bg);
-        auto label = makeText(d.buttons[i], bw, btnH, 18, true, 0xFFFFFF, TextAlign::Center);
+        auto label = makeText(d.buttons[i], bw, btnH, 18, true, 0xE8E4DA, TextAlign::Center);
         label->setY((btnH - 18 * 1.25) / 2 - 2);
         btn->addChild(label);
         btn->setPosition(px + pad + i * (bw + gap), py + h - pad - btnH);

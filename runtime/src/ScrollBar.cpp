@@ -52,12 +52,13 @@ void ScrollBar::setTrackHeight(double h) {
 Rect ScrollBar::selfBounds() const { return {0, 0, w_, h_}; }
 
 void ScrollBar::drawSelf(Canvas& c) const {
-    c.setFill(Color::rgb(0x000000, 0.25));
+    // A dark groove and a warm iron thumb, in the game's palette.
+    c.setFill(Color::rgb(0x000000, 0.45));
     c.beginPath();
     c.roundRect(0, 0, w_, h_, w_ / 2);
     c.fill();
     double th = thumbHeight(h_);
-    c.setFill(Color::rgb(0xFFFFFF, 0.85));
+    c.setFill(Color::rgb(0xC9822E, 0.9));
     c.beginPath();
     c.roundRect(1, pos_ * (h_ - th), w_ - 2, th, (w_ - 2) / 2);
     c.fill();
