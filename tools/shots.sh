@@ -107,6 +107,7 @@ shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "tap gameMc.pausebut", "wai
 shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "tap gameMc.btnMute", "wait 200"], "sound", "sound panel")
 shot(["wait 5500", "key back", "wait 200"], "quit", "quit dialog")
 shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "tap gameMc.pausebut", "wait 200"], "pause-ru", "pause screen (ru)", "--lang", "ru")
+shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "goto cong", "wait 300"], "end-view", "end view (no ads)", "--ads", "none")
 for view in ["iner1", "iner2", "iner3", "iner4", "iner5", "iner8", "zoom61", "zoom90", "zoom86", "zoom87", "zoom41"]:
     shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "goto " + view, "wait 100"], "view-" + view, view + " (first state)")
 

@@ -197,7 +197,8 @@ void sceneItem(rt::Canvas& c, const ClipFrame& f, int item) {
     fillCircle(c, cx, cy, r.width * 0.55, radial(cx, cy, r.width * 0.55, col(pal::kWarm, 0.35), col(pal::kWarm, 0)));
     c.save();
     c.translate(cx, cy);
-    c.scale(1.1, 1.1);
+    double s = item == 12 ? 1.5 : 1.1;  // the chair's picture is narrow: larger to be seen
+    c.scale(s, s);
     items::drawItem(c, item);
     c.restore();
 }
