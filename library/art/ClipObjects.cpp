@@ -148,10 +148,13 @@ void grate(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     // The hole under the grate: the crawlspace.
     fillRound(c, r, 10, col(0x030304));
-    fillRound(c, {r.x + 110, r.y + 60, 200, 160}, 20, radial(r.x + 210, r.y + 140, 140, col(0x1c2026), col(0x030304)));
+    // The way down into the crawlspace: a stone rim and the rungs of a ladder.
+    strokeRound(c, {r.x + 110, r.y + 60, 200, 160}, 20, col(pal::kStoneLight), 8);
+    fillRound(c, {r.x + 114, r.y + 64, 192, 152}, 18, radial(r.x + 210, r.y + 140, 140, col(0x2a2f36), col(0x030304)));
+    for (int k = 0; k < 4; ++k) fillRect(c, {r.x + 170, r.y + 86 + k * 34, 80, 7}, col(pal::kRust, 0.9));
     double open = ease(f.t(1, f.frames));
-    // The grate slides off to the right.
-    rt::Rect g{r.x + 20 + open * 260, r.y + 20, r.width - 40, r.height - 40};
+    // The grate slides off to the right, out of sight.
+    rt::Rect g{r.x + 20 + open * (r.width + 10), r.y + 20, r.width - 40, r.height - 40};
     c.save();
     c.beginPath();
     c.rect(r.x, r.y, r.width, r.height);
@@ -311,10 +314,11 @@ void darkCorner(rt::Canvas& c, const ClipFrame& f) {
     fillRound(c, r, 12, col(0x030304));
     double lit = f.t(1, f.frames);
     if (lit > 0) {
-        warmLight(c, r.x + 105, r.y + 120, 300, 0.55 * lit);
+        // The candle's light spreads from its flame into the dark.
         stoneWall(c, r, 30, 70);
-        fillRect(c, r, col(0x000000, 0.85 - 0.5 * lit));
-        warmLight(c, r.x + 105, r.y + 120, 260, 0.4 * lit);
+        rt::Gradient dark = radial(r.x + 105, r.y + 120, 60 + 320 * lit, col(0x000000, 0.05), col(0x030304, 0.97));
+        fillRect(c, r, dark);
+        warmLight(c, r.x + 105, r.y + 120, 220, 0.45 * lit);
         item(c, 26, r.x + 105, r.y + 126, 1.6);
     }
 }
