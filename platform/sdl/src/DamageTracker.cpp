@@ -89,6 +89,12 @@ void DamageTracker::visit(const rt::DisplayObject& o, const rt::Matrix& m, std::
         add(out, nodes_[o.uid()].bounds);
         return;
     }
+    // Only descendants changed. Under a hidden or transparent container none of them shows,
+    // so nothing is damaged; the subtree is recorded for when the container shows again.
+    if (!o.visible() || o.alpha() <= 0) {
+        record(o, m);
+        return;
+    }
     for (const auto& ch : c->children()) visit(*ch, m * ch->localMatrix(), out);
     old.rev = o.revision();
     old.bounds = drawnBounds(o, m);

@@ -2,6 +2,7 @@
 // Boot order: options, host, runtime, stand-in extensions, the game, then the loop.
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
             SDL_Quit();
             return 1;
         }
+        double windowAt = realMs();
         rt::RuntimeOptions ro;
         ro.deviceProfile = opts.device;
         ro.language = opts.lang;
@@ -96,6 +98,8 @@ int main(int argc, char** argv) {
         rt::logLine("desktop: the game is not part of this build; showing the bare stage");
 #endif
 
+        rt::logLine("desktop: window open after " + std::to_string(std::lround(windowAt - start)) +
+                    " ms, game started after " + std::to_string(std::lround(realMs() - start)) + " ms");
         MainLoop loop(window, opts, start);
         rc = loop.run();
 
