@@ -97,6 +97,9 @@ TEST_F(PartialRedraw, EqualsAFullRedrawAfterEveryKindOfChange) {
          true},
         {"reparent", [](Scene& s) { s.b->addChild(s.s2); }, true},
         {"remove", [](Scene& s) { s.a->removeChild(s.s1.get()); }, true},
+        {"hide a container", [](Scene& s) { s.b->setVisible(false); }, true},
+        {"change under a hidden container", [](Scene& s) { s.text->setText("Hidden"); }, true},
+        {"show the container", [](Scene& s) { s.b->setVisible(true); }, true},
         {"scale and rotate",
          [](Scene& s) {
              s.b->setScale(1.5);
@@ -131,7 +134,7 @@ TEST_F(PartialRedraw, EqualsAFullRedrawAfterEveryKindOfChange) {
             EXPECT_FALSE(u.full) << st.name;
             EXPECT_LT(area, W * H / 4) << st.name;
         }
-        if (std::string(st.name) == "nothing") {
+        if (std::string(st.name) == "nothing" || std::string(st.name) == "change under a hidden container") {
             EXPECT_FALSE(u.drawn);
         }
     }
