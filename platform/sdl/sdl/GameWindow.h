@@ -29,6 +29,8 @@ class GameWindow {
 
     // Follows the window's pixel size; true when the frame buffer was recreated.
     bool syncSize();
+    // Drops the texture and the frame (renderer reset); the next syncSize builds them again.
+    void invalidate();
     // Draws what changed on the stage into the frame buffer (everything on the first frame or
     // after a resize) and puts it on screen. False when nothing had changed (nothing drawn).
     bool render();

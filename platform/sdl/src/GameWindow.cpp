@@ -54,6 +54,12 @@ bool GameWindow::open(const DesktopOptions& o) {
     return texture_ != nullptr;
 }
 
+void GameWindow::invalidate() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    pw_ = ph_ = 0;
+}
+
 bool GameWindow::syncSize() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;

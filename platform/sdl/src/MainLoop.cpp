@@ -79,6 +79,11 @@ void MainLoop::handle(const SDL_Event& e) {
         case SDL_QUIT:
             quit_ = true;
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // GPU renderers can lose their textures (driver reset): build the frame again.
+            win_.invalidate();
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.windowID != win_.windowId()) break;
             switch (e.window.event) {
@@ -172,6 +177,10 @@ int MainLoop::run() {
         double turnStart = realMs();
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
+
+        // The pixel size can change without a resize event (moved to a screen of another
+        // density), and a lost texture is rebuilt here too.
+        if (win_.syncSize()) rt.markDirty();
 
         double step = std::min(turnStart - last, kMaxStepMs);
         last = turnStart;
