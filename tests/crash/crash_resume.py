@@ -6,8 +6,9 @@ driver's journal, written once the stores are on disk) and how many store-write 
 Each trial then plays the walkthrough on a fresh data folder and is killed with SIGKILL: at a
 moment of the run's time, or inside a store write (at one step of it, through the preloaded
 shim). The game is started again on the same folder; it must open, continue the saved game,
-and hold every flag and inventory slot of the last command it journalled (or of the command
-after it, which may have reached the disk before the kill). Every store file must still read
+and hold every flag and inventory item of the last command it journalled (or of the command
+after it, which may have reached the disk before the kill); a new start fills the inventory
+from the saved flags, in slots 1, 2, 3 without gaps. Every store file must still read
 as a JSON object.
 """
 import argparse
@@ -118,6 +119,14 @@ def check_resume(runner, data, got, ref):
         problems.append("the killed run's journal differs from the reference run's")
     before = got[k] if k >= 0 else {"flags": [], "slots": {}, "saved": False, "labelname": None}
     after = ref[k + 1] if k + 1 < len(ref) else before
+    # The states a new start may show: the last journalled one, and the next command's (its
+    # flags may have reached the disk) together with the commands after it that change no flag
+    # (the inventory follows those flags a little later, after the game's own delays).
+    views = [before]
+    for rec in ref[k + 1:]:
+        if set(rec["flags"]) != set(after["flags"]):
+            break
+        views.append(rec)
     # Every store left on disk must read.
     for name in os.listdir(data) if os.path.isdir(data) else []:
         if name.endswith(".json") and not name.startswith("."):
@@ -134,7 +143,9 @@ def check_resume(runner, data, got, ref):
     except (OSError, ValueError):
         pass
     saved = isinstance(abcd, dict) and "saved" in abcd
-    if before["saved"] and not saved:
+    # The next command may have finished the game, which drops the save: a fresh start then.
+    finished = before["saved"] and not saved and not after["saved"]
+    if before["saved"] and not saved and not finished:
         problems.append("the save mark was lost (journal line %s)" % before.get("line"))
     rc, state, err = runner.resume(data, "continue.txt" if saved else "title.txt")
     if rc != 0 or state is None:
@@ -143,20 +154,26 @@ def check_resume(runner, data, got, ref):
     for line in state.get("log", []):
         if "Error: store" in line:
             problems.append("log: " + line)
+    if finished:
+        return problems
     flags = set(state.get("flags", []))
     for f in before["flags"]:
         if f not in flags and f in after["flags"]:
             problems.append("flag %s lost (set before journal line %s)" % (f, before.get("line")))
     if saved:
-        slots = {str(s["slot"]): s["id"] for s in state.get("inventory", [])}
-        for s in set(before["slots"]) | set(after["slots"]):
-            have = slots.get(s, "empty")
-            allowed = {before["slots"].get(s, "empty"), after["slots"].get(s, "empty")}
-            if have not in allowed:
-                problems.append("slot %s holds %s, expected %s" % (s, have, " or ".join(sorted(allowed))))
-        views = {before.get("labelname"), after.get("labelname")}
-        if state.get("label") not in views:
-            problems.append("continued at %s, saved view %s" % (state.get("label"), " or ".join(map(str, views))))
+        slots = {int(s["slot"]): s["id"] for s in state.get("inventory", [])}
+        if sorted(slots) != list(range(1, len(slots) + 1)):
+            problems.append("the inventory has gaps: %s" % slots)
+        held = set(slots.values())
+        for item in before["slots"].values():
+            if item not in held and all(item in v["slots"].values() for v in views):
+                problems.append("item %s lost (held before journal line %s)" % (item, before.get("line")))
+        for item in held:
+            if not any(item in v["slots"].values() for v in views):
+                problems.append("item %s appeared from nowhere" % item)
+        labels = {v.get("labelname") for v in views}
+        if state.get("label") not in labels:
+            problems.append("continued at %s, saved view %s" % (state.get("label"), " or ".join(map(str, labels))))
     return problems
 
 
