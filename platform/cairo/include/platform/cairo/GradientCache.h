@@ -19,7 +19,7 @@ namespace platform::cairo {
 
 class GradientCache {
   public:
-    static constexpr std::size_t kMaxBytes = 48u << 20;
+    static constexpr std::size_t kMaxBytes = 32u << 20;
     static constexpr long kMinPixels = 64 * 64;  // small fills are cheap to paint directly
 
     ~GradientCache();
