@@ -194,6 +194,11 @@ DisplayPtr Container::addChildAt(DisplayPtr child, int index) {
     return child;
 }
 
+Container::~Container() {
+    for (const auto& c : children_)
+        if (c && c->parent_ == this) c->parent_ = nullptr;
+}
+
 DisplayPtr Container::removeChild(const DisplayObject* child) {
     int i = getChildIndex(child);
     if (i < 0) return nullptr;

@@ -122,6 +122,9 @@ class InteractiveObject : public DisplayObject {
 
 class Container : public InteractiveObject {
   public:
+    // Children that outlive their container forget it (no dangling parent).
+    ~Container() override;
+
     // Whether children can be pointer targets; when false a hit on a child targets this object.
     bool mouseChildren = true;
 

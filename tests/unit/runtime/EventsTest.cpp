@@ -136,3 +136,19 @@ TEST_F(TreeTest, ScrollBarFollowsPressAndDrag) {
 }
 
 }  // namespace
+
+namespace {
+
+// A child kept alive elsewhere must not point at its destroyed container.
+TEST(ContainerLifetime, ChildOutlivingItsContainerHasNoParent) {
+    auto child = std::make_shared<rt::Sprite>();
+    {
+        auto parent = std::make_shared<rt::Sprite>();
+        parent->addChild(child);
+        ASSERT_EQ(child->parent(), parent.get());
+    }
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_EQ(child->stage(), nullptr);
+}
+
+}  // namespace
