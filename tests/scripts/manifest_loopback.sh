@@ -52,14 +52,15 @@ done
 BASE="http://127.0.0.1:$PORT/public/project/"
 echo "sample server on port $PORT"
 
-# run NAME DATADIR: plays $WORK/NAME.txt; the state dumps go to NAME.out, failures and logs to NAME.err.
+# run NAME DATADIR: plays $WORK/NAME.txt; the state dumps go to NAME.out, failures and the whole
+# log to NAME.err.
 run() {
   local rc=0
-  timeout 60 "$DRIVER" --ads fill --device android-phone --lang en --data-dir "$2" --manifest-url "$BASE" \
+  IRONHOLD_DRIVER_LOG=1 timeout 60 "$DRIVER" --ads fill --device android-phone --lang en --data-dir "$2" --manifest-url "$BASE" \
     "$WORK/$1.txt" >"$WORK/$1.out" 2>"$WORK/$1.err" || rc=$?
   return $rc
 }
-show() { tail -n 5 "$WORK/$1.err" || true; }
+show() { grep -A1 -E '^/.*\.txt:[0-9]+: ' "$WORK/$1.err" || tail -n 5 "$WORK/$1.err" || true; }
 
 # check NAME PYTHON-CONDITION MESSAGE: the condition over the run's last state dump `s`.
 check() {
@@ -76,8 +77,7 @@ for line in lines:
 if not states:
     sys.exit("FAIL: no state was printed")
 s = states[-1]
-log = "\n".join(s["log"])
-if not eval(cond, {"s": s, "log": log}):
+if not eval(cond, {"s": s}):
     print("FAIL: " + message)
     print("  ads: " + json.dumps(s["ads"]))
     sys.exit(1)
@@ -153,7 +153,8 @@ if [ $rc -ne 1 ] || ! grep -q "defaults.txt:$last: expect visible overlay.testAd
   show defaults
   fail "the offline run on the defaults (exit $rc; it must end at line $last, where no banner is found)"
 fi
-check defaults '"updateAdManifest from cache" not in log and s["ads"]["AdIosUtil"]["platforms"] == 2 and s["ads"]["AdIosUtil_video"]["platforms"] == 0' \
+if grep -q "updateAdManifest from cache" "$WORK/defaults.err"; then fail "a fresh data folder ran on a cache"; fi
+check defaults 's["ads"]["AdIosUtil"]["platforms"] == 2 and s["ads"]["AdIosUtil_video"]["platforms"] == 0' \
   "the offline run on a fresh folder did not run on the defaults"
 
 echo "PASS"
