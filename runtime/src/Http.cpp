@@ -52,6 +52,15 @@ void send(Loader& l, const char* type, const std::string& text, int status) {
 
 }  // namespace
 
+namespace {
+double g_stallTimeoutMs = 60000;
+}  // namespace
+
+void setHttpStallTimeoutMs(double ms) {
+    if (ms > 0) g_stallTimeoutMs = ms;
+}
+double httpStallTimeoutMs() { return g_stallTimeoutMs; }
+
 std::shared_ptr<UrlLoader> UrlLoader::create() { return std::shared_ptr<UrlLoader>(new UrlLoader()); }
 
 UrlLoader::~UrlLoader() { cancelRequest(req_); }
@@ -67,6 +76,7 @@ void UrlLoader::load(const std::string& url) {
     HttpRequest req;
     req.url = url;
     req.maxBytes = kMaxText;
+    req.stallTimeoutMs = g_stallTimeoutMs;
     std::weak_ptr<UrlLoader> weak = weak_from_this();
     req_ = c->get(req, [weak](const HttpResponse& r) {
         auto self = weak.lock();
@@ -96,6 +106,7 @@ void ImageLoader::load(const std::string& url) {
     HttpRequest req;
     req.url = url;
     req.maxBytes = kMaxImage;
+    req.stallTimeoutMs = g_stallTimeoutMs;
     std::weak_ptr<ImageLoader> weak = weak_from_this();
     req_ = c->get(req, [weak, url](const HttpResponse& r) {
         auto self = weak.lock();

@@ -5,6 +5,7 @@
 #include "model/GameURLs.h"
 #include "model/LibConsts.h"
 #include "model/ane/MyStatistics.h"
+#include "rt/Http.h"
 #include "rt/Runtime.h"
 #include "rt/Stage.h"
 #include "utils/DeviceUtil.h"
@@ -35,6 +36,15 @@ GameApp::GameApp() {
     LibConsts::HEIGHT_FLA = 480;
 
     model::GameURLs::PLAY_APP_ID = BuildConfig::text("package_id");
+    // A download that sends nothing for this long fails; 60 s unless the build says otherwise.
+    double stallMs = 60000;
+    const rt::Json& cfg = BuildConfig::get();
+    auto network = cfg.find("network");
+    if (network != cfg.end() && network->is_object()) {
+        auto v = network->find("stall_timeout_ms");
+        if (v != network->end() && v->is_number() && v->get<double>() > 0) stallMs = v->get<double>();
+    }
+    rt::setHttpStallTimeoutMs(stallMs);
 
     LibConsts::app_version = "1.0.0";
     LibConsts::APP_NAME_EN = BuildConfig::text("titles.en");

@@ -38,6 +38,11 @@ class HttpClient {
     virtual int active() const = 0;
 };
 
+// How long an answer of either loader may send nothing before it fails as an IoError. A build
+// setting (the shell applies it at start); 60 s unless set.
+void setHttpStallTimeoutMs(double ms);
+double httpStallTimeoutMs();
+
 // Text loader: ev::Complete with data() filled, or ev::IoError / ev::SecurityError with text.
 // A status outside 200..299 is an IoError. The loader must be kept alive until it finishes;
 // a destroyed loader sends nothing.
