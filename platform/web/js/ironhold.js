@@ -122,18 +122,20 @@ mergeInto(LibraryManager.library, {
       IHW.raf = 0;
       _ihw_turn(performance.now());
     },
+    // Something due now (an animation, a redraw) waits for the next animation frame; a timer
+    // further off (the timeline's next frame, a delay) wakes the loop by itself.
     wake: function (delay) {
       if (IHW.timer) { clearTimeout(IHW.timer); IHW.timer = 0; }
       if (delay < 0) return;
-      if (delay <= 16) {
+      if (delay <= 4) {
         if (!IHW.raf) IHW.raf = requestAnimationFrame(IHW.frame);
         return;
       }
       if (IHW.raf) return;  // that turn schedules again
       IHW.timer = setTimeout(function () {
         IHW.timer = 0;
-        if (!IHW.raf) IHW.raf = requestAnimationFrame(IHW.frame);
-      }, delay - 8);
+        if (!IHW.raf) _ihw_turn(performance.now());
+      }, delay + 1);
     },
 
     // ---- Backing store: the stage stretched over the element, at device resolution.

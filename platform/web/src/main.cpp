@@ -14,6 +14,7 @@
 #include "rt/Runtime.h"
 #include "rt/Store.h"
 #include "rt/Tween.h"
+#include "sdl/DamageTracker.h"
 #include "web/Bridge.h"
 #include "web/PageOptions.h"
 #include "web/PageState.h"
@@ -38,6 +39,10 @@ struct Page {
     WebHost host;
     std::shared_ptr<CommandBuffer> commands = std::make_shared<CommandBuffer>();
     WebCanvas canvas{commands, 0};
+    // What changed on screen since the last frame: only those parts are drawn again (the
+    // canvas keeps the rest), and a change nobody can see (under a hidden clip) draws nothing.
+    platform::sdl::DamageTracker damage;
+    int backingW = 0, backingH = 0;
     double last = -1;
     long long framesDrawn = 0, turns = 0;
     bool exitLogged = false;
@@ -51,7 +56,8 @@ Page* page = nullptr;
 void scheduleNext() {
     rt::Runtime& r = rt::Runtime::get();
     if (!r.started()) return;
-    if (r.needsRedraw()) {
+    // A running tween moves on every animation frame, not only at the timeline's ticks.
+    if (r.needsRedraw() || rt::Tween::activeCount() > 0) {
         ihw_schedule(0);
         return;
     }
@@ -68,10 +74,35 @@ void markStaticLayers() {
 }
 
 void render() {
+    rt::Runtime& r = rt::Runtime::get();
     int size[2] = {0, 0};
     ihw_backing_size(size);
+    if (size[0] != page->backingW || size[1] != page->backingH) {
+        page->backingW = size[0];
+        page->backingH = size[1];
+        page->damage.reset();  // a resized canvas starts blank
+    }
     markStaticLayers();
-    rt::renderStage(page->canvas, size[0], size[1]);
+    platform::sdl::Damage d = page->damage.collect(r.stage(), r.overlay());
+    if (!d.full && d.rects.empty()) {
+        r.clearDirty();
+        return;
+    }
+    WebCanvas& c = page->canvas;
+    if (!d.full) {
+        // Clip to the changed parts, widened to whole device pixels so no seam shows.
+        double kx = size[0] / 800.0, ky = size[1] / 480.0;
+        c.save();
+        c.setTransform(rt::Matrix{});
+        c.beginPath();
+        for (const rt::Rect& q : d.rects) {
+            double l = std::floor(q.x * kx), t = std::floor(q.y * ky);
+            c.rect(l, t, std::ceil(q.right() * kx) - l, std::ceil(q.bottom() * ky) - t);
+        }
+        c.clip();
+    }
+    rt::renderStage(c, size[0], size[1]);
+    if (!d.full) c.restore();
     page->commands->flush();
     WebCanvas::endFrame();
     if (page->framesDrawn++ == 0) ihw_first_frame();
