@@ -2,6 +2,7 @@
 #include "rt/App.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cctype>
 #include <cstdio>
 
@@ -80,7 +81,11 @@ void App::reset() {
 }
 
 bool openUrl(const std::string& url) {
-    bool control = std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+    // Control characters and characters no address may hold unencoded (blanks, the shell's
+    // quote, pipe and redirection marks) are refused with the schemes that are not ours.
+    bool control = std::any_of(url.begin(), url.end(), [](unsigned char c) {
+        return c <= 0x20 || c == 0x7F || std::strchr("\"<>\\^`{|}", c) != nullptr;
+    });
     if (control || !allowedScheme(url)) {
         logLine("openUrl: refused \"" + printable(url) + "\" (only http, https and store links are opened)");
         return false;

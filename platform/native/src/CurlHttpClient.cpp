@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -114,7 +115,11 @@ std::uint64_t CurlHttpClient::get(const rt::HttpRequest& req, Callback cb) {
         impl_->pending.push_back({id, std::move(cb), failure(Outcome::SecurityError, "only http and https addresses are fetched")});
         return id;
     }
-    if (std::any_of(req.url.begin(), req.url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; })) {
+    // Blanks, control characters and characters no address may hold unencoded (the shell's
+    // quote, pipe and redirection marks among them) make the address malformed.
+    if (std::any_of(req.url.begin(), req.url.end(), [](unsigned char c) {
+            return c <= 0x20 || c == 0x7f || std::strchr("\"<>\\^`{|}", c) != nullptr;
+        })) {
         impl_->pending.push_back({id, std::move(cb), failure(Outcome::IoError, "malformed address")});
         return id;
     }
