@@ -437,7 +437,19 @@ void chairSpot(rt::Canvas& c, const ClipFrame& f) {
         c.ellipse(r.x + r.width / 2, r.bottom() - 14, r.width / 2 - 10, 12);
         c.setFill(col(0x000000, 0.3));
         c.fill();
-        text(c, "\u2191", r.x + r.width / 2, r.y + 40, 40, pal::kWarm, Align::Center, true);
+        // A chalked outline of a chair: something to stand on would reach the shelf.
+        double x = r.x + 40, y = r.y + 40, w = r.width - 80, h = r.height - 60;
+        c.beginPath();
+        c.moveTo(x, y);
+        c.lineTo(x, y + h);
+        c.moveTo(x, y + h * 0.5);
+        c.lineTo(x + w, y + h * 0.5);
+        c.lineTo(x + w, y + h);
+        c.setStroke(col(pal::kChalk, 0.45));
+        c.setLineWidth(3);
+        c.setLineDash({8, 6});
+        c.stroke();
+        c.setLineDash({});
         return;
     }
     // The chair, standing under the high shelf.

@@ -120,7 +120,9 @@ void floorShade(rt::Canvas& c, const rt::Rect& r, double alpha) {
 }
 
 void stoneWall(rt::Canvas& c, const rt::Rect& r, double course, double block) {
-    fillRect(c, r, vertical(r.y, r.bottom(), pal::kStone, pal::kStoneDark));
+    // Mortar, then each stone a flat tint with a lit top edge and a shadowed bottom edge (flat
+    // fills keep the first draw of a wall cheap), then one soft shading over the whole wall.
+    fillRect(c, r, col(pal::kMortar));
     c.save();
     c.beginPath();
     c.rect(r.x, r.y, r.width, r.height);
@@ -133,14 +135,18 @@ void stoneWall(rt::Canvas& c, const rt::Rect& r, double course, double block) {
             double v = noise(row, n);
             std::uint32_t tint = mix(pal::kStoneLight, pal::kStoneDeep, 0.35 + v * 0.45);
             rt::Rect b{x + 2, y + 2, block - 4, course - 4};
-            rt::Gradient g = vertical(b.y, b.bottom(), mix(tint, 0xffffff, 0.06), mix(tint, 0x000000, 0.25));
-            fillRound(c, b, 5, g);
+            fillRound(c, b, 5, col(tint));
+            fillRect(c, {b.x + 4, b.y, b.width - 8, 3}, col(0xffffff, 0.07));
+            fillRect(c, {b.x + 4, b.bottom() - 4, b.width - 8, 4}, col(0x000000, 0.18));
             // A chip or crack on some stones.
             if (v > 0.72) line(c, b.x + b.width * 0.3, b.y + 6, b.x + b.width * 0.45, b.y + course * 0.55,
                                 col(0x000000, 0.25), 1.2);
         }
     }
     c.restore();
+    rt::Gradient shade = vertical(r.y, r.bottom(), 0, 0);
+    shade.stops = {{0, col(0xffffff, 0.04)}, {1, col(0x000000, 0.3)}};
+    fillRect(c, r, shade);
 }
 
 void brickWall(rt::Canvas& c, const rt::Rect& r, double course, double brick) {
@@ -232,7 +238,7 @@ void ironPlate(rt::Canvas& c, const rt::Rect& r, double radius, bool bolts) {
 }
 
 void rust(rt::Canvas& c, const rt::Rect& r, int seed, double amount) {
-    int spots = static_cast<int>(4 + amount * 10);
+    int spots = static_cast<int>(3 + amount * 7);
     for (int i = 0; i < spots; ++i) {
         double x = r.x + noise(seed, i * 2) * r.width, y = r.y + noise(seed, i * 2 + 1) * r.height;
         double rad = 3 + noise(seed + 5, i) * std::min(r.width, r.height) * 0.12;
