@@ -40,8 +40,12 @@ try {
   await context.route(/^http:\/\/127\.0\.0\.1:8377\//, async (route) => {
     const u = new URL(route.request().url());
     u.port = served.port;
-    const response = await route.fetch({ url: u.href });
-    await route.fulfill({ response, headers: { ...response.headers(), 'access-control-allow-origin': '*' } });
+    try {
+      const response = await route.fetch({ url: u.href });
+      await route.fulfill({ response, headers: { ...response.headers(), 'access-control-allow-origin': '*' } });
+    } catch (e) {
+      // The page went away while the answer was on its way.
+    }
   });
   const page = await context.newPage();
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));

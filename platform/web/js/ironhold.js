@@ -146,7 +146,9 @@ mergeInto(LibraryManager.library, {
       if (c.width !== w || c.height !== h) {
         c.width = w;
         c.height = h;
-        IHW.main = c.getContext('2d', { alpha: false });
+        // Opaque, and desynchronized: the page holds nothing but the stage, so the canvas
+        // need not wait for the page's own compositing (a third of a frame's cost here).
+        IHW.main = c.getContext('2d', { alpha: false, desynchronized: true });
         IHW.main.textBaseline = 'top';
         _ihw_resized();
       }
