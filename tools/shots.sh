@@ -109,13 +109,18 @@ shot(["wait 5500", "key back", "wait 200"], "quit", "quit dialog")
 shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "tap gameMc.pausebut", "wait 200"], "pause-ru", "pause screen (ru)", "--lang", "ru")
 shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "goto cong", "wait 300"], "end-view", "end view (no ads)", "--ads", "none")
 for view in ["iner1", "iner2", "iner3", "iner4", "iner5", "iner8", "zoom61", "zoom90", "zoom86", "zoom87", "zoom41"]:
-    shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "goto " + view, "wait 100"], "view-" + view, view + " (first state)")
+    shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "goto " + view, "wait 100"], "view-" + view, view, )
 
-# 3. The index.
-items = extra + picked
+# 3. The index, each view named by its caption in the game clip's frame map.
+import re
+captions = dict(re.findall(r'\{"(\w+)",\s*"([^"]+)"\}', open(os.path.join(root, "library/game/GameFrames.cpp")).read()))
+captions.update({"start": "Title", "cong": "End view", "game": "Start of play"})
+named = lambda label: "%s: %s" % (label, captions[label]) if label in captions else label
+items = [(f, named(label), stage or ("first state" if label in captions else "")) for f, label, stage in extra]
+items += [(f, named(label), stage) for f, label, stage in picked]
 cells = []
 for n, (f, label, stage) in enumerate(items):
-    name = "%03d-%s%s.png" % (n, label.replace(" ", "_").replace("(", "").replace(")", ""),
+    name = "%03d-%s%s.png" % (n, re.sub(r"[^A-Za-z0-9_-]+", "_", label.split(":")[0]),
                              ("-" + stage.replace(" ", "_")) if stage else "")
     shutil.copy(f, os.path.join(out, name))
     cells.append('<figure><img src="%s" loading="lazy"><figcaption>%d. %s%s</figcaption></figure>'
