@@ -110,6 +110,21 @@ void gate(rt::Canvas& c, const ClipFrame& f) {
         fillRect(c, {bars_.x, y, bars_.width, 10}, vertical(y, y + 10, pal::kIronLight, pal::kIronDark));
     c.restore();
     strokeRound(c, arch, 40, col(0x000000, 0.7), 8);
+    if (f.frame >= 19) {
+        // The way out, under the raised gate.
+        double cx = r.x + 170, cy = r.y + 280;
+        for (int k = 0; k < 2; ++k) {
+            c.beginPath();
+            c.moveTo(cx - 30, cy + 14 - k * 22);
+            c.lineTo(cx, cy - 8 - k * 22);
+            c.lineTo(cx + 30, cy + 14 - k * 22);
+            c.setStroke(col(pal::kWarm, 0.9 - 0.3 * k));
+            c.setLineWidth(7);
+            c.setLineCap(rt::LineCap::Round);
+            c.setLineJoin(rt::LineJoin::Round);
+            c.stroke();
+        }
+    }
 }
 
 void corridor(rt::Canvas& c, const ClipFrame& f) {

@@ -182,13 +182,13 @@ void panelCover(rt::Canvas& c, const ClipFrame& f) {
     label(c, "\u26a1  0", r.x + 90, r.y + 110, 28, 0xc0453a, Align::Center, true);
 }
 
+// The light beyond the gate: dim lamplight, or the open night once the way is free.
 void backdrop(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    if (f.frame >= 2) {
-        fillRect(c, r, radial(r.x + r.width / 2, r.y + r.height / 2, r.width, col(0xfff3cf), col(pal::kWarm, 0.2)));
-    } else {
-        fillRect(c, r, radial(r.x + r.width / 2, r.y + r.height / 2, r.width, col(pal::kWarm, 0.35), col(0x000000, 0.6)));
-    }
+    bool open = f.frame >= 2;
+    rt::Gradient g = radial(r.x + r.width / 2, r.y + r.height / 2, r.width / 2,
+                            open ? col(0xfff3cf, 0.95) : col(pal::kWarm, 0.3), col(pal::kWarm, 0));
+    fillRect(c, r, g);
 }
 
 void sceneItem(rt::Canvas& c, const ClipFrame& f, int item) {
