@@ -37,6 +37,7 @@ void logo(rt::Canvas& c, double cx, double y) {
 
 void title(rt::Canvas& c, int lang) {
     nightBackdrop(c, true);
+    warmLight(c, 400, 60, 460, 0.25);
     hangingLamp(c, 400, 40, 1.6);
     logo(c, 400, 96);
     label(c, word(Word::Tagline, lang), 400, 176, 20, pal::kChalk, Align::Center, false);
@@ -140,6 +141,23 @@ void bottle(rt::Canvas& c) {
     fillRect(c, {330, 315, 200, 10}, col(0xffffff, 0.25));
 }
 }  // namespace
+
+void drawSplash(rt::Canvas& c) {
+    nightBackdrop(c, true);
+    warmLight(c, 400, 60, 460, 0.3);
+    hangingLamp(c, 400, 40, 1.6);
+    logo(c, 400, 120);
+    // The padlock on the middle of the bars.
+    c.beginPath();
+    c.arc(400, 290, 26, 3.14159, 2 * 3.14159);
+    c.setStroke(col(pal::kIronLight));
+    c.setLineWidth(9);
+    c.stroke();
+    shadow(c, {362, 288, 76, 64}, 10, 12, 6, 0.6);
+    fillRound(c, {362, 288, 76, 64}, 10, vertical(288, 352, 0xd7b36a, 0x7c5a22));
+    strokeRound(c, {362, 288, 76, 64}, 10, col(0x000000, 0.5), 2);
+    keyhole(c, 400, 310, 8);
+}
 
 bool drawItemCloseUp(rt::Canvas& c, const std::string& label) {
     if (label == "iner1") itemOnCloth(c, 14, 6);

@@ -12,6 +12,9 @@ namespace library::art {
 // The whole stage for the game clip's frame with this label ("" for unlabelled frames).
 void drawView(rt::Canvas& c, const std::string& label, const rt::DisplayObject& gameClip);
 
+// The splash shown at start: the cell's bars, the lamp, a padlock and the name.
+void drawSplash(rt::Canvas& c);
+
 // Family painters (one file each); false when the label is not theirs.
 bool drawWall(rt::Canvas& c, const std::string& label);
 bool drawCloseUp(rt::Canvas& c, const std::string& label);
