@@ -21,9 +21,10 @@ if [ ! -x "$DRIVER" ]; then
 fi
 
 WORK=$(mktemp -d)
-SERVER_PID=
+# shellcheck source=lib/sample_server.sh
+. "$SRC/tests/scripts/lib/sample_server.sh"
 cleanup() {
-  if [ -n "$SERVER_PID" ]; then kill "$SERVER_PID" 2>/dev/null || true; fi
+  stop_sample_server
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -39,16 +40,7 @@ MANIFEST_PATH="public/project/android/config/$PACKAGE.manifest.json"
 CACHED_JSON=$(python3 -c 'import json,sys; print(json.dumps(open(sys.argv[1], encoding="utf-8").read()))' \
   "$SRC/server/$MANIFEST_PATH")
 
-python3 "$SRC/tools/serve.py" --port 0 --root "$SRC" >"$WORK/server.out" 2>"$WORK/server.err" &
-SERVER_PID=$!
-PORT=
-for _ in $(seq 100); do
-  PORT=$(sed -n 's#^serving .* at http://127\.0\.0\.1:\([0-9]*\)/ and .*#\1#p' "$WORK/server.out")
-  [ -n "$PORT" ] && break
-  kill -0 "$SERVER_PID" 2>/dev/null || { cat "$WORK/server.err"; fail "the sample server did not start"; }
-  sleep 0.1
-done
-[ -n "$PORT" ] || fail "the sample server printed no port"
+start_sample_server "$SRC" "$WORK"
 BASE="http://127.0.0.1:$PORT/public/project/"
 echo "sample server on port $PORT"
 
@@ -108,9 +100,7 @@ check online 's["ads"]["AdIosUtil"]["platforms"] == 3 and s["ads"]["AdIosUtil_vi
   "the online run did not set up the manifest's networks"
 
 # Offline from here on.
-kill "$SERVER_PID"
-wait "$SERVER_PID" 2>/dev/null || true
-SERVER_PID=
+stop_sample_server
 if curl -s -o /dev/null --max-time 2 "${BASE}android/config/$PACKAGE.manifest.json"; then
   fail "the server still answers after it was stopped"
 fi
