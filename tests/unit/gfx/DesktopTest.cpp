@@ -70,6 +70,8 @@ TEST(DataDir, FromTheEnvironmentAndSafePackageIds) {
 
     const char* oldXdg = std::getenv("XDG_DATA_HOME");
     std::string keepXdg = oldXdg ? oldXdg : "";
+    const char* oldHome = std::getenv("HOME");
+    std::string keepHome = oldHome ? oldHome : "";
     setenv("XDG_DATA_HOME", "/data/home", 1);
     EXPECT_EQ(defaultDataDir("pkg"), "/data/home/pkg");
     setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored, as XDG says
@@ -79,6 +81,10 @@ TEST(DataDir, FromTheEnvironmentAndSafePackageIds) {
         setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
     else
         unsetenv("XDG_DATA_HOME");
+    if (oldHome)
+        setenv("HOME", keepHome.c_str(), 1);
+    else
+        unsetenv("HOME");
     EXPECT_FALSE(ensureDir("/proc/no/such/place"));
 }
 
