@@ -114,12 +114,17 @@ try {
     await waitTitle(15000);
     await page.waitForTimeout(300);
     await shot('02-title.png');
+    const audio = await page.evaluate(() => window.ironhold.audio());
+    if (audio.state !== 'none') throw new Error(`audio started before any tap: ${JSON.stringify(audio)}`);
     await closeAds();
   });
   let picked;
   await step('Play, the next wall, an item', async () => {
     await tap('gameMc.playbtn');
     await waitLabel('main1');
+    // The first tap opened Web Audio, and the game's music plays through it.
+    await waitFor(() => { const a = window.ironhold.audio(); return a.state === 'running' && a.playing > 0; },
+      'music on running audio after the first tap');
     await tap('gameMc.bmain2');
     await waitLabel('main2');
     await shot('03-main2.png');
@@ -131,6 +136,11 @@ try {
     picked = (await state()).inventory.at(-1);
     await page.waitForTimeout(900);  // the item's flight into its slot
     await shot('04-item-taken.png');
+    // Every store is one localStorage entry holding its JSON document.
+    const stored = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('ironhold.'))
+      .map((k) => [k, JSON.parse(localStorage.getItem(k))]));
+    if (!stored.length || !stored.every(([, v]) => v && typeof v === 'object' && !Array.isArray(v)))
+      throw new Error(`stores in localStorage: ${JSON.stringify(stored).slice(0, 300)}`);
   });
   await step('after a reload, Continue restores the item in its slot', async () => {
     await page.reload({ waitUntil: 'load' });

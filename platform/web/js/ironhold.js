@@ -497,6 +497,12 @@ mergeInto(LibraryManager.library, {
       firstFrameMs: null,
       benchTween: function (seconds) { _ihw_bench_tween(seconds); },
       frames: function () { return window.ironhold.state().drawn; },
+      // 'none' until the first tap opens the audio context; then its state and the voices.
+      audio: function () {
+        var A = IHW.audio, n = 0;
+        for (var id in A.voices) if (A.voices[id].src) n++;
+        return { state: A.ctx ? A.ctx.state : 'none', playing: n };
+      },
       state: function () { return JSON.parse(UTF8ToString(_ihw_state())); },
       // The object's rectangle in page (CSS) pixels, or null when it is missing.
       rect: function (path) {
