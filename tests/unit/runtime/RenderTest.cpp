@@ -2,6 +2,7 @@
 // top, and cached layers that follow the changes of their subtree.
 #include <gtest/gtest.h>
 
+#include "rt/Library.h"
 #include "rt/MovieClip.h"
 #include "rt/Runtime.h"
 #include "support/Headless.h"
@@ -112,6 +113,39 @@ TEST_F(RenderTest, CachedSubtreeRedrawsWhenItChanges) {
     rt::Image third = frame();
     EXPECT_EQ(at(third, 15, 15), kWhite);
     EXPECT_EQ(at(third, 115, 15), kRed);
+}
+
+TEST_F(RenderTest, CachedOwnArtIsDrawnOncePerArtFrame) {
+    int painted = 0;
+    rt::SymbolDef d;
+    d.name = "OwnArtBackdrop";
+    d.totalFrames = 2;
+    d.bounds = [](int) { return rt::Rect{0, 0, 100, 100}; };
+    d.draw = [&painted](rt::Canvas& c, int frame, const rt::DisplayObject&) {
+        ++painted;
+        c.setFill(rt::Color::rgb(frame == 1 ? 0xFF0000 : 0x0000FF));
+        c.fillRect(0, 0, 100, 100);
+    };
+    rt::Library::instance().addSymbol(d);
+    auto clip = rt::createAs<rt::MovieClip>("OwnArtBackdrop");
+    ASSERT_TRUE(clip);
+    clip->stop();
+    clip->cacheOwnArt = true;
+    auto child = filled(0x00FF00, {0, 0, 10, 10});
+    clip->addChild(child);
+    stage().addChild(clip);
+
+    rt::Image first = frame();
+    EXPECT_EQ(at(first, 50, 50), kRed);
+    child->setPosition(40, 40);  // only a child moves: the backdrop comes from its layer
+    rt::Image second = frame();
+    EXPECT_EQ(at(second, 45, 45), 0xFF00FF00u);
+    EXPECT_EQ(at(second, 5, 5), kRed);
+    EXPECT_EQ(painted, 1);
+    clip->gotoAndStop(2);  // another frame: its own art again
+    rt::Image third = frame();
+    EXPECT_EQ(at(third, 5, 5), kBlue);
+    EXPECT_EQ(painted, 2);
 }
 
 }  // namespace
