@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <cmath>
 #include <deque>
@@ -21,6 +22,9 @@ struct Transfer {
     std::string url, body;
     std::size_t maxBytes = 0;
     bool overCap = false;
+    // The stall timeout, kept by us: libcurl's low-speed check averages over a few seconds.
+    double stallMs = 60000;
+    std::chrono::steady_clock::time_point lastByte = std::chrono::steady_clock::now();
     char errbuf[CURL_ERROR_SIZE] = {};
 };
 
@@ -34,6 +38,7 @@ struct Done {
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * count;
+    t->lastByte = std::chrono::steady_clock::now();
     if (t->body.size() + n > t->maxBytes) {
         t->overCap = true;
         return 0;  // aborts the transfer with a write error
@@ -48,6 +53,11 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
     for (std::size_t i = 0; i < n; ++i)
         if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
     return true;
+}
+
+size_t onHeader(char*, size_t size, size_t count, void* user) {
+    static_cast<Transfer*>(user)->lastByte = std::chrono::steady_clock::now();
+    return size * count;
 }
 
 rt::HttpResponse failure(Outcome o, std::string why, int status = 0) {
@@ -128,6 +138,7 @@ std::uint64_t CurlHttpClient::get(const rt::HttpRequest& req, Callback cb) {
     t->cb = std::move(cb);
     t->url = req.url;
     t->maxBytes = req.maxBytes;
+    t->stallMs = req.stallTimeoutMs;
     CURL* e = curl_easy_init();
     if (!e) {
         impl_->pending.push_back({id, std::move(t->cb), failure(Outcome::IoError, "transfer could not start")});
@@ -139,6 +150,8 @@ std::uint64_t CurlHttpClient::get(const rt::HttpRequest& req, Callback cb) {
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errbuf);
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
@@ -199,6 +212,20 @@ void CurlHttpClient::poll() {
             m.release(*t);
             m.transfers.erase(id);
             m.running.push_back({id, std::move(cb), std::move(resp)});
+        }
+        // Transfers that received nothing for their stall time end as input-output failures.
+        const auto now = std::chrono::steady_clock::now();
+        for (auto it = m.transfers.begin(); it != m.transfers.end();) {
+            Transfer& t = *it->second;
+            if (std::chrono::duration<double, std::milli>(now - t.lastByte).count() < t.stallMs) {
+                ++it;
+                continue;
+            }
+            std::string why = "no data for " + std::to_string(static_cast<long>(t.stallMs)) + " ms";
+            Callback cb = std::move(t.cb);
+            m.release(t);
+            m.running.push_back({it->first, std::move(cb), failure(Outcome::IoError, why)});
+            it = m.transfers.erase(it);
         }
     }
     // Callbacks may start or cancel transfers; a cancelled one leaves this queue.

@@ -215,7 +215,7 @@ TEST_F(HostileTest, AStalledManifestEndsAfterTheStallTimeoutAndTheCacheIsUsed) {
     EXPECT_EQ(loader->_manifest->ad_banner_ration_admob, 777);
     EXPECT_EQ(logLinesWith("ioErrorHandler"), 1);
     EXPECT_GE(took, 0.9);
-    EXPECT_LT(took, 12.0);  // the client averages the rate over a few seconds
+    EXPECT_LT(took, 4.0);
 }
 
 TEST_F(HostileTest, OutOfRangeNumbersAndWrongKindsFollowTheConversionRules) {
