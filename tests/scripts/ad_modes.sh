@@ -18,7 +18,7 @@ if [ ! -x "$DRIVER" ]; then
 fi
 
 WORK=$(mktemp -d)
-# shellcheck source=lib/sample_server.sh
+# shellcheck source=tests/scripts/lib/sample_server.sh
 . "$SRC/tests/scripts/lib/sample_server.sh"
 trap 'stop_sample_server; rm -rf "$WORK"' EXIT
 fail() {

@@ -21,7 +21,7 @@ if [ ! -x "$DRIVER" ]; then
 fi
 
 WORK=$(mktemp -d)
-# shellcheck source=lib/sample_server.sh
+# shellcheck source=tests/scripts/lib/sample_server.sh
 . "$SRC/tests/scripts/lib/sample_server.sh"
 cleanup() {
   stop_sample_server

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the test scripts: the sample server (tools/serve.py) on a free loopback port.
 #   start_sample_server SRC WORK  sets SERVER_PID and PORT; the request log goes to WORK/server.err
 #   stop_sample_server            stops it and waits until it is gone
