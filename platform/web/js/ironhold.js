@@ -240,6 +240,19 @@ mergeInto(LibraryManager.library, {
     c.getContext('2d').putImageData(data, 0, 0);
     IHW.images[id] = c;
   },
+  ihw_image_decode__deps: ['$IHW', 'malloc', 'free'],
+  ihw_image_decode: function (token, p, len, w, h) {
+    var bytes = HEAPU8.slice(p, p + len);
+    var type = bytes[0] === 0x89 ? 'image/png' : 'image/jpeg';
+    createImageBitmap(new Blob([bytes], { type: type })).then(function (bitmap) {
+      var ctx = IHW.surface(w, h).getContext('2d');
+      ctx.drawImage(bitmap, 0, 0, w, h);
+      var data = ctx.getImageData(0, 0, w, h).data, q = _malloc(data.length);
+      HEAPU8.set(data, q);
+      _ihw_image_decoded(token, q, w, h);
+      _free(q);
+    }).catch(function () { _ihw_image_decoded(token, 0, 0, 0); });
+  },
   ihw_image_free__deps: ['$IHW'],
   ihw_image_free: function (id) { delete IHW.images[id]; },
 

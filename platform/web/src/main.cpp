@@ -228,6 +228,12 @@ int main() {
     PageOptions opts = readPageOptions();
     page = new Page();  // lives as long as the page
     page->host.fetch().onAnswer = [] { ihw_schedule(0); };
+    // A picture's pixels changed in place: nothing in the tree says where, so all is redrawn.
+    page->host.onPictureDecoded = [] {
+        page->damage.reset();
+        rt::Runtime::get().markDirty();
+        ihw_schedule(0);
+    };
 
     rt::RuntimeOptions ro;
     ro.deviceProfile = opts.device;

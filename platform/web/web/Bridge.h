@@ -15,6 +15,8 @@ void ihw_layer_create(int id, int width, int height);
 // A picture as straight RGBA bytes under an id; freed with ihw_image_free.
 void ihw_image_upload(int id, const std::uint8_t* rgba, int width, int height);
 void ihw_image_free(int id);
+// Decodes PNG or JPEG bytes in the browser; the pixels arrive through ihw_image_decoded.
+void ihw_image_decode(int token, const char* bytes, int length, int width, int height);
 // Width of the text in the CSS font, in the font's units.
 double ihw_measure_text(const char* font, const char* text);
 // The main canvas's backing store: out[0] width, out[1] height in device pixels.
@@ -64,6 +66,8 @@ void ihw_active(int on);
 void ihw_resized();
 // outcome: 0 ok, 1 io error, 2 security error. body is len bytes.
 void ihw_http_done(int id, int status, int outcome, const char* body, int len, const char* error);
+// Straight RGBA pixels of a picture asked for by ihw_image_decode (null when it failed).
+void ihw_image_decoded(int token, const std::uint8_t* rgba, int width, int height);
 // State for the browser test: JSON text valid until the next call.
 const char* ihw_state();
 // The stage rectangle of the object PATH names, as JSON ({} when missing).

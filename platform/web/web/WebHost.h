@@ -1,7 +1,12 @@
 #pragma once
 // The browser host: localStorage stores, fetch downloads, Web Audio, window.open for addresses.
-// Pictures are not decoded here (the browser decodes only asynchronously): decodeImage answers
-// nullptr with one log line, so a downloaded picture fails as an IoError and the game goes on.
+// Pictures: the browser decodes only asynchronously, so decodeImage reads the size from the PNG
+// or JPEG header and answers a transparent picture of that size at once; its pixels are filled
+// in when the browser has decoded it (onPictureDecoded then asks for a full redraw). Bytes that
+// are no PNG or JPEG give nullptr, as on the other hosts.
+#include <functional>
+#include <map>
+
 #include "rt/Host.h"
 #include "web/FetchHttpClient.h"
 #include "web/WebAudioOut.h"
@@ -24,11 +29,23 @@ class WebHost : public rt::Host {
 
     FetchHttpClient& fetch() { return http_; }
 
+    // The browser's answer to a decode (rgba null: it failed).
+    void pictureDecoded(int token, const std::uint8_t* rgba, int width, int height);
+    std::function<void()> onPictureDecoded;
+    static WebHost* current();
+    WebHost();
+    ~WebHost() override;
+
   private:
     WebStores stores_;
     FetchHttpClient http_;
     WebAudioOut audio_;
     BrowserUrlOpener urls_;
+    std::map<int, std::weak_ptr<rt::Image>> decoding_;
+    int nextToken_ = 1;
 };
+
+// Width and height from a PNG or JPEG header; false for anything else.
+bool pictureSize(const std::string& bytes, int& width, int& height, bool& png);
 
 }  // namespace platform::web
