@@ -97,6 +97,7 @@ try {
   const slotOf = (inv, id) => inv.find((s) => s.id === id || s.item === id);
 
   await step('page loads and draws', async () => {
+    await page.goto('about:blank');  // the page before the game, where quitting returns
     await page.goto(`${base}`, { waitUntil: 'load' });
     await waitFor(() => window.ironhold && window.ironhold.firstFrameMs !== null, 'first frame');
     // The stage covers the viewport exactly, at device resolution.
@@ -174,6 +175,15 @@ try {
     if ((await label()) !== where) throw new Error(`the view changed from ${where} to ${await label()}`);
     if (!page.url().startsWith(base)) throw new Error(`the page left for ${page.url()}`);
     await shot('06-after-back.png');
+  });
+  await step('"Yes" in the quit dialog leaves the page', async () => {
+    const before = await state();
+    await page.keyboard.press('Escape');
+    await waitFor(() => { const d = window.ironhold.state().dialog; return d && d.title === 'Quit Game'; }, 'the quit dialog');
+    await tap(`overlay.dialog.button${(await state()).dialog.buttons.indexOf('Yes')}`);
+    await page.waitForURL((u) => !u.href.startsWith(base), { timeout: 5000 }).catch(() => {
+      throw new Error(`still on ${page.url()} after quitting from ${before.label}`);
+    });
   });
   await context.close();
 } catch (e) {

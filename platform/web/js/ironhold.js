@@ -418,6 +418,15 @@ mergeInto(LibraryManager.library, {
     } catch (e) { }
     return 0;
   },
+  // The game asked to quit: back past our own history entries to the page before, or close a
+  // window that a script opened.
+  ihw_leave__deps: ['$IHW'],
+  ihw_leave: function () {
+    IHW.leaving = true;
+    if (history.state && history.state.ironhold === 'top') history.go(-2);
+    else history.back();
+    setTimeout(function () { window.close(); }, 500);
+  },
   ihw_first_frame: function () {
     window.ironhold.firstFrameMs = performance.now();
     document.documentElement.classList.add('drawn');
@@ -455,7 +464,10 @@ mergeInto(LibraryManager.library, {
       IHW.unlockAudio();
     }
     c.addEventListener('touchend', touchEnd, { passive: false });
-    c.addEventListener('touchcancel', touchEnd, { passive: false });
+    // A touch the browser took over ends without a release, so it taps nothing.
+    c.addEventListener('touchcancel', function (e) {
+      if (IHW.touchOf(e.changedTouches)) { IHW.touchId = null; _ihw_pointer(3, 0, 0); }
+    }, { passive: false });
     c.addEventListener('mousedown', function (e) {
       if (e.button !== 0) return;
       IHW.mouseDown = true;
@@ -488,6 +500,7 @@ mergeInto(LibraryManager.library, {
         history.pushState({ ironhold: 'top' }, '');
       }
       window.addEventListener('popstate', function () {
+        if (IHW.leaving) return;
         history.pushState({ ironhold: 'top' }, '');
         _ihw_key(1, 1);
         _ihw_key(1, 0);

@@ -133,7 +133,9 @@ EMSCRIPTEN_KEEPALIVE void ihw_turn(double nowMs) {
     r.tick(step);
     if (rt::App::instance().exitRequested() && !page->exitLogged) {
         page->exitLogged = true;
-        rt::logLine("web: a page cannot close itself; the game stays open");
+        rt::SharedObject::flushAll();
+        rt::logLine("web: the game quit; leaving the page");
+        ihw_leave();
     }
     if (r.needsRedraw()) render();
     scheduleNext();

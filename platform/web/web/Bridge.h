@@ -54,6 +54,8 @@ char* ihw_same_origin(const char* url);
 // Listeners for input, resize, visibility and history; publishes window.ironhold.
 void ihw_install();
 void ihw_first_frame();
+// Leaves the page (the game quit).
+void ihw_leave();
 
 // ---- Called by the page (exported).
 
