@@ -1,17 +1,9 @@
 #pragma once
-// Banner positions, numbered as the ad extension bridges number theirs.
+// Banner positions: the anchor codes the ad extension bridges send.
+#include "ane/ad/BannerPositions.h"
+
 namespace ads {
 
-struct AdPosition {
-    static constexpr int TOP_LEFT = 1;
-    static constexpr int TOP_CENTER = 2;
-    static constexpr int TOP_RIGHT = 3;
-    static constexpr int MIDDLE_LEFT = 4;
-    static constexpr int MIDDLE_CENTER = 5;
-    static constexpr int MIDDLE_RIGHT = 6;
-    static constexpr int BOTTOM_LEFT = 7;
-    static constexpr int BOTTOM_CENTER = 8;
-    static constexpr int BOTTOM_RIGHT = 9;
-};
+using AdPosition = ane::BannerPositions;
 
 }  // namespace ads
