@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ads/AdIosUtil.h"
+#include "ads/SplitText.h"
 #include "ads/model/AdPlatform.h"
 #include "ane/adcolony/AdColonyExtension.h"
 #include "app/Delay.h"
@@ -17,18 +18,6 @@ namespace {
 std::unique_ptr<rt::EventDispatcher>& dispatcherSlot() {
     static std::unique_ptr<rt::EventDispatcher> d = std::make_unique<rt::EventDispatcher>();
     return d;
-}
-
-std::vector<std::string> split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t p = s.find(sep, start);
-        out.push_back(s.substr(start, p == std::string::npos ? std::string::npos : p - start));
-        if (p == std::string::npos) break;
-        start = p + 1;
-    }
-    return out;
 }
 
 bool contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
@@ -132,7 +121,7 @@ void AdAdcolony::onStatus(rt::Event& e) {
     if (code == "AdStarted") {
         announce(INTERSTITIAL_PLAY_START);
     } else if (contains(code, "AdFinished")) {
-        const auto pieces = split(code, '|');
+        const auto pieces = splitText(code, '|');
         if (pieces.size() >= 2 && pieces[1] == "true") {
             app::Log::traced("AdFinished: Ad Play Success");
             announce(INTERSTITIAL_PLAY_FINISHED);
@@ -146,7 +135,7 @@ void AdAdcolony::onStatus(rt::Event& e) {
         // Banners may come back with the next banner request.
         AdIosUtil::is_banner_hide_when_show_video_ad = false;
     } else if (contains(code, "AdAvailabilityChange") && !contains(code, "V4VCReward")) {
-        const auto pieces = split(code, '|');
+        const auto pieces = splitText(code, '|');
         if (pieces.size() >= 3 && pieces[1] == "true") announce(INTERSTITIAL_CACHE_READY);
     }
 }

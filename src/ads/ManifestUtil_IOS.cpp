@@ -5,6 +5,7 @@
 #include "ads/AdIosUtil.h"
 #include "ads/AdIosUtil_video.h"
 #include "ads/AdPosition.h"
+#include "ads/SplitText.h"
 #include "app/Log.h"
 #include "app/Root.h"
 #include "model/GameURLs.h"
@@ -22,22 +23,6 @@ std::optional<std::map<std::string, std::string>> ManifestUtil_IOS::vector_promo
 std::string ManifestUtil_IOS::cur_promotion_app_by_country;
 bool ManifestUtil_IOS::is_already_show_banner_at_first = false;
 std::string ManifestUtil_IOS::baseUrlOverride_;
-
-namespace {
-
-std::vector<std::string> split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t p = s.find(sep, start);
-        out.push_back(s.substr(start, p == std::string::npos ? std::string::npos : p - start));
-        if (p == std::string::npos) break;
-        start = p + 1;
-    }
-    return out;
-}
-
-}  // namespace
 
 void ManifestUtil_IOS::setManifestBaseUrl(const std::string& url) { baseUrlOverride_ = url; }
 const std::string& ManifestUtil_IOS::manifestBaseUrl() { return baseUrlOverride_; }
@@ -110,8 +95,8 @@ void ManifestUtil_IOS::updateAdManifest(const std::string& text) {
 
     const std::string& byCountry = _manifest->promotion_app_by_country;
     if (!byCountry.empty()) {
-        for (const auto& entry : split(byCountry, '|')) {
-            const auto pieces = split(entry, '~');
+        for (const auto& entry : splitText(byCountry, '|')) {
+            const auto pieces = splitText(entry, '~');
             if (pieces.size() != 2) continue;
             if (!vector_promotion_app_by_country) vector_promotion_app_by_country.emplace();
             (*vector_promotion_app_by_country)[pieces[0]] = pieces[1];
