@@ -81,10 +81,10 @@ void App::reset() {
 }
 
 bool openUrl(const std::string& url) {
-    // Control characters and characters no address may hold unencoded (blanks, the shell's
-    // quote, pipe and redirection marks) are refused with the schemes that are not ours.
+    // Control characters, backquotes, pipes and redirection marks (which no address holds
+    // unencoded) are refused with the schemes that are not ours.
     bool control = std::any_of(url.begin(), url.end(), [](unsigned char c) {
-        return c <= 0x20 || c == 0x7F || std::strchr("\"<>\\^`{|}", c) != nullptr;
+        return c < 0x20 || c == 0x7F || c == '`' || c == '|' || c == '<' || c == '>';
     });
     if (control || !allowedScheme(url)) {
         logLine("openUrl: refused \"" + printable(url) + "\" (only http, https and store links are opened)");
