@@ -57,7 +57,48 @@ rt::Gradient radial(double cx, double cy, double r, rt::Color inner, rt::Color o
     return g;
 }
 
+namespace {
+// A large radial gradient computed per pixel is slow on the software backends (tens of
+// milliseconds at full HD); it is drawn once into a small layer and stretched over its circle,
+// which is smooth because the gradient is. Beyond the circle's square the outer colour goes on.
+bool radialThroughLayer(rt::Canvas& c, const rt::Rect& area, const rt::Gradient& g) {
+    constexpr int kN = 128;
+    auto layer = c.createLayer(kN, kN);
+    if (!layer) return false;
+    double R = g.r1, cx = g.x0, cy = g.y0;
+    rt::Gradient small = g;
+    small.x0 = small.x1 = small.y0 = small.y1 = kN / 2.0;
+    small.r0 = g.r0 * kN / (2 * R);
+    small.r1 = kN / 2.0;
+    layer->canvas().setFill(small);
+    layer->canvas().fillRect(0, 0, kN, kN);
+    rt::Rect sq{cx - R, cy - R, 2 * R, 2 * R};
+    c.save();
+    c.beginPath();
+    c.rect(area.x, area.y, area.width, area.height);
+    c.clip();
+    c.drawLayer(*layer, sq.x, sq.y, sq.width, sq.height);
+    rt::Color outer = g.stops.empty() ? rt::Color{0, 0, 0, 0} : g.stops.back().color;
+    if (outer.a > 0) {
+        c.setFill(outer);
+        double top = std::max(area.y, sq.y), bottom = std::min(area.bottom(), sq.bottom());
+        if (sq.y > area.y) c.fillRect(area.x, area.y, area.width, sq.y - area.y);
+        if (sq.bottom() < area.bottom()) c.fillRect(area.x, sq.bottom(), area.width, area.bottom() - sq.bottom());
+        if (bottom > top) {
+            if (sq.x > area.x) c.fillRect(area.x, top, sq.x - area.x, bottom - top);
+            if (sq.right() < area.right()) c.fillRect(sq.right(), top, area.right() - sq.right(), bottom - top);
+        }
+    }
+    c.restore();
+    return true;
+}
+}  // namespace
+
 void fillRect(rt::Canvas& c, const rt::Rect& r, const rt::Paint& p) {
+    if (const auto* g = std::get_if<rt::Gradient>(&p)) {
+        bool centred = g->x0 == g->x1 && g->y0 == g->y1 && g->r1 > 0;
+        if (g->kind == rt::Gradient::Kind::Radial && centred && g->r1 > 60 && radialThroughLayer(c, r, *g)) return;
+    }
     c.setFill(p);
     c.fillRect(r.x, r.y, r.width, r.height);
 }

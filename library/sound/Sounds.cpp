@@ -2,6 +2,7 @@
 // arpeggio that grows tense in its second half with a heartbeat and a high tritone shimmer), and
 // two short effects. Oscillators read one shared sine table, so the whole set takes a few
 // milliseconds to build.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -40,27 +41,36 @@ struct Mix {
 
     void note(double start, double seconds, double hz, double amp, Voice v) {
         const auto& tab = sineTable();
-        size_t n = static_cast<size_t>(seconds * kRate), at = static_cast<size_t>(start * kRate), len = s.size();
+        size_t n = static_cast<size_t>(seconds * kRate), len = s.size();
+        size_t at = static_cast<size_t>(start * kRate) % len;
         double step = hz * kTable / kRate, phase = 0, phase2 = 0, step2 = step * (v == Voice::Pad ? 1.004 : 2.0);
         double decay = v == Voice::Pluck ? 3.2 : v == Voice::Chime ? 5.0 : v == Voice::Thump ? 14.0 : 0.0;
         double fall = std::exp(-decay / kRate), env = 1.0;
-        for (size_t i = 0; i < n; ++i) {
-            double t = double(i) / kRate, level;
+        // Envelopes by increments: the pad swells in over 35 % of the note and out over the last 40 %;
+        // the others strike in 4 ms and fall away.
+        double attack = v == Voice::Pad ? seconds * 0.35 * kRate : 0.004 * kRate;
+        double release = v == Voice::Pad ? seconds * 0.4 * kRate : 0;
+        double bend = v == Voice::Thump ? step * 0.5 / (kRate / 8.0) : 0;  // a thump falls an octave in 1/8 s
+        double curStep = step;
+        size_t out = at;
+        for (size_t i = 0; i < n; ++i, ++out) {
+            if (out == len) out = 0;
+            double level = std::min(1.0, i / attack);
             if (v == Voice::Pad) {
-                // Slow swell in and out.
-                double a = std::min(1.0, t / (seconds * 0.35)), r = std::min(1.0, (seconds - t) / (seconds * 0.4));
-                level = a * r;
+                level = std::min(level, (n - i) / release);
             } else {
-                level = env * std::min(1.0, t / 0.004);
+                level *= env;
                 env *= fall;
             }
             float x = tab[static_cast<size_t>(phase) & (kTable - 1)];
             float y = tab[static_cast<size_t>(phase2) & (kTable - 1)];
             double mixv = v == Voice::Pad ? (x + y) * 0.5 : v == Voice::Thump ? x : x * 0.8 + y * 0.2;
-            s[(at + i) % len] += static_cast<float>(mixv * level * amp);
-            phase += v == Voice::Thump ? step * (1.0 - 0.5 * std::min(1.0, t * 8)) : step;
+            s[out] += static_cast<float>(mixv * level * amp);
+            if (bend > 0 && curStep > step * 0.5) curStep -= bend;
+            phase += curStep;
             phase2 += step2;
             if (phase > 1e9) phase -= 1e9;
+            if (phase2 > 1e9) phase2 -= 1e9;
         }
     }
 
@@ -70,7 +80,9 @@ struct Mix {
         buf->channels = 2;
         buf->samples.resize(s.size() * 2);
         for (size_t i = 0; i < s.size(); ++i) {
-            double v = std::tanh(s[i] * gain);  // soft limit
+            // A soft limit (a rational curve close to tanh, much cheaper).
+            double x = std::clamp(s[i] * gain, -3.0, 3.0);
+            double v = x * (27 + x * x) / (27 + 9 * x * x);
             auto q = static_cast<std::int16_t>(v * 32000);
             buf->samples[2 * i] = q;
             buf->samples[2 * i + 1] = q;
