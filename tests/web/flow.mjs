@@ -110,6 +110,9 @@ try {
     if (box.bw !== Math.round(box.w * 2.625) || box.bh !== Math.round(box.h * 2.625))
       throw new Error(`backing store ${box.bw}x${box.bh} for ${box.w}x${box.h} CSS pixels`);
     await shot('01-splash.png');
+    const s = await state();
+    if (s.device !== 'android-phone' || s.language !== 'en')
+      throw new Error(`default device and language: ${s.device}, ${s.language} (browser locale en-US)`);
   });
   await step('the splash gives way to the title', async () => {
     await waitTitle(15000);
@@ -175,6 +178,14 @@ try {
     if ((await label()) !== where) throw new Error(`the view changed from ${where} to ${await label()}`);
     if (!page.url().startsWith(base)) throw new Error(`the page left for ${page.url()}`);
     await shot('06-after-back.png');
+  });
+  await step('?device= and ?lang= override the defaults', async () => {
+    const other = await context.newPage();
+    await other.goto(`${base}?device=ios-phone&lang=zh_TW`, { waitUntil: 'load' });
+    await other.waitForFunction(() => window.ironhold && window.ironhold.firstFrameMs !== null, undefined, { timeout: 10000 });
+    const s = await other.evaluate(() => window.ironhold.state());
+    await other.close();
+    if (s.device !== 'ios-phone' || s.language !== 'zh-TW') throw new Error(`got ${s.device}, ${s.language}`);
   });
   await step('"Yes" in the quit dialog leaves the page', async () => {
     const before = await state();

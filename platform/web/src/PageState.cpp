@@ -1,5 +1,6 @@
 #include "web/PageState.h"
 
+#include "rt/Device.h"
 #include "rt/Dialogs.h"
 #include "rt/Runtime.h"
 
@@ -41,6 +42,8 @@ rt::DisplayObject* findByPath(const std::string& path) {
 rt::Json pageState(long long framesDrawn) {
     rt::Json s = rt::Json::object();
     s["drawn"] = framesDrawn;
+    s["device"] = rt::device().profile;
+    s["language"] = rt::device().language;
     s["label"] = nullptr;
     s["inventory"] = rt::Json::array();
 #ifdef IRONHOLD_HAVE_SYSTEM

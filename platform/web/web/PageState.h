@@ -12,7 +12,7 @@ namespace platform::web {
 // ("gameMc.playbtn"), or below the overlay when it starts with "overlay"; nullptr when a
 // segment is missing.
 rt::DisplayObject* findByPath(const std::string& path);
-// {"label", "frame", "inventory": [{"slot", "id", "item"}...], "stage" and "overlay": [names],
+// {"device", "language", "label", "frame", "inventory": [{"slot", "id", "item"}...], "stage" and "overlay": [names],
 // "drawn"}.
 rt::Json pageState(long long framesDrawn);
 // {"x","y","width","height","visible"} in stage units, or {} when PATH names nothing.
