@@ -120,7 +120,7 @@ items = [(f, named(label), stage or ("first state" if label in captions else "")
 items += [(f, named(label), stage) for f, label, stage in picked]
 cells = []
 for n, (f, label, stage) in enumerate(items):
-    name = "%03d-%s%s.png" % (n, re.sub(r"[^A-Za-z0-9_-]+", "_", label.split(":")[0]),
+    name = "%03d-%s%s.png" % (n, re.sub(r"[^A-Za-z0-9_-]+", "_", label.split(":")[0]).strip("_"),
                              ("-" + stage.replace(" ", "_")) if stage else "")
     shutil.copy(f, os.path.join(out, name))
     cells.append('<figure><img src="%s" loading="lazy"><figcaption>%d. %s%s</figcaption></figure>'
