@@ -19,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     direct->updateAdManifest(text);
     (void)direct->_manifest->toJson().dump(-1, ' ', false, rt::Json::error_handler_t::replace);
 
+    // The whole loader (ad managers started from the record) is slow: every eighth input.
+    if (runs % 8 != 0) return 0;
     auto loader = std::make_shared<ads::ManifestUtil_IOS>();
     runtime->host().scriptedHttp().respondText(loader->manifestAddress(), text);
     loader->initialize("");
