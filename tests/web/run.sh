@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Browser test of the web build: serves build-web/ (and the sample server's files, for the
 # manifest) on 127.0.0.1 at a free port and runs the flow in headless Chromium.
-#   tests/web/run.sh [BUILD_DIR]      (default: build-web)
+#   tests/web/run.sh [BUILD_DIR]      (default: build-web; the server serves build-web only)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 ROOT=$(pwd)
@@ -10,10 +10,10 @@ BUILD=$(cd "$BUILD" && pwd)
 for f in index.html ironhold.js ironhold.wasm; do
   [ -f "$BUILD/$f" ] || { echo "web test: $BUILD/$f is missing; run ./dev web first" >&2; exit 1; }
 done
+[ "$BUILD" = "$ROOT/build-web" ] || { echo "web test: tools/serve.py serves build-web/ only" >&2; exit 1; }
 [ -d web/node_modules/playwright-core ] || { echo "web test: playwright-core is missing; run ./dev deps" >&2; exit 1; }
 
-# A copy of the repository's server folder next to the build, served by the same script as
-# ./dev serve: /web/ is the build, the rest the sample server.
+# The same server as ./dev serve, on a free port: /web/ is the build, the rest the sample server.
 LOG=$(mktemp)
 python3 tools/serve.py --port 0 --root "$ROOT" >"$LOG" 2>&1 &
 SERVER=$!
@@ -25,7 +25,6 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 [ -n "$PORT" ] || { echo "web test: the server did not start:" >&2; cat "$LOG" >&2; exit 1; }
-[ "$BUILD" = "$ROOT/build-web" ] || { echo "web test: tools/serve.py serves build-web/ only" >&2; exit 1; }
 
 rm -rf "$BUILD/test-shots"
 node tests/web/flow.mjs "http://127.0.0.1:$PORT/web/index.html" "$BUILD/test-shots"
