@@ -137,12 +137,15 @@ int MixerAudio::play(const std::shared_ptr<const rt::PcmBuffer>& buf, int loops,
     if (!chunk) return 0;
     // loops is the number of plays in all (0 = for ever); the mixer counts extra repeats.
     int repeats = loops <= 0 ? -1 : loops - 1;
-    int ch = Mix_PlayChannel(-1, chunk, repeats);
+    // The volume goes on the channel before it starts: the mixer thread may mix the first
+    // samples at once, and they must not sound at the channel's old volume.
+    int ch = Mix_GroupAvailable(-1);
     if (ch < 0 || ch >= kChannels) return 0;  // every channel busy
-    impl_->voices[ch].id = impl_->nextId++;
-    if (impl_->nextId <= 0) impl_->nextId = 1;
     impl_->voices[ch].volume = clamp01(volume);
     impl_->applyVolume(ch);
+    if (Mix_PlayChannel(ch, chunk, repeats) != ch) return 0;
+    impl_->voices[ch].id = impl_->nextId++;
+    if (impl_->nextId <= 0) impl_->nextId = 1;
     return impl_->voices[ch].id;
 }
 
