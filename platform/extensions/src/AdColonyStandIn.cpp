@@ -1,6 +1,7 @@
 #include "AdColonyStandIn.h"
 
 #include "AdViews.h"
+#include "CallArgs.h"
 #include "Protocol.h"
 #include "platform/extensions/StandIns.h"
 #include "rt/Time.h"
@@ -91,18 +92,17 @@ void AdColonyStandIn::dispose() {
 
 rt::Json AdColonyStandIn::call(const std::string& fn, const std::vector<rt::Json>& args) {
     State& s = *state_;
-    auto text = [&](size_t i) { return i < args.size() && args[i].is_string() ? args[i].get<std::string>() : std::string(); };
     if (fn == "isSupported") return true;
     if (fn == "configure") {
-        s.zone = text(2);
+        s.zone = textAt(args, 2);
         s.configured = true;
         s.load();
     } else if (fn == "isVideoAvailable") {
-        return s.available && text(0) == s.zone;
+        return s.available && textAt(args, 0) == s.zone;
     } else if (fn == "showVideoAd") {
-        if (text(0) == s.zone) s.show();
+        if (textAt(args, 0) == s.zone) s.show();
     } else if (fn == "cancelAd") {
-        if (text(0) == s.zone) s.cancel();
+        if (textAt(args, 0) == s.zone) s.cancel();
     }
     return nullptr;
 }

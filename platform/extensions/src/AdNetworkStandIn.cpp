@@ -1,6 +1,7 @@
 #include "AdNetworkStandIn.h"
 
 #include "AdViews.h"
+#include "CallArgs.h"
 #include "Protocol.h"
 #include "platform/extensions/StandIns.h"
 #include "rt/Log.h"
@@ -75,22 +76,6 @@ AdNetworkProtocol AdNetworkProtocol::baidu() {
 namespace {
 
 enum class Phase { Idle, Loading, Ready, Showing };
-
-int intArg(const std::vector<rt::Json>& args, size_t i, int fallback = 0) {
-    if (i >= args.size() || !args[i].is_number()) return fallback;
-    const double v = args[i].get<double>();
-    if (!(v > -1e9 && v < 1e9)) return fallback;
-    return static_cast<int>(v);
-}
-
-double numArg(const std::vector<rt::Json>& args, size_t i) {
-    if (i >= args.size() || !args[i].is_number()) return 0;
-    return args[i].get<double>();
-}
-
-bool boolArg(const std::vector<rt::Json>& args, size_t i) {
-    return i < args.size() && args[i].is_boolean() && args[i].get<bool>();
-}
 
 double loadDelay() {
     const StandInOptions& o = standInOptions();

@@ -1,5 +1,6 @@
 #include "RatePromptStandIn.h"
 
+#include "CallArgs.h"
 #include "rt/App.h"
 #include "rt/Device.h"
 #include "rt/Dialogs.h"
@@ -8,10 +9,6 @@
 
 namespace platform::extensions {
 namespace {
-
-std::string textAt(const std::vector<rt::Json>& args, size_t i) {
-    return i < args.size() && args[i].is_string() ? args[i].get<std::string>() : std::string();
-}
 
 std::shared_ptr<rt::SharedObject> store() { return rt::SharedObject::getLocal(RatePromptStandIn::STORE_NAME); }
 

@@ -1,18 +1,11 @@
 #include "ShareStandIn.h"
 
+#include "CallArgs.h"
 #include "rt/App.h"
 #include "rt/Dialogs.h"
 #include "rt/Log.h"
 
 namespace platform::extensions {
-namespace {
-
-std::string textAt(const std::vector<rt::Json>& args, size_t i) {
-    return i < args.size() && args[i].is_string() ? args[i].get<std::string>() : std::string();
-}
-
-}  // namespace
-
 rt::Json ShareStandIn::call(const std::string& fn, const std::vector<rt::Json>& args) {
     if (fn == "isSupported") return true;
     if (fn == "shareText") {
