@@ -7,5 +7,5 @@ if grep -q '^IRONHOLD_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
   echo "skipped in the sanitizer build (the fuzz build has the sanitizers of its own; the plain builds run it)"
   exit 77
 fi
-export FUZZ_BUILD=${FUZZ_BUILD:-$src/build/fuzz}
+export FUZZ_BUILD=${FUZZ_BUILD:-$src/build/fuzz} FUZZ_FRESH=1
 exec "$src/tools/fuzz.sh" "${IRONHOLD_FUZZ_SECONDS:-12}"
