@@ -1,7 +1,6 @@
 #pragma once
 // Debug lines: "Traced Log:\t" or "Error Log:\t", then each value as text followed by one blank.
 // They go to the debug output only.
-#include <sstream>
 #include <string>
 #include <type_traits>
 

@@ -1,8 +1,7 @@
 #include "model/BuildConfig.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "rt/Log.h"
 
@@ -19,8 +18,23 @@ bool& loaded() {
 }
 
 bool fileExists(const std::string& p) {
-    std::ifstream f(p);
-    return f.good();
+    std::FILE* f = std::fopen(p.c_str(), "rb");
+    if (f) std::fclose(f);
+    return f != nullptr;
+}
+
+// The whole file as bytes; false when it cannot be opened or read. Plain stdio keeps the
+// stream library out of the smaller builds.
+bool readWhole(const std::string& p, std::string& out) {
+    std::FILE* f = std::fopen(p.c_str(), "rb");
+    if (!f) return false;
+    out.clear();
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
 }
 
 std::string sourceTreePath() {
@@ -61,15 +75,13 @@ void BuildConfig::load(const std::string& path) {
     std::string p = path.empty() ? defaultPath() : path;
     loaded() = true;
     doc() = rt::Json::object();
-    std::ifstream f(p, std::ios::binary);
-    if (!f) {
+    std::string text;
+    if (!readWhole(p, text)) {
         rt::logLine("BuildConfig: cannot read " + p + "; per-build values are empty");
         return;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
     std::string err;
-    auto parsed = rt::parseJson(ss.str(), &err);
+    auto parsed = rt::parseJson(text, &err);
     if (!parsed || !parsed->is_object()) {
         rt::logLine("BuildConfig: " + p + " is not a JSON object (" + err + "); per-build values are empty");
         return;

@@ -1,6 +1,6 @@
 #include "utils/MyShare.h"
 
-#include <fstream>
+#include <cstdio>
 
 #include "ane/share/ShareExtension.h"
 #include "rt/Log.h"
@@ -47,10 +47,10 @@ std::string MyShare::drawScreen() {
         return "";
     }
     const std::string path = dir + "/" + SHOT_FILE;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    bool ok = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    if (out && std::fclose(out) != 0) ok = false;
+    if (!ok) {
         rt::logLine("drawScreen: could not write " + path);
         return "";
     }

@@ -1,7 +1,7 @@
 #include "AnalyticsStandIn.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "rt/Log.h"
 #include "rt/Time.h"
@@ -19,7 +19,6 @@ rt::Json AnalyticsStandIn::call(const std::string& fn, const std::vector<rt::Jso
     if (!path_.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
-        std::ofstream out(path_, std::ios::app);
         rt::Json written = args;
         // The analytics key is a credential of the build: only its last four characters are kept.
         if (fn == "startSession" && !written.empty() && written[0].is_string()) {
@@ -29,8 +28,11 @@ rt::Json AnalyticsStandIn::call(const std::string& fn, const std::vector<rt::Jso
         }
         const rt::Json line = {{"time", rt::getTimer()}, {"function", fn}, {"args", written}};
         // Replacement of invalid UTF-8 keeps one bad text from failing the write.
-        if (out) out << line.dump(-1, ' ', false, rt::Json::error_handler_t::replace) << '\n';
-        if (!out) rt::logLine("analytics: cannot write " + path_);
+        const std::string text = line.dump(-1, ' ', false, rt::Json::error_handler_t::replace) + '\n';
+        std::FILE* out = std::fopen(path_.c_str(), "ab");
+        bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        if (out && std::fclose(out) != 0) ok = false;
+        if (!ok) rt::logLine("analytics: cannot write " + path_);
     }
     auto num = [&](size_t i) { return i < args.size() && args[i].is_number() ? args[i].get<double>() : 0.0; };
     auto flag = [&](size_t i) { return i < args.size() && args[i].is_boolean() && args[i].get<bool>(); };
