@@ -277,6 +277,36 @@ void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform) {
     if (!(o.cacheAsBitmap && drawCached(c, o))) drawContent(c, o);
     c.restore();
 }
+// The index of the topmost stage child that hides everything beneath it (an opaque cover over
+// the whole stage, placed by a translation and a positive scale), or 0.
+std::size_t firstShownChild(const Stage& stage) {
+    const auto& ch = stage.children();
+    for (std::size_t i = ch.size(); i-- > 1;) {
+        const DisplayObject& o = *ch[i];
+        if (!o.opaqueCover || !o.visible() || o.alpha() < 1) continue;
+        Matrix m = o.localMatrix();
+        if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) continue;
+        Rect b = o.selfBounds();
+        double l = m.a * b.x + m.tx, t = m.d * b.y + m.ty;
+        if (l <= 0 && t <= 0 && l + m.a * b.width >= 800 && t + m.d * b.height >= 480) return i;
+    }
+    return 0;
+}
+
+void drawStage(Canvas& c, const Stage& stage) {
+    std::size_t first = firstShownChild(stage);
+    Matrix sm = stage.localMatrix();
+    bool plain = sm.a == 1 && sm.b == 0 && sm.c == 0 && sm.d == 1 && sm.tx == 0 && sm.ty == 0;
+    if (first == 0 || !plain || !stage.visible() || stage.alpha() < 1 || stage.cacheAsBitmap) {
+        drawTree(c, stage, true);
+        return;
+    }
+    c.save();
+    stage.drawSelf(c);
+    const auto& ch = stage.children();
+    for (std::size_t i = first; i < ch.size(); ++i) drawTree(c, *ch[i], true);
+    c.restore();
+}
 }  // namespace
 
 void renderCacheClear() {
@@ -298,7 +328,7 @@ void renderStage(Canvas& c, int pixelWidth, int pixelHeight) {
     c.scale(pixelWidth / 800.0, pixelHeight / 480.0);
     c.setFill(Color::rgb(0xFFFFFF));
     c.fillRect(0, 0, 800, 480);
-    drawTree(c, r.stage(), true);
+    drawStage(c, r.stage());
     drawTree(c, r.overlay(), true);
     c.restore();
     r.clearDirty();

@@ -41,6 +41,7 @@ rt::DisplayPtr Root::makeSplash() {
         pic->setPosition(-b.x * pic->scaleX(), -b.y * pic->scaleY());
     }
     pic->setName("splash");
+    pic->opaqueCover = true;  // the splash art fills the stage: nothing beneath it is drawn
     return pic;
 }
 

@@ -86,6 +86,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     // When true the renderer may keep this object's own art (not its children) as a bitmap for
     // each art frame. Only for art that depends on the frame alone (a view's backdrop).
     bool cacheOwnArt = false;
+    // When true this object's own art paints every pixel of its bounds opaquely: while it covers
+    // the whole stage (visible, at full alpha), the renderer skips what lies beneath it.
+    bool opaqueCover = false;
     // Increases on every change of this subtree that affects drawing (renderer caches key on it).
     std::uint64_t revision() const { return revision_; }
     void touch();  // mark this object (and its ancestors) changed

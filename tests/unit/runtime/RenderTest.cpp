@@ -2,6 +2,9 @@
 // top, and cached layers that follow the changes of their subtree.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "rt/Library.h"
 #include "rt/MovieClip.h"
 #include "rt/Runtime.h"
@@ -149,3 +152,48 @@ TEST_F(RenderTest, CachedOwnArtIsDrawnOncePerArtFrame) {
 }
 
 }  // namespace
+
+// An opaque cover over the whole stage hides what lies beneath it: that is not drawn at all,
+// until the cover is moved off an edge, faded, hidden or unmarked.
+TEST_F(RenderTest, AStageWideOpaqueCoverSkipsWhatLiesBeneath) {
+    int underDraws = 0;
+    auto under = std::make_shared<rt::Shape>();
+    under->setPainter([&underDraws](rt::Canvas& c) {
+        ++underDraws;
+        c.setFill(rt::Color::rgb(0xFF0000));
+        c.fillRect(0, 0, 800, 480);
+    }, {0, 0, 800, 480});
+    stage().addChild(under);
+    // Half-size art scaled up to the stage, as the splash is placed.
+    auto cover = filled(0x0000FF, {0, 0, 400, 240});
+    cover->setScaleX(2);
+    cover->setScaleY(2);
+    cover->opaqueCover = true;
+    stage().addChild(cover);
+    auto above = filled(0xFF0000, {0, 0, 10, 10});
+    stage().addChild(above);
+
+    rt::Image img = frame();
+    EXPECT_EQ(underDraws, 0) << "drawn beneath an opaque stage-wide cover";
+    EXPECT_EQ(at(img, 400, 240), kBlue);
+    EXPECT_EQ(at(img, 5, 5), kRed) << "what stands above the cover is still drawn";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change, undo;
+    };
+    std::vector<Case> cases = {
+        {"moved off the left edge", [&] { cover->setX(1); }, [&] { cover->setX(0); }},
+        {"faded", [&] { cover->setAlpha(0.5); }, [&] { cover->setAlpha(1); }},
+        {"hidden", [&] { cover->setVisible(false); }, [&] { cover->setVisible(true); }},
+        {"unmarked", [&] { cover->opaqueCover = false; }, [&] { cover->opaqueCover = true; }},
+    };
+    for (const Case& k : cases) {
+        underDraws = 0;
+        k.change();
+        rt::Runtime::get().markDirty();
+        frame();
+        EXPECT_EQ(underDraws, 1) << k.what;
+        k.undo();
+    }
+}
