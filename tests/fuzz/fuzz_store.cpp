@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "FuzzRuntime.h"
@@ -14,13 +15,17 @@
 #include "utils/SharedObjectUtil.h"
 
 namespace {
-std::string dataDir() {
-    static std::string dir = [] {
+const std::string& dataDir() {
+    // Never destroyed, so that the clean-up at exit can still read it.
+    static const std::string* dir = [] {
         char tmpl[] = "/tmp/ironhold-fuzz-store-XXXXXX";
         const char* d = mkdtemp(tmpl);
-        return std::string(d ? d : "/tmp");
+        if (!d) std::abort();
+        // The folder goes when the fuzzer ends (its normal end is an exit).
+        std::atexit([] { std::error_code ec; std::filesystem::remove_all(dataDir(), ec); });
+        return new std::string(d);
     }();
-    return dir;
+    return *dir;
 }
 
 void put(const std::string& path, const std::string& text) {
