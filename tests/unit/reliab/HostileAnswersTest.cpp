@@ -75,7 +75,8 @@ class HostileServer {
         std::string text;
         char buf[128];
         std::smatch m;
-        // The whole line: a read may end inside the number.
+        // Up to the line's end: the newline comes in a write of its own, and a pipe closed
+        // before it would end the server.
         const std::regex re("port ([0-9]+)\n");
         while (!std::regex_search(text, m, re)) {
             ssize_t n = read(out[0], buf, sizeof buf);
