@@ -1,4 +1,4 @@
-// The game's sounds, synthesised at start: a 32-second music loop (a calm pad and plucked minor
+// The game's sounds, synthesised on their first play: a 32-second music loop (a calm pad and plucked minor
 // arpeggio that grows tense in its second half with a heartbeat and a high tritone shimmer), and
 // two short effects. Oscillators read one shared sine table, so the whole set takes a few
 // milliseconds to build.
@@ -144,9 +144,10 @@ std::shared_ptr<rt::PcmBuffer> itemChime() {
 }  // namespace sound
 
 void registerSounds() {
-    rt::Sound::registerSound("soundBg", sound::musicLoop());
-    rt::Sound::registerSound("arrowsnd", sound::arrowStep());
-    rt::Sound::registerSound("itemcollect", sound::itemChime());
+    // Made on first play: the start of the game does not wait for the synthesis.
+    rt::Sound::registerSoundMaker("soundBg", sound::musicLoop);
+    rt::Sound::registerSoundMaker("arrowsnd", sound::arrowStep);
+    rt::Sound::registerSoundMaker("itemcollect", sound::itemChime);
 }
 
 }  // namespace library

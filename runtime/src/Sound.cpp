@@ -18,6 +18,7 @@ struct Playing {
 
 struct SoundState {
     std::map<std::string, std::shared_ptr<const PcmBuffer>> sounds;
+    std::map<std::string, std::function<std::shared_ptr<const PcmBuffer>()>> makers;  // not yet made
     std::set<std::string> reportedMissing;
     std::vector<Playing> playing;
     double volume = 1.0;
@@ -52,10 +53,22 @@ constexpr int kForeverLoops = 999;
 
 void Sound::registerSound(const std::string& name, std::shared_ptr<const PcmBuffer> buf) {
     state().sounds[name] = std::move(buf);
+    state().makers.erase(name);
     state().reportedMissing.erase(name);
 }
 
-bool Sound::exists(const std::string& name) { return state().sounds.count(name) != 0; }
+void Sound::registerSoundMaker(const std::string& name, std::function<std::shared_ptr<const PcmBuffer>()> make) {
+    state().sounds.erase(name);
+    if (make)
+        state().makers[name] = std::move(make);
+    else
+        state().makers.erase(name);
+    state().reportedMissing.erase(name);
+}
+
+bool Sound::exists(const std::string& name) {
+    return state().sounds.count(name) != 0 || state().makers.count(name) != 0;
+}
 
 Sound::Sound(std::string name) : name_(std::move(name)) {
     if (!exists(name_) && state().reportedMissing.insert(name_).second)
@@ -66,9 +79,17 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, SoundTransf
     auto ch = std::make_shared<SoundChannel>();
     ch->name_ = name_;
     ch->transform_ = t;
-    auto it = state().sounds.find(name_);
     AudioOut* out = audio();
-    if (it == state().sounds.end() || !it->second || !out) return ch;
+    if (!out) return ch;
+    auto it = state().sounds.find(name_);
+    if (it == state().sounds.end()) {
+        auto m = state().makers.find(name_);
+        if (m == state().makers.end()) return ch;
+        auto make = std::move(m->second);
+        state().makers.erase(m);
+        it = state().sounds.emplace(name_, make()).first;
+    }
+    if (!it->second) return ch;
 
     std::shared_ptr<const PcmBuffer> buf = it->second;
     if (startMs > 0 && buf->channels > 0) {

@@ -101,5 +101,29 @@ TEST_F(SoundTest, UnknownNamesLogOnceAndPlayNothing) {
     EXPECT_FALSE(rt::Sound::exists("nosuchsound"));
 }
 
+TEST_F(SoundTest, AMadeSoundIsBuiltOnItsFirstPlayOnly) {
+    int made = 0;
+    rt::Sound::registerSoundMaker("lazy", [&made] {
+        ++made;
+        return tone(50);
+    });
+    EXPECT_TRUE(rt::Sound::exists("lazy"));
+    rt::Sound lazy("lazy");
+    EXPECT_EQ(made, 0) << "made before anything played it";
+    lazy.play();
+    lazy.play();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(audio().voices.rbegin()->second.buf->samples.size(), 100u);
+    // A buffer registered later replaces a maker that never ran.
+    rt::Sound::registerSoundMaker("lazy", [&made] {
+        ++made;
+        return tone(50);
+    });
+    rt::Sound::registerSound("lazy", tone(10));
+    lazy.play();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(audio().voices.rbegin()->second.buf->samples.size(), 20u);
+}
+
 }  // namespace
 }  // namespace svc_test
