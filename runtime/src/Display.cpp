@@ -36,8 +36,14 @@ void DisplayObject::setSymbol(const SymbolDef* s) {
 }
 
 void DisplayObject::touch() {
-    for (DisplayObject* p = this; p; p = p->parent_) p->revision_++;
-    Runtime::get().markDirty();
+    // A change under a hidden ancestor shows nothing: no redraw until that ancestor shows again
+    // (which is a change of its own). The revisions still move, so caches see the change.
+    bool seen = true;
+    for (DisplayObject* p = this; p; p = p->parent_) {
+        p->revision_++;
+        if (p != this && !p->visible_) seen = false;
+    }
+    if (seen) Runtime::get().markDirty();
 }
 
 #define RT_SETTER(fn, field)                        \

@@ -197,3 +197,22 @@ TEST_F(RenderTest, AStageWideOpaqueCoverSkipsWhatLiesBeneath) {
         k.undo();
     }
 }
+
+// Changes inside a hidden clip show nothing, so they ask for no redraw; showing the clip does,
+// and then draws what changed while it was hidden.
+TEST_F(RenderTest, ChangesUnderAHiddenParentAskForNoRedraw) {
+    auto box = std::make_shared<rt::Sprite>();
+    auto s = filled(0xFF0000, {0, 0, 10, 10});
+    box->addChild(s);
+    stage().addChild(box);
+    box->setVisible(false);
+    frame();
+    s->setX(20);
+    s->setAlpha(0.5);
+    EXPECT_FALSE(rt::Runtime::get().needsRedraw()) << "a change nobody can see asked for a redraw";
+    box->setVisible(true);
+    EXPECT_TRUE(rt::Runtime::get().needsRedraw());
+    rt::Image img = frame();
+    EXPECT_EQ(at(img, 5, 5), kWhite);
+    EXPECT_NE(at(img, 25, 5), kWhite) << "the change made while hidden was not drawn";
+}
