@@ -28,51 +28,52 @@ std::string upper(std::string s) {
 
 constexpr double kMiB = 1024.0 * 1024.0;
 
+struct Profile {
+    const char* name;
+    const char* manufacturer;
+    const char* version;
+    const char* os;
+    int screenWidth, screenHeight;
+    double totalMemoryMiB;
+    bool hasNativeExtensions;
+};
+
+// The desktop is neither Android nor iOS: the system offers no ads and no native dialogs there.
+constexpr Profile kProfiles[] = {
+    {"android-phone", "Android Linux", "AND 1.0.0", "Linux 3.4.0", 1280, 720, 1024, true},
+    {"ios-phone", "Apple iOS", "IOS 1.0.0", "iPhone OS 7.0.4 iPhone5,2", 1136, 640, 1024, true},
+    {"ipad", "Apple iOS", "IOS 1.0.0", "iPhone OS 7.0.4 iPad3,4", 2048, 1536, 1024, true},
+    {"desktop", "Linux desktop", "LNX 1.0.0", "Linux", 1200, 720, 4096, false},
+};
+
 }  // namespace
 
 DeviceInfo deviceProfile(const std::string& name) {
-    DeviceInfo d;
-    d.language = languageCodeFrom(environmentLocale());
-    if (name == "android-phone") {
-        d.manufacturer = "Android Linux";
-        d.version = "AND 1.0.0";
-        d.os = "Linux 3.4.0";
-        d.screenWidth = 1280;
-        d.screenHeight = 720;
-        d.totalMemory = 1024 * kMiB;
-    } else if (name == "ios-phone") {
-        d.manufacturer = "Apple iOS";
-        d.version = "IOS 1.0.0";
-        d.os = "iPhone OS 7.0.4 iPhone5,2";
-        d.screenWidth = 1136;
-        d.screenHeight = 640;
-        d.totalMemory = 1024 * kMiB;
-    } else if (name == "ipad") {
-        d.manufacturer = "Apple iOS";
-        d.version = "IOS 1.0.0";
-        d.os = "iPhone OS 7.0.4 iPad3,4";
-        d.screenWidth = 2048;
-        d.screenHeight = 1536;
-        d.totalMemory = 1024 * kMiB;
-    } else if (name == "desktop") {
-        // Neither Android nor iOS: the system offers no ads and no native dialogs here.
-        d.manufacturer = "Linux desktop";
-        d.version = "LNX 1.0.0";
-        d.os = "Linux";
-        d.screenWidth = 1200;
-        d.screenHeight = 720;
-        d.totalMemory = 4096 * kMiB;
-        d.hasNativeExtensions = false;
-    } else {
-        return DeviceInfo{"", "", "", "", 0, 0, d.language, true, 0, 0, 0, true};
+    std::string language = languageCodeFrom(environmentLocale());
+    for (const Profile& p : kProfiles) {
+        if (name != p.name) continue;
+        DeviceInfo d;
+        d.profile = p.name;
+        d.manufacturer = p.manufacturer;
+        d.version = p.version;
+        d.os = p.os;
+        d.screenWidth = p.screenWidth;
+        d.screenHeight = p.screenHeight;
+        d.language = language;
+        d.totalMemory = p.totalMemoryMiB * kMiB;
+        d.privateMemory = 64 * kMiB;
+        d.freeMemory = d.totalMemory / 2;
+        d.hasNativeExtensions = p.hasNativeExtensions;
+        return d;
     }
-    d.profile = name;
-    d.privateMemory = 64 * kMiB;
-    d.freeMemory = d.totalMemory / 2;
-    return d;
+    return DeviceInfo{"", "", "", "", 0, 0, language, true, 0, 0, 0, true};
 }
 
-std::vector<std::string> deviceProfileNames() { return {"android-phone", "ios-phone", "ipad", "desktop"}; }
+std::vector<std::string> deviceProfileNames() {
+    std::vector<std::string> names;
+    for (const Profile& p : kProfiles) names.push_back(p.name);
+    return names;
+}
 
 std::string languageCodeFrom(const std::string& localeText) {
     // Drop the character set and modifier: "zh_TW.UTF-8@x" -> "zh_TW".
