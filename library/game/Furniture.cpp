@@ -101,6 +101,7 @@ void addSoundSymbols() {
     sw.name = "SoundSwitch";
     sw.totalFrames = 2;
     sw.staticArt = false;
+    sw.states = true;
     sw.buttonMode = true;
     sw.bounds = [](int) { return L::kSwitch; };
     sw.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject&) { art::switchArt(c, frame == 1); };
@@ -110,6 +111,7 @@ void addSoundSymbols() {
     lampDef.name = "SoundLamp";
     lampDef.totalFrames = 2;
     lampDef.staticArt = false;
+    lampDef.states = true;
     lampDef.bounds = [](int) { return L::kLamp; };
     lampDef.hit = [](int, rt::Point) { return false; };
     lampDef.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject&) { art::lamp(c, frame == 1); };

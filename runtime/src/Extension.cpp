@@ -97,4 +97,6 @@ void deliverExtensionEvents() {
 
 void dropExtensionEvents() { queue().clear(); }
 
+bool extensionEventsPending() { return !queue().empty(); }
+
 }  // namespace rt

@@ -50,6 +50,9 @@ void tweenStep(double nowMs);
 double tweenNextEnd(double nowMs);  // earliest end after now, negative when none
 void tweenClear();
 
+// Extension status events waiting for the next turn (Extension.cpp).
+bool extensionEventsPending();
+
 // Renderer cache (Runtime.cpp).
 void renderCacheClear();
 

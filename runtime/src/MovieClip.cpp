@@ -102,6 +102,7 @@ void MovieClip::resolveLabelScripts() {
 
 void MovieClip::begin() {
     if (begun_) return;
+    if (const SymbolDef* def = symbol(); def && def->states) playing_ = false;
     arrive(1);
 }
 

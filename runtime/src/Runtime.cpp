@@ -158,14 +158,28 @@ void Runtime::tick(double ms) {
     SharedObject::flushAll();
 }
 
+namespace {
+bool ticksSomething(const DisplayObject& o) {
+    if (o.hasEventListener(ev::EnterFrame)) return true;
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return false;
+    if (auto* clip = dynamic_cast<const MovieClip*>(c); clip && clip->ticks()) return true;
+    for (const auto& ch : c->children())
+        if (ticksSomething(*ch)) return true;
+    return false;
+}
+}  // namespace
+
+bool Runtime::timelineIdle() const {
+    return !impl_ || !(ticksSomething(*impl_->stage) || ticksSomething(*impl_->overlay));
+}
+
 double Runtime::nextDue() const {
     if (!impl_) return now_;
-    if (!impl_->posted.empty()) return now_;
-    double due = (impl_->framesDone + 1) * kFrameMs;
-    double t = Scheduler::instance().earliest();
-    if (t >= 0 && t < due) due = t;
-    double tw = tweenNextEnd(now_);
-    if (tw >= 0 && tw < due) due = tw;
+    if (!impl_->posted.empty() || extensionEventsPending()) return now_;
+    double due = timelineIdle() ? INFINITY : (impl_->framesDone + 1) * kFrameMs;
+    for (double t : {Scheduler::instance().earliest(), tweenNextEnd(now_), SharedObject::nextRetry()})
+        if (t >= 0 && t < due) due = t;
     return std::max(due, now_);
 }
 

@@ -94,6 +94,17 @@ void SharedObject::flushAll() {
     }
 }
 
+double SharedObject::nextRetry() {
+    double next = -1;
+    for (auto& [name, so] : registry()) {
+        auto failed = failedWrites().find(name);
+        if (!so->dirty() || failed == failedWrites().end()) continue;
+        double at = failed->second + kRetryMs;
+        if (next < 0 || at < next) next = at;
+    }
+    return next;
+}
+
 void SharedObject::resetAll() {
     registry().clear();
     failedWrites().clear();

@@ -59,7 +59,7 @@ void Symbol2_1::startgame() {
         makeButton(mute);
         handlers_->play.add(mute, rt::ev::Click, [self](rt::Event&) {
             auto s = self();
-            if (auto panel = s ? s->soundPanel() : nullptr) panel->setVisible(true);
+            if (auto panel = s ? s->soundPanel() : nullptr) panel->show(true);
         });
     }
     if (auto p = getChildByName("pausebut")) {

@@ -63,12 +63,9 @@ void soundMc::setUp() {
     if (auto c = getChildByName("_closeBtn")) {
         if (auto ci = std::dynamic_pointer_cast<rt::InteractiveObject>(c)) ci->buttonMode = true;
         c->addEventListener(rt::ev::Click, [self](rt::Event&) {
-            if (auto s = self()) s->setVisible(false);
+            if (auto s = self()) s->show(false);
         });
     }
-    stageListeners_.add(rt::ev::EnterFrame, [self](rt::Event&) {
-        if (auto s = self()) s->readSlider();
-    });
     stageListeners_.add(rt::ev::MouseMove, [self](rt::Event& e) {
         auto s = self();
         auto kn = s ? s->knob() : nullptr;
@@ -83,7 +80,20 @@ void soundMc::setUp() {
     if (k) k->setX(bounds.x + Data::volumse * kTrack);
     num1 = std::round(Data::volumse * kTrack);
     Soundinit();
-    setVisible(false);
+    show(false);
+}
+
+void soundMc::show(bool on) {
+    setVisible(on);
+    if (!on) {
+        frameReader_.clear();
+        return;
+    }
+    if (!frameReader_.empty()) return;
+    std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
+    frameReader_.add(rt::ev::EnterFrame, [weak](rt::Event&) {
+        if (auto s = std::static_pointer_cast<soundMc>(weak.lock())) s->readSlider();
+    });
 }
 
 void soundMc::readSlider() {

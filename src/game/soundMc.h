@@ -26,14 +26,18 @@ class soundMc : public rt::MovieClip {
     void Soundinit();
     // Shows the effects switch's state.
     void effectfun();
-    // Reads the knob and takes its offset over as the volume (run every frame).
+    // Reads the knob and takes its offset over as the volume (run every frame while shown).
     void readSlider();
+    // Shows or hides the panel. The slider is read on every frame while it shows; hidden, its
+    // knob cannot move, so no frame needs to wake the game for it.
+    void show(bool on);
 
   private:
     void setUp();
     void showSwitch(const char* btn, const char* indicator, bool on);
     std::shared_ptr<rt::MovieClip> knob() const;
     StageListeners stageListeners_;
+    StageListeners frameReader_;
     double grabOffset_ = 0;
 };
 

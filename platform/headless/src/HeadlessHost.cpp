@@ -94,6 +94,9 @@ void HeadlessHost::advance(double ms) {
     int sameMoment = 0;
     while (r.started()) {
         double due = r.nextDue();
+        // A download in flight is polled at least once a frame, even when the game itself
+        // waits for nothing.
+        if (http().active() > 0) due = std::min(due, r.now() + 1000.0 / 24);
         if (due > end) break;
         double step = due - r.now();
         if (step <= 0) {

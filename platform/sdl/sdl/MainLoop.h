@@ -25,7 +25,9 @@ class MainLoop {
     void key(SDL_Keycode k, bool down);
     void setActive(bool on);
     void updateCursor();
-    double waitTime(double turnStart) const;
+    // How long to sleep before the next turn, and (planned) how long until something is due,
+    // infinity when nothing is.
+    double waitTime(double turnStart, double& planned) const;
     void logFrameCount();
 
     GameWindow& win_;
@@ -37,6 +39,9 @@ class MainLoop {
     bool pointerMoved_ = false;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
+    // The event that ended the last sleep, handled once the clock has caught up.
+    SDL_Event woken_{};
+    bool hasWoken_ = false;
 };
 
 // Real time in ms (monotonic).

@@ -8,6 +8,7 @@
 #include "rt/Log.h"
 #include "rt/Runtime.h"
 #include "rt/Store.h"
+#include "rt/Tween.h"
 #include "sdl/InputMap.h"
 
 namespace platform::sdl {
@@ -15,7 +16,7 @@ namespace platform::sdl {
 namespace {
 constexpr double kMinTurnMs = 1000.0 / 60;  // no faster than the display when nothing waits
 constexpr double kMaxWaitMs = 1000;          // wake now and then even with nothing due
-constexpr double kMaxStepMs = 250;           // a stall (debugger, suspend) is not replayed in full
+constexpr double kMaxOverrunMs = 250;  // at most this much of an overlong sleep (debugger, suspend) is replayed
 constexpr double kNetPollMs = 10;            // downloads in flight are polled this often
 }  // namespace
 
@@ -159,9 +160,11 @@ void MainLoop::handle(const SDL_Event& e) {
     }
 }
 
-double MainLoop::waitTime(double turnStart) const {
+double MainLoop::waitTime(double turnStart, double& planned) const {
     rt::Runtime& rt = rt::Runtime::get();
-    double due = rt.nextDue() - rt.now();
+    // A running tween moves on every turn, not only at the timeline's ticks.
+    double due = rt::Tween::activeCount() > 0 ? 0 : rt.nextDue() - rt.now();
+    planned = due;
     double wait = std::isfinite(due) ? due : kMaxWaitMs;
     if (rt.host().http().active() > 0) wait = std::min(wait, kNetPollMs);
     if (opts_.screenshotAfterMs >= 0) wait = std::min(wait, start_ + opts_.screenshotAfterMs - realMs());
@@ -173,8 +176,19 @@ double MainLoop::waitTime(double turnStart) const {
 int MainLoop::run() {
     rt::Runtime& rt = rt::Runtime::get();
     double last = realMs();
+    double planned = 0;  // how long the last sleep meant to last (infinity: until input)
     while (!quit_) {
         double turnStart = realMs();
+        // The clock catches up first, so input is delivered at the time it came and not
+        // before the frames of a long idle wait. A sleep that overran its plan (a debugger,
+        // a suspended machine) is not replayed in full.
+        double step = std::min(turnStart - last, planned + kMaxOverrunMs);
+        last = turnStart;
+        if (step > 0) rt.tick(step);
+        if (hasWoken_) {
+            hasWoken_ = false;
+            handle(woken_);
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
 
@@ -182,9 +196,7 @@ int MainLoop::run() {
         // density), and a lost texture is rebuilt here too.
         if (win_.syncSize()) rt.markDirty();
 
-        double step = std::min(turnStart - last, kMaxStepMs);
-        last = turnStart;
-        rt.tick(std::max(0.0, step));  // input that came with a quit is still delivered
+        rt.tick(0);  // input that came with a quit is still delivered
         if (quit_ || rt::App::instance().exitRequested()) break;
 
         bool redraw = rt.needsRedraw() && win_.render();
@@ -212,8 +224,8 @@ int MainLoop::run() {
             return ok ? 0 : 1;
         }
 
-        double wait = waitTime(turnStart);
-        if (wait >= 1 && SDL_WaitEventTimeout(&e, static_cast<int>(wait))) handle(e);
+        double wait = waitTime(turnStart, planned);
+        if (wait >= 1 && SDL_WaitEventTimeout(&woken_, static_cast<int>(wait))) hasWoken_ = true;
     }
     logFrameCount();
     return 0;

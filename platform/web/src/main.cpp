@@ -33,7 +33,8 @@ using namespace platform::web;
 
 namespace {
 
-constexpr double kMaxStepMs = 250;  // a hidden tab's pause is not replayed in full
+// At most this much of a wake that came later than planned (a hidden tab's pause) is replayed.
+constexpr double kMaxOverrunMs = 250;
 
 struct Page {
     WebHost host;
@@ -44,6 +45,7 @@ struct Page {
     platform::sdl::DamageTracker damage;
     int backingW = 0, backingH = 0;
     double last = -1;
+    double planned = 0;  // how long the page meant to wait after the last turn (infinity: for input)
     long long framesDrawn = 0, turns = 0;
     bool exitLogged = false;
     std::string answer;  // text handed to the page by ihw_state / ihw_rect
@@ -58,11 +60,13 @@ void scheduleNext() {
     if (!r.started()) return;
     // A running tween moves on every animation frame, not only at the timeline's ticks.
     if (r.needsRedraw() || rt::Tween::activeCount() > 0) {
+        page->planned = 0;
         ihw_schedule(0);
         return;
     }
-    double due = r.nextDue() - r.now();
-    ihw_schedule(std::isfinite(due) ? std::max(0.0, due) : -1);
+    double due = std::max(0.0, r.nextDue() - r.now());
+    page->planned = due;
+    ihw_schedule(std::isfinite(due) ? due : -1);
 }
 
 // Each view's backdrop is the game clip's own art for its frame: kept in an offscreen canvas,
@@ -108,7 +112,22 @@ void render() {
     if (page->framesDrawn++ == 0) ihw_first_frame();
 }
 
+// The page's clock advanced to nowMs: the step for the runtime's next tick.
+double stepTo(double nowMs) {
+    double step = page->last < 0 ? 0 : std::clamp(nowMs - page->last, 0.0, page->planned + kMaxOverrunMs);
+    page->last = nowMs;
+    return step;
+}
+
+// Input after an idle wait: the clock catches up first, so the input is delivered at the time
+// it came and not before the frames of the wait.
+void catchUp() {
+    double step = stepTo(emscripten_get_now());
+    if (step > 0) rt::Runtime::get().tick(step);
+}
+
 void postPointer(int kind, rt::Point p) {
+    catchUp();
     rt::Runtime::get().post([kind, p] {
         rt::Stage& s = rt::Runtime::get().stage();
         switch (kind) {
@@ -127,10 +146,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void ihw_turn(double nowMs) {
     if (!page) return;
     rt::Runtime& r = rt::Runtime::get();
-    double step = page->last < 0 ? 0 : std::clamp(nowMs - page->last, 0.0, kMaxStepMs);
-    page->last = nowMs;
     page->turns++;
-    r.tick(step);
+    r.tick(stepTo(nowMs));
     if (rt::App::instance().exitRequested() && !page->exitLogged) {
         page->exitLogged = true;
         rt::SharedObject::flushAll();
@@ -151,6 +168,7 @@ EMSCRIPTEN_KEEPALIVE void ihw_key(int key, int down) {
     if (!page) return;
     rt::Key k = key == 1 ? rt::Key::Back : key == 2 ? rt::Key::Menu : key == 3 ? rt::Key::Home : rt::Key::None;
     if (k == rt::Key::None) return;
+    catchUp();
     rt::Runtime::get().post([k, down] {
         rt::Stage& s = rt::Runtime::get().stage();
         if (down)

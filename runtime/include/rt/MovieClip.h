@@ -36,6 +36,9 @@ class MovieClip : public Container {
     // Frame number of a label, 0 when unknown.
     int frameOfLabel(const std::string& label) const;
     bool isPlaying() const { return playing_; }
+    // Whether the next timeline tick changes anything: frame 1 still to build, or playing
+    // through more than one frame.
+    bool ticks() const { return !begun_ || (playing_ && totalFrames() > 1); }
 
     void play();
     void stop();

@@ -35,8 +35,13 @@ class Runtime {
     // One turn of the loop, advancing the clock by ms.
     void tick(double ms);
     double now() const { return now_; }
-    // Time of the next due timer, delay, frame or tween step after now (for headless stepping).
+    // Time of the next due timer, delay, frame or tween step after now; infinity when nothing
+    // is due at all (backends then sleep until input or an answer from outside wakes them).
     double nextDue() const;
+    // Whether a timeline tick would change nothing: no clip on screen still has to build its
+    // first frame or plays through several frames, and nothing on screen listens for
+    // enter-frame. nextDue skips the ticks then; the loop keeps its 24 fps grid.
+    bool timelineIdle() const;
 
     bool needsRedraw() const { return dirty_; }
     void markDirty() { dirty_ = true; }

@@ -37,6 +37,8 @@ class SharedObject {
     static std::map<std::string, std::shared_ptr<SharedObject>> opened();
     // Write all dirty stores (the runtime calls this at the end of each turn).
     static void flushAll();
+    // When flushAll next retries a store whose write failed (negative when none waits).
+    static double nextRetry();
     // Forget every opened store (a fresh start in tests).
     static void resetAll();
 

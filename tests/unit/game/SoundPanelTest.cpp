@@ -95,6 +95,21 @@ TEST_F(SoundPanelTest, EffectsSwitchLeavesTheMusicAlone) {
     g().playsound("itemcollect");
 }
 
+TEST_F(SoundPanelTest, SwitchesStayOnTheirStateAndAClosedPanelNeedsNoFrames) {
+    advance(500);
+    for (const char* name : {"bgsoundBtn", "musicMc", "effectsoundBtn", "effectMc"}) {
+        EXPECT_EQ(part(name)->currentFrame(), 1) << name;
+        EXPECT_FALSE(part(name)->isPlaying()) << name;
+    }
+    EXPECT_FALSE(rt::Runtime::get().timelineIdle()) << "the open panel reads its slider every frame";
+    ASSERT_TRUE(support::tap(*panel().getChildByName("_closeBtn")));
+    EXPECT_TRUE(rt::Runtime::get().timelineIdle());
+    ASSERT_TRUE(tapNamed("btnMute"));
+    knob()->setX(100);
+    advance(50);
+    EXPECT_DOUBLE_EQ(Data::volumse, 0.5) << "shown again, the slider is read again";
+}
+
 TEST_F(SoundPanelTest, ThePanelCoversTheViewUntilClosed) {
     std::string why;
     EXPECT_FALSE(support::reachable(*g().getChildByName("bmain2"), &why));

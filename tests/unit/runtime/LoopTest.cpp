@@ -69,9 +69,10 @@ TEST_F(LoopTest, OneTurnRunsItsStepsInOrder) {
     EXPECT_TRUE(host().stores().read("order").has_value());
 }
 
-TEST_F(LoopTest, NextDueIsTheEarliestOfTimersFramesAndTweenEnds) {
+TEST_F(LoopTest, NextDueIsTheEarliestOfTimersTweenEndsAndFramesThatChangeSomething) {
     auto& r = rt::Runtime::get();
-    EXPECT_DOUBLE_EQ(r.nextDue(), 1000.0 / 24);
+    EXPECT_TRUE(r.timelineIdle());
+    EXPECT_EQ(r.nextDue(), INFINITY) << "an empty stage waits for nothing";
     rt::delay(10, [] {});
     EXPECT_DOUBLE_EQ(r.nextDue(), 10);
     advance(10);
@@ -82,6 +83,53 @@ TEST_F(LoopTest, NextDueIsTheEarliestOfTimersFramesAndTweenEnds) {
     EXPECT_DOUBLE_EQ(r.nextDue(), 30);
     r.post([] {});
     EXPECT_DOUBLE_EQ(r.nextDue(), 10) << "posted work is due at once";
+}
+
+TEST_F(LoopTest, FramesAreDueOnlyWhileSomethingOnScreenTicks) {
+    const double nextFrame = 1000.0 / 24;
+    struct Case {
+        const char* what;
+        int frames;
+        bool stopped, begun, onScreen, inOverlay, listens;
+        bool framesDue;
+    } cases[] = {
+        {"a playing clip of two frames", 2, false, true, true, false, false, true},
+        {"the same in the overlay", 2, false, true, true, true, false, true},
+        {"a stopped clip", 2, true, true, true, false, false, false},
+        {"a playing clip of one frame", 1, false, true, true, false, false, false},
+        {"a clip whose first frame is still to build", 1, true, false, true, false, false, true},
+        {"a playing clip off screen", 2, false, true, false, false, false, false},
+        {"an enter-frame listener", 1, true, true, true, false, true, true},
+        {"an enter-frame listener off screen", 1, true, true, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto holder = std::make_shared<rt::Sprite>();
+        auto clip = std::make_shared<rt::MovieClip>();
+        clip->setTotalFrames(c.frames);
+        if (c.begun) clip->begin();
+        if (c.stopped) clip->stop();
+        if (c.listens) clip->addEventListener(rt::ev::EnterFrame, [](rt::Event&) {});
+        holder->addChild(clip);
+        if (c.onScreen) (c.inOverlay ? rt::Runtime::get().overlay() : stage()).addChild(holder);
+        EXPECT_EQ(rt::Runtime::get().timelineIdle(), !c.framesDue);
+        EXPECT_EQ(rt::Runtime::get().nextDue(), c.framesDue ? nextFrame : INFINITY);
+        if (holder->parent()) holder->parent()->removeChild(holder.get());
+    }
+}
+
+TEST_F(LoopTest, AQueuedStatusEventWakesTheLoop) {
+    auto& r = rt::Runtime::get();
+    rt::ExtensionRegistry::instance().add("test.emitter", [] { return std::make_unique<Emitter>(); });
+    auto ctx = rt::ExtensionContext::create("test.emitter");
+    ASSERT_NE(ctx, nullptr);
+    int seen = 0;
+    ctx->addEventListener(rt::ev::Status, [&](rt::Event&) { ++seen; });
+    ctx->call("emit");
+    EXPECT_DOUBLE_EQ(r.nextDue(), r.now()) << "a queued status event is due at once";
+    advance(0);
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(r.nextDue(), INFINITY);
 }
 
 }  // namespace

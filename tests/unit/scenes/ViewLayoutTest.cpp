@@ -30,6 +30,19 @@ TEST_F(ViewLayoutTest, EveryHotspotIsReachableAndLeadsToItsLabel) {
     }
 }
 
+// A view at rest asks for no timeline ticks, so the loop sleeps until the player or a timer
+// wakes it (the sound panel closed, as it starts).
+TEST_F(ViewLayoutTest, EveryViewAtRestLetsTheLoopSleep) {
+    play();
+    for (const rt::FrameLabel& l : gameMc().labels()) {
+        SCOPED_TRACE(l.name);
+        go(l.name);
+        advance(3000);
+        EXPECT_TRUE(rt::Runtime::get().timelineIdle());
+        EXPECT_GT(rt::Runtime::get().nextDue(), rt::Runtime::get().now());
+    }
+}
+
 TEST_F(ViewLayoutTest, HotspotsOfAViewDoNotOverlapOneAnother) {
     const auto& spots = library::views::viewSpots();
     auto box = [](const library::views::Outline& o) {

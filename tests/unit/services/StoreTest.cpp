@@ -152,12 +152,17 @@ TEST_F(StoreTest, AFailedWriteKeepsTheValuesAndIsRetried) {
     EXPECT_TRUE(so->dirty());
     EXPECT_EQ(so->get("timeCount"), 42);
     EXPECT_EQ(logCount("abcd"), 2);  // the reason and the retry notice, once each
+    // With nothing else to do, the loop still wakes for the next try.
+    const double now = rt::Runtime::get().now(), due = rt::Runtime::get().nextDue();
+    EXPECT_GT(due, now);
+    EXPECT_LE(due, now + 1000);
 
     ::unlink(dir_.c_str());
     ::mkdir(dir_.c_str(), 0700);
     rt::Runtime::get().tick(1000);
     EXPECT_FALSE(so->dirty());
     EXPECT_EQ(readFile(file("abcd")), R"({"saved":true,"timeCount":42})");
+    EXPECT_EQ(rt::Runtime::get().nextDue(), INFINITY);
 }
 
 TEST_F(StoreTest, LeftoverTemporaryFilesAreRemovedAtStart) {
