@@ -51,7 +51,11 @@ async function open(kind, url) {
   const api = kind === 'game' ? 'ironhold' : 'bench';
   await page.waitForFunction((a) => window[a] && window[a].firstFrameMs !== null, api, { timeout: 30000, polling: 10 });
   const first = await page.evaluate((a) => window[a].firstFrameMs, api);
-  return { context, page, cdp, api, first, errors };
+  // The browser's own first contentful paint (the drawing rasterised and on screen).
+  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0, undefined,
+    { timeout: 30000, polling: 10 });
+  const paint = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime);
+  return { context, page, cdp, api, first, paint, errors };
 }
 
 // The game on a play view: past the splash, the start ad closed, Play tapped.
@@ -95,11 +99,12 @@ async function idleCost(o) {
   return { cpuPercent: (m1.task - m0.task) / (s * 10), scriptPercent: (m1.script - m0.script) / (s * 10) };
 }
 
-const out = { game: { first: [] }, phaser: { first: [] } };
+const out = { game: { first: [], paint: [] }, phaser: { first: [], paint: [] } };
 for (let i = 0; i < runs; i++) {
   for (const kind of ['game', 'phaser']) {
     const o = await open(kind, kind === 'game' ? gameUrl : phaserUrl);
     out[kind].first.push(o.first);
+    out[kind].paint.push(o.paint);
     if (i === runs - 1) {
       if (kind === 'game') await toPlayView(o.page);
       else await o.page.waitForTimeout(1500);
@@ -120,6 +125,9 @@ row('canvas backing store', out.game.backing, out.phaser.backing);
 const g1 = median(out.game.first), p1 = median(out.phaser.first);
 row('navigation to first drawn frame, ms (median)', g1.toFixed(0), p1.toFixed(0));
 row('  ratio to phaser', (g1 / p1).toFixed(2), '1.00');
+const g2 = median(out.game.paint), p2 = median(out.phaser.paint);
+row('navigation to first contentful paint, ms', g2.toFixed(0), p2.toFixed(0));
+row('  ratio to phaser', (g2 / p2).toFixed(2), '1.00');
 row('main thread per frame during a tween, ms', out.game.frame.msPerFrame.toFixed(2), out.phaser.frame.msPerFrame.toFixed(2));
 row('  of it script, ms', out.game.frame.scriptPerFrame.toFixed(2), out.phaser.frame.scriptPerFrame.toFixed(2));
 row('  frames per second during the tween', out.game.frame.fps.toFixed(1), out.phaser.frame.fps.toFixed(1));

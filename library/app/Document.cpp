@@ -21,7 +21,8 @@ void registerDocument() {
     splash.name = "Splash";
     splash.draw = [](rt::Canvas& c, int, const rt::DisplayObject&) { drawSplash(c); };
     splash.bounds = [](int) { return rt::Rect{0, 0, kW, kH}; };
-    splash.cacheArt = true;
+    // Shown once: a cached copy would cost a second full-screen picture at start.
+    splash.cacheArt = false;
     lib.addSymbol(std::move(splash));
 
     // The document clip: one frame holding the game clip.

@@ -11,7 +11,10 @@
 namespace app {
 
 std::shared_ptr<GameApp> launch(const LaunchOptions& o) {
-    model::BuildConfig::load(o.configPath);
+    if (!o.configText.empty())
+        model::BuildConfig::loadText(o.configText, "the built-in settings");
+    else
+        model::BuildConfig::load(o.configPath);
     if (!o.manifestUrl.empty()) {
         model::BuildConfig::set("manifest.manifest_url", o.manifestUrl);
         ads::ManifestUtil_IOS::setManifestBaseUrl(o.manifestUrl);

@@ -10,6 +10,7 @@ namespace app {
 
 struct LaunchOptions {
     std::string configPath;   // config/build.json; "" = IRONHOLD_CONFIG env or the default path
+    std::string configText;   // the settings themselves, used instead of a file when not ""
     std::string manifestUrl;  // overrides the manifest base address from the config when not ""
 };
 

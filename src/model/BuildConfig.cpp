@@ -80,10 +80,16 @@ void BuildConfig::load(const std::string& path) {
         rt::logLine("BuildConfig: cannot read " + p + "; per-build values are empty");
         return;
     }
+    loadText(text, p);
+}
+
+void BuildConfig::loadText(const std::string& text, const std::string& origin) {
+    loaded() = true;
+    doc() = rt::Json::object();
     std::string err;
     auto parsed = rt::parseJson(text, &err);
     if (!parsed || !parsed->is_object()) {
-        rt::logLine("BuildConfig: " + p + " is not a JSON object (" + err + "); per-build values are empty");
+        rt::logLine("BuildConfig: " + origin + " is not a JSON object (" + err + "); per-build values are empty");
         return;
     }
     doc() = std::move(*parsed);

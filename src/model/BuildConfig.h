@@ -18,6 +18,9 @@ struct BuildConfig {
     // Reads the file at path ("" = the default path). A missing or broken file gives one log
     // line and an empty document; the game goes on with empty values.
     static void load(const std::string& path);
+    // The same from the settings text itself (a build that carries it inside); `origin` names it
+    // in log lines.
+    static void loadText(const std::string& text, const std::string& origin);
     // Replaces one value for this run (command-line overrides such as the manifest address).
     static void set(const std::string& key, rt::Json v);
     // The path load("") reads: $IRONHOLD_CONFIG, else config/build.json in the working folder,

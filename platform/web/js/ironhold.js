@@ -521,6 +521,7 @@ mergeInto(LibraryManager.library, {
     // What the browser test reads.
     window.ironhold = {
       firstFrameMs: null,
+      mainMs: performance.now(),  // the game's code started (download and compile behind it)
       benchTween: function (seconds) { _ihw_bench_tween(seconds); },
       frames: function () { return window.ironhold.state().drawn; },
       // 'none' until the first tap opens the audio context; then its state and the voices.

@@ -16,6 +16,7 @@
 #include "rt/Tween.h"
 #include "sdl/DamageTracker.h"
 #include "web/Bridge.h"
+#include "web/EmbeddedConfig.h"
 #include "web/PageOptions.h"
 #include "web/PageState.h"
 #include "web/WebCanvas.h"
@@ -265,12 +266,13 @@ int main() {
 #endif
 #ifdef IRONHOLD_HAVE_SYSTEM
     app::LaunchOptions lo;
-    lo.configPath = "/config/build.json";  // embedded in the build
+    lo.configText = embeddedConfig();
     lo.manifestUrl = opts.manifestUrl;
     page->game = app::launch(lo);
 #else
     rt::logLine("web: the game is not part of this build; showing the bare stage");
 #endif
-    ihw_schedule(0);
+    // The first picture goes out now, not an animation frame later.
+    ihw_turn(emscripten_get_now());
     return 0;
 }

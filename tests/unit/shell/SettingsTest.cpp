@@ -97,7 +97,15 @@ TEST_F(Settings, BuildConfigReadsDottedKeysAndSurvivesBadFiles) {
         EXPECT_TRUE(BuildConfig::get().is_object()) << bad;
         EXPECT_TRUE(BuildConfig::get().empty()) << bad;
         EXPECT_TRUE(rt::logContains("BuildConfig:")) << bad;
+        // The same text carried inside the build.
+        BuildConfig::loadText(R"({"t":"y"})", "built-in");
+        rt::clearRecentLog();
+        BuildConfig::loadText(bad, "built-in");
+        EXPECT_TRUE(BuildConfig::get().empty()) << bad;
+        EXPECT_TRUE(rt::logContains("BuildConfig: built-in is not a JSON object")) << bad;
     }
+    BuildConfig::loadText(R"({"a":{"b":"x"}})", "built-in");
+    EXPECT_EQ(BuildConfig::text("a.b"), "x");
     rt::clearRecentLog();
     BuildConfig::load(::testing::TempDir() + "shell_no_such_file.json");
     EXPECT_TRUE(BuildConfig::get().empty());
