@@ -2,7 +2,7 @@
 // The pictures of the scene clips, by symbol name. The clip tables (library/views) keep where
 // each clip stands and how big its hit box is; a painter draws the clip's own art for a frame
 // inside that box.
-#include <functional>
+#include "rt/Function.h"
 #include <string>
 
 #include "rt/Canvas.h"
@@ -18,13 +18,13 @@ struct ClipFrame {
     const rt::DisplayObject& self;
     double t(int first, int last) const;  // 0..1 progress of frame from first to last
 };
-using ClipPainter = std::function<void(rt::Canvas&, const ClipFrame&)>;
+using ClipPainter = rt::Function<void(rt::Canvas&, const ClipFrame&)>;
 
 // The painter of a symbol, or nullptr when it has none.
 const ClipPainter* clipPainter(const std::string& symbol);
 
 // Registration of the painter families (one file each).
-using PainterTable = std::function<void(const std::string&, ClipPainter)>;
+using PainterTable = rt::Function<void(const std::string&, ClipPainter)>;
 void addPartPainters(const PainterTable& add);
 void addLockPainters(const PainterTable& add);
 void addObjectPainters(const PainterTable& add);

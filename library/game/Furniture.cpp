@@ -1,6 +1,6 @@
 #include "library/game/Furniture.h"
 
-#include <functional>
+#include "rt/Function.h"
 #include <memory>
 #include <string>
 
@@ -13,7 +13,7 @@ namespace library::game {
 
 namespace {
 namespace L = layout;
-using Draw = std::function<void(rt::Canvas&, const rt::Rect&)>;
+using Draw = rt::Function<void(rt::Canvas&, const rt::Rect&)>;
 
 // A button drawn into a box at its own origin; hit anywhere in the box.
 void addButton(const std::string& symbol, const rt::Rect& box, Draw draw) {

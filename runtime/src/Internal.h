@@ -1,7 +1,7 @@
 #pragma once
 // Pieces shared between the runtime's own files (never included above the runtime).
 #include <cstdint>
-#include <functional>
+#include "rt/Function.h"
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -20,7 +20,7 @@ class Scheduler {
     static Scheduler& instance();
     struct Item {
         double due = 0;
-        std::function<void()> fn;            // a delay's call
+        rt::Function<void()> fn;            // a delay's call
         std::weak_ptr<const void> guard;     // checked when hasGuard
         bool hasGuard = false;
         std::weak_ptr<Timer> timer;          // set for timer ticks

@@ -2,6 +2,7 @@
 #include "rt/Log.h"
 
 #include <cstdio>
+#include "rt/Function.h"
 
 namespace rt {
 namespace {
@@ -9,7 +10,7 @@ constexpr std::size_t kRing = 500;
 struct LogState {
     std::deque<std::string> ring;
     bool toStderr = true;
-    std::function<void(const std::string&)> sink;
+    rt::Function<void(const std::string&)> sink;
 };
 LogState& state() {
     static LogState s;
@@ -38,6 +39,6 @@ bool logContains(const std::string& text) {
 
 void clearRecentLog() { state().ring.clear(); }
 void setLogToStderr(bool on) { state().toStderr = on; }
-void setLogSink(std::function<void(const std::string&)> sink) { state().sink = std::move(sink); }
+void setLogSink(rt::Function<void(const std::string&)> sink) { state().sink = std::move(sink); }
 
 }  // namespace rt

@@ -8,6 +8,7 @@
 
 #include "rt/Library.h"
 #include "rt/Log.h"
+#include "rt/Function.h"
 
 namespace rt {
 
@@ -81,11 +82,11 @@ void MovieClip::prevFrame() {
     if (currentFrame_ > 1) arrive(currentFrame_ - 1);
 }
 
-void MovieClip::addFrameScript(int frame, std::function<void()> script) {
+void MovieClip::addFrameScript(int frame, rt::Function<void()> script) {
     scripts_[std::max(1, frame)] = std::move(script);
 }
 
-void MovieClip::addFrameScript(const std::string& label, std::function<void()> script) {
+void MovieClip::addFrameScript(const std::string& label, rt::Function<void()> script) {
     if (!symbol()) {  // the symbol is attached after the constructor ran
         labelScripts_.emplace_back(label, std::move(script));
         return;

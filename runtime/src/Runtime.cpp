@@ -14,6 +14,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Store.h"
 #include "rt/Time.h"
+#include "rt/Function.h"
 
 namespace rt {
 namespace {
@@ -25,7 +26,7 @@ constexpr int kMaxFramesPerTurn = 8;
 struct Runtime::Impl {
     std::shared_ptr<Stage> stage;
     std::shared_ptr<Sprite> overlay;
-    std::deque<std::function<void()>> posted;
+    std::deque<rt::Function<void()>> posted;
     long long framesDone = 0;
 };
 
@@ -86,7 +87,7 @@ Host& Runtime::host() { return *host_; }
 Stage& Runtime::stage() { return *impl_->stage; }
 Container& Runtime::overlay() { return *impl_->overlay; }
 
-void Runtime::post(std::function<void()> fn) {
+void Runtime::post(rt::Function<void()> fn) {
     if (impl_ && fn) impl_->posted.push_back(std::move(fn));
 }
 
@@ -124,7 +125,7 @@ void Runtime::tick(double ms) {
     double target = now_ + (std::isnan(ms) || ms < 0 ? 0 : ms);
 
     // 1. Input delivered by the backend.
-    std::deque<std::function<void()>> posted;
+    std::deque<rt::Function<void()>> posted;
     posted.swap(keep->posted);
     for (auto& fn : posted) {
         fn();

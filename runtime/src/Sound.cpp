@@ -7,6 +7,7 @@
 
 #include "rt/Log.h"
 #include "rt/Runtime.h"
+#include "rt/Function.h"
 
 namespace rt {
 namespace {
@@ -18,7 +19,7 @@ struct Playing {
 
 struct SoundState {
     std::map<std::string, std::shared_ptr<const PcmBuffer>> sounds;
-    std::map<std::string, std::function<std::shared_ptr<const PcmBuffer>()>> makers;  // not yet made
+    std::map<std::string, rt::Function<std::shared_ptr<const PcmBuffer>()>> makers;  // not yet made
     std::set<std::string> reportedMissing;
     std::vector<Playing> playing;
     double volume = 1.0;
@@ -57,7 +58,7 @@ void Sound::registerSound(const std::string& name, std::shared_ptr<const PcmBuff
     state().reportedMissing.erase(name);
 }
 
-void Sound::registerSoundMaker(const std::string& name, std::function<std::shared_ptr<const PcmBuffer>()> make) {
+void Sound::registerSoundMaker(const std::string& name, rt::Function<std::shared_ptr<const PcmBuffer>()> make) {
     state().sounds.erase(name);
     if (make)
         state().makers[name] = std::move(make);

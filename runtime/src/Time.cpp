@@ -8,6 +8,7 @@
 
 #include "Internal.h"
 #include "rt/Runtime.h"
+#include "rt/Function.h"
 
 namespace rt {
 
@@ -150,7 +151,7 @@ void Timer::reset() {
 
 // ---- Delays
 
-CancelHandle delay(double ms, std::function<void()> fn, std::weak_ptr<const void> guard) {
+CancelHandle delay(double ms, rt::Function<void()> fn, std::weak_ptr<const void> guard) {
     Scheduler::Item item;
     item.due = Runtime::get().now() + std::max(0.0, std::isnan(ms) ? 0.0 : ms);
     item.fn = std::move(fn);

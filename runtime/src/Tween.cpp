@@ -8,6 +8,7 @@
 
 #include "Internal.h"
 #include "rt/Runtime.h"
+#include "rt/Function.h"
 
 namespace rt {
 namespace {
@@ -18,7 +19,7 @@ struct Active {
     double start = 0, duration = 0;
     Ease ease = Ease::QuadOut;
     TweenProps from, to;
-    std::function<void()> onComplete;
+    rt::Function<void()> onComplete;
     std::uint64_t seq = 0;
     bool hasAny() const {
         return to.x || to.y || to.scaleX || to.scaleY || to.alpha || to.visible;
@@ -54,7 +55,7 @@ double Tween::easeValue(Ease e, double t) {
 }
 
 void Tween::to(const std::shared_ptr<DisplayObject>& target, double seconds, const TweenProps& to, Ease ease,
-               std::function<void()> onComplete) {
+               rt::Function<void()> onComplete) {
     if (!target) return;
     // A newer tween takes over the properties it shares with older tweens of the same target;
     // an older tween left with nothing to do is dropped.

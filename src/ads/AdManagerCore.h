@@ -2,7 +2,7 @@
 // The design both ad managers share: adapters of the platforms the manifest names, the weighted
 // banner draw, the interstitial rotation with its fallback walk, the master switch, and the
 // removal of used-up platforms.
-#include <functional>
+#include "rt/Function.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ namespace ads {
 class AdManagerCore {
   public:
     // A uniform fraction in [0, 1).
-    using RandomSource = std::function<double()>;
+    using RandomSource = rt::Function<double()>;
 
     explicit AdManagerCore(std::string tag);
     virtual ~AdManagerCore();

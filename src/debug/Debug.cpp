@@ -9,6 +9,7 @@
 #include "rt/Log.h"
 #include "rt/Runtime.h"
 #include "rt/Time.h"
+#include "rt/Function.h"
 
 namespace debug {
 namespace {
@@ -53,8 +54,8 @@ std::string Debug::log;
 std::optional<std::string> Debug::logUrl;
 bool Debug::enabledBrowserConsole = false;
 bool Debug::showTime = false;
-std::function<void(const std::string&)> Debug::errorHandler = throwUnlessEmpty;
-std::function<void(const std::string&, bool)> Debug::browserConsole;
+rt::Function<void(const std::string&)> Debug::errorHandler = throwUnlessEmpty;
+rt::Function<void(const std::string&, bool)> Debug::browserConsole;
 
 void Debug::trace(const std::string& channel, const std::vector<std::string>& values) {
     std::string line = showTime ? timeHeader() : "";

@@ -4,7 +4,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
-#include <functional>
+#include "rt/Function.h"
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,9 +31,9 @@ struct Debug {
     static bool enabledBrowserConsole;
     static bool showTime;
     // What error() calls; the default throws std::runtime_error with the text unless it is empty.
-    static std::function<void(const std::string&)> errorHandler;
+    static rt::Function<void(const std::string&)> errorHandler;
     // The host page's console (line, isError), set by a web host; none elsewhere.
-    static std::function<void(const std::string&, bool)> browserConsole;
+    static rt::Function<void(const std::string&, bool)> browserConsole;
 
     // One trace line: optional time and "[channel]" header, then the values joined by ",".
     // An empty channel means none.

@@ -5,6 +5,7 @@
 #include "rt/Log.h"
 #include "rt/Store.h"
 #include "rt/Time.h"
+#include "rt/Function.h"
 
 namespace scenes {
 
@@ -49,14 +50,14 @@ void SceneClip::advance(rt::MovieClip& dial) {
     if (dial.currentFrame() < dial.totalFrames()) dial.gotoAndStop(dial.currentFrame() + 1);
 }
 
-void SceneClip::script(int frame, std::function<void()> fn) {
+void SceneClip::script(int frame, rt::Function<void()> fn) {
     addFrameScript(frame, [this, fn] {
         auto keep = weak_from_this().lock();
         fn();
     });
 }
 
-void SceneClip::onTap(const std::string& childName, std::function<void(const std::string&)> fn) {
+void SceneClip::onTap(const std::string& childName, rt::Function<void(const std::string&)> fn) {
     rt::DisplayPtr target = getChildByName(childName);
     auto button = std::dynamic_pointer_cast<rt::InteractiveObject>(target);
     if (!button) return;
@@ -76,7 +77,7 @@ void SceneClip::onTap(const std::string& childName, std::function<void(const std
     taps_[childName] = Tap{target, id};
 }
 
-void SceneClip::onTapSelf(std::function<void()> fn) {
+void SceneClip::onTapSelf(rt::Function<void()> fn) {
     stopTaps("");
     buttonMode = true;
     std::weak_ptr<rt::DisplayObject> self = weak_from_this();
@@ -103,7 +104,7 @@ void SceneClip::stopAllTaps() {
     while (!taps_.empty()) stopTaps(taps_.begin()->first);
 }
 
-void SceneClip::after(double ms, std::function<void()> fn) {
+void SceneClip::after(double ms, rt::Function<void()> fn) {
     std::weak_ptr<rt::DisplayObject> self = weak_from_this();
     rt::delay(ms, [self, fn] {
         if (auto keep = self.lock()) fn();

@@ -1,7 +1,7 @@
 #pragma once
 // The base of every scene clip: flags by name, the save slot, the game clip's view changes and
 // input block, taps on named children and one-shot delays that die with the clip.
-#include <functional>
+#include "rt/Function.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -53,7 +53,7 @@ class SceneClip : public rt::MovieClip {
   protected:
     // Registers a frame script that keeps this clip alive while it runs (a script that sends the
     // game clip to another view takes this clip off the display list before it returns).
-    void script(int frame, std::function<void()> fn);
+    void script(int frame, rt::Function<void()> fn);
 
     // Offers an object: hidden when its pickup flag is set, else clickable. The object `oc`
     // is handled by takeFun1; other objects (a second one) by take(offer, name).
@@ -62,13 +62,13 @@ class SceneClip : public rt::MovieClip {
 
     // Makes the child clickable (hand cursor) and calls fn on each tap on it. Arming the same
     // child again replaces the earlier handler, so a frame shown twice never taps twice.
-    void onTap(const std::string& childName, std::function<void(const std::string&)> fn);
+    void onTap(const std::string& childName, rt::Function<void(const std::string&)> fn);
     // Makes this clip itself clickable.
-    void onTapSelf(std::function<void()> fn);
+    void onTapSelf(rt::Function<void()> fn);
     void stopTaps(const std::string& childName);
     void stopAllTaps();
     // Calls fn after ms unless this clip is gone by then.
-    void after(double ms, std::function<void()> fn);
+    void after(double ms, rt::Function<void()> fn);
     // Whether this clip has left the frame it was on (a goto from a script it ran).
     bool leftFrame(int frame) const { return currentFrame() != frame; }
 

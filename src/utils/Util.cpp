@@ -1,6 +1,7 @@
 #include "utils/Util.h"
 
 #include "rt/Display.h"
+#include "rt/Function.h"
 
 namespace utils {
 
@@ -35,7 +36,7 @@ rt::Json Util::unionObject(const rt::Json& a, const rt::Json& b) {
     return out;
 }
 
-std::vector<rt::Json> Util::doAll(const std::function<rt::Json(const rt::Json&)>& fn,
+std::vector<rt::Json> Util::doAll(const rt::Function<rt::Json(const rt::Json&)>& fn,
                                   const std::vector<rt::Json>& list) {
     std::vector<rt::Json> out;
     out.reserve(list.size());
@@ -43,7 +44,7 @@ std::vector<rt::Json> Util::doAll(const std::function<rt::Json(const rt::Json&)>
     return out;
 }
 
-rt::Json Util::createObject(const std::function<rt::Json()>& factory, const rt::Json& properties) {
+rt::Json Util::createObject(const rt::Function<rt::Json()>& factory, const rt::Json& properties) {
     return createObject(factory ? factory() : rt::Json::object(), properties);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Small record and list utilities. Records are JSON values; objects keep their keys in order of
 // insertion where the runtime's JSON does (it sorts them, so "a, then b" means b wins on clashes).
-#include <functional>
+#include "rt/Function.h"
 #include <vector>
 
 #include "rt/Json.h"
@@ -27,10 +27,10 @@ struct Util {
     static void removeXMLNote(rt::DisplayObject& node);
     // A new object with the keys of a, then of b.
     static rt::Json unionObject(const rt::Json& a, const rt::Json& b);
-    static std::vector<rt::Json> doAll(const std::function<rt::Json(const rt::Json&)>& fn,
+    static std::vector<rt::Json> doAll(const rt::Function<rt::Json(const rt::Json&)>& fn,
                                        const std::vector<rt::Json>& list);
     // Creates from the factory (when given) or starts from `object`, then assigns the properties.
-    static rt::Json createObject(const std::function<rt::Json()>& factory, const rt::Json& properties);
+    static rt::Json createObject(const rt::Function<rt::Json()>& factory, const rt::Json& properties);
     static rt::Json createObject(rt::Json object, const rt::Json& properties);
     static bool isEmpty(const rt::Json& object);
     // Deep copy through the byte serialisation.

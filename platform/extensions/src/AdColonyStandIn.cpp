@@ -5,6 +5,7 @@
 #include "Protocol.h"
 #include "platform/extensions/StandIns.h"
 #include "rt/Time.h"
+#include "rt/Function.h"
 
 namespace platform::extensions {
 
@@ -19,7 +20,7 @@ struct AdColonyStandIn::State : std::enable_shared_from_this<AdColonyStandIn::St
         if (emit) emit(code, protocol::ADCOLONY_LEVEL);
     }
 
-    void later(double ms, std::function<void(State&)> fn) {
+    void later(double ms, rt::Function<void(State&)> fn) {
         std::weak_ptr<State> weak = shared_from_this();
         rt::delay(ms, [weak, fn] {
             if (auto s = weak.lock()) fn(*s);

@@ -6,6 +6,7 @@
 #include "platform/extensions/StandIns.h"
 #include "rt/Log.h"
 #include "rt/Time.h"
+#include "rt/Function.h"
 
 namespace platform::extensions {
 
@@ -127,7 +128,7 @@ struct AdNetworkStandIn::State : std::enable_shared_from_this<AdNetworkStandIn::
         if (nativeLog) send(protocol::LOGGING, p.network + ": " + text);
     }
 
-    void later(double ms, std::function<void(State&)> fn) {
+    void later(double ms, rt::Function<void(State&)> fn) {
         std::weak_ptr<State> weak = shared_from_this();
         rt::delay(ms, [weak, fn] {
             if (auto s = weak.lock()) fn(*s);

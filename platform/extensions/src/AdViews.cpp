@@ -4,6 +4,7 @@
 
 #include "rt/Device.h"
 #include "rt/Runtime.h"
+#include "rt/Function.h"
 
 namespace platform::extensions {
 namespace {
@@ -66,7 +67,7 @@ void placeBannerAt(rt::DisplayObject& banner, double xPx, double yPx) {
 }
 
 std::shared_ptr<rt::Sprite> makeFullScreenAd(const std::string& network, const std::string& kind,
-                                             std::function<void()> onClose) {
+                                             rt::Function<void()> onClose) {
     auto view = std::make_shared<rt::Sprite>();
     view->setName(std::string(kAdPrefix) + kind);
     auto back = std::make_shared<rt::Shape>();
@@ -109,7 +110,7 @@ std::shared_ptr<rt::Sprite> makeFullScreenAd(const std::string& network, const s
         c.stroke();
     }, {0, 0, 48, 48});
     close->setPosition(740, 12);
-    auto fn = std::make_shared<std::function<void()>>(std::move(onClose));
+    auto fn = std::make_shared<rt::Function<void()>>(std::move(onClose));
     close->addEventListener(rt::ev::Click, [fn](rt::Event&) {
         if (*fn) (*fn)();
     });

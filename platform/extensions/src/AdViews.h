@@ -2,7 +2,7 @@
 // The drawn test ads: a banner in the band its position names, and a full-screen ad that covers
 // the stage until its close button (top right, "close") is tapped. Sizes and points come in
 // screen pixels, as the extensions take them, and are turned into stage units.
-#include <functional>
+#include "rt/Function.h"
 #include <memory>
 #include <string>
 
@@ -20,7 +20,7 @@ void placeBanner(rt::DisplayObject& banner, int position);
 void placeBannerAt(rt::DisplayObject& banner, double xPx, double yPx);
 
 std::shared_ptr<rt::Sprite> makeFullScreenAd(const std::string& network, const std::string& kind,
-                                             std::function<void()> onClose);
+                                             rt::Function<void()> onClose);
 
 // Adds to the runtime's overlay below any open dialog or toast; removes again.
 void showAdView(const rt::DisplayPtr& view);

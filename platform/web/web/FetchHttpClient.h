@@ -4,7 +4,7 @@
 // http and https addresses are fetched; the size cap, the connect timeout and the stall timeout
 // are enforced in the page while the body streams in. No cookies are sent.
 #include <deque>
-#include <functional>
+#include "rt/Function.h"
 #include <map>
 
 #include "rt/Http.h"
@@ -24,7 +24,7 @@ class FetchHttpClient : public rt::HttpClient {
     void finished(int id, rt::HttpResponse response);
     static FetchHttpClient* current();
     // Called when an answer was queued, so the loop can run a turn.
-    std::function<void()> onAnswer;
+    rt::Function<void()> onAnswer;
 
   private:
     struct Done {

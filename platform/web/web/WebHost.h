@@ -4,7 +4,7 @@
 // or JPEG header and answers a transparent picture of that size at once; its pixels are filled
 // in when the browser has decoded it (onPictureDecoded then asks for a full redraw). Bytes that
 // are no PNG or JPEG give nullptr, as on the other hosts.
-#include <functional>
+#include "rt/Function.h"
 #include <map>
 
 #include "rt/Host.h"
@@ -31,7 +31,7 @@ class WebHost : public rt::Host {
 
     // The browser's answer to a decode (rgba null: it failed).
     void pictureDecoded(int token, const std::uint8_t* rgba, int width, int height);
-    std::function<void()> onPictureDecoded;
+    rt::Function<void()> onPictureDecoded;
     static WebHost* current();
     WebHost();
     ~WebHost() override;

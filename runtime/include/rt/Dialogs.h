@@ -1,7 +1,7 @@
 #pragma once
 // Modal alerts drawn by the runtime above the stage (the native alert and the two-button alert
 // of a phone). One is open at a time; a newer one waits until the open one is answered.
-#include <functional>
+#include "rt/Function.h"
 #include <string>
 #include <vector>
 
@@ -12,7 +12,7 @@ struct DialogSpec {
     std::string message;
     std::vector<std::string> buttons;  // left to right
     // Called with the index of the pressed button (in a later turn than the press).
-    std::function<void(int index, const std::string& label)> onAnswer;
+    rt::Function<void(int index, const std::string& label)> onAnswer;
 };
 
 class Dialogs {

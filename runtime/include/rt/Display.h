@@ -3,7 +3,7 @@
 // bitmaps and painted shapes. Objects are held by std::shared_ptr; a parent owns its children.
 // Every visible change marks the runtime dirty, so an idle screen is never redrawn.
 #include <cstdint>
-#include <functional>
+#include "rt/Function.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,7 +168,7 @@ class Sprite : public Container {};
 // that code builds (the scroll bar, test ads, dialogs).
 class Shape : public InteractiveObject {
   public:
-    using Painter = std::function<void(Canvas&)>;
+    using Painter = rt::Function<void(Canvas&)>;
     void setPainter(Painter p, Rect bounds);
     Rect selfBounds() const override { return bounds_; }
     void drawSelf(Canvas& c) const override;

@@ -3,7 +3,7 @@
 // Listeners are kept by the dispatcher itself, so they die with it: a listener never outlives
 // the object it listens on.
 #include <cstdint>
-#include <functional>
+#include "rt/Function.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,7 +70,7 @@ struct Event {
 };
 
 using ListenerId = std::uint64_t;
-using Listener = std::function<void(Event&)>;
+using Listener = rt::Function<void(Event&)>;
 
 class EventDispatcher {
   public:

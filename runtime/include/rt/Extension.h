@@ -2,7 +2,7 @@
 // Native extensions: opened by id, called by function name with a list of values, sending
 // status events (code and level). On this machine every extension is a stand-in registered in
 // the registry under the id the real one has.
-#include <functional>
+#include "rt/Function.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -18,7 +18,7 @@ class ExtensionImpl {
   public:
     virtual ~ExtensionImpl() = default;
     // Sends a status event to the context (delivered in the turn's extension step, in order).
-    using Emit = std::function<void(const std::string& code, const std::string& level)>;
+    using Emit = rt::Function<void(const std::string& code, const std::string& level)>;
     virtual void attach(Emit emit) { emit_ = std::move(emit); }
     virtual Json call(const std::string& function, const std::vector<Json>& args) = 0;
     virtual void dispose() {}
@@ -36,7 +36,7 @@ struct ExtensionCall {
 
 class ExtensionRegistry {
   public:
-    using Factory = std::function<std::unique_ptr<ExtensionImpl>()>;
+    using Factory = rt::Function<std::unique_ptr<ExtensionImpl>()>;
     static ExtensionRegistry& instance();
     void add(const std::string& id, Factory f);
     void remove(const std::string& id);

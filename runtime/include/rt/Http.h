@@ -2,7 +2,7 @@
 // HTTP GET for text and images. The backend (libcurl multi, browser fetch, or a test double) is
 // polled once per loop turn; completions arrive as events in a later turn, never re-entrantly.
 #include <cstdint>
-#include <functional>
+#include "rt/Function.h"
 #include <memory>
 #include <string>
 
@@ -28,7 +28,7 @@ struct HttpRequest {
 class HttpClient {
   public:
     virtual ~HttpClient() = default;
-    using Callback = std::function<void(const HttpResponse&)>;
+    using Callback = rt::Function<void(const HttpResponse&)>;
     // Starts a GET. Only http and https addresses are fetched (others fail as SecurityError);
     // redirects are followed only to http or https. The callback runs from poll().
     virtual std::uint64_t get(const HttpRequest& req, Callback cb) = 0;

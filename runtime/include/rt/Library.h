@@ -2,7 +2,7 @@
 // The art library interface: symbols with their frames, labels, child layout and drawing, and
 // the class factory that gives a symbol its behaviour. library/ registers symbols; src/
 // registers classes; create() builds an instance of a symbol with both.
-#include <functional>
+#include "rt/Function.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ struct ChildPlacement {
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     bool visible = true;
     // Builds the child when it is not a library symbol (text fields, shapes).
-    std::function<DisplayPtr()> make;
+    rt::Function<DisplayPtr()> make;
 };
 
 struct SymbolDef {
@@ -29,11 +29,11 @@ struct SymbolDef {
     std::vector<FrameLabel> labels;  // several may mark one frame
     std::vector<ChildPlacement> children;  // drawing order: later entries on top
     // Own art at a frame, in own space; may be empty (containers that only hold children).
-    std::function<void(Canvas&, int frame, const DisplayObject& self)> draw;
+    rt::Function<void(Canvas&, int frame, const DisplayObject& self)> draw;
     // Bounds of the own art at a frame (also the default hit shape).
-    std::function<Rect(int frame)> bounds;
+    rt::Function<Rect(int frame)> bounds;
     // Optional finer hit shape (own space); defaults to bounds.
-    std::function<bool(int frame, Point local)> hit;
+    rt::Function<bool(int frame, Point local)> hit;
     // Whether the own art never changes with the frame (lets the renderer cache it).
     bool staticArt = true;
     // Whether the own art depends on nothing but the frame (and the instance's name), so the
@@ -48,7 +48,7 @@ struct SymbolDef {
 
 class Library {
   public:
-    using Factory = std::function<std::shared_ptr<DisplayObject>()>;
+    using Factory = rt::Function<std::shared_ptr<DisplayObject>()>;
     static Library& instance();
 
     void addSymbol(SymbolDef def);  // replaces a symbol of the same name

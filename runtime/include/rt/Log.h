@@ -2,7 +2,7 @@
 // The debug output. Lines go to stderr (unless silenced) and to a ring of recent lines that the
 // driver prints in its state. Nothing here is ever shown to the player or stored.
 #include <deque>
-#include <functional>
+#include "rt/Function.h"
 #include <string>
 
 namespace rt {
@@ -16,6 +16,6 @@ void clearRecentLog();
 // When false, lines are kept in the ring only (tests and the driver keep stderr quiet).
 void setLogToStderr(bool on);
 // An extra sink (the web console, a test capture); empty to remove.
-void setLogSink(std::function<void(const std::string&)> sink);
+void setLogSink(rt::Function<void(const std::string&)> sink);
 
 }  // namespace rt

@@ -7,7 +7,7 @@
 //   interrupted arrival does no further work on the frame the clip has left.
 // - A playing clip advances one frame per timeline tick; at its last frame it wraps to frame 1.
 // - Frame 0 reads as frame 1; an unknown label is a logged no-op.
-#include <functional>
+#include "rt/Function.h"
 #include <map>
 #include <string>
 #include <vector>
@@ -51,8 +51,8 @@ class MovieClip : public Container {
 
     // Registers the script of a frame (replacing an earlier one). Usually called in the
     // constructor of the class the library's factory builds for a symbol.
-    void addFrameScript(int frame, std::function<void()> script);
-    void addFrameScript(const std::string& label, std::function<void()> script);
+    void addFrameScript(int frame, rt::Function<void()> script);
+    void addFrameScript(const std::string& label, rt::Function<void()> script);
 
     // Called by the factory once the symbol is attached: builds frame 1 and runs its script.
     void begin();
@@ -67,7 +67,7 @@ class MovieClip : public Container {
   private:
     void arrive(int frame);
     int resolve(const std::string& label) const;  // 0 when unknown (logged)
-    std::map<int, std::function<void()>> scripts_;
+    std::map<int, rt::Function<void()>> scripts_;
     int currentFrame_ = 0;
     bool playing_ = true;
     bool begun_ = false;
@@ -77,7 +77,7 @@ class MovieClip : public Container {
     // Placements whose child code removed while the playhead stays in their span.
     std::vector<int> suppressed_;
     // Scripts registered by label before the symbol was attached; resolved when the clip begins.
-    std::vector<std::pair<std::string, std::function<void()>>> labelScripts_;
+    std::vector<std::pair<std::string, rt::Function<void()>>> labelScripts_;
     void resolveLabelScripts();
     int totalFramesOverride_ = 0;
 

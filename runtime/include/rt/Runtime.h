@@ -3,7 +3,7 @@
 // backend; due timers and delays; timeline ticks (24 per second, fixed step); tweens; network
 // completions; extension status events; flush of dirty stores. Rendering is the backend's,
 // after the turn, when needsRedraw() says something changed.
-#include <functional>
+#include "rt/Function.h"
 #include <memory>
 #include <string>
 
@@ -48,7 +48,7 @@ class Runtime {
     void clearDirty() { dirty_ = false; }
 
     // Something to run once at the start of the next turn (backends queue input this way).
-    void post(std::function<void()> fn);
+    void post(rt::Function<void()> fn);
 
   private:
     Host* host_ = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // A vertical scroll bar control that reports a position between 0 (top) and 1 (bottom).
-#include <functional>
+#include "rt/Function.h"
 
 #include "rt/Display.h"
 
@@ -10,7 +10,7 @@ class ScrollBar : public Container {
   public:
     ScrollBar(double height = 280, double width = 16);
     // Called with the new position whenever the thumb is dragged or the track tapped.
-    void setCallback(std::function<void(double)> cb) { cb_ = std::move(cb); }
+    void setCallback(rt::Function<void(double)> cb) { cb_ = std::move(cb); }
     double position() const { return pos_; }
     void setPosition(double p, bool notify = false);
     void setTrackHeight(double h);
@@ -18,7 +18,7 @@ class ScrollBar : public Container {
     void drawSelf(Canvas& c) const override;
 
   private:
-    std::function<void(double)> cb_;
+    rt::Function<void(double)> cb_;
     double pos_ = 0, h_, w_;
 };
 

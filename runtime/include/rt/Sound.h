@@ -3,7 +3,7 @@
 // them); channels play them with a loop count and a volume; a global volume scales everything.
 // Output goes to an AudioOut backend (SDL, Web Audio, or the null output of headless runs).
 #include <cstdint>
-#include <functional>
+#include "rt/Function.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +53,7 @@ class Sound {
   public:
     static void registerSound(const std::string& name, std::shared_ptr<const PcmBuffer> buf);
     // A sound whose buffer is made on its first play (synthesis costs nothing at start).
-    static void registerSoundMaker(const std::string& name, std::function<std::shared_ptr<const PcmBuffer>()> make);
+    static void registerSoundMaker(const std::string& name, rt::Function<std::shared_ptr<const PcmBuffer>()> make);
     static bool exists(const std::string& name);
     // A sound by registered name; an unknown name logs once and plays nothing.
     explicit Sound(std::string name);

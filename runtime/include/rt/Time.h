@@ -2,7 +2,7 @@
 // Time, repeating timers and one-shot delays, all driven by the runtime's clock (virtual in
 // headless tests). Due callbacks fire in time order, oldest first for equal times.
 #include <cstdint>
-#include <functional>
+#include "rt/Function.h"
 #include <memory>
 #include <string>
 
@@ -46,7 +46,7 @@ class Timer : public EventDispatcher, public std::enable_shared_from_this<Timer>
 using CancelHandle = std::uint64_t;
 
 // Calls fn once after ms. When `guard` is given and has expired by then, nothing is called.
-CancelHandle delay(double ms, std::function<void()> fn, std::weak_ptr<const void> guard = {});
+CancelHandle delay(double ms, rt::Function<void()> fn, std::weak_ptr<const void> guard = {});
 void cancelDelay(CancelHandle h);
 // Number of delays and running timers not yet fired (tests check nothing is left pending).
 int pendingTimerCount();

@@ -1,7 +1,7 @@
 #pragma once
 // Time-based tweens of display properties. A tween holds its target weakly: when the target is
 // gone the tween is dropped silently and its completion is not called.
-#include <functional>
+#include "rt/Function.h"
 #include <memory>
 #include <optional>
 
@@ -21,7 +21,7 @@ class Tween {
     // Moves target's properties to `to` in `seconds` with `ease`; onComplete runs once at the end.
     // A new tween of the same target stops the properties it shares with older ones.
     static void to(const std::shared_ptr<DisplayObject>& target, double seconds, const TweenProps& to,
-                   Ease ease = Ease::QuadOut, std::function<void()> onComplete = {});
+                   Ease ease = Ease::QuadOut, rt::Function<void()> onComplete = {});
     static void killTweensOf(const DisplayObject* target);
     static int activeCount();
     static double easeValue(Ease e, double t);  // 0..1 → 0..1

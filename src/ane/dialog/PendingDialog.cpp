@@ -6,6 +6,7 @@
 #include "ane/dialog/DialogProtocol.h"
 #include "ane/ad/BridgeValues.h"
 #include "rt/Extension.h"
+#include "rt/Function.h"
 
 namespace ane {
 namespace {
@@ -23,11 +24,11 @@ bool dialogAvailable(const std::string& extensionId) {
 }
 
 bool askDialog(const std::string& extensionId, const std::string& function, std::vector<rt::Json> args,
-               std::function<void(int index)> onAnswer) {
+               rt::Function<void(int index)> onAnswer) {
     std::shared_ptr<rt::ExtensionContext> ctx = rt::ExtensionContext::create(extensionId, "");
     if (!ctx) return false;
     std::weak_ptr<rt::ExtensionContext> weak = ctx;
-    auto handler = std::make_shared<std::function<void(int)>>(std::move(onAnswer));
+    auto handler = std::make_shared<rt::Function<void(int)>>(std::move(onAnswer));
     ctx->addEventListener(rt::ev::Status, [weak, handler](rt::Event& e) {
         if (e.code != DialogProtocol::ANSWER) return;
         auto self = weak.lock();

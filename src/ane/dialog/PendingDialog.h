@@ -1,6 +1,6 @@
 #pragma once
 // Opens one dialog context, sends the show call and keeps the context until its answer arrives.
-#include <functional>
+#include "rt/Function.h"
 #include <string>
 #include <vector>
 
@@ -10,7 +10,7 @@ namespace ane {
 
 // False (nothing shown) when the extension is not available on this device.
 bool askDialog(const std::string& extensionId, const std::string& function, std::vector<rt::Json> args,
-               std::function<void(int index)> onAnswer);
+               rt::Function<void(int index)> onAnswer);
 // Whether the dialog extension of this id can open here (no native call).
 bool dialogAvailable(const std::string& extensionId);
 // Dialogs still waiting for an answer.

@@ -3,6 +3,7 @@
 #include "model/ane/MyDialogForIosAndAndroid.h"
 #include "rt/App.h"
 #include "utils/ShareUtil.h"
+#include "rt/Function.h"
 
 namespace model {
 
@@ -13,7 +14,7 @@ void AneUtil::exitGame() {
 }
 
 void AneUtil::showDialog(const std::string& title, const std::string& message, const std::string& labelA,
-                         const std::string& labelB, std::function<void()> funcA, std::function<void()> funcB) {
+                         const std::string& labelB, rt::Function<void()> funcA, rt::Function<void()> funcB) {
     MyDialogForIosAndAndroid::getInstance().showAlert(title, message, {labelB, labelA},
                                                       {std::move(funcB), std::move(funcA)});
 }

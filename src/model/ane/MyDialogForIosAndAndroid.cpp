@@ -4,6 +4,7 @@
 
 #include "ane/dialog/NativeAlert.h"
 #include "app/Log.h"
+#include "rt/Function.h"
 
 namespace model {
 
@@ -14,9 +15,9 @@ MyDialogForIosAndAndroid& MyDialogForIosAndAndroid::getInstance() {
 
 void MyDialogForIosAndAndroid::showAlert(const std::string& title, const std::string& message,
                                          const std::vector<std::string>& btns,
-                                         const std::vector<std::function<void()>>& funcs) {
+                                         const std::vector<rt::Function<void()>>& funcs) {
     app::Log::traced("NativeAlert isSupported", ane::NativeAlert::isSupported());
-    auto actions = std::make_shared<std::vector<std::function<void()>>>(funcs);
+    auto actions = std::make_shared<std::vector<rt::Function<void()>>>(funcs);
     auto labels = std::make_shared<std::vector<std::string>>(btns);
     ane::NativeAlert::show(message, title, btns, [actions, labels](int index) {
         if (index >= 0 && static_cast<size_t>(index) < actions->size() && (*actions)[index]) (*actions)[index]();
