@@ -4,13 +4,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "rt/App.h"
+#include "rt/MovieClip.h"
 #include "rt/Runtime.h"
 #include "sdl/DesktopHost.h"
 #include "sdl/GameWindow.h"
@@ -174,6 +177,38 @@ TEST_F(DesktopLoop, FramesAreDrawnOnlyWhenSomethingChanged) {
     FILE* f = std::fopen(opts.screenshotPath.c_str(), "rb");
     EXPECT_NE(f, nullptr);
     if (f) std::fclose(f);
+}
+
+// A tap after the loop slept a while starts its animation at the tap, not with the frames of
+// the sleep played at once behind it.
+TEST_F(DesktopLoop, InputAfterAnIdleSleepLandsAtItsOwnTime) {
+    auto clip = std::make_shared<rt::MovieClip>();
+    clip->setTotalFrames(60);
+    clip->begin();
+    clip->stop();
+    stage().addChild(clip);
+    double clickedAt = -1;
+    target->addEventListener(rt::ev::MouseDown, [&](rt::Event&) {
+        clickedAt = realMs();
+        clip->play();
+    });
+    DesktopOptions o = opts;
+    o.screenshotAfterMs = 700;
+    o.screenshotPath = tempDir() + "/idle.png";
+    const double start = realMs();
+    std::thread tapper([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(450));
+        SDL_Event down = mouse(SDL_MOUSEBUTTONDOWN, 600, 360);
+        SDL_PushEvent(&down);
+    });
+    MainLoop loop(win, o, start);
+    EXPECT_EQ(loop.run(), 0);
+    const double end = realMs();
+    tapper.join();
+    ASSERT_GT(clickedAt, 0) << "the tap never arrived";
+    const int advanced = clip->currentFrame() - 1;
+    EXPECT_LE(advanced, (end - clickedAt) / (1000.0 / 24) + 2)
+        << "frames run after the tap: " << advanced << " in " << (end - clickedAt) << " ms";
 }
 
 }  // namespace
