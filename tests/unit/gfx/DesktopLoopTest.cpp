@@ -193,7 +193,7 @@ TEST_F(DesktopLoop, InputAfterAnIdleSleepLandsAtItsOwnTime) {
         clip->play();
     });
     DesktopOptions o = opts;
-    o.screenshotAfterMs = 700;
+    o.screenshotAfterMs = 1200;  // well after the tap, even on a loaded machine
     o.screenshotPath = tempDir() + "/idle.png";
     const double start = realMs();
     std::thread tapper([this] {
