@@ -17,6 +17,7 @@ namespace {
 constexpr double kMinTurnMs = 1000.0 / 60;  // no faster than the display when nothing waits
 constexpr double kMaxWaitMs = 1000;          // wake now and then even with nothing due
 constexpr double kMaxOverrunMs = 250;  // at most this much of an overlong sleep (debugger, suspend) is replayed
+constexpr double kFrameMs = 1000.0 / 24;      // one timeline frame
 constexpr double kNetPollMs = 10;            // downloads in flight are polled this often
 }  // namespace
 
@@ -184,7 +185,9 @@ int MainLoop::run() {
         // a suspended machine) is not replayed in full.
         double step = std::min(turnStart - last, planned + kMaxOverrunMs);
         last = turnStart;
-        if (step > 0) rt.tick(step);
+        // Turns at the display rate need no split: a gap under a frame holds at most one.
+        const bool slept = step >= kFrameMs;
+        if (slept) rt.tick(step);
         if (hasWoken_) {
             hasWoken_ = false;
             handle(woken_);
@@ -196,7 +199,7 @@ int MainLoop::run() {
         // density), and a lost texture is rebuilt here too.
         if (win_.syncSize()) rt.markDirty();
 
-        rt.tick(0);  // input that came with a quit is still delivered
+        rt.tick(slept ? 0 : std::max(0.0, step));  // input that came with a quit is still delivered
         if (quit_ || rt::App::instance().exitRequested()) break;
 
         bool redraw = rt.needsRedraw() && win_.render();

@@ -36,6 +36,7 @@ namespace {
 
 // At most this much of a wake that came later than planned (a hidden tab's pause) is replayed.
 constexpr double kMaxOverrunMs = 250;
+constexpr double kFrameMs = 1000.0 / 24;  // a shorter gap holds at most the one frame it always could
 
 struct Page {
     WebHost host;
@@ -121,10 +122,12 @@ double stepTo(double nowMs) {
 }
 
 // Input after an idle wait: the clock catches up first, so the input is delivered at the time
-// it came and not before the frames of the wait.
+// it came and not before the frames of the wait. While turns run every animation frame (a
+// drag, an animation) the next turn delivers it in time, and a pointer move costs no turn.
 void catchUp() {
-    double step = stepTo(emscripten_get_now());
-    if (step > 0) rt::Runtime::get().tick(step);
+    const double now = emscripten_get_now();
+    if (page->last < 0 || now - page->last < kFrameMs) return;
+    rt::Runtime::get().tick(stepTo(now));
 }
 
 void postPointer(int kind, rt::Point p) {
