@@ -115,7 +115,7 @@ void orderPanel(rt::Canvas& c, const ClipFrame& f) {
         // Solved: the cover plate has dropped away; the first knob piece is painted behind it.
         fillRound(c, {r.x + 16, r.y + 16, r.width - 32, r.height - 32}, 8, vertical(r.y, r.bottom(), 0x15171a, 0x23272d));
         warmLight(c, r.x + r.width / 2, r.y + r.height / 2, 200, 0.15);
-        knobSign(c, r.x + r.width / 2, r.y + r.height / 2, "I", 3, 1.5);
+        knobSign(c, r.x + r.width / 2, r.y + r.height / 2, views::kKnobPieces[0], 1.5);
     }
 }
 
@@ -135,12 +135,12 @@ void addLockPainters(const PainterTable& add) {
     // The window box keeps the third knob piece, the sink cabinet the second.
     add("Symbol3copy_166", [](rt::Canvas& c, const ClipFrame& f) {
         dialLock(c, f, Body::Wood, 4, [](rt::Canvas& c2, const rt::Rect& in, bool done) {
-            if (done) knobSign(c2, in.x + in.width / 2 + 20, in.y + 56, "III", 8, 1.2);
+            if (done) knobSign(c2, in.x + in.width / 2 + 20, in.y + 56, views::kKnobPieces[2], 1.2);
         });
     });
     add("Symbol12_309", [](rt::Canvas& c, const ClipFrame& f) {
         dialLock(c, f, Body::Wood, 5, [](rt::Canvas& c2, const rt::Rect& in, bool done) {
-            if (done) knobSign(c2, in.x + in.width / 2 + 20, in.y + in.height / 2, "II", 6, 1.5);
+            if (done) knobSign(c2, in.x + in.width / 2 + 20, in.y + in.height / 2, views::kKnobPieces[1], 1.5);
         });
     });
     add("Symbol100_366", twelveSwitches);

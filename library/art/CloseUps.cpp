@@ -14,7 +14,7 @@ namespace {
 // Eight groups of tally marks, one group scratched on each stone, read left to right; each
 // stone holds its marks in fives (four strokes and one across), one five to a line.
 void tallyStones(rt::Canvas& c) {
-    static const int counts[8] = {3, 6, 6, 9, 4, 10, 10, 7};
+    const int* counts = views::kTallyGroups;
     const double top = 140, h = 170, w = 82, x0 = 142;
     for (int g = 0; g < 8; ++g) {
         rt::Rect stone{x0 + g * w, top, w - 8, h};
@@ -65,12 +65,6 @@ void crawlspace(rt::Canvas& c) {
     warmLight(c, 300, 120, 260, 0.16);
 }
 
-void knobWall(rt::Canvas& c) {
-    // The fourth knob piece, scratched into the tunnel wall.
-    fillRound(c, {600, 120, 170, 150}, 10, col(0x000000, 0.25));
-    knobSign(c, 685, 195, "IV", 5, 1.2, true);
-}
-
 void windowFrameScratches(rt::Canvas& c) {
     fillRect(c, {130, 0, 670, 480}, vertical(0, 480, 0x0f1a30, 0x22314d));
     planks(c, {130, 0, 250, 480}, true, 50);
@@ -79,8 +73,8 @@ void windowFrameScratches(rt::Canvas& c) {
     bars(c, {380, 0, 320, 480}, 3, 22);
     fillRect(c, {130, 0, 670, 480}, radial(300, 220, 520, col(0x000000, 0), col(0x000000, 0.55)));
     // Digits scratched into the frame, top to bottom as they are read.
-    const char* digits[] = {"3", "2", "5", "4"};
-    for (int i = 0; i < 4; ++i) scrawl(c, digits[i], 255 + (i % 2) * 14, 60 + i * 88, 64, 0xe6d6b4, -0.08 + 0.05 * i);
+    for (int i = 0; i < 4; ++i)
+        scrawl(c, std::to_string(views::kWindowDigits[i]), 255 + (i % 2) * 14, 60 + i * 88, 64, 0xe6d6b4, -0.08 + 0.05 * i);
     // Tally of the days, to make the frame feel used.
     for (int k = 0; k < 6; ++k) line(c, 160 + k * 6, 420, 160 + k * 6, 450, col(0xe6d6b4, 0.45), 2);
 }
@@ -95,6 +89,10 @@ void drain(rt::Canvas& c) {
     // The channel runs on under the grate towards the wall: a way a thin rod can lift it.
     fillRound(c, {640, 170, 90, 120}, 10, col(0x000000, 0.7));
     text(c, "\u2192", 685, 205, 40, 0x9ec3d8, Align::Center, true);
+    // The fourth knob piece, scratched into the stone rim above the channel, where the player
+    // looks before lifting the grate (the crawlspace is left for good once the door opens).
+    fillRound(c, {300, 40, 200, 96}, 10, col(0x000000, 0.28));
+    knobSign(c, 400, 88, views::kKnobPieces[3], 0.95, true);
 }
 
 void fuseBoxInside(rt::Canvas& c) {
@@ -107,7 +105,9 @@ void fuseBoxInside(rt::Canvas& c) {
 }
 }  // namespace
 
-void knobSign(rt::Canvas& c, double cx, double cy, const std::string& numeral, int number, double s, bool scratched) {
+void knobSign(rt::Canvas& c, double cx, double cy, const views::KnobPiece& piece, double s, bool scratched) {
+    const std::string numeral = piece.numeral;
+    const int number = piece.number;
     std::uint32_t ink = scratched ? 0xe6d6b4 : pal::kInk;
     if (!scratched) {
         fillRound(c, {cx - 70 * s, cy - 46 * s, 140 * s, 92 * s}, 8 * s, vertical(cy - 46 * s, cy + 46 * s, pal::kPaper, 0xcfc3a4));
@@ -176,7 +176,6 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
     };
     if (label == "zoom85") {
         crawlspace(c);
-        knobWall(c);
         return true;
     }
     if (label == "zoom86") {

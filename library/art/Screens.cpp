@@ -114,7 +114,7 @@ void paperMarks(rt::Canvas& c) {
     closeUpBackdrop(c, Backdrop::Wood);
     paper(c, {170, 80, 580, 300}, -0.01);
     // Twelve marks, numbered: filled for a switch down, open for a switch up.
-    static const int code[12] = {2, 1, 2, 1, 1, 2, 1, 2, 2, 2, 2, 2};
+    const int* code = views::kPaperMarks;
     for (int i = 0; i < 12; ++i) {
         double x = 215 + i * 45, y = 230;
         text(c, std::to_string(i + 1), x, y - 62, 18, 0x5a5248, Align::Center, true);

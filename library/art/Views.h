@@ -7,6 +7,8 @@
 #include "rt/Canvas.h"
 #include "rt/Display.h"
 
+#include "library/views/Hints.h"
+
 namespace library::art {
 
 // The whole stage for the game clip's frame with this label ("" for unlabelled frames).
@@ -26,7 +28,7 @@ void hangingLamp(rt::Canvas& c, double x, double y, double scale = 1);
 void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large);
 void windowWithBars(rt::Canvas& c, const rt::Rect& r);
 // A knob piece of the gate code: a knob with its numeral and the number it must point to.
-void knobSign(rt::Canvas& c, double cx, double cy, const std::string& numeral, int number, double scale = 1,
+void knobSign(rt::Canvas& c, double cx, double cy, const views::KnobPiece& piece, double scale = 1,
               bool scratched = false);
 
 }  // namespace library::art

@@ -4,6 +4,7 @@
 
 #include "library/art/Kit.h"
 #include "library/art/Views.h"
+#include "library/views/Hints.h"
 
 namespace library::art {
 
@@ -70,7 +71,7 @@ void nicheMini(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void tallyMini(rt::Canvas& c, const rt::Rect& r) {
-    static const int counts[8] = {3, 6, 6, 9, 4, 10, 10, 7};
+    const int* counts = views::kTallyGroups;
     double x = r.x + 4;
     for (int g = 0; g < 8; ++g) {
         for (int k = 0; k < counts[g]; ++k) {

@@ -61,8 +61,8 @@ void registerLockSymbols() {
     };
     // Hints painted inside the opened locks.
     for (ClipRow& s : locks) {
-        if (s.symbol == "Symbol3copy_166") { s.note = kKnobPiece3; s.noteFrom = 17; }
-        if (s.symbol == "Symbol12_309") { s.note = kKnobPiece2; s.noteFrom = 20; }
+        if (s.symbol == "Symbol3copy_166") { s.note = knobPieceText(3); s.noteFrom = 17; }
+        if (s.symbol == "Symbol12_309") { s.note = knobPieceText(2); s.noteFrom = 20; }
     }
     addClips(locks);
 }

@@ -16,7 +16,7 @@ void registerPanelSymbols() {
         panel.parts.push_back({"S" + std::to_string(n), kOrderSwitch, 1, 1, x, y});
     }
     panel.parts.push_back({"B", "PanelPlate", 1, 1, 30, 16});
-    panel.note = kKnobPiece1;
+    panel.note = knobPieceText(1);
     panel.noteFrom = 2;
     addClips({panel, {"PanelPlate", 1, {}, {0, 0, 500, 40}, "press them in order", Look::Picture}});
 }

@@ -7,17 +7,17 @@ namespace library::views {
 
 const std::vector<ViewPicture>& viewPictures() {
     static const std::vector<ViewPicture> pictures = {
-        {"zoom41", kTallyHint, 160, 220, 620},
+        {"zoom41", tallyHintText(), 160, 220, 620},
         {"zoom61", std::string("wiring diagram: ") + kDiagramLegend, 160, 220, 620},
         {"zoom90", std::string("inside the lid: ") + kDiagramLegend, 160, 220, 620},
-        {"zoom86", std::string("scratched into the frame:  ") + kWindowHint, 160, 220, 620},
-        {"zoom87", "the drain channel runs under the grate", 160, 220, 620},
-        {"zoom85", std::string("scratched on the wall:  ") + kKnobPiece4, 420, 120, 340},
+        {"zoom86", "scratched into the frame:  " + windowHintText(), 160, 220, 620},
+        {"zoom87", "scratched on the rim of the drain:  " + knobPieceText(4), 160, 220, 620},
+        {"zoom85", "a low crawlspace behind the grate", 160, 220, 620},
         {"iner1", "a length of wire", 160, 220, 620},
         {"iner2", "a piece of a handle", 160, 220, 620},
         {"iner3", "a bottle of water", 160, 80, 620},
         {"iner4", "a mobile phone: tap its screen", 160, 60, 620},
-        {"iner5", std::string("twelve marks:  ") + kPaperHint, 160, 220, 620},
+        {"iner5", "twelve marks:  " + paperHintText(), 160, 220, 620},
         {"iner8", std::string("new message:  ") + kPhoneHint, 160, 220, 620},
     };
     return pictures;

@@ -5,6 +5,7 @@
 #include "ScenesFixture.h"
 #include "library/views/Hints.h"
 #include "library/views/ViewLayout.h"
+#include "scenes/DialLocks.h"
 #include "scenes/HintBoard.h"
 #include "scenes/KnobLocks.h"
 #include "scenes/SwitchLocks.h"
@@ -87,39 +88,59 @@ TEST_F(ViewLayoutTest, ClipsAPlayerMustReachAreNotCovered) {
     }
 }
 
-// Every code can be read in the cell: the hint pictures and the locks agree.
+// Every code can be read in the cell: the hint table the pictures are drawn from and the codes
+// the locks check agree (the locks' codes are read from the lock classes themselves).
 TEST(Hints, HintPicturesCarryTheCodesTheLocksCheck) {
-    // Tally marks: groups of strokes, left to right, give the locker code.
+    namespace v = library::views;
+    auto codeOf = [](const scenes::DialLock& lock) { return lock.rule().code; };
+    auto digitsOf = [](const std::string& text) {
+        std::vector<int> out;
+        for (char ch : text)
+            if (std::isdigit(static_cast<unsigned char>(ch))) out.push_back(ch - '0');
+        return out;
+    };
+
+    // Tally marks, left to right: the locker.
+    EXPECT_EQ(std::vector<int>(std::begin(v::kTallyGroups), std::end(v::kTallyGroups)), codeOf(scenes::Symbol2copy10_84()));
     std::vector<int> groups;
-    std::istringstream tally(library::views::kTallyHint);
+    std::istringstream tally(v::tallyHintText());
     for (std::string g; tally >> g;) groups.push_back(int(g.size()));
-    EXPECT_EQ(groups, (std::vector<int>{3, 6, 6, 9, 4, 10, 10, 7}));
+    EXPECT_EQ(groups, codeOf(scenes::Symbol2copy10_84()));
 
     // The hint board: the lamps of the buttons in order read the drawer code.
     std::string drawer;
     for (int b = 1; b <= 4; ++b)
-        for (int lamp : scenes::xxcxc_32::lampsOf(b)) drawer += library::views::lampDigit("D" + std::to_string(lamp));
-    EXPECT_EQ(drawer, "15823467");
+        for (int lamp : scenes::xxcxc_32::lampsOf(b)) drawer += v::lampDigit("D" + std::to_string(lamp));
+    EXPECT_EQ(digitsOf(drawer), codeOf(scenes::SDSD_109()));
+
+    // The window frame's scratches: the window box.
+    EXPECT_EQ(std::vector<int>(std::begin(v::kWindowDigits), std::end(v::kWindowDigits)), codeOf(scenes::Symbol3copy_166()));
+    EXPECT_EQ(digitsOf(v::windowHintText()), codeOf(scenes::Symbol3copy_166()));
+
+    // Painted in the cabinet: the safe; under the mirror's grime: the sink cabinet; the phone: the niche.
+    EXPECT_EQ(digitsOf(v::kSafeHint), codeOf(scenes::DFDFD_99()));
+    EXPECT_EQ(digitsOf(v::kMirrorHint), codeOf(scenes::Symbol12_309()));
+    EXPECT_EQ(digitsOf(v::kPhoneHint), codeOf(scenes::Symbol87_291()));
 
     // The paper: filled marks are switches down.
-    std::string marks = library::views::kPaperHint;
+    const std::vector<int> twelve(scenes::TwelveSwitchLock::kCode, scenes::TwelveSwitchLock::kCode + 12);
+    EXPECT_EQ(std::vector<int>(std::begin(v::kPaperMarks), std::end(v::kPaperMarks)), twelve);
+    std::string marks = v::paperHintText();
     std::vector<int> paper;
     for (size_t i = 0; i + 2 < marks.size(); ++i) {
-        if (marks.compare(i, 3, "\u25CF") == 0) paper.push_back(2);
-        if (marks.compare(i, 3, "\u25CB") == 0) paper.push_back(1);
+        if (marks.compare(i, 3, v::kFilledMark) == 0) paper.push_back(2);
+        if (marks.compare(i, 3, v::kOpenMark) == 0) paper.push_back(1);
     }
-    EXPECT_EQ(paper, std::vector<int>(scenes::TwelveSwitchLock::kCode, scenes::TwelveSwitchLock::kCode + 12));
+    EXPECT_EQ(paper, twelve);
 
-    std::string knobs = std::string(library::views::kKnobPiece1) + library::views::kKnobPiece2 +
-                        library::views::kKnobPiece3 + library::views::kKnobPiece4;
-    std::string digits;
-    for (char ch : knobs)
-        if (std::isdigit(static_cast<unsigned char>(ch))) digits += ch;
-    std::string expect;
-    for (int k : scenes::KnobLock::kCode) expect += std::to_string(k);
-    EXPECT_EQ(digits, expect);
-    EXPECT_EQ(std::string(library::views::kWindowHint), "3  2  5  4");
-    EXPECT_EQ(std::string(library::views::kPhoneHint), "3412");
+    // The four knob pieces, knobs I to IV in order: the gate lock.
+    const char* numerals[4] = {"I", "II", "III", "IV"};
+    std::vector<int> knobs;
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_STREQ(v::kKnobPieces[k - 1].numeral, numerals[k - 1]);
+        for (int d : digitsOf(v::knobPieceText(k))) knobs.push_back(d);
+    }
+    EXPECT_EQ(knobs, std::vector<int>(scenes::KnobLock::kCode, scenes::KnobLock::kCode + 4));
 }
 
 }  // namespace
