@@ -60,7 +60,26 @@ void crawlspace(rt::Canvas& c) {
     // A low tunnel of rough stone, seen down its length.
     stoneWall(c, {130, 0, 670, 480}, 40, 90);
     fillRect(c, {130, 0, 670, 480}, radial(470, 240, 520, col(0x000000, 0.1), col(0x000000, 0.75)));
-    fillRound(c, {395, 180, 150, 110}, 40, radial(470, 235, 90, col(0x000000, 0.95), col(0x000000, 0.5)));
+    // The tunnel runs on into the dark: its mouth ringed by edge stones, each ring darker.
+    for (int i = 0; i < 4; ++i) {
+        double w = 280 - i * 60, h = 250 - i * 52, x = 590 - w / 2, bottom = 400 - i * 14, r = w / 2;
+        c.beginPath();
+        c.moveTo(x, bottom);
+        c.lineTo(x, bottom - h + r);
+        c.arc(x + r, bottom - h + r, r, 3.14159265, 6.28318531);
+        c.lineTo(x + w, bottom);
+        c.closePath();
+        if (i == 0)
+            c.setFill(radial(590, bottom - h / 2, r, col(0x2a2e34), col(0x16181c)));
+        else
+            c.setFill(col(0x000000, 0.3 + 0.15 * i));
+        c.fill();
+        if (i == 0) {
+            c.setStroke(col(pal::kStoneLight, 0.35));
+            c.setLineWidth(3);
+            c.stroke();
+        }
+    }
     stoneFloor(c, {130, 400, 670, 80});
     warmLight(c, 300, 120, 260, 0.16);
 }
@@ -145,8 +164,10 @@ void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large) {
         diagramLegend(c, x0 + 40 * s, r.y + r.height * 0.7, s * 1.6);
         return;
     }
-    // The power line runs through twelve switches to the lever and the door.
-    double busY = y0 + 90 * s;
+    // The power line runs through twelve switches to the lever and the door; below each switch
+    // its number and an empty mark, then the legend and the path of the power, one row each so
+    // that nothing overlaps on the short sheet inside the fuse box lid.
+    double busY = r.y + 90 * s;
     line(c, x0, busY, r.right() - 40 * s, busY, col(pal::kInk), 3 * s);
     for (int i = 0; i < 12; ++i) {
         double sx = x0 + 10 * s + i * 44 * s;
@@ -160,8 +181,8 @@ void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large) {
         c.stroke();
         c.setLineDash({});
     }
-    text(c, "FUSE \u2192 SWITCHES \u2192 LEVER \u2192 DOOR", r.x + r.width / 2, busY + 84 * s, 18 * s, pal::kInk, Align::Center, true);
-    diagramLegend(c, x0 + 110 * s, r.bottom() - 80 * s, s * 1.4);
+    diagramLegend(c, r.x + r.width / 2 - 168 * s, busY + 80 * s, s * 1.4);
+    text(c, "FUSE \u2192 SWITCHES \u2192 LEVER \u2192 DOOR", r.x + r.width / 2, busY + 130 * s, 18 * s, pal::kInk, Align::Center, true);
 }
 
 bool drawCloseUp(rt::Canvas& c, const std::string& label) {
@@ -229,9 +250,15 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
         fillRound(c, {180, 80, 560, 320}, 60, vertical(80, 400, 0xe6e0ce, 0xa9a291));
         for (int i = 0; i < 4; ++i) line(c, 240 + i * 120, 110, 260 + i * 120, 380, col(0x000000, 0.08), 3);
     } else if (label == "zoom18") {
-        fillRect(c, {160, 340, 200, 90}, col(0x000000, 0.3));
-        fillRound(c, {180, 360, 140, 50}, 10, col(0x0a0c0e));
+        // The drain: a stone-rimmed channel of dark water in the floor that runs on under the
+        // grate (a wet trail joins the two), so the player sees where it goes.
+        fillRound(c, {230, 318, 110, 52}, 18, col(0x000000, 0.35));
+        fillRound(c, {166, 350, 168, 68}, 14, vertical(350, 418, pal::kStoneLight, pal::kStoneDark));
+        strokeRound(c, {166, 350, 168, 68}, 14, col(0x000000, 0.6), 2);
+        fillRound(c, {180, 362, 140, 46}, 10, col(0x07080a));
         fillRound(c, {186, 372, 128, 30}, 8, vertical(372, 402, 0x1f3140, 0x0b1218));
+        for (int i = 0; i < 3; ++i) line(c, 200 + i * 36, 384 + (i % 2) * 8, 222 + i * 36, 384 + (i % 2) * 8, col(0x9ec3d8, 0.35), 1.5);
+        fillRound(c, {290, 330, 40, 40}, 10, col(0x0b1218, 0.9));
     } else if (label == "zoom28") {
         // The doorway (the door clip swings in it) and the corridor beyond, its far end lit.
         rt::Rect way{300, 30, 280, 380};

@@ -22,9 +22,9 @@ void nightBackdrop(rt::Canvas& c, bool cell) {
 }
 
 void logo(rt::Canvas& c, double cx, double y) {
-    fillRound(c, {cx - 230, y - 14, 460, 100}, 16, col(0x0b0c0f, 0.78));
-    strokeRound(c, {cx - 230, y - 14, 460, 100}, 16, col(pal::kRust, 0.9), 3);
-    for (double bx : {cx - 214, cx + 214}) bolt(c, bx, y + 36, 6);
+    fillRound(c, {cx - 230, y - 14, 460, 88}, 16, col(0x0b0c0f, 0.78));
+    strokeRound(c, {cx - 230, y - 14, 460, 88}, 16, col(pal::kRust, 0.9), 3);
+    for (double bx : {cx - 214, cx + 214}) bolt(c, bx, y + 30, 6);
     rt::Font f;
     f.size = 64;
     f.bold = true;
@@ -40,7 +40,8 @@ void title(rt::Canvas& c, int lang) {
     warmLight(c, 400, 60, 460, 0.25);
     hangingLamp(c, 400, 40, 1.6);
     logo(c, 400, 96);
-    label(c, word(Word::Tagline, lang), 400, 176, 20, pal::kChalk, Align::Center, false);
+    // Below the name plate (which ends at y 170), clear of its border in every script.
+    label(c, word(Word::Tagline, lang), 400, 178, 20, pal::kChalk, Align::Center, false);
 }
 
 void about(rt::Canvas& c, int lang) {
@@ -73,6 +74,8 @@ void ending(rt::Canvas& c, int lang) {
     fillRound(c, {200, 60, 400, 90}, 18, col(0x0b0c0f, 0.7));
     label(c, word(Word::Escaped, lang), 400, 76, 46, pal::kWarm, Align::Center, true);
     label(c, word(Word::Score, lang), 400, 186, 22, pal::kChalk, Align::Center, false);
+    // What the number counts: it falls as the play time grows.
+    label(c, word(Word::ScoreNote, lang), 400, 288, 16, pal::kChalk, Align::Center, false);
 }
 
 void itemOnCloth(rt::Canvas& c, int item, double scale) {

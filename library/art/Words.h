@@ -10,7 +10,7 @@ namespace library::art {
 
 enum class Word {
     Play, Continue, About, Story, Back, Next, PlayAgain, Resume, Paused, Sound, Music, Effects, Volume,
-    Tagline, Intro1, Intro2, Intro3, AboutLine1, AboutLine2, Escaped, Score, Walkthrough, MoreGames, Yes, No, Ok,
+    Tagline, Intro1, Intro2, Intro3, AboutLine1, AboutLine2, Escaped, Score, ScoreNote, Walkthrough, MoreGames, Yes, No, Ok,
 };
 
 // 1..5; anything else reads as English.
