@@ -191,11 +191,11 @@ try {
     await waitFor(() => window.ironhold.state().reveal === true, 'the reveal after a two-finger hold');
     await waitFor(new Function(`return window.ironhold.state().drawn > ${drawn}`), 'a frame with the outlines');
     await shot('05b-reveal.png');
+    const shown = (await state()).drawn;
     await touch('touchEnd', []);
     await waitFor(() => window.ironhold.state().reveal === false, 'the reveal ending when the fingers lift');
-    await unchanged('a two-finger hold');
-    const shown = (await state()).drawn;
     await waitFor(new Function(`return window.ironhold.state().drawn > ${shown}`), 'a frame without the outlines');
+    await unchanged('a two-finger hold');
     // H held: a tap meanwhile reaches nothing.
     await page.keyboard.down('h');
     await waitFor(() => window.ironhold.state().reveal === true, 'the reveal while H is held');
