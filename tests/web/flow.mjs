@@ -184,18 +184,6 @@ try {
     await page.waitForTimeout(700);
     if ((await state()).reveal) throw new Error('a short two-finger touch showed the reveal');
     await unchanged('a short two-finger touch');
-    // Held: the reveal shows until both fingers lift, and the picture is drawn again both ways.
-    const drawn = (await state()).drawn;
-    await touch('touchStart', [first]);
-    await touch('touchStart', [first, second]);
-    await waitFor(() => window.ironhold.state().reveal === true, 'the reveal after a two-finger hold');
-    await waitFor(new Function(`return window.ironhold.state().drawn > ${drawn}`), 'a frame with the outlines');
-    await shot('05b-reveal.png');
-    const shown = (await state()).drawn;
-    await touch('touchEnd', []);
-    await waitFor(() => window.ironhold.state().reveal === false, 'the reveal ending when the fingers lift');
-    await waitFor(new Function(`return window.ironhold.state().drawn > ${shown}`), 'a frame without the outlines');
-    await unchanged('a two-finger hold');
     // H held: a tap meanwhile reaches nothing.
     await page.keyboard.down('h');
     await waitFor(() => window.ironhold.state().reveal === true, 'the reveal while H is held');
@@ -204,7 +192,26 @@ try {
     await page.keyboard.up('h');
     await waitFor(() => window.ironhold.state().reveal === false, 'the reveal ending when H is released');
     await unchanged('a tap while H was held');
+    // Held, the first finger on a held item (a press there starts its drag): the reveal shows
+    // until both fingers lift, and the picture is drawn again both ways.
+    const slot = await page.evaluate(() => window.ironhold.rect('gameMc.mcContent.mcContainer.i1'));
+    const onItem = { x: slot.x + slot.width / 2, y: slot.y + slot.height / 2, id: 1 };
+    const drawn = (await state()).drawn;
+    await touch('touchStart', [onItem]);
+    await touch('touchStart', [onItem, second]);
+    await waitFor(() => window.ironhold.state().reveal === true, 'the reveal after a two-finger hold');
+    await waitFor(new Function(`return window.ironhold.state().drawn > ${drawn}`), 'a frame with the outlines');
+    await shot('05b-reveal.png');
+    const shown = (await state()).drawn;
+    await touch('touchEnd', []);
+    await waitFor(() => window.ironhold.state().reveal === false, 'the reveal ending when the fingers lift');
+    await waitFor(new Function(`return window.ironhold.state().drawn > ${shown}`), 'a frame without the outlines');
+    await unchanged('a two-finger hold');
     await cdp.detach();
+    // The item's drag ended with the gesture: the next tap is the player's again.
+    await tap('gameMc.downbtn');
+    await waitFor(new Function(`return window.ironhold.state().label !== ${JSON.stringify(before.label)}`),
+      'the way back after the reveal');
   });
   // The back key opens the quit dialog; "No" keeps the game where it was.
   const answerNo = async () => {
