@@ -22,6 +22,7 @@ class OutlineShape : public rt::Shape {
     enum class Look { Object, Way };
     OutlineShape(Outline outline, std::string caption, Look look = Look::Object);
     bool hitSelf(rt::Point local) const override;
+    std::vector<rt::Point> hitOutline() const override { return outline_; }
     const Outline& outline() const { return outline_; }
 
   private:

@@ -56,4 +56,7 @@ bool extensionEventsPending();
 // Renderer cache (Runtime.cpp).
 void renderCacheClear();
 
+// The reveal's outlines, drawn in stage units above everything (Reveal.cpp).
+void drawReveal(Canvas& c);
+
 }  // namespace rt

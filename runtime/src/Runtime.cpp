@@ -54,6 +54,7 @@ void Runtime::start(Host& host, const RuntimeOptions& opts) {
     ExtensionRegistry::instance().setEnabled(info.hasNativeExtensions);
     App::instance().reset();
     dirty_ = true;
+    reveal_ = false;
 }
 
 void Runtime::shutdown() {
@@ -81,6 +82,7 @@ void Runtime::shutdown() {
     host_ = nullptr;
     now_ = 0;
     dirty_ = true;
+    reveal_ = false;
 }
 
 Host& Runtime::host() { return *host_; }
@@ -345,6 +347,7 @@ void renderStage(Canvas& c, int pixelWidth, int pixelHeight) {
     c.fillRect(0, 0, 800, 480);
     drawStage(c, r.stage());
     drawTree(c, r.overlay(), true);
+    if (r.revealing()) drawReveal(c);
     c.restore();
     r.clearDirty();
 }

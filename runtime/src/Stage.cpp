@@ -109,6 +109,8 @@ void Stage::updateDrag() {
 void Stage::pointerDown(Point p) {
     mouse_ = p;
     updateDrag();
+    // While the hotspot reveal shows, a press reaches nothing (the reveal changes nothing).
+    if (Runtime::get().started() && Runtime::get().revealing()) return;
     DisplayObject* t = pickAll(*this, p, true);
     pressed_ = t ? t->shared_from_this() : shared_from_this();
     routePointer(ev::MouseDown, p, t);
@@ -130,6 +132,8 @@ void Stage::pointerUp(Point p) {
     routePointer(ev::MouseUp, p, t);
     if (pressed && pressed == target) routePointer(ev::Click, p, t);
 }
+
+void Stage::cancelPress() { pressed_.reset(); }
 
 void Stage::pointerLeave() {
     Event e(ev::MouseLeave, false, false);

@@ -1,6 +1,7 @@
 // The web build in the system's Chromium, as a phone in landscape with touch: waits out the
 // splash, taps Play, goes to the next wall, takes an item, reloads, taps Continue and finds the
-// item in its slot. Any page error or console error fails the run.
+// item in its slot, holds two fingers and the H key for the hotspot reveal. Any page error or
+// console error fails the run.
 //
 //   node tests/web/flow.mjs BASE_URL SHOTS_DIR
 import { createRequire } from 'node:module';
@@ -161,6 +162,56 @@ try {
       throw new Error(`expected ${JSON.stringify(picked)} in ${JSON.stringify(inv)}`);
     await page.waitForTimeout(300);
     await shot('05-continued.png');
+  });
+  await step('two fingers held, or H held, outline the hotspots and tap nothing', async () => {
+    const before = await state();
+    const down = await page.evaluate(() => window.ironhold.rect('gameMc.downbtn'));
+    if (!down || !down.visible) throw new Error(`no way back in ${before.label} to press on`);
+    const cdp = await context.newCDPSession(page);
+    const first = { x: down.x + down.width / 2, y: down.y + down.height / 2, id: 1 };
+    const second = { x: 400, y: 150, id: 2 };
+    const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    const unchanged = async (what) => {
+      const s = await state();
+      if (s.label !== before.label || JSON.stringify(s.inventory) !== JSON.stringify(before.inventory))
+        throw new Error(`${what} changed the game: ${before.label} -> ${s.label}`);
+    };
+    // Lifted before the half second: no reveal, and the first finger's press taps nothing.
+    await touch('touchStart', [first]);
+    await touch('touchStart', [first, second]);
+    await page.waitForTimeout(200);
+    await touch('touchEnd', []);
+    await page.waitForTimeout(700);
+    if ((await state()).reveal) throw new Error('a short two-finger touch showed the reveal');
+    await unchanged('a short two-finger touch');
+    // H held: a tap meanwhile reaches nothing.
+    await page.keyboard.down('h');
+    await waitFor(() => window.ironhold.state().reveal === true, 'the reveal while H is held');
+    await tap('gameMc.downbtn');
+    await page.waitForTimeout(300);
+    await page.keyboard.up('h');
+    await waitFor(() => window.ironhold.state().reveal === false, 'the reveal ending when H is released');
+    await unchanged('a tap while H was held');
+    // Held, the first finger on a held item (a press there starts its drag): the reveal shows
+    // until both fingers lift, and the picture is drawn again both ways.
+    const slot = await page.evaluate(() => window.ironhold.rect('gameMc.mcContent.mcContainer.i1'));
+    const onItem = { x: slot.x + slot.width / 2, y: slot.y + slot.height / 2, id: 1 };
+    const drawn = (await state()).drawn;
+    await touch('touchStart', [onItem]);
+    await touch('touchStart', [onItem, second]);
+    await waitFor(() => window.ironhold.state().reveal === true, 'the reveal after a two-finger hold');
+    await waitFor(new Function(`return window.ironhold.state().drawn > ${drawn}`), 'a frame with the outlines');
+    await shot('05b-reveal.png');
+    const shown = (await state()).drawn;
+    await touch('touchEnd', []);
+    await waitFor(() => window.ironhold.state().reveal === false, 'the reveal ending when the fingers lift');
+    await waitFor(new Function(`return window.ironhold.state().drawn > ${shown}`), 'a frame without the outlines');
+    await unchanged('a two-finger hold');
+    await cdp.detach();
+    // The item's drag ended with the gesture: the next tap is the player's again.
+    await tap('gameMc.downbtn');
+    await waitFor(new Function(`return window.ironhold.state().label !== ${JSON.stringify(before.label)}`),
+      'the way back after the reveal');
   });
   // The back key opens the quit dialog; "No" keeps the game where it was.
   const answerNo = async () => {

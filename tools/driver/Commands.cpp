@@ -203,6 +203,13 @@ CommandResult runCommand(Host& host, const std::string& line) {
         if (w.size() != 2) return fail("key takes back, menu or home");
         return key(host, w[1]);
     }
+    if (cmd == "reveal") {
+        // The hotspot reveal, as holding H or two fingers does: on until "reveal off".
+        if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return fail("reveal takes on or off");
+        rt::Runtime::get().setReveal(w[1] == "on");
+        host.turn();
+        return done();
+    }
     if (cmd == "deactivate" || cmd == "activate") {
         if (cmd == "deactivate") rt::App::instance().deactivate();
         else rt::App::instance().activate();

@@ -8,6 +8,7 @@
 #include "rt/App.h"
 #include "rt/Dialogs.h"
 #include "rt/Log.h"
+#include "rt/Runtime.h"
 #include "rt/Store.h"
 
 namespace driver {
@@ -61,6 +62,7 @@ rt::Json stateJson() {
         s["dialog"] = nullptr;
     s["ads"] = {{"AdIosUtil", adManager(ads::AdIosUtil::getInstance())},
                 {"AdIosUtil_video", adManager(ads::AdIosUtil_video::getInstance())}};
+    s["reveal"] = rt::Runtime::get().revealing();
     s["openedUrls"] = rt::openedUrls();
     rt::Json log = rt::Json::array();
     const auto& lines = rt::recentLog();

@@ -8,6 +8,7 @@
 // one to the object and to each ancestor, so when its increase equals the sum of its
 // children's increases only descendants changed, and we look inside; otherwise (own
 // transform, alpha, art, children added or removed) its old and new bounds are damaged.
+// While the hotspot reveal shows, and in the frame after it, every frame is full.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,7 @@ class DamageTracker {
 
     std::unordered_map<std::uint64_t, Node> nodes_;
     bool full_ = true;
+    bool revealShown_ = false;  // the last frame carried the hotspot reveal
 };
 
 }  // namespace platform::sdl

@@ -4,7 +4,8 @@
 // says something changed, and between turns the thread sleeps in SDL_WaitEventTimeout until
 // the next due moment (an idle title costs next to nothing).
 // Lifecycle: minimise or focus loss is deactivate, restore or focus is activate (only on a
-// change of state). App::exit or closing the window ends the loop.
+// change of state). App::exit or closing the window ends the loop. Holding H shows the hotspot
+// reveal (rt/Reveal.h) until it is released or the window loses the focus.
 #include <string>
 
 #include "sdl/DesktopOptions.h"
@@ -23,6 +24,7 @@ class MainLoop {
     void handle(const SDL_Event& e);
     void pointer(const char* kind, rt::Point p);
     void key(SDL_Keycode k, bool down);
+    void reveal(bool on);
     void setActive(bool on);
     void updateCursor();
     // How long to sleep before the next turn, and (planned) how long until something is due,

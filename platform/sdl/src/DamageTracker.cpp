@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "rt/Runtime.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -103,6 +105,11 @@ void DamageTracker::visit(const rt::DisplayObject& o, const rt::Matrix& m, std::
 Damage DamageTracker::collect(const rt::DisplayObject& stage, const rt::DisplayObject& overlay) {
     Damage d;
     std::vector<rt::Rect> raw;
+    // The reveal's outlines are drawn outside the tree: frames that show them, and the first
+    // frame after them, are drawn whole.
+    bool reveal = rt::Runtime::get().started() && rt::Runtime::get().revealing();
+    if (reveal || revealShown_) full_ = true;
+    revealShown_ = reveal;
     if (full_) {
         nodes_.clear();
         record(stage, stage.localMatrix());

@@ -60,6 +60,11 @@ void MainLoop::key(SDL_Keycode k, bool down) {
     });
 }
 
+// Holding H outlines what answers a tap; the key is the window's own, not a device key.
+void MainLoop::reveal(bool on) {
+    rt::Runtime::get().post([on] { rt::Runtime::get().setReveal(on); });
+}
+
 void MainLoop::setActive(bool on) {
     if (on == active_) return;
     active_ = on;
@@ -101,6 +106,7 @@ void MainLoop::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                 case SDL_WINDOWEVENT_FOCUS_LOST:
+                    reveal(false);  // the key's release goes to another window
                     setActive(false);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
@@ -151,9 +157,17 @@ void MainLoop::handle(const SDL_Event& e) {
                 if (!e.key.repeat) win_.toggleFullscreen();
                 break;
             }
+            if (e.key.keysym.sym == SDLK_h) {
+                if (!e.key.repeat) reveal(true);
+                break;
+            }
             if (!e.key.repeat) key(e.key.keysym.sym, true);
             break;
         case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_h) {
+                reveal(false);
+                break;
+            }
             key(e.key.keysym.sym, false);
             break;
         default:

@@ -7,7 +7,7 @@ mergeInto(LibraryManager.library, {
     canvas: null, main: null, measure: null, decoder: null,
     layers: {}, images: {},
     raf: 0, timer: 0,
-    touchId: null, mouseDown: false,
+    touchId: null, mouseDown: false, hold: null,
     fetches: {},
     audio: { ctx: null, master: null, masterVolume: 1, buffers: {}, voices: {} },
     caps: ['butt', 'round', 'square'],
@@ -444,6 +444,7 @@ mergeInto(LibraryManager.library, {
     // the mouse events it would make of the same touch (no tap counted twice).
     c.addEventListener('touchstart', function (e) {
       e.preventDefault();
+      if (holdStart(e)) return;
       if (IHW.touchId !== null || !e.changedTouches.length) return;
       var t = e.changedTouches[0];
       IHW.touchId = t.identifier;
@@ -452,11 +453,13 @@ mergeInto(LibraryManager.library, {
     }, { passive: false });
     c.addEventListener('touchmove', function (e) {
       e.preventDefault();
+      if (holdMove(e)) return;
       var t = IHW.touchOf(e.changedTouches);
       if (t) IHW.pointer(1, t.clientX, t.clientY);
     }, { passive: false });
     function touchEnd(e) {
       e.preventDefault();
+      if (holdEnd(e)) return;
       var t = IHW.touchOf(e.changedTouches);
       if (!t) return;
       IHW.touchId = null;
@@ -466,8 +469,58 @@ mergeInto(LibraryManager.library, {
     c.addEventListener('touchend', touchEnd, { passive: false });
     // A touch the browser took over ends without a release, so it taps nothing.
     c.addEventListener('touchcancel', function (e) {
+      if (holdEnd(e)) return;
       if (IHW.touchOf(e.changedTouches)) { IHW.touchId = null; _ihw_pointer(3, 0, 0); }
     }, { passive: false });
+
+    // Two fingers held still for half a second show the hotspot reveal until both lift. The
+    // second finger ends the first one's press without a tap; a third finger, a lift or a
+    // slide before the half second drops the gesture, and the fingers tap nothing until all
+    // have lifted.
+    var HOLD_MS = 500, HOLD_SLOP = 12;  // CSS pixels a finger may drift
+    function holdStart(e) {
+      var h = IHW.hold;
+      if (h) {
+        if (!h.on) holdDrop(h);
+        return true;
+      }
+      if (e.touches.length !== 2) return false;
+      var first = IHW.touchId !== null ? IHW.touchOf(e.touches) : null;
+      if (first) IHW.pointer(4, first.clientX, first.clientY);
+      IHW.touchId = null;
+      h = IHW.hold = { at: {}, on: false, dead: false, timer: 0 };
+      for (var i = 0; i < e.touches.length; i++) h.at[e.touches[i].identifier] = [e.touches[i].clientX, e.touches[i].clientY];
+      h.timer = setTimeout(function () {
+        if (IHW.hold !== h || h.dead) return;
+        h.on = true;
+        _ihw_reveal(1);
+      }, HOLD_MS);
+      return true;
+    }
+    function holdDrop(h) {
+      clearTimeout(h.timer);
+      h.dead = true;
+    }
+    function holdMove(e) {
+      var h = IHW.hold;
+      if (!h) return false;
+      if (h.on || h.dead) return true;
+      for (var i = 0; i < e.changedTouches.length; i++) {
+        var t = e.changedTouches[i], p = h.at[t.identifier];
+        if (p && Math.abs(t.clientX - p[0]) + Math.abs(t.clientY - p[1]) > HOLD_SLOP) holdDrop(h);
+      }
+      return true;
+    }
+    function holdEnd(e) {
+      var h = IHW.hold;
+      if (!h) return false;
+      if (!h.on) holdDrop(h);
+      if (e.touches.length === 0) {
+        if (h.on) _ihw_reveal(0);
+        IHW.hold = null;
+      }
+      return true;
+    }
     c.addEventListener('mousedown', function (e) {
       if (e.button !== 0) return;
       IHW.mouseDown = true;
@@ -489,11 +542,17 @@ mergeInto(LibraryManager.library, {
     // own catches the back gesture; it is put back after each one.
     window.addEventListener('keydown', function (e) {
       if (e.key === 'Escape') { e.preventDefault(); if (!e.repeat) _ihw_key(1, 1); }
+      if (revealKey(e)) { e.preventDefault(); if (!e.repeat) _ihw_reveal(1); }
       IHW.unlockAudio();
     });
     window.addEventListener('keyup', function (e) {
       if (e.key === 'Escape') { e.preventDefault(); _ihw_key(1, 0); }
+      if (e.code === 'KeyH') _ihw_reveal(0);
     });
+    // Holding H shows the hotspot reveal; with a modifier it stays the browser's shortcut. A
+    // page that loses the focus never hears the release, so the reveal ends then.
+    function revealKey(e) { return e.code === 'KeyH' && !e.ctrlKey && !e.metaKey && !e.altKey; }
+    window.addEventListener('blur', function () { _ihw_reveal(0); });
     if (window.history && history.pushState) {
       if (!history.state || history.state.ironhold !== 'top') {
         history.replaceState({ ironhold: 'base' }, '');

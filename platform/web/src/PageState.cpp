@@ -68,6 +68,7 @@ rt::Json pageState(long long framesDrawn) {
     }
     if (const rt::DialogSpec* d = rt::Dialogs::current())
         s["dialog"] = {{"title", d->title}, {"buttons", d->buttons}};
+    s["reveal"] = rt::Runtime::get().started() && rt::Runtime::get().revealing();
     return s;
 }
 

@@ -138,6 +138,10 @@ void postPointer(int kind, rt::Point p) {
             case 0: s.pointerDown(p); break;
             case 1: s.pointerMove(p); break;
             case 2: s.pointerUp(p); break;
+            case 4:
+                s.cancelPress();
+                s.pointerUp(p);
+                break;
             default: s.pointerLeave(); break;
         }
     });
@@ -180,6 +184,13 @@ EMSCRIPTEN_KEEPALIVE void ihw_key(int key, int down) {
         else
             s.keyUp(k);
     });
+    ihw_schedule(0);
+}
+
+EMSCRIPTEN_KEEPALIVE void ihw_reveal(int on) {
+    if (!page) return;
+    catchUp();
+    rt::Runtime::get().post([on] { rt::Runtime::get().setReveal(on != 0); });
     ihw_schedule(0);
 }
 

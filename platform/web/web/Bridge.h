@@ -60,10 +60,13 @@ void ihw_leave();
 // ---- Called by the page (exported).
 
 void ihw_turn(double nowMs);
-// kind: 0 press, 1 move, 2 release, 3 leave; stage units.
+// kind: 0 press, 1 move, 2 release, 3 leave, 4 release without a tap (a gesture took the
+// pointer over); stage units.
 void ihw_pointer(int kind, double x, double y);
 // key: 1 back, 2 menu, 3 home.
 void ihw_key(int key, int down);
+// The hotspot reveal on (1) or off (0): the H key held, or a two-finger hold.
+void ihw_reveal(int on);
 void ihw_active(int on);
 void ihw_resized();
 // outcome: 0 ok, 1 io error, 2 security error. body is len bytes.

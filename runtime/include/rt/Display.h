@@ -75,6 +75,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     bool hitTestObject(const DisplayObject& other) const;
     // Whether the stage point lies on this object's own hit shape (not children).
     virtual bool hitSelf(Point local) const;
+    // The outline of the own hit shape (own space) when it is finer than the bounds, a polygon;
+    // empty when the bounds are the shape. The hotspot reveal draws it.
+    virtual std::vector<Point> hitOutline() const { return {}; }
 
     // Draws this object's own art in its own space; children are drawn by the renderer.
     virtual void drawSelf(Canvas& c) const;

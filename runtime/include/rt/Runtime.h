@@ -43,6 +43,11 @@ class Runtime {
     // enter-frame. nextDue skips the ticks then; the loop keeps its 24 fps grid.
     bool timelineIdle() const;
 
+    // The hotspot reveal (rt/Reveal.h) on or off. Either way the picture is drawn again; turning
+    // it on also ends the press under way without a tap, and presses are ignored while it shows.
+    void setReveal(bool on);
+    bool revealing() const { return reveal_; }
+
     bool needsRedraw() const { return dirty_; }
     void markDirty() { dirty_ = true; }
     void clearDirty() { dirty_ = false; }
@@ -54,6 +59,7 @@ class Runtime {
     Host* host_ = nullptr;
     double now_ = 0, frameAcc_ = 0;
     bool dirty_ = true;
+    bool reveal_ = false;
     struct Impl;
     std::shared_ptr<Impl> impl_;
 };

@@ -30,6 +30,9 @@ class Stage : public Container {
     void pointerMove(Point p);
     void pointerUp(Point p);
     void pointerLeave();
+    // The press under way ends without a tap (a gesture took the pointer over): a release
+    // still reaches the objects under it, so drags end, but no ev::Click follows.
+    void cancelPress();
     // Keys go to the stage's listeners (ev::KeyDown / ev::KeyUp, cancelable). Returns true
     // when the default action should run (nobody called preventDefault).
     bool keyDown(Key k);

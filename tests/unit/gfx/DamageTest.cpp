@@ -109,6 +109,15 @@ TEST_F(PartialRedraw, EqualsAFullRedrawAfterEveryKindOfChange) {
         {"overlay", [](Scene&) { rt::Runtime::get().overlay().addChild(box(0xFFFFFF, 100, 50))->setPosition(600, 20); },
          true},
         {"background", [](Scene& s) { s.bg->setAlpha(0.8); }, false},
+        // The reveal's outlines lie outside the tree: drawn whole while shown and once after.
+        {"a button under the reveal",
+         [](Scene& s) {
+             s.s2->buttonMode = true;
+             rt::Runtime::get().setReveal(true);
+         },
+         false},
+        {"a move under the reveal", [](Scene& s) { s.a->setX(160); }, false},
+        {"reveal off", [](Scene&) { rt::Runtime::get().setReveal(false); }, false},
         {"nothing", [](Scene&) {}, true},
     };
 

@@ -131,6 +131,21 @@ TEST_F(DesktopLoop, DeviceKeysAndLifecycleChangesOnly) {
     EXPECT_EQ(seen, want);
 }
 
+// H is the window's own key: held, the hotspot reveal shows (and a click meanwhile taps
+// nothing); released, or the focus gone (its release goes elsewhere), it ends.
+TEST_F(DesktopLoop, HoldingHShowsTheRevealUntilReleasedOrTheFocusGoes) {
+    rt::Runtime& r = rt::Runtime::get();
+    SDL_Event up = key(SDLK_h);
+    up.type = SDL_KEYUP;
+    runWith({key(SDLK_h), mouse(SDL_MOUSEBUTTONDOWN, 600, 360), mouse(SDL_MOUSEBUTTONUP, 600, 360)});
+    EXPECT_TRUE(r.revealing());
+    EXPECT_EQ(seen, std::vector<std::string>{"mouseUp@400,240"}) << "no press, no tap, no device key";
+    runWith({up});
+    EXPECT_FALSE(r.revealing());
+    runWith({key(SDLK_h), window(SDL_WINDOWEVENT_FOCUS_LOST)});
+    EXPECT_FALSE(r.revealing());
+}
+
 TEST_F(DesktopLoop, HandCursorOverButtonsAndKeepAwakeTurnsTheScreenSaverOff) {
     auto button = std::make_shared<rt::Sprite>();
     button->buttonMode = true;
