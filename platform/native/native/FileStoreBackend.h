@@ -2,8 +2,11 @@
 // Stores as files: "<name>.json" under one data folder. A write goes to a temporary file in the
 // same folder, is synced, renamed over the old file and the folder is synced, so a store file
 // is always there whole, old or new.
+#include <memory>
 #include <set>
 #include <string>
+
+#include "native/DataDirLock.h"
 
 #include "rt/Store.h"
 
@@ -11,7 +14,8 @@ namespace platform::native {
 
 class FileStoreBackend : public rt::StoreBackend {
   public:
-    // Creates the folder when missing and removes temporary files an interrupted write left.
+    // Creates the folder when missing, takes its lock and, holding it, removes temporary files
+    // an interrupted write left (another process's files in flight are left alone).
     explicit FileStoreBackend(std::string dir);
     std::optional<std::string> read(const std::string& name) override;
     bool write(const std::string& name, const std::string& text) override;
@@ -23,6 +27,7 @@ class FileStoreBackend : public rt::StoreBackend {
   private:
     bool failed(const std::string& name, const std::string& what, int err);
     std::string dir_;
+    std::unique_ptr<DataDirLock> lock_;
     std::set<std::string> failing_;  // stores whose last write failed (logged once)
 };
 

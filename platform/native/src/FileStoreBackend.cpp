@@ -59,6 +59,11 @@ FileStoreBackend::FileStoreBackend(std::string dir) : dir_(std::move(dir)) {
     while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
     if (dir_.empty()) dir_ = ".";
     makeDirs(dir_);
+    lock_ = std::make_unique<DataDirLock>(dir_);
+    if (!lock_->held()) {
+        rt::logLine("Error: " + lock_->error() + "; its temporary files are left alone");
+        return;
+    }
     // Temporary files start with '.', which no store name does, so only our leftovers match.
     if (DIR* d = ::opendir(dir_.c_str())) {
         while (dirent* e = ::readdir(d)) {
