@@ -21,6 +21,9 @@ class FileStoreBackend : public rt::StoreBackend {
     bool write(const std::string& name, const std::string& text) override;
     bool remove(const std::string& name) override;
     std::vector<std::string> list() override;
+    // Renames "<name>.json" to "<name>.json.bad.<UTC time>" and keeps the newest kKeptBad of them.
+    std::string moveAside(const std::string& name) override;
+    static constexpr int kKeptBad = 3;
     const std::string& dir() const { return dir_; }
     std::string pathOf(const std::string& name) const;
 

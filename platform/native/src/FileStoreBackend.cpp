@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "rt/Log.h"
 
@@ -15,6 +19,7 @@ namespace {
 
 const char* kSuffix = ".json";
 const char* kTempMark = ".json.tmp";
+const char* kBadMark = ".json.bad.";
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -139,6 +144,49 @@ bool FileStoreBackend::remove(const std::string& name) {
     }
     syncFolder(dir_);
     return true;
+}
+
+std::string FileStoreBackend::moveAside(const std::string& name) {
+    if (!rt::isValidStoreName(name)) return "";
+    char stamp[32];
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    ::gmtime_r(&t, &tm);
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &tm);
+    const std::string prefix = name + kBadMark;
+    // Two in one second: the later gets a counter above every copy of that second, so names
+    // still sort by age.
+    const std::string base = prefix + stamp;
+    int last = -1;
+    if (DIR* d = ::opendir(dir_.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string n = e->d_name;
+            if (n == base) last = std::max(last, 0);
+            else if (n.size() == base.size() + 3 && n.compare(0, base.size() + 1, base + "-") == 0)
+                last = std::max(last, std::atoi(n.c_str() + base.size() + 1));
+        }
+        ::closedir(d);
+    }
+    char counter[8] = "";
+    if (last >= 0) std::snprintf(counter, sizeof counter, "-%02d", std::min(last + 1, 99));
+    std::string kept = base + counter;
+    if (::rename(pathOf(name).c_str(), (dir_ + "/" + kept).c_str()) != 0) {
+        rt::logLine("Error: store file " + pathOf(name) + " could not be moved aside: " + std::strerror(errno));
+        return "";
+    }
+    // Only the newest few copies stay; their names sort by time.
+    std::vector<std::string> copies;
+    if (DIR* d = ::opendir(dir_.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string n = e->d_name;
+            if (n.compare(0, prefix.size(), prefix) == 0) copies.push_back(n);
+        }
+        ::closedir(d);
+    }
+    std::sort(copies.begin(), copies.end());
+    for (std::size_t i = 0; i + kKeptBad < copies.size(); ++i) ::unlink((dir_ + "/" + copies[i]).c_str());
+    syncFolder(dir_);
+    return dir_ + "/" + kept;
 }
 
 std::vector<std::string> FileStoreBackend::list() {
