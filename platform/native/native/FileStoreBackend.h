@@ -24,10 +24,14 @@ class FileStoreBackend : public rt::StoreBackend {
     // Renames "<name>.json" to "<name>.json.bad.<UTC time>" and keeps the newest kKeptBad of them.
     std::string moveAside(const std::string& name) override;
     static constexpr int kKeptBad = 3;
+    // Stores are read only from regular files of at most this size.
+    static constexpr long kMaxStoreBytes = 4L << 20;
     const std::string& dir() const { return dir_; }
     std::string pathOf(const std::string& name) const;
 
   private:
+    // A store file that cannot be used: moved aside and logged in one line.
+    void refuse(const std::string& name, const std::string& why);
     bool failed(const std::string& name, const std::string& what, int err);
     std::string dir_;
     std::unique_ptr<DataDirLock> lock_;

@@ -85,27 +85,52 @@ std::string FileStoreBackend::pathOf(const std::string& name) const { return dir
 std::optional<std::string> FileStoreBackend::read(const std::string& name) {
     if (!rt::isValidStoreName(name)) return std::nullopt;
     std::string path = pathOf(name);
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: a FIFO in the store's place must not hold up the start.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno != ENOENT)
-            rt::logLine("Error: store file " + path + " could not be read: " + std::strerror(errno));
+        if (errno != ENOENT) refuse(name, std::string("could not be read: ") + std::strerror(errno));
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        refuse(name, "is no regular file");
         return std::nullopt;
     }
     std::string text;
+    if (st.st_size > kMaxStoreBytes) {
+        ::close(fd);
+        refuse(name, "is larger than " + std::to_string(kMaxStoreBytes >> 20) + " MiB");
+        return std::nullopt;
+    }
+    text.reserve(static_cast<std::size_t>(st.st_size));
     char buf[16384];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            rt::logLine("Error: store file " + path + " could not be read: " + std::strerror(errno));
+            int err = errno;
             ::close(fd);
+            refuse(name, std::string("could not be read: ") + std::strerror(err));
             return std::nullopt;
         }
         if (n == 0) break;
         text.append(buf, static_cast<std::size_t>(n));
+        // A file that grows while it is read is still held to the cap.
+        if (text.size() > static_cast<std::size_t>(kMaxStoreBytes)) {
+            ::close(fd);
+            refuse(name, "is larger than " + std::to_string(kMaxStoreBytes >> 20) + " MiB");
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return text;
+}
+
+void FileStoreBackend::refuse(const std::string& name, const std::string& why) {
+    std::string kept = moveAside(name);
+    rt::logLine("Error: store file " + pathOf(name) + " " + why + "; starting with an empty store" +
+                (kept.empty() ? std::string() : "; it is kept as " + kept));
 }
 
 bool FileStoreBackend::write(const std::string& name, const std::string& text) {

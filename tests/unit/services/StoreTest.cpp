@@ -1,5 +1,8 @@
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include "ServicesFixture.h"
 #include "rt/Store.h"
@@ -125,6 +128,45 @@ TEST_F(StoreTest, UnreadableDocumentsGiveAnEmptyStoreAndAreKeptAside) {
             EXPECT_EQ(keptCopies(dir_, name), kept);
         }
     }
+}
+
+// Files that are no store document, in the store's place: refused at once in one line, kept
+// aside, and the store works on.
+TEST_F(StoreTest, SpecialFilesAreRefusedAndKeptAside) {
+    struct Special {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const std::vector<Special> cases = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }},
+        {"folder", [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); }},
+        {"1 GiB file", [](const std::string& p) { ASSERT_EQ(::truncate((writeFile(p, "{"), p).c_str(), 1L << 30), 0); }},
+        {"one byte over the cap",
+         [](const std::string& p) {
+             writeFile(p, "{\"pad\":\"" + std::string(platform::native::FileStoreBackend::kMaxStoreBytes - 9, 'x') + "\"}");
+         }},
+    };
+    for (const Special& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        removeTree(dir_);
+        ::mkdir(dir_.c_str(), 0700);
+        c.make(file("abcd"));
+        rt::clearRecentLog();
+        auto so = SharedObject::getLocal("abcd");
+        EXPECT_TRUE(so->data().empty());
+        EXPECT_EQ(logCount("abcd"), 1);
+        EXPECT_EQ(keptCopies(dir_, "abcd").size(), 1u);
+        so->set("saved", true);
+        ASSERT_TRUE(so->flush());
+        EXPECT_EQ(readFile(file("abcd")), R"({"saved":true})");
+    }
+    // A document right at the cap is still read.
+    restart();
+    writeFile(file("abcd"), "{\"pad\":\"" + std::string(platform::native::FileStoreBackend::kMaxStoreBytes - 10, 'x') + "\"}");
+    EXPECT_EQ(SharedObject::getLocal("abcd")->get("pad").get<std::string>().size(),
+              static_cast<std::size_t>(platform::native::FileStoreBackend::kMaxStoreBytes - 10));
 }
 
 TEST_F(StoreTest, OnlyTheNewestDamagedCopiesAreKept) {
