@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 #include "native/DataDirLock.h"
 
 #include "rt/Store.h"
@@ -16,7 +18,9 @@ class FileStoreBackend : public rt::StoreBackend {
   public:
     // Creates the folder when missing, takes its lock and, holding it, removes temporary files
     // an interrupted write left (another process's files in flight are left alone).
-    explicit FileStoreBackend(std::string dir);
+    // `sync` flushes a file to disk (fsync; tests put a failing one in its place).
+    using SyncFn = int (*)(int);
+    explicit FileStoreBackend(std::string dir, SyncFn sync = ::fsync);
     std::optional<std::string> read(const std::string& name) override;
     bool write(const std::string& name, const std::string& text) override;
     bool remove(const std::string& name) override;
@@ -35,6 +39,8 @@ class FileStoreBackend : public rt::StoreBackend {
     bool failed(const std::string& name, const std::string& what, int err);
     std::string dir_;
     std::unique_ptr<DataDirLock> lock_;
+    SyncFn sync_;
+    bool noSync_ = false;  // the file system cannot sync files: write without it
     std::set<std::string> failing_;  // stores whose last write failed (logged once)
 };
 

@@ -60,7 +60,7 @@ bool writeAll(int fd, const std::string& text) {
 
 }  // namespace
 
-FileStoreBackend::FileStoreBackend(std::string dir) : dir_(std::move(dir)) {
+FileStoreBackend::FileStoreBackend(std::string dir, SyncFn sync) : dir_(std::move(dir)), sync_(sync) {
     while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
     if (dir_.empty()) dir_ = ".";
     makeDirs(dir_);
@@ -138,8 +138,20 @@ bool FileStoreBackend::write(const std::string& name, const std::string& text) {
     std::string tmpl = dir_ + "/." + name + kTempMark + "XXXXXX";
     int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0) return failed(name, "its temporary file could not be made", errno);
-    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, text);
     int err = errno;
+    if (ok && !noSync_ && sync_(fd) != 0) {
+        err = errno;
+        // Some shared and network file systems cannot sync a file at all: without the sync a
+        // store is still written whole through the rename, only less safe from power loss.
+        if (err == EINVAL || err == ENOTSUP) {
+            noSync_ = true;
+            rt::logLine("Error: files in " + dir_ + " cannot be synced (" + std::strerror(err) +
+                        "); stores are written without the sync");
+        } else {
+            ok = false;
+        }
+    }
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(tmpl.c_str(), pathOf(name).c_str()) != 0) {
         ok = false;

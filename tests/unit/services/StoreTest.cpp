@@ -2,6 +2,8 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "ServicesFixture.h"
@@ -167,6 +169,38 @@ TEST_F(StoreTest, SpecialFilesAreRefusedAndKeptAside) {
     writeFile(file("abcd"), "{\"pad\":\"" + std::string(platform::native::FileStoreBackend::kMaxStoreBytes - 10, 'x') + "\"}");
     EXPECT_EQ(SharedObject::getLocal("abcd")->get("pad").get<std::string>().size(),
               static_cast<std::size_t>(platform::native::FileStoreBackend::kMaxStoreBytes - 10));
+}
+
+int syncFailsWith = 0;
+int failingSync(int) {
+    errno = syncFailsWith;
+    return -1;
+}
+
+// A file system that cannot sync: the stores are written without it, said once; any other sync
+// failure is a failed write.
+TEST(FileStoreSyncTest, WithoutSyncStoresAreWrittenAndItIsSaidOnce) {
+    struct Case {
+        int err;
+        bool written;
+    };
+    for (const Case c : {Case{EINVAL, true}, Case{ENOTSUP, true}, Case{EIO, false}, Case{ENOSPC, false}}) {
+        SCOPED_TRACE(std::strerror(c.err));
+        std::string dir = makeTempDir();
+        syncFailsWith = c.err;
+        rt::clearRecentLog();
+        {
+            platform::native::FileStoreBackend stores(dir, failingSync);
+            for (int i = 0; i < 3; ++i) {
+                const std::string text = "{\"n\":" + std::to_string(i) + "}";
+                EXPECT_EQ(stores.write("abcd", text), c.written);
+                EXPECT_EQ(readFile(dir + "/abcd.json"), c.written ? text : "");
+            }
+            EXPECT_EQ(logCount(dir), 1);
+            EXPECT_EQ(listDir(dir), c.written ? std::vector<std::string>{"abcd.json"} : std::vector<std::string>{});
+        }
+        removeTree(dir);
+    }
 }
 
 TEST_F(StoreTest, OnlyTheNewestDamagedCopiesAreKept) {
