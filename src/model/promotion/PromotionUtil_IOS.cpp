@@ -81,7 +81,8 @@ void PromotionUtil_IOS::onList() {
 }
 
 void PromotionUtil_IOS::onLogoLoaded(PromotionAppItem& item) {
-    item.setPosition((item.index - 1) * kPitch, 0);
+    // In reals: an index from the server may stand at either end of the 32-bit range.
+    item.setPosition((static_cast<double>(item.index) - 1) * kPitch, 0);
     item.show();
     for (const auto& it : appItemList)
         if (it.get() == &item) bar_->addChild(it);

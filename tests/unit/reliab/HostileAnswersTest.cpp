@@ -308,6 +308,63 @@ TEST_F(HostileTest, StoreLinksThatAreNoWebOrStoreAddressesAreNeverOpened) {
     }
 }
 
+std::string goodPicture() {
+    std::ifstream png(std::string(IRONHOLD_SOURCE_DIR) +
+                          "/server/public/project/logo/air.com.cellblockstudio.ironhold3/72.png",
+                      std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+}
+
+// Indexes from the server follow the manifest's conversion rules and the bar places every logo
+// in reals, even at either end of the 32-bit range.
+TEST_F(HostileTest, PromotionIndexesFollowTheConversionRules) {
+    struct Case {
+        Json index;
+        int want;
+    };
+    const std::vector<Case> cases = {
+        {-2147483648LL, -2147483647 - 1},
+        {1e300, 0},
+        {4294967298LL, 2},
+        {-1.9, -1},
+        {"99999999999", 1215752191},
+        {2147483647, 2147483647},
+        {3, 3},
+    };
+    model::BuildConfig::set("promotion.base_url", server->base());
+    model::GameURLs::PLAY_APP_ID = "air.test.indexes";
+    const std::string picture = goodPicture();
+    ASSERT_FALSE(picture.empty());
+    Json apps = Json::array();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string id = "air.test.n" + std::to_string(i);
+        apps.push_back({{"index", cases[i].index}, {"id", id}, {"name_en", id}});
+        server->put("logo/" + id + "/72.png", picture);
+    }
+    server->put("android/promotion/air.test.indexes.json", Json{{"apps", apps}}.dump());
+    auto bar = std::make_shared<model::PromotionUtil_IOS>();
+    bar->initialize();
+    auto allLoaded = [&] {
+        if (bar->appItemList.size() != cases.size()) return false;
+        for (const auto& item : bar->appItemList)
+            if (!item->loaded) return false;
+        return true;
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until && !allLoaded()) {
+        advance(20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(allLoaded());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].index.dump());
+        const auto& item = bar->appItemList[i];
+        EXPECT_EQ(item->index, cases[i].want);
+        EXPECT_EQ(item->x(), (static_cast<double>(cases[i].want) - 1) * 70);
+        EXPECT_NE(item->parent(), nullptr);
+    }
+}
+
 TEST_F(HostileTest, APromotionLogoThatIsNoPictureIsLeftOutOfTheBar) {
     model::BuildConfig::set("promotion.base_url", server->base());
     model::GameURLs::PLAY_APP_ID = "air.test.promo";
