@@ -151,6 +151,7 @@ class HostileTest : public support::HeadlessTest {
     }
     void TearDown() override {
         rt::setHttpStallTimeoutMs(60000);
+        rt::setHttpTotalTimeoutMs(120000);
         rt::ExtensionRegistry::instance().clear();
         support::HeadlessTest::TearDown();
     }
@@ -207,19 +208,37 @@ TEST_F(HostileTest, ManifestsThatCannotBeReadLeaveTheDefaultsAndOneLogLine) {
     }
 }
 
-TEST_F(HostileTest, AStalledManifestEndsAfterTheStallTimeoutAndTheCacheIsUsed) {
-    // A shorter stall timeout for the test; the build's is 60 s.
+// A manifest that stalls, or that trickles a byte at a time, ends after its time limit as an
+// input-output failure and the cache is used.
+TEST_F(HostileTest, AStalledOrTricklingManifestEndsAtItsTimeLimitAndTheCacheIsUsed) {
+    // The build's limits are 60 s without a byte and 120 s in all.
     EXPECT_EQ(rt::httpStallTimeoutMs(), 60000);
-    rt::setHttpStallTimeoutMs(1000);
-    utils::SharedObjectUtil::setProperty(STORE, ManifestUtil_IOS::CACHE_KEY, R"({"ad_banner_ration_admob": 777})");
-    rt::clearRecentLog();
-    double took = 0;
-    auto loader = load("stall", &took);
-    EXPECT_FALSE(LibConsts::isLoadMinifestOk());
-    EXPECT_EQ(loader->_manifest->ad_banner_ration_admob, 777);
-    EXPECT_EQ(logLinesWith("ioErrorHandler"), 1);
-    EXPECT_GE(took, 0.9);
-    EXPECT_LT(took, 4.0);
+    EXPECT_EQ(rt::httpTotalTimeoutMs(), 120000);
+    struct Case {
+        const char* package;
+        double stallMs, totalMs;
+        const char* why;
+        double minSeconds;
+    };
+    const Case cases[] = {
+        {"stall", 1000, 120000, "no data for 1000 ms", 0.9},
+        {"trickle", 1000, 1500, "not finished after 1500 ms", 1.4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.package);
+        rt::setHttpStallTimeoutMs(c.stallMs);
+        rt::setHttpTotalTimeoutMs(c.totalMs);
+        utils::SharedObjectUtil::setProperty(STORE, ManifestUtil_IOS::CACHE_KEY, R"({"ad_banner_ration_admob": 777})");
+        rt::clearRecentLog();
+        double took = 0;
+        auto loader = load(c.package, &took);
+        EXPECT_FALSE(LibConsts::isLoadMinifestOk());
+        EXPECT_EQ(loader->_manifest->ad_banner_ration_admob, 777);
+        EXPECT_EQ(logLinesWith("ioErrorHandler"), 1);
+        EXPECT_EQ(logLinesWith(c.why), 1);
+        EXPECT_GE(took, c.minSeconds);
+        EXPECT_LT(took, c.minSeconds + 3.0);
+    }
 }
 
 TEST_F(HostileTest, OutOfRangeNumbersAndWrongKindsFollowTheConversionRules) {
