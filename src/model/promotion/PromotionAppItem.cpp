@@ -39,6 +39,19 @@ std::string textOf(const rt::Json& v) {
 
 }  // namespace
 
+std::string PromotionAppItem::idOf(const rt::Json& entry) {
+    return entry.is_object() && entry.contains("id") ? textOf(entry["id"]) : std::string();
+}
+
+bool PromotionAppItem::isUsableId(const std::string& id) {
+    for (char c : id) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                        c == '.';
+        if (!ok) return false;
+    }
+    return true;
+}
+
 void PromotionAppItem::init(const rt::Json& entry) {
     if (entry.is_object()) {
         if (entry.contains("index")) index = indexOf(entry["index"], index);

@@ -384,6 +384,54 @@ TEST_F(HostileTest, PromotionIndexesFollowTheConversionRules) {
     }
 }
 
+// Ids go unencoded into the logo and store addresses: an id holding a character that no package
+// id can hold is left off the bar with one line; the others are used as they are.
+TEST_F(HostileTest, PromotionIdsThatNoPackageIdCanBeAreLeftOffTheBar) {
+    struct Case {
+        Json id;
+        bool used;
+    };
+    const std::vector<Case> cases = {
+        {"air.test.good_one", true},
+        {"air.test&referrer=x", false},
+        {"air.test#cut", false},
+        {"air test", false},
+        {"air.test.caf\u00e9", false},
+        {"air.test/../x", false},
+        {123456789, true},  // an App Store id
+        {"air.test.Good2", true},
+    };
+    model::BuildConfig::set("promotion.base_url", server->base());
+    model::GameURLs::PLAY_APP_ID = "air.test.ids";
+    Json apps = Json::array();
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        apps.push_back({{"index", i + 1}, {"id", cases[i].id}, {"name_en", "n" + std::to_string(i)}});
+    server->put("android/promotion/air.test.ids.json", Json{{"apps", apps}}.dump());
+    auto bar = std::make_shared<model::PromotionUtil_IOS>();
+    bar->initialize();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until && !bar->loadJsonComplete) {
+        advance(20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(bar->loadJsonComplete);
+    std::vector<std::string> used;
+    for (const auto& item : bar->appItemList) used.push_back(item->id);
+    std::vector<std::string> want;
+    int refused = 0;
+    for (const Case& c : cases) {
+        const std::string text = c.id.is_string() ? c.id.get<std::string>() : c.id.dump();
+        if (c.used)
+            want.push_back(text);
+        else
+            ++refused;
+    }
+    EXPECT_EQ(used, want);
+    for (const auto& item : bar->appItemList)
+        EXPECT_EQ(item->logoUrl, server->base() + "logo/" + item->id + "/72.png");
+    EXPECT_EQ(logLinesWith("its id is no package id"), refused);
+}
+
 TEST_F(HostileTest, APromotionLogoThatIsNoPictureIsLeftOutOfTheBar) {
     model::BuildConfig::set("promotion.base_url", server->base());
     model::GameURLs::PLAY_APP_ID = "air.test.promo";
