@@ -54,12 +54,18 @@ void send(Loader& l, const char* type, const std::string& text, int status) {
 
 namespace {
 double g_stallTimeoutMs = 60000;
+double g_totalTimeoutMs = 120000;
 }  // namespace
 
 void setHttpStallTimeoutMs(double ms) {
     if (ms > 0) g_stallTimeoutMs = ms;
 }
 double httpStallTimeoutMs() { return g_stallTimeoutMs; }
+
+void setHttpTotalTimeoutMs(double ms) {
+    if (ms > 0) g_totalTimeoutMs = ms;
+}
+double httpTotalTimeoutMs() { return g_totalTimeoutMs; }
 
 std::shared_ptr<UrlLoader> UrlLoader::create() { return std::shared_ptr<UrlLoader>(new UrlLoader()); }
 
@@ -77,6 +83,7 @@ void UrlLoader::load(const std::string& url) {
     req.url = url;
     req.maxBytes = kMaxText;
     req.stallTimeoutMs = g_stallTimeoutMs;
+    req.totalTimeoutMs = g_totalTimeoutMs;
     std::weak_ptr<UrlLoader> weak = weak_from_this();
     req_ = c->get(req, [weak](const HttpResponse& r) {
         auto self = weak.lock();
@@ -107,6 +114,7 @@ void ImageLoader::load(const std::string& url) {
     req.url = url;
     req.maxBytes = kMaxImage;
     req.stallTimeoutMs = g_stallTimeoutMs;
+    req.totalTimeoutMs = g_totalTimeoutMs;
     std::weak_ptr<ImageLoader> weak = weak_from_this();
     req_ = c->get(req, [weak, url](const HttpResponse& r) {
         auto self = weak.lock();

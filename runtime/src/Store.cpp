@@ -71,9 +71,15 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
                 if (doc->is_object())
                     so->data_ = std::move(*doc);
                 else
-                    logLine("Error: store \"" + name + "\" holds no JSON object; starting with an empty store");
+                    why = "holds no JSON object";
             } else {
-                logLine("Error: store \"" + name + "\" is unreadable (" + why + "); starting with an empty store");
+                why = "is unreadable (" + why + ")";
+            }
+            if (!why.empty()) {
+                // Keep the damaged document: the next write would replace it.
+                std::string kept = b->moveAside(name);
+                logLine("Error: store \"" + name + "\" " + why + "; starting with an empty store" +
+                        (kept.empty() ? std::string() : "; the damaged copy is kept as " + kept));
             }
         }
     }

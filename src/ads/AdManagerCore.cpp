@@ -103,13 +103,15 @@ void AdManagerCore::setBannerAligh(int position) {
     for (const auto& a : adBannerList) a->setBannerAlign(position);
 }
 
-AdBasePtr AdManagerCore::drawBanner(int* draw) {
-    double total = 0;
+AdBasePtr AdManagerCore::drawBanner(std::int64_t* draw) {
+    // Weights come from the manifest: the sum and the draw are taken in 64 bits, where even
+    // every weight at the 32-bit maximum cannot overflow.
+    std::int64_t total = 0;
     for (const auto& a : adBannerList) total += a->ad_banner_ration();
-    bannerRationTotal = total;
-    const int r = static_cast<int>(random_() * total);
+    bannerRationTotal = static_cast<double>(total);
+    const std::int64_t r = static_cast<std::int64_t>(random_() * static_cast<double>(total));
     *draw = r;
-    double sum = 0;
+    std::int64_t sum = 0;
     for (const auto& a : adBannerList) {
         sum += a->ad_banner_ration();
         if (r <= sum) return a;
@@ -120,7 +122,7 @@ AdBasePtr AdManagerCore::drawBanner(int* draw) {
 void AdManagerCore::showBannerAd(bool small) {
     const bool smallForm = bannerSmallForm(small);
     if (!_enable || !canShowBanner() || bannerHeldForVideo()) return;
-    int r = 0;
+    std::int64_t r = 0;
     AdBasePtr chosen = drawBanner(&r);
     if (!chosen) return;
     if (curBanner && curBanner != chosen) curBanner->hideBanner();
@@ -132,7 +134,7 @@ void AdManagerCore::showBannerAd(bool small) {
 
 void AdManagerCore::showBannerAbsolute(double x, double y, bool small) {
     if (!_enable || bannerHeldForVideo()) return;
-    int r = 0;
+    std::int64_t r = 0;
     AdBasePtr chosen = drawBanner(&r);
     if (!chosen) return;
     if (curBanner && curBanner != chosen) curBanner->hideBanner();
@@ -178,12 +180,18 @@ void AdManagerCore::showInterstitialAd() {
 }
 
 void AdManagerCore::increaseRation() {
-    ++curRation;
-    if (adInterstitialList.empty()) return;
-    if (curRation > adInterstitialList.back()->ad_interstitial_ration()) {
+    // Rations come from the manifest and may stand at the 32-bit maximum: one past it counts
+    // as past the last platform, never as a wrap to the minimum.
+    const std::int64_t next = static_cast<std::int64_t>(curRation) + 1;
+    if (adInterstitialList.empty()) {
+        curRation = static_cast<int>(std::min<std::int64_t>(next, INT32_MAX));
+        return;
+    }
+    if (next > adInterstitialList.back()->ad_interstitial_ration()) {
         curRation = adInterstitialList.front()->ad_interstitial_ration();
         return;
     }
+    curRation = static_cast<int>(next);
     const std::size_t n = adInterstitialList.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (getInterstitialRationAt(curRation)) return;

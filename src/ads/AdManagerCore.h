@@ -3,6 +3,7 @@
 // banner draw, the interstitial rotation with its fallback walk, the master switch, and the
 // removal of used-up platforms.
 #include "rt/Function.h"
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,7 +82,7 @@ class AdManagerCore {
     bool _enable = false;
 
   private:
-    AdBasePtr drawBanner(int* draw);
+    AdBasePtr drawBanner(std::int64_t* draw);
     static std::string listText(const std::vector<AdBasePtr>& list);
     RandomSource random_;
     bool inited_ = false;

@@ -36,15 +36,19 @@ GameApp::GameApp() {
     LibConsts::HEIGHT_FLA = 480;
 
     model::GameURLs::PLAY_APP_ID = BuildConfig::text("package_id");
-    // A download that sends nothing for this long fails; 60 s unless the build says otherwise.
-    double stallMs = 60000;
+    // A download that sends nothing for this long fails, and one that takes longer than the
+    // total time in all; 60 s and 120 s unless the build says otherwise.
+    double stallMs = 60000, totalMs = 120000;
     const rt::Json& cfg = BuildConfig::get();
     auto network = cfg.find("network");
     if (network != cfg.end() && network->is_object()) {
         auto v = network->find("stall_timeout_ms");
         if (v != network->end() && v->is_number() && v->get<double>() > 0) stallMs = v->get<double>();
+        v = network->find("total_timeout_ms");
+        if (v != network->end() && v->is_number() && v->get<double>() > 0) totalMs = v->get<double>();
     }
     rt::setHttpStallTimeoutMs(stallMs);
+    rt::setHttpTotalTimeoutMs(totalMs);
 
     LibConsts::app_version = "1.0.0";
     LibConsts::APP_NAME_EN = BuildConfig::text("titles.en");

@@ -1,6 +1,7 @@
 // A play-through: its start, the play timer, pause and resume, its end, and the end view.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "ads/AdIosUtil.h"
 #include "ads/ManifestUtil_IOS.h"
@@ -78,7 +79,8 @@ void Symbol2_1::startgame() {
 
 void Symbol2_1::tick() {
     if (pausevar) return;
-    ++Data::timeCount;
+    // A saved play time may already stand at the largest value: it stops there.
+    if (Data::timeCount < std::numeric_limits<int>::max()) ++Data::timeCount;
     store().set("timeCount", Data::timeCount);
     store().set("saved", "saved");
 }

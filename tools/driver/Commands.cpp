@@ -43,6 +43,11 @@ std::string restAfter(const std::string& line, int n) {
     return line.substr(i);
 }
 
+// Stores and the log hold outside text: invalid UTF-8 is replaced, never thrown.
+std::string dumpText(const rt::Json& j) { return j.dump(-1, ' ', false, rt::Json::error_handler_t::replace); }
+
+constexpr double kMaxWaitMs = 24 * 3600 * 1000.0;
+
 bool number(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
@@ -148,8 +153,8 @@ CommandResult expect(const std::string& line, const std::vector<std::string>& w)
         if (!rt::isValidStoreName(w[2])) return fail("\"" + w[2] + "\" is no store name");
         rt::Json have = rt::SharedObject::getLocal(w[2])->get(w[3]);
         if (have != *wanted)
-            return fail("store " + w[2] + " key " + w[3] + " holds " + (have.is_null() ? "nothing" : have.dump()) +
-                        ", not " + wanted->dump());
+            return fail("store " + w[2] + " key " + w[3] + " holds " + (have.is_null() ? "nothing" : dumpText(have)) +
+                        ", not " + dumpText(*wanted));
         return done();
     }
     if (what == "log") {
@@ -185,7 +190,9 @@ CommandResult runCommand(Host& host, const std::string& line) {
     const std::string& cmd = w[0];
     if (cmd == "wait") {
         double ms = 0;
-        if (w.size() != 2 || !number(w[1], ms) || ms < 0) return fail("wait takes a number of milliseconds");
+        // At most a day of the game's time: an endless wait would never end the script.
+        if (w.size() != 2 || !number(w[1], ms) || !(ms >= 0 && ms <= kMaxWaitMs))
+            return fail("wait takes a number of milliseconds from 0 to " + std::to_string(long(kMaxWaitMs)));
         host.advance(ms);
         return done();
     }
@@ -235,7 +242,7 @@ CommandResult runCommand(Host& host, const std::string& line) {
     }
     if (cmd == "expect") return expect(line, w);
     if (cmd == "state") {
-        std::printf("%s\n", stateJson().dump(2).c_str());
+        std::printf("%s\n", stateJson().dump(2, ' ', false, rt::Json::error_handler_t::replace).c_str());
         std::fflush(stdout);
         return done();
     }

@@ -1,11 +1,14 @@
 #include "ScriptRunner.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <sstream>
 
 #include "Commands.h"
 #include "game/Data.h"
@@ -49,7 +52,8 @@ void appendJournal(int lineNo) {
     auto store = rt::SharedObject::getLocal("abcd");
     rec["saved"] = store->has("saved");
     rec["labelname"] = store->get("labelname");
-    std::string text = rec.dump() + "\n";
+    // Flag names and labels may come from a damaged save: invalid bytes are replaced.
+    std::string text = rec.dump(-1, ' ', false, rt::Json::error_handler_t::replace) + "\n";
     int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0) return;
     // One write of the whole line: a kill leaves either the line or nothing.
@@ -58,12 +62,47 @@ void appendJournal(int lineNo) {
 }
 }  // namespace
 
+bool readScript(const std::string& path, std::string& text, std::string& why) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        why = "the script " + path + " is a folder";
+        return false;
+    }
+    // A FIFO is fine (its writer ends it); an endless file such as a device is cut at the cap.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = "cannot read the script " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    text.clear();
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = "cannot read the script " + path + ": " + std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+        if (text.size() > kMaxScriptBytes) {
+            why = "the script " + path + " is longer than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+            ::close(fd);
+            return false;
+        }
+    }
+    ::close(fd);
+    return true;
+}
+
 RunResult runScript(platform::headless::HeadlessHost& host, const DriverOptions& opts) {
-    std::ifstream in(opts.script);
-    if (!in) {
-        std::fprintf(stderr, "ironhold-driver: cannot read the script %s\n", opts.script.c_str());
+    std::string text, why;
+    if (!readScript(opts.script, text, why)) {
+        std::fprintf(stderr, "ironhold-driver: %s\n", why.c_str());
         return {1, 0};
     }
+    std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {

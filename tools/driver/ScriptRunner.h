@@ -12,6 +12,11 @@ struct RunResult {
     int restartAfterLine = 0;  // > 0: the script asked for a restart on this line
 };
 
+// A script is a file (or a FIFO) of at most this many bytes.
+constexpr std::size_t kMaxScriptBytes = 1 << 20;
+// The whole script; false with a readable reason for a folder, an unreadable or a too long one.
+bool readScript(const std::string& path, std::string& text, std::string& why);
+
 RunResult runScript(platform::headless::HeadlessHost& host, const DriverOptions& opts);
 
 }  // namespace driver

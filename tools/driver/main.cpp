@@ -14,6 +14,7 @@
 #include "DriverOptions.h"
 #include "ScriptRunner.h"
 #include "app/Launch.h"
+#include "native/DataDirLock.h"
 #include "platform/headless/HeadlessHost.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
@@ -67,6 +68,13 @@ int main(int argc, char** argv) {
     } else {
         std::error_code ec;
         std::filesystem::create_directories(opts.dataDir, ec);
+    }
+    // One process per data folder: a second one would overwrite the first's saves.
+    platform::native::DataDirLock lock(opts.dataDir);
+    if (lock.busy()) {
+        std::fprintf(stderr, "ironhold-driver: Ironhold is already running with the data folder %s\n",
+                     opts.dataDir.c_str());
+        return 1;
     }
     rt::setLogToStderr(std::getenv("IRONHOLD_DRIVER_LOG") != nullptr);
 

@@ -24,7 +24,9 @@ struct Transfer {
     bool overCap = false;
     // The stall timeout, kept by us: libcurl's low-speed check averages over a few seconds.
     double stallMs = 60000;
-    std::chrono::steady_clock::time_point lastByte = std::chrono::steady_clock::now();
+    double totalMs = 120000;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point lastByte = started;
     char errbuf[CURL_ERROR_SIZE] = {};
 };
 
@@ -139,6 +141,7 @@ std::uint64_t CurlHttpClient::get(const rt::HttpRequest& req, Callback cb) {
     t->url = req.url;
     t->maxBytes = req.maxBytes;
     t->stallMs = req.stallTimeoutMs;
+    t->totalMs = req.totalTimeoutMs;
     CURL* e = curl_easy_init();
     if (!e) {
         impl_->pending.push_back({id, std::move(t->cb), failure(Outcome::IoError, "transfer could not start")});
@@ -213,15 +216,19 @@ void CurlHttpClient::poll() {
             m.transfers.erase(id);
             m.running.push_back({id, std::move(cb), std::move(resp)});
         }
-        // Transfers that received nothing for their stall time end as input-output failures.
+        // Transfers that received nothing for their stall time, or that a trickle of bytes keeps
+        // open past their total time, end as input-output failures.
         const auto now = std::chrono::steady_clock::now();
         for (auto it = m.transfers.begin(); it != m.transfers.end();) {
             Transfer& t = *it->second;
-            if (std::chrono::duration<double, std::milli>(now - t.lastByte).count() < t.stallMs) {
+            const bool stalled = std::chrono::duration<double, std::milli>(now - t.lastByte).count() >= t.stallMs;
+            const bool tooLong = std::chrono::duration<double, std::milli>(now - t.started).count() >= t.totalMs;
+            if (!stalled && !tooLong) {
                 ++it;
                 continue;
             }
-            std::string why = "no data for " + std::to_string(static_cast<long>(t.stallMs)) + " ms";
+            std::string why = stalled ? "no data for " + std::to_string(static_cast<long>(t.stallMs)) + " ms"
+                                      : "not finished after " + std::to_string(static_cast<long>(t.totalMs)) + " ms";
             Callback cb = std::move(t.cb);
             m.release(t);
             m.running.push_back({it->first, std::move(cb), failure(Outcome::IoError, why)});

@@ -1,7 +1,9 @@
 #pragma once
 // The game's window: an SDL2 window and renderer, a streaming ARGB8888 texture at the window's
 // pixel size (high-DPI aware) and the Cairo surface the stage is drawn into. The 800 by 480
-// stage is stretched to the window exactly in both directions.
+// stage is stretched to the window exactly in both directions. Beyond kMaxFrameSide pixels on
+// the longer side the frame is drawn smaller and the texture scaled up to the window, so the
+// memory a huge window costs stays bounded.
 #include <SDL.h>
 
 #include <memory>
@@ -45,8 +47,10 @@ class GameWindow {
     rt::Point toStage(double x, double y) const;
     void setHandCursor(bool hand);
     bool handCursorShown() const { return handShown_; }
+    // The frame's size in pixels (the window's, up to the cap).
     int pixelWidth() const { return pw_; }
     int pixelHeight() const { return ph_; }
+    static constexpr int kMaxFrameSide = 3840;
     int framesDrawn() const { return frames_; }
     int partialFramesDrawn() const { return partialFrames_; }
 
@@ -59,6 +63,7 @@ class GameWindow {
     SDL_Cursor* hand_ = nullptr;
     bool handShown_ = false;
     int pw_ = 0, ph_ = 0;
+    int outW_ = 0, outH_ = 0;  // the window's pixel size
     int frames_ = 0, partialFrames_ = 0;
     bool partial_ = true;
     bool checkDamage_ = false;

@@ -39,6 +39,8 @@ class MainLoop {
     bool active_ = true;
     bool firstFrameLogged_ = false;
     bool pointerMoved_ = false;
+    bool buttonDown_ = false;  // the left button was pressed and not yet released
+    bool unmapped_ = false;    // the window is minimised or hidden
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
     // The event that ended the last sleep, handled once the clock has caught up.

@@ -57,23 +57,33 @@ bool GameWindow::open(const DesktopOptions& o) {
 void GameWindow::invalidate() {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
-    pw_ = ph_ = 0;
+    pw_ = ph_ = outW_ = outH_ = 0;
 }
 
 bool GameWindow::syncSize() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
-    if (w == pw_ && h == ph_ && texture_) return false;
+    if (w == outW_ && h == outH_ && texture_) return false;
+    // The frame keeps the window's shape, at most kMaxFrameSide pixels on its longer side.
+    int fw = w, fh = h;
+    if (std::max(w, h) > kMaxFrameSide) {
+        const double s = static_cast<double>(kMaxFrameSide) / std::max(w, h);
+        fw = std::max(1, static_cast<int>(std::lround(w * s)));
+        fh = std::max(1, static_cast<int>(std::lround(h * s)));
+    }
     if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, fw, fh);
     if (!texture_) {
         rt::logLine(std::string("desktop: cannot create the frame texture (") + SDL_GetError() + ")");
+        outW_ = outH_ = 0;
         return false;
     }
-    pw_ = w;
-    ph_ = h;
+    outW_ = w;
+    outH_ = h;
+    pw_ = fw;
+    ph_ = fh;
     damage_.reset();
-    frame_ = std::make_unique<cairo::SurfaceCanvas>(w, h);
+    frame_ = std::make_unique<cairo::SurfaceCanvas>(fw, fh);
     return true;
 }
 
@@ -95,7 +105,8 @@ bool GameWindow::render() {
     }
     ++frames_;
     if (!u.full) ++partialFrames_;
-    if (u.full || !keepsPicture_) {
+    // A scaled frame goes up whole: its changed parts have other places in the window.
+    if (u.full || !keepsPicture_ || pw_ != outW_ || ph_ != outH_) {
         present();
     } else {
         // The software renderer draws into the window's own picture, which keeps its content

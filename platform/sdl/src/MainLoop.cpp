@@ -38,6 +38,8 @@ void MainLoop::pointer(const char* kind, rt::Point p) {
             s.pointerUp(p);
         else if (k == "move")
             s.pointerMove(p);
+        else if (k == "release")  // at the last point the stage knows
+            s.pointerUp({s.mouseX(), s.mouseY()});
         else
             s.pointerLeave();
     });
@@ -105,12 +107,24 @@ void MainLoop::handle(const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
+                    unmapped_ = true;
+                    setActive(false);
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     reveal(false);  // the key's release goes to another window
                     setActive(false);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
+                    // A press whose release happened while the window was away never gets
+                    // its release: end it where the pointer was, so the next press is a press.
+                    if (unmapped_ && (buttonDown_ || fingerDown_)) {
+                        pointer("release", {});
+                        buttonDown_ = fingerDown_ = false;
+                    }
+                    unmapped_ = false;
+                    setActive(true);
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     setActive(true);
                     break;
@@ -122,6 +136,7 @@ void MainLoop::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             // Touch arrives as finger events; the mouse copies SDL makes of them are skipped.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            buttonDown_ = e.type == SDL_MOUSEBUTTONDOWN;
             pointer(e.type == SDL_MOUSEBUTTONDOWN ? "down" : "up", win_.toStage(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "native/DataDirLock.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
 #include "rt/Store.h"
@@ -68,6 +70,16 @@ int main(int argc, char** argv) {
     if (!ensureDir(dataDir)) {
         rt::logLine("desktop: no usable data folder; progress is kept in memory for this run only");
         dataDir.clear();
+    }
+    // A second game on the same folder would write its own copy of the saves over the first's.
+    std::unique_ptr<platform::native::DataDirLock> lock;
+    if (!dataDir.empty()) {
+        lock = std::make_unique<platform::native::DataDirLock>(dataDir);
+        if (lock->busy()) {
+            std::fprintf(stderr, "ironhold: Ironhold is already running (data folder %s)\n", dataDir.c_str());
+            SDL_Quit();
+            return 1;
+        }
     }
 
     int rc = 0;

@@ -22,6 +22,7 @@ struct HttpRequest {
     std::string url;
     std::size_t maxBytes = 1 << 20;  // larger answers fail as IoError
     double stallTimeoutMs = 60000;   // no byte for this long: IoError
+    double totalTimeoutMs = 120000;  // not finished after this long (a trickle): IoError
     double connectTimeoutMs = 15000;
 };
 
@@ -42,6 +43,10 @@ class HttpClient {
 // setting (the shell applies it at start); 60 s unless set.
 void setHttpStallTimeoutMs(double ms);
 double httpStallTimeoutMs();
+// How long one download of either loader may take in all, however steadily bytes arrive. A
+// build setting too; 120 s unless set.
+void setHttpTotalTimeoutMs(double ms);
+double httpTotalTimeoutMs();
 
 // Text loader: ev::Complete with data() filled, or ev::IoError / ev::SecurityError with text.
 // A status outside 200..299 is an IoError. The loader must be kept alive until it finishes;

@@ -21,6 +21,9 @@ class StoreBackend {
     virtual bool write(const std::string& name, const std::string& text) = 0;
     virtual bool remove(const std::string& name) = 0;
     virtual std::vector<std::string> list() = 0;
+    // Moves a document that cannot be used out of the way, so that no write replaces it, and
+    // returns where it went; "" when this backend keeps no such copies or the move failed.
+    virtual std::string moveAside(const std::string&) { return ""; }
 };
 
 // Store names become file names: only letters, digits, '_', '-' and '.' (not leading), 1 to 64
@@ -31,7 +34,8 @@ class SharedObject {
   public:
     // The store of this name (one object per name for the run). A refused name gives a store
     // that lives in memory only. A missing or unreadable document reads as empty (one error
-    // line for unreadable).
+    // line for unreadable, and the unreadable document is moved aside before anything can be
+    // written over it).
     static std::shared_ptr<SharedObject> getLocal(const std::string& name);
     // Every store opened so far, by name (the driver's state).
     static std::map<std::string, std::shared_ptr<SharedObject>> opened();

@@ -1,5 +1,8 @@
 #include "model/promotion/PromotionAppItem.h"
 
+#include <stdexcept>
+
+#include "ads/model/AdManifest.h"
 #include "app/Log.h"
 #include "model/BuildConfig.h"
 #include "model/LibConsts.h"
@@ -13,11 +16,14 @@ namespace model {
 namespace {
 
 // "index" as an integer: a number, or a text holding one; anything else keeps the default.
+// Numbers follow the manifest's rules (truncated toward zero, wrapped to 32 bits).
 int indexOf(const rt::Json& v, int fallback) {
-    if (v.is_number()) return static_cast<int>(v.get<double>());
+    if (v.is_number()) return ads::AdManifest::toInteger(v);
     if (v.is_string()) {
         try {
             return std::stoi(v.get<std::string>());
+        } catch (const std::out_of_range&) {
+            return ads::AdManifest::toInteger(v);
         } catch (...) {
             return fallback;
         }
@@ -32,6 +38,19 @@ std::string textOf(const rt::Json& v) {
 }
 
 }  // namespace
+
+std::string PromotionAppItem::idOf(const rt::Json& entry) {
+    return entry.is_object() && entry.contains("id") ? textOf(entry["id"]) : std::string();
+}
+
+bool PromotionAppItem::isUsableId(const std::string& id) {
+    for (char c : id) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                        c == '.';
+        if (!ok) return false;
+    }
+    return true;
+}
 
 void PromotionAppItem::init(const rt::Json& entry) {
     if (entry.is_object()) {

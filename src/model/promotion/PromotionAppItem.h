@@ -16,6 +16,10 @@ class PromotionAppItem : public rt::Sprite {
 
     // Reads one list entry and starts loading its logo.
     void init(const rt::Json& entry);
+    // The id an entry gives ("" without one), and whether it can stand in logo and store
+    // addresses as it is: letters, digits, '_' and '.' only, as in a package or store id.
+    static std::string idOf(const rt::Json& entry);
+    static bool isUsableId(const std::string& id);
     // Puts the logo into the item; the first time also the caption and the click handler.
     void show();
 

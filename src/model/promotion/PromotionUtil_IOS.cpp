@@ -65,6 +65,13 @@ void PromotionUtil_IOS::onList() {
     appObjList = apps;
     std::weak_ptr<PromotionUtil_IOS> self = weak_from_this();
     for (const rt::Json& entry : appObjList) {
+        // An id that no package id can be would change the logo and store addresses it goes
+        // into (an '&' adds parameters, a '#' cuts the address): that entry stays off the bar.
+        const std::string id = PromotionAppItem::idOf(entry);
+        if (!PromotionAppItem::isUsableId(id)) {
+            app::Log::traced("promotion entry left out: its id is no package id:", rt::Json(id).dump(-1, ' ', false, rt::Json::error_handler_t::replace));
+            continue;
+        }
         auto item = std::make_shared<PromotionAppItem>();
         PromotionAppItem* raw = item.get();
         item->addEventListener(PromotionAppItem::LOGO_LOADED, [this, self, raw](rt::Event&) {
@@ -81,7 +88,8 @@ void PromotionUtil_IOS::onList() {
 }
 
 void PromotionUtil_IOS::onLogoLoaded(PromotionAppItem& item) {
-    item.setPosition((item.index - 1) * kPitch, 0);
+    // In reals: an index from the server may stand at either end of the 32-bit range.
+    item.setPosition((static_cast<double>(item.index) - 1) * kPitch, 0);
     item.show();
     for (const auto& it : appItemList)
         if (it.get() == &item) bar_->addChild(it);

@@ -106,6 +106,34 @@ TEST_F(AdManagerTest, BannerDrawUsesLessOrEqualSoTheFirstWeightTakes101Of1000) {
     EXPECT_EQ(m.bannerRationTotal, 1000);
 }
 
+// Weights and rations at the 32-bit maximum: the draw still spreads over every network and the
+// rotation still wraps to the first.
+TEST_F(AdManagerTest, WeightsAndRationsAtTheLargestValueNeitherOverflowNorFavourTheFirst) {
+    Json extra = Json::object();
+    for (const char* tag : {"admob", "inmobi", "baidu", "chartboost"}) {
+        extra[std::string("ad_enable_banner_") + tag] = true;
+        extra[std::string("ad_banner_ration_") + tag] = 2147483647;
+    }
+    extra["ad_interstitial_ration_chartboost"] = 2147483647;
+    startManagers(manifest(extra));
+    auto& m = AdIosUtil::getInstance();
+    const std::size_t n = m.adBannerList.size();
+    ASSERT_GE(n, 2u);
+    for (std::size_t k = 0; k < n; ++k) {
+        SCOPED_TRACE(k);
+        drawSequence({(static_cast<double>(k) + 0.5) / static_cast<double>(n)});
+        m.showBannerAd(true);
+        ASSERT_TRUE(m.curBanner);
+        EXPECT_EQ(m.curBanner->name(), m.adBannerList[k]->name());
+    }
+    EXPECT_EQ(m.bannerRationTotal, 2147483647.0 * static_cast<double>(n));
+
+    ASSERT_EQ(names(m.adInterstitialList), (Names{"admob", "chartboost"}));
+    m.curRation = 2147483647;  // chartboost's turn
+    m.increaseRation();        // past the largest value: back to the first
+    EXPECT_EQ(m.curRation, 1);
+}
+
 TEST_F(AdManagerTest, BannerSwitchHidesThePreviousNetworkAndTheManifestDecidesTheForm) {
     struct Case { bool small, large, caller; int width; };
     // Android phone in landscape: full form 468 x 60, small form 320 x 50.

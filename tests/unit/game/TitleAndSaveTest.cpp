@@ -44,6 +44,18 @@ TEST_F(TitleAndSaveTest, ContinueRestoresFlagsViewAndTime) {
     EXPECT_EQ(slot().get("timeCount"), 126);
 }
 
+// A play time saved at the largest value stops there instead of overflowing.
+TEST_F(TitleAndSaveTest, APlayTimeAtTheLargestValueStopsThere) {
+    slot().set("saved", "saved");
+    slot().set("labelname", "main2");
+    slot().set("timeCount", 2147483647);
+    createGame();
+    ASSERT_TRUE(tapNamed("continuebtn"));
+    advance(3000);
+    EXPECT_EQ(Data::timeCount, 2147483647);
+    EXPECT_EQ(slot().get("timeCount"), 2147483647);
+}
+
 TEST_F(TitleAndSaveTest, RestoreOfOddValues) {
     struct Case {
         const char* what;

@@ -121,6 +121,36 @@ TEST_F(DesktopLoop, MouseAndTouchArriveInStageUnits) {
     EXPECT_EQ(seen, want);
 }
 
+// A press whose release came while the window was hidden or minimised ends when the window is
+// back, so the next press and release make a click again.
+TEST_F(DesktopLoop, APressReleasedWhileTheWindowWasAwayEndsWhenItIsBack) {
+    for (auto [away, back] : {std::pair{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+                              std::pair{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}}) {
+        SCOPED_TRACE(int(away));
+        seen.clear();
+        runWith({mouse(SDL_MOUSEBUTTONDOWN, 600, 360), window(away), window(back), mouse(SDL_MOUSEBUTTONDOWN, 600, 360),
+                 mouse(SDL_MOUSEBUTTONUP, 600, 360)});
+        std::vector<std::string> want = {"mouseDown@400,240", "deactivate",       "mouseUp@400,240",
+                                         "click@400,240",     "activate",         "mouseDown@400,240",
+                                         "mouseUp@400,240",   "click@400,240"};
+        EXPECT_EQ(seen, want);
+    }
+}
+
+// A window beyond the frame cap draws a smaller frame of its shape and scales it up.
+TEST_F(DesktopLoop, AHugeWindowDrawsACappedFrame) {
+    SDL_SetWindowSize(win.window(), 16384, 9830);
+    ASSERT_TRUE(win.syncSize());
+    EXPECT_EQ(win.pixelWidth(), GameWindow::kMaxFrameSide);
+    EXPECT_EQ(win.pixelHeight(), 2304);
+    runWith({});
+    EXPECT_TRUE(win.framesDrawn() > 0);
+    SDL_SetWindowSize(win.window(), 1200, 720);
+    ASSERT_TRUE(win.syncSize());
+    EXPECT_EQ(win.pixelWidth(), 1200);
+    EXPECT_EQ(win.pixelHeight(), 720);
+}
+
 TEST_F(DesktopLoop, DeviceKeysAndLifecycleChangesOnly) {
     runWith({key(SDLK_ESCAPE), key(SDLK_BACKSPACE), key(SDLK_F1), key(SDLK_HOME), key(SDLK_a),
              window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_MINIMIZED),  // one deactivate

@@ -151,6 +151,7 @@ class HostileTest : public support::HeadlessTest {
     }
     void TearDown() override {
         rt::setHttpStallTimeoutMs(60000);
+        rt::setHttpTotalTimeoutMs(120000);
         rt::ExtensionRegistry::instance().clear();
         support::HeadlessTest::TearDown();
     }
@@ -207,19 +208,37 @@ TEST_F(HostileTest, ManifestsThatCannotBeReadLeaveTheDefaultsAndOneLogLine) {
     }
 }
 
-TEST_F(HostileTest, AStalledManifestEndsAfterTheStallTimeoutAndTheCacheIsUsed) {
-    // A shorter stall timeout for the test; the build's is 60 s.
+// A manifest that stalls, or that trickles a byte at a time, ends after its time limit as an
+// input-output failure and the cache is used.
+TEST_F(HostileTest, AStalledOrTricklingManifestEndsAtItsTimeLimitAndTheCacheIsUsed) {
+    // The build's limits are 60 s without a byte and 120 s in all.
     EXPECT_EQ(rt::httpStallTimeoutMs(), 60000);
-    rt::setHttpStallTimeoutMs(1000);
-    utils::SharedObjectUtil::setProperty(STORE, ManifestUtil_IOS::CACHE_KEY, R"({"ad_banner_ration_admob": 777})");
-    rt::clearRecentLog();
-    double took = 0;
-    auto loader = load("stall", &took);
-    EXPECT_FALSE(LibConsts::isLoadMinifestOk());
-    EXPECT_EQ(loader->_manifest->ad_banner_ration_admob, 777);
-    EXPECT_EQ(logLinesWith("ioErrorHandler"), 1);
-    EXPECT_GE(took, 0.9);
-    EXPECT_LT(took, 4.0);
+    EXPECT_EQ(rt::httpTotalTimeoutMs(), 120000);
+    struct Case {
+        const char* package;
+        double stallMs, totalMs;
+        const char* why;
+        double minSeconds;
+    };
+    const Case cases[] = {
+        {"stall", 1000, 120000, "no data for 1000 ms", 0.9},
+        {"trickle", 1000, 1500, "not finished after 1500 ms", 1.4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.package);
+        rt::setHttpStallTimeoutMs(c.stallMs);
+        rt::setHttpTotalTimeoutMs(c.totalMs);
+        utils::SharedObjectUtil::setProperty(STORE, ManifestUtil_IOS::CACHE_KEY, R"({"ad_banner_ration_admob": 777})");
+        rt::clearRecentLog();
+        double took = 0;
+        auto loader = load(c.package, &took);
+        EXPECT_FALSE(LibConsts::isLoadMinifestOk());
+        EXPECT_EQ(loader->_manifest->ad_banner_ration_admob, 777);
+        EXPECT_EQ(logLinesWith("ioErrorHandler"), 1);
+        EXPECT_EQ(logLinesWith(c.why), 1);
+        EXPECT_GE(took, c.minSeconds);
+        EXPECT_LT(took, c.minSeconds + 3.0);
+    }
 }
 
 TEST_F(HostileTest, OutOfRangeNumbersAndWrongKindsFollowTheConversionRules) {
@@ -306,6 +325,111 @@ TEST_F(HostileTest, StoreLinksThatAreNoWebOrStoreAddressesAreNeverOpened) {
         EXPECT_TRUE(host().recordingUrls().opened.empty());
         EXPECT_EQ(logLinesWith("refused"), 1);
     }
+}
+
+std::string goodPicture() {
+    std::ifstream png(std::string(IRONHOLD_SOURCE_DIR) +
+                          "/server/public/project/logo/air.com.cellblockstudio.ironhold3/72.png",
+                      std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+}
+
+// Indexes from the server follow the manifest's conversion rules and the bar places every logo
+// in reals, even at either end of the 32-bit range.
+TEST_F(HostileTest, PromotionIndexesFollowTheConversionRules) {
+    struct Case {
+        Json index;
+        int want;
+    };
+    const std::vector<Case> cases = {
+        {-2147483648LL, -2147483647 - 1},
+        {1e300, 0},
+        {4294967298LL, 2},
+        {-1.9, -1},
+        {"99999999999", 1215752191},
+        {2147483647, 2147483647},
+        {3, 3},
+    };
+    model::BuildConfig::set("promotion.base_url", server->base());
+    model::GameURLs::PLAY_APP_ID = "air.test.indexes";
+    const std::string picture = goodPicture();
+    ASSERT_FALSE(picture.empty());
+    Json apps = Json::array();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string id = "air.test.n" + std::to_string(i);
+        apps.push_back({{"index", cases[i].index}, {"id", id}, {"name_en", id}});
+        server->put("logo/" + id + "/72.png", picture);
+    }
+    server->put("android/promotion/air.test.indexes.json", Json{{"apps", apps}}.dump());
+    auto bar = std::make_shared<model::PromotionUtil_IOS>();
+    bar->initialize();
+    auto allLoaded = [&] {
+        if (bar->appItemList.size() != cases.size()) return false;
+        for (const auto& item : bar->appItemList)
+            if (!item->loaded) return false;
+        return true;
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until && !allLoaded()) {
+        advance(20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(allLoaded());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].index.dump());
+        const auto& item = bar->appItemList[i];
+        EXPECT_EQ(item->index, cases[i].want);
+        EXPECT_EQ(item->x(), (static_cast<double>(cases[i].want) - 1) * 70);
+        EXPECT_NE(item->parent(), nullptr);
+    }
+}
+
+// Ids go unencoded into the logo and store addresses: an id holding a character that no package
+// id can hold is left off the bar with one line; the others are used as they are.
+TEST_F(HostileTest, PromotionIdsThatNoPackageIdCanBeAreLeftOffTheBar) {
+    struct Case {
+        Json id;
+        bool used;
+    };
+    const std::vector<Case> cases = {
+        {"air.test.good_one", true},
+        {"air.test&referrer=x", false},
+        {"air.test#cut", false},
+        {"air test", false},
+        {"air.test.caf\u00e9", false},
+        {"air.test/../x", false},
+        {123456789, true},  // an App Store id
+        {"air.test.Good2", true},
+    };
+    model::BuildConfig::set("promotion.base_url", server->base());
+    model::GameURLs::PLAY_APP_ID = "air.test.ids";
+    Json apps = Json::array();
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        apps.push_back({{"index", i + 1}, {"id", cases[i].id}, {"name_en", "n" + std::to_string(i)}});
+    server->put("android/promotion/air.test.ids.json", Json{{"apps", apps}}.dump());
+    auto bar = std::make_shared<model::PromotionUtil_IOS>();
+    bar->initialize();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until && !bar->loadJsonComplete) {
+        advance(20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(bar->loadJsonComplete);
+    std::vector<std::string> used;
+    for (const auto& item : bar->appItemList) used.push_back(item->id);
+    std::vector<std::string> want;
+    int refused = 0;
+    for (const Case& c : cases) {
+        const std::string text = c.id.is_string() ? c.id.get<std::string>() : c.id.dump();
+        if (c.used)
+            want.push_back(text);
+        else
+            ++refused;
+    }
+    EXPECT_EQ(used, want);
+    for (const auto& item : bar->appItemList)
+        EXPECT_EQ(item->logoUrl, server->base() + "logo/" + item->id + "/72.png");
+    EXPECT_EQ(logLinesWith("its id is no package id"), refused);
 }
 
 TEST_F(HostileTest, APromotionLogoThatIsNoPictureIsLeftOutOfTheBar) {

@@ -7,6 +7,7 @@ the file is missing).
   big50.manifest.json       a 50 MiB answer with its length announced
   endless.manifest.json     an answer that never ends (no length, bytes as fast as they go)
   stall.manifest.json       the headers and a few bytes, then nothing for two minutes
+  trickle.manifest.json     the headers, then one byte every 0.2 s for two minutes
 """
 import http.server
 import os
@@ -48,6 +49,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(b'{"ad_enable_all": ')
                 self.wfile.flush()
                 time.sleep(120)
+            elif path.endswith("/trickle.manifest.json"):
+                self.head(4096)
+                for _ in range(600):
+                    self.wfile.write(b" ")
+                    self.wfile.flush()
+                    time.sleep(0.2)
             else:
                 self.serve_file(path)
         except (BrokenPipeError, ConnectionResetError):

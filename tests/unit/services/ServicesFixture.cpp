@@ -43,7 +43,8 @@ std::vector<std::string> listDir(const std::string& dir) {
     if (DIR* d = ::opendir(dir.c_str())) {
         while (dirent* e = ::readdir(d)) {
             std::string n = e->d_name;
-            if (n != "." && n != "..") names.push_back(n);
+            // The folder's lock file is there for as long as a store backend holds the folder.
+            if (n != "." && n != ".." && n != ".lock") names.push_back(n);
         }
         ::closedir(d);
     }

@@ -1,5 +1,10 @@
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 #include "ServicesFixture.h"
 #include "rt/Store.h"
@@ -77,36 +82,139 @@ struct Corrupt {
     const char* what;
     std::optional<std::string> bytes;  // nullopt: no file
     int errorLines;
+    bool keptAside;  // the damaged document is kept under another name
 };
 
-TEST_F(StoreTest, UnreadableDocumentsGiveAnEmptyStore) {
+// Copies of damaged documents of one store, oldest first.
+std::vector<std::string> keptCopies(const std::string& dir, const std::string& name) {
+    std::vector<std::string> out;
+    for (const std::string& n : listDir(dir))
+        if (n.rfind(name + ".json.bad.", 0) == 0) out.push_back(n);
+    return out;
+}
+
+TEST_F(StoreTest, UnreadableDocumentsGiveAnEmptyStoreAndAreKeptAside) {
     const std::vector<Corrupt> cases = {
-        {"missing", std::nullopt, 0},
-        {"empty", "", 1},
-        {"truncated", R"({"saved":true,"labelname":"ma)", 1},
-        {"not JSON", "saved=true", 1},
-        {"binary", "\x01\x02\xff", 1},
-        {"JSON array", "[1,2,3]", 1},
-        {"JSON text", "\"abc\"", 1},
-        {"too deep", "{\"a\":" + std::string(100, '[') + std::string(100, ']') + "}", 1},
+        {"missing", std::nullopt, 0, false},
+        {"empty", "", 1, false},
+        {"truncated", R"({"saved":true,"labelname":"ma)", 1, true},
+        {"not JSON", "saved=true", 1, true},
+        {"binary", "\x01\x02\xff", 1, true},
+        {"JSON array", "[1,2,3]", 1, true},
+        {"JSON text", "\"abc\"", 1, true},
+        {"too deep", "{\"a\":" + std::string(100, '[') + std::string(100, ']') + "}", 1, true},
     };
-    for (const Corrupt& c : cases) {
+    // The game's save and the settings store.
+    for (const std::string name : {"abcd", "Ironhold2_kqm_so"}) {
+        for (const Corrupt& c : cases) {
+            SCOPED_TRACE(name + ": " + c.what);
+            restart();
+            removeTree(dir_);
+            ::mkdir(dir_.c_str(), 0700);
+            rt::clearRecentLog();
+            if (c.bytes) writeFile(file(name), *c.bytes);
+            auto so = SharedObject::getLocal(name);
+            EXPECT_TRUE(so->data().is_object());
+            EXPECT_TRUE(so->data().empty());
+            EXPECT_EQ(logCount("\"" + name + "\""), c.errorLines);
+            std::vector<std::string> kept = keptCopies(dir_, name);
+            ASSERT_EQ(kept.size(), c.keptAside ? 1u : 0u);
+            if (c.keptAside) {
+                EXPECT_EQ(readFile(dir_ + "/" + kept[0]), *c.bytes);
+                EXPECT_EQ(logCount(kept[0]), 1);
+            }
+            // The store still works and replaces the bad document; the copy stays.
+            so->set("saved", true);
+            ASSERT_TRUE(so->flush());
+            EXPECT_EQ(readFile(file(name)), R"({"saved":true})");
+            EXPECT_EQ(keptCopies(dir_, name), kept);
+        }
+    }
+}
+
+// Files that are no store document, in the store's place: refused at once in one line, kept
+// aside, and the store works on.
+TEST_F(StoreTest, SpecialFilesAreRefusedAndKeptAside) {
+    struct Special {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const std::vector<Special> cases = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }},
+        {"folder", [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); }},
+        {"1 GiB file", [](const std::string& p) { ASSERT_EQ(::truncate((writeFile(p, "{"), p).c_str(), 1L << 30), 0); }},
+        {"one byte over the cap",
+         [](const std::string& p) {
+             writeFile(p, "{\"pad\":\"" + std::string(platform::native::FileStoreBackend::kMaxStoreBytes - 9, 'x') + "\"}");
+         }},
+    };
+    for (const Special& c : cases) {
         SCOPED_TRACE(c.what);
         restart();
+        removeTree(dir_);
+        ::mkdir(dir_.c_str(), 0700);
+        c.make(file("abcd"));
         rt::clearRecentLog();
-        if (c.bytes)
-            writeFile(file("abcd"), *c.bytes);
-        else
-            ::unlink(file("abcd").c_str());
         auto so = SharedObject::getLocal("abcd");
-        EXPECT_TRUE(so->data().is_object());
         EXPECT_TRUE(so->data().empty());
-        EXPECT_EQ(logCount("\"abcd\""), c.errorLines);
-        // The store still works and replaces the bad document.
+        EXPECT_EQ(logCount("abcd"), 1);
+        EXPECT_EQ(keptCopies(dir_, "abcd").size(), 1u);
         so->set("saved", true);
         ASSERT_TRUE(so->flush());
         EXPECT_EQ(readFile(file("abcd")), R"({"saved":true})");
     }
+    // A document right at the cap is still read.
+    restart();
+    writeFile(file("abcd"), "{\"pad\":\"" + std::string(platform::native::FileStoreBackend::kMaxStoreBytes - 10, 'x') + "\"}");
+    EXPECT_EQ(SharedObject::getLocal("abcd")->get("pad").get<std::string>().size(),
+              static_cast<std::size_t>(platform::native::FileStoreBackend::kMaxStoreBytes - 10));
+}
+
+int syncFailsWith = 0;
+int failingSync(int) {
+    errno = syncFailsWith;
+    return -1;
+}
+
+// A file system that cannot sync: the stores are written without it, said once; any other sync
+// failure is a failed write.
+TEST(FileStoreSyncTest, WithoutSyncStoresAreWrittenAndItIsSaidOnce) {
+    struct Case {
+        int err;
+        bool written;
+    };
+    for (const Case c : {Case{EINVAL, true}, Case{ENOTSUP, true}, Case{EIO, false}, Case{ENOSPC, false}}) {
+        SCOPED_TRACE(std::strerror(c.err));
+        std::string dir = makeTempDir();
+        syncFailsWith = c.err;
+        rt::clearRecentLog();
+        {
+            platform::native::FileStoreBackend stores(dir, failingSync);
+            for (int i = 0; i < 3; ++i) {
+                const std::string text = "{\"n\":" + std::to_string(i) + "}";
+                EXPECT_EQ(stores.write("abcd", text), c.written);
+                EXPECT_EQ(readFile(dir + "/abcd.json"), c.written ? text : "");
+            }
+            EXPECT_EQ(logCount(dir), 1);
+            EXPECT_EQ(listDir(dir), c.written ? std::vector<std::string>{"abcd.json"} : std::vector<std::string>{});
+        }
+        removeTree(dir);
+    }
+}
+
+TEST_F(StoreTest, OnlyTheNewestDamagedCopiesAreKept) {
+    for (int i = 0; i < 5; ++i) {
+        restart();
+        writeFile(file("abcd"), "damaged " + std::to_string(i));
+        SharedObject::getLocal("abcd")->set("n", i);
+        rt::Runtime::get().tick(1);
+    }
+    std::vector<std::string> kept = keptCopies(dir_, "abcd");
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(readFile(dir_ + "/" + kept[0]), "damaged 2");
+    EXPECT_EQ(readFile(dir_ + "/" + kept[2]), "damaged 4");
+    EXPECT_EQ(readFile(file("abcd")), R"({"n":4})");
 }
 
 TEST_F(StoreTest, RefusedNamesLiveInMemoryOnly) {
