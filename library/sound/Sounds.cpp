@@ -16,7 +16,7 @@
 namespace library {
 
 namespace {
-constexpr int kRate = 22050;
+constexpr int kRate = rt::kSoundRate;
 constexpr double kPi = 3.14159265358979;
 constexpr int kTable = 4096;
 
@@ -77,7 +77,8 @@ struct Mix {
     std::shared_ptr<rt::PcmBuffer> pcm(double gain) const {
         auto buf = std::make_shared<rt::PcmBuffer>();
         buf->sampleRate = kRate;
-        buf->channels = 2;
+        static_assert(rt::kSoundChannels == 2, "the samples are written as left-right pairs");
+        buf->channels = rt::kSoundChannels;
         buf->samples.resize(s.size() * 2);
         for (size_t i = 0; i < s.size(); ++i) {
             // A soft limit (a rational curve close to tanh, much cheaper).

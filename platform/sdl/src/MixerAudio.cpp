@@ -27,7 +27,7 @@ double clamp01(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0
 
 struct MixerAudio::Impl {
     bool open = false;
-    int freq = 44100, channels = 2;
+    int freq = rt::kSoundRate, channels = rt::kSoundChannels;
     Uint16 format = AUDIO_S16SYS;
     double master = 1;
     int nextId = 1;
@@ -102,7 +102,8 @@ MixerAudio::MixerAudio() : impl_(std::make_unique<Impl>()) {
         rt::logLine(std::string("audio: no audio device (") + SDL_GetError() + "); the game runs silently");
         return;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // At the sounds' own rate and channels, the mixer plays their samples as they are.
+    if (Mix_OpenAudio(rt::kSoundRate, AUDIO_S16SYS, rt::kSoundChannels, 512) != 0) {
         rt::logLine(std::string("audio: cannot open the audio device (") + Mix_GetError() +
                     "); the game runs silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -30,6 +33,12 @@ using namespace platform::sdl;
 
 int main(int argc, char** argv) {
     double start = realMs();
+#ifdef __GLIBC__
+    // Whole-window pictures (8 MB at 1920x1080) get mappings of their own and go back to the
+    // system when freed. glibc's default raises this threshold after the first large block is
+    // freed, and every later one then stays in the heap for the rest of the run.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     DesktopOptions opts;
     std::string error;
     if (!parseOptions(std::vector<std::string>(argv + 1, argv + argc), opts, error)) {

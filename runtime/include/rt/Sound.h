@@ -10,6 +10,11 @@
 
 namespace rt {
 
+// The rate and channel count the system's sounds are made at; backends open their output at it,
+// so that no sound needs converting (a converted copy of the 32 s music cost 22 MB at 44.1 kHz).
+inline constexpr int kSoundRate = 22050;
+inline constexpr int kSoundChannels = 2;
+
 struct PcmBuffer {
     int sampleRate = 44100;
     int channels = 2;
