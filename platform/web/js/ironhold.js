@@ -213,6 +213,7 @@ mergeInto(LibraryManager.library, {
       var f = IHW.fetches[id];
       if (!f) return;
       if (f.timer) clearTimeout(f.timer);
+      if (f.total) clearTimeout(f.total);
       delete IHW.fetches[id];
       var len = bytes ? bytes.length : 0, p = 0, e = 0;
       if (len) { p = _malloc(len); HEAPU8.set(bytes, p); }
@@ -311,9 +312,11 @@ mergeInto(LibraryManager.library, {
   },
 
   ihw_fetch__deps: ['$IHW', 'malloc', 'free'],
-  ihw_fetch: function (id, urlPtr, maxBytes, connectMs, stallMs) {
-    var url = UTF8ToString(urlPtr), ctl = new AbortController(), f = { ctl: ctl, timer: 0, why: '' };
+  ihw_fetch: function (id, urlPtr, maxBytes, connectMs, stallMs, totalMs) {
+    var url = UTF8ToString(urlPtr), ctl = new AbortController(), f = { ctl: ctl, timer: 0, total: 0, why: '' };
     IHW.fetches[id] = f;
+    // A trickle passes the stall check: the whole download also ends after totalMs.
+    f.total = setTimeout(function () { f.why = 'not finished after ' + totalMs + ' ms'; ctl.abort(); }, totalMs);
     function arm(ms, why) {
       if (f.timer) clearTimeout(f.timer);
       f.timer = setTimeout(function () { f.why = why; ctl.abort(); }, ms);
@@ -357,6 +360,7 @@ mergeInto(LibraryManager.library, {
     var f = IHW.fetches[id];
     if (!f) return;
     if (f.timer) clearTimeout(f.timer);
+    if (f.total) clearTimeout(f.total);
     delete IHW.fetches[id];
     f.ctl.abort();
   },

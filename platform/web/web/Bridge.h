@@ -32,7 +32,7 @@ int ihw_store_remove(const char* key);
 char* ihw_store_keys(const char* prefix);
 
 // fetch: answers arrive through ihw_http_done.
-void ihw_fetch(int id, const char* url, double maxBytes, double connectMs, double stallMs);
+void ihw_fetch(int id, const char* url, double maxBytes, double connectMs, double stallMs, double totalMs);
 void ihw_fetch_cancel(int id);
 
 // Web Audio.
