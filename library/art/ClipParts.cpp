@@ -149,35 +149,45 @@ void dropSpot(rt::Canvas& c, const ClipFrame& f) {
 // with what it hides tucked behind it out of sight.
 void tornCorner(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
+    // The torn edge runs ragged along the top and the left; the flap stands a little off the
+    // wall, so it throws a shadow onto the poster.
     auto flap = [&] {
         c.beginPath();
-        c.moveTo(r.x + 8, r.y + 4);
-        c.lineTo(r.x + 30, r.y);
-        c.lineTo(r.right(), r.y);
+        c.moveTo(r.x + 12, r.y + 1);
+        const double top[] = {22, 3, 30, 1, 38, 3, 47, 0, 55, 2};
+        for (int i = 0; i < 10; i += 2) c.lineTo(r.x + top[i], r.y + top[i + 1]);
+        c.lineTo(r.right(), r.y + 2);
         c.lineTo(r.right(), r.bottom());
-        c.lineTo(r.x, r.bottom());
-        c.lineTo(r.x, r.y + 26);
-        c.lineTo(r.x + 4, r.y + 14);
+        c.lineTo(r.x + 2, r.bottom());
+        const double left[] = {3, 54, 0, 46, 3, 37, 1, 28, 3, 19};
+        for (int i = 0; i < 10; i += 2) c.lineTo(r.x + left[i], r.y + left[i + 1]);
+        c.lineTo(r.x + 1, r.y + 10);
         c.closePath();
     };
     flap();
-    c.setFill(vertical(r.y, r.bottom(), 0xded5bd, 0xc3b796));
+    c.setFill(vertical(r.y, r.bottom(), 0xd7cdb2, 0xbfb293));
     c.fill();
-    // The poster's darker lower band runs on over the corner.
-    fillRect(c, {r.x, r.y, r.width - 16, r.height - 10}, col(0x000000, 0.12));
     flap();
-    c.setStroke(col(0x000000, 0.35));
-    c.setLineWidth(1.5);
+    c.setStroke(col(0x000000, 0.55));
+    c.setLineWidth(2);
     c.stroke();
-    // The corner curls away from the wall: a fold and its shadow.
+    // The shadow the raised edge throws inside it, and the corner curling up off the wall.
+    line(c, r.x + 8, r.y + 8, r.right() - 6, r.y + 8, col(0x000000, 0.25), 4);
+    line(c, r.x + 8, r.y + 8, r.x + 8, r.bottom() - 4, col(0x000000, 0.25), 4);
     c.beginPath();
-    c.moveTo(r.right() - 26, r.bottom());
-    c.lineTo(r.right(), r.bottom() - 26);
-    c.lineTo(r.right() - 8, r.bottom() - 8);
+    c.moveTo(r.right() - 34, r.bottom());
+    c.lineTo(r.right(), r.bottom() - 34);
+    c.lineTo(r.right() - 10, r.bottom() - 10);
     c.closePath();
-    c.setFill(vertical(r.bottom() - 26, r.bottom(), 0xf4eedc, 0xb3a785));
+    c.setFill(col(0x000000, 0.35));
     c.fill();
-    line(c, r.x + 6, r.y + 6, r.x + 30, r.y + 2, col(0x000000, 0.5), 2);
+    c.beginPath();
+    c.moveTo(r.right() - 34, r.bottom() - 2);
+    c.lineTo(r.right() - 2, r.bottom() - 34);
+    c.lineTo(r.right() - 20, r.bottom() - 20);
+    c.closePath();
+    c.setFill(vertical(r.bottom() - 34, r.bottom(), 0xfaf4e2, 0xcfc3a2));
+    c.fill();
 }
 
 // What goes round a taken object and comes away with it: a rag on the wrench, a string on the
@@ -235,10 +245,14 @@ void backdrop(rt::Canvas& c, const ClipFrame& f) {
 void sceneItem(rt::Canvas& c, const ClipFrame& f, int item) {
     const rt::Rect& r = f.box;
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
-    fillCircle(c, cx, cy, r.width * 0.55, radial(cx, cy, r.width * 0.55, col(pal::kWarm, 0.35), col(pal::kWarm, 0)));
+    // A warm glow that marks the object as one to take, over the whole of its spot.
+    rt::Gradient glow = radial(cx, cy, r.width * 0.55, col(pal::kWarm, 0.38), col(pal::kWarm, 0));
+    glow.stops.insert(glow.stops.begin() + 1, rt::Gradient::Stop{0.7, col(pal::kWarm, 0.2)});
+    fillCircle(c, cx, cy, r.width * 0.55, glow);
     c.save();
     c.translate(cx, cy);
-    double s = item == 12 ? 1.5 : 1.1;  // the chair's picture is narrow: larger to be seen
+    // The chair's and the bottle's pictures are narrow: larger, to be seen and to fill their spot.
+    double s = item == 12 ? 1.5 : item == 19 ? 1.4 : 1.1;
     c.scale(s, s);
     items::drawItem(c, item);
     c.restore();

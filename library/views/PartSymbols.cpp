@@ -54,7 +54,7 @@ void registerPartSymbols() {
         {kBackdrop, 2, {}, {0, 0, 100, 60}, "", Look::Picture},
     };
     // Companion pictures lie over their object and let its taps through: one tap takes both.
-    for (auto [sym, size, cap] : {std::tuple{kCompanion, 64.0, "torn corner"}, std::tuple{kTie, 54.0, "tie"}}) {
+    for (auto [sym, size, cap] : {std::tuple{kCompanion, 68.0, "torn corner"}, std::tuple{kTie, 54.0, "tie"}}) {
         ClipRow row{sym, 1, {}, {0, 0, size, size}, cap, Look::Picture};
         row.hit = [](int, rt::Point) { return false; };
         parts.push_back(row);

@@ -19,7 +19,7 @@ void registerPickupSymbols() {
     }
     // The poster: plate 2 tucked behind its loose lower corner, which comes away with it.
     ClipRow poster{"jhi_91", 1, {}, {0, 0, 220, 280}, "poster", Look::Box};
-    poster.parts = {{"oc", itemSymbol(2), 1, 1, 160, 220}, {"C", kCompanion, 1, 1, 156, 216}};
+    poster.parts = {{"oc", itemSymbol(2), 1, 1, 159, 219}, {"C", kCompanion, 1, 1, 152, 212}};
     clips.push_back(poster);
 
     const std::pair<const char*, const char*> mirrors[] = {

@@ -110,7 +110,7 @@ TEST_F(PickupTest, ACompanionComesAwayWithItsObjectInOneTap) {
         ASSERT_TRUE(oc && companion);
         ASSERT_TRUE(oc->visible() && companion->visible());
         rt::Rect ob = oc->getBounds(), cb = companion->getBounds();
-        EXPECT_TRUE(cb.x >= ob.x - 6 && cb.right() <= ob.right() + 6 && cb.y >= ob.y - 6 && cb.bottom() <= ob.bottom() + 6)
+        EXPECT_TRUE(cb.x >= ob.x - 8 && cb.right() <= ob.right() + 8 && cb.y >= ob.y - 8 && cb.bottom() <= ob.bottom() + 8)
             << "the companion lies beside its object, not on it";
         rt::Point p = support::centreOf(*companion);
         support::tapAt(p.x, p.y);

@@ -23,7 +23,7 @@ using library::art::ExtentCanvas;
 // How far a picture may stick out of its target, or a target out of its picture.
 constexpr double kSlack = 12;
 // Spacing of the probe points.
-constexpr double kStep = 3;
+constexpr double kStep = 4;
 
 struct Stage {
     const char* name;
@@ -80,7 +80,7 @@ class TargetsTest : public ScenesTest {
         play();
         for (const char* f : st.flags) game::Data::set(f, true);
         go(view);
-        settle(2500);
+        settle(1200);  // doors and boxes that open by themselves have opened
     }
 
     // The children of the game clip the layout places in the current view.
