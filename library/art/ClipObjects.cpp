@@ -95,8 +95,9 @@ void door(rt::Canvas& c, const ClipFrame& f) {
         // Open: lamplight falls through the doorway from the corridor, the way on.
         Piece p(c, "zoom75");
         rt::Rect way{r.x + 60, r.y + 60, 180, 300};
-        fillRect(c, way, vertical(way.y, way.bottom(), 0xf2b84b, 0xc9822e));
-        fillRect(c, way, col(0x000000, 0.78));
+        rt::Gradient wash = vertical(way.y, way.bottom(), 0, 0);
+        wash.stops = {{0, col(pal::kWarm, 0.16)}, {1, col(pal::kWarm, 0.3)}};
+        fillRect(c, way, wash);
         for (int k = 0; k < 2; ++k) {
             double cy = way.bottom() - 50 - k * 26;
             c.beginPath();
@@ -109,7 +110,6 @@ void door(rt::Canvas& c, const ClipFrame& f) {
             c.setLineJoin(rt::LineJoin::Round);
             c.stroke();
         }
-        strokeRound(c, way, 4, col(0x000000, 0.7), 3);
     }
 }
 

@@ -5,6 +5,7 @@
 // what is drawn is recorded from the art itself through an extent-recording canvas. An object
 // that nothing can reach is hidden and must not show either.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -25,7 +26,7 @@ constexpr double kSlack = 12;
 // Spacing of the probe points.
 constexpr double kStep = 4;
 
-struct Stage {
+struct Progress {
     const char* name;
     std::vector<const char*> flags;
 };
@@ -33,8 +34,8 @@ struct Stage {
 // The stages of the game a view is checked in: a new game; the first steps taken (targets that
 // wait for an earlier step, a mover half way); everything opened, with every object offered.
 // Flags that send the player on to another view as it is entered are left out.
-const std::vector<Stage>& stages() {
-    static const std::vector<Stage> s = {
+const std::vector<Progress>& stages() {
+    static const std::vector<Progress> s = {
         {"new game", {}},
         {"first steps", {"i11_Hit", "i17_Hit", "M1_Move", "i15_Hit", "i22_Hit"}},
         {"all open",
@@ -76,7 +77,7 @@ double sticksOut(const rt::Rect& a, const rt::Rect& b) {
 
 class TargetsTest : public ScenesTest {
   protected:
-    void enter(const Stage& st, const std::string& view) {
+    void enter(const Progress& st, const std::string& view) {
         play();
         for (const char* f : st.flags) game::Data::set(f, true);
         go(view);
@@ -156,7 +157,7 @@ class TargetsTest : public ScenesTest {
 };
 
 TEST_F(TargetsTest, EveryTargetCoversItsPictureAndNoMore) {
-    for (const Stage& st : stages()) {
+    for (const Progress& st : stages()) {
         for (const std::string& view : layoutViews()) {
             enter(st, view);
             if (label() != view) continue;  // a view that sends the player on at this stage
