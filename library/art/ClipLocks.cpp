@@ -5,6 +5,7 @@
 #include "library/art/Clips.h"
 #include "library/art/Kit.h"
 #include "library/art/Views.h"
+#include "library/items/ItemArt.h"
 
 namespace library::art {
 
@@ -89,6 +90,8 @@ void twelveSwitches(rt::Canvas& c, const ClipFrame& f) {
     fillCircle(c, lx, ly, 10, solved ? col(0x6fe07a) : col(0x1d2a1f));
     strokeRound(c, {lx - 10, ly - 10, 20, 20}, 10, col(0x000000, 0.7), 2);
     text(c, "\u26a1", r.x + 40, r.y + 22, 30, f.frame >= 2 ? pal::kWarm : 0x555a60, Align::Center, true);
+    // The fuse box's own panel: its socket, where the cover showed it empty, now holds the fuse.
+    if (f.self.symbolName() == "Symbol100copy_302" && f.frame >= 2) fuseSlot(c, {r.x + 200, r.y + 14, 160, 76}, true);
 }
 
 // A knob lock: four knobs numbered I to IV, and a lamp that turns green when it opens.
@@ -126,6 +129,30 @@ void panelPlate(rt::Canvas& c, const ClipFrame& f) {
     text(c, "1 \u2192 2 \u2192 3 \u2192 \u2026 \u2192 24", r.x + r.width / 2, r.y + 8, 20, pal::kInk, Align::Center, true);
 }
 }  // namespace
+
+void fuseSlot(rt::Canvas& c, const rt::Rect& r, bool withFuse) {
+    fillRound(c, r, 8, col(0x0d0e10));
+    strokeRound(c, r, 8, col(pal::kWarm, withFuse ? 0.35 : 0.8), 2.5);
+    text(c, "FUSE", r.x + r.width / 2, r.y + 4, 13, withFuse ? 0x8a9097 : pal::kWarm, Align::Center, true);
+    double cy = r.y + r.height / 2 + 8;
+    for (double x : {r.x + 26, r.right() - 34}) fillRect(c, {x, cy - 18, 8, 36}, vertical(cy - 18, cy + 18, 0xd0a84e, 0x8a6a24));
+    if (!withFuse) {
+        // Empty: the outline of what belongs between the clips.
+        c.beginPath();
+        c.rect(r.x + 40, cy - 10, r.width - 80, 20);
+        c.setStroke(col(pal::kChalk, 0.5));
+        c.setLineWidth(1.5);
+        c.setLineDash({5, 4});
+        c.stroke();
+        c.setLineDash({});
+        return;
+    }
+    c.save();
+    c.translate(r.x + r.width / 2, cy);
+    c.scale(1.9, 1.9);
+    items::drawItem(c, 22);
+    c.restore();
+}
 
 void addLockPainters(const PainterTable& add) {
     add("Symbol2copy10_84", [](rt::Canvas& c, const ClipFrame& f) { dialLock(c, f, Body::Steel, 8, none); });

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "library/art/Clips.h"
+#include "library/art/Extent.h"
 #include "library/art/Kit.h"
 #include "library/art/Views.h"
 #include "library/art/Words.h"
 #include "library/items/ItemArt.h"
 #include "library/views/Hints.h"
+#include "library/views/Shapes.h"
 
 namespace library::art {
 
@@ -89,6 +91,26 @@ void door(rt::Canvas& c, const ClipFrame& f) {
     c.ellipse(d.x + d.width * 0.7, d.y + 150, d.width * 0.12, 18);
     c.fill();
     fillRect(c, {d.x, d.y, 6, d.height}, col(0x000000, 0.45));
+    if (f.frame == f.frames) {
+        // Open: lamplight falls through the doorway from the corridor, the way on.
+        Piece p(c, "zoom75");
+        rt::Rect way{r.x + 60, r.y + 60, 180, 300};
+        rt::Gradient wash = vertical(way.y, way.bottom(), 0, 0);
+        wash.stops = {{0, col(pal::kWarm, 0.16)}, {1, col(pal::kWarm, 0.3)}};
+        fillRect(c, way, wash);
+        for (int k = 0; k < 2; ++k) {
+            double cy = way.bottom() - 50 - k * 26;
+            c.beginPath();
+            c.moveTo(way.x + 60, cy + 12);
+            c.lineTo(way.x + 90, cy - 8);
+            c.lineTo(way.x + 120, cy + 12);
+            c.setStroke(col(pal::kWarm, 0.9 - 0.3 * k));
+            c.setLineWidth(7);
+            c.setLineCap(rt::LineCap::Round);
+            c.setLineJoin(rt::LineJoin::Round);
+            c.stroke();
+        }
+    }
 }
 
 void gate(rt::Canvas& c, const ClipFrame& f) {
@@ -111,7 +133,8 @@ void gate(rt::Canvas& c, const ClipFrame& f) {
     c.restore();
     strokeRound(c, arch, 40, col(0x000000, 0.7), 8);
     if (f.frame >= 19) {
-        // The way out, under the raised gate.
+        // The way out, under the raised gate: the exit `mc`.
+        Piece p(c, "mc");
         double cx = r.x + 170, cy = r.y + 280;
         for (int k = 0; k < 2; ++k) {
             c.beginPath();
@@ -164,9 +187,12 @@ void grate(rt::Canvas& c, const ClipFrame& f) {
     // The hole under the grate: the crawlspace.
     fillRound(c, r, 10, col(0x030304));
     // The way down into the crawlspace: a stone rim and the rungs of a ladder.
-    strokeRound(c, {r.x + 110, r.y + 60, 200, 160}, 20, col(pal::kStoneLight), 8);
+    {
+        Piece p(c, "zoom85");
+        strokeRound(c, {r.x + 110, r.y + 60, 200, 160}, 20, col(pal::kStoneLight), 8);
     fillRound(c, {r.x + 114, r.y + 64, 192, 152}, 18, radial(r.x + 210, r.y + 140, 140, col(0x2a2f36), col(0x030304)));
-    for (int k = 0; k < 4; ++k) fillRect(c, {r.x + 170, r.y + 86 + k * 34, 80, 7}, col(pal::kRust, 0.9));
+        for (int k = 0; k < 4; ++k) fillRect(c, {r.x + 170, r.y + 86 + k * 34, 80, 7}, col(pal::kRust, 0.9));
+    }
     double open = ease(f.t(1, f.frames));
     // The grate slides off to the right, out of sight.
     rt::Rect g{r.x + 20 + open * (r.width + 10), r.y + 20, r.width - 40, r.height - 40};
@@ -182,6 +208,7 @@ void grate(rt::Canvas& c, const ClipFrame& f) {
     c.restore();
     if (f.frame == f.frames) {
         // The side way back to the door wall.
+        Piece p(c, "main2");
         c.beginPath();
         c.moveTo(r.x + 340, r.y + 90);
         c.lineTo(r.x + 410, r.y + 140);
@@ -350,7 +377,8 @@ void cornerPicture(rt::Canvas& c, const ClipFrame& f) {
 void mattress(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     double lift = f.t(1, f.frames);
-    // The slats under the corner, and the corner folding back.
+    // The slats under the corner, and the corner folding back; all of it answers as `mc`.
+    Piece p(c, "mc");
     fillRect(c, r, col(0x000000, 0.5));
     for (double x = r.x + 10; x < r.right(); x += 30) fillRect(c, {x, r.y + 10, 16, r.height - 20}, vertical(0, 1, pal::kWood, pal::kWoodDark));
     double h = r.height * (1 - 0.75 * lift);
@@ -360,24 +388,25 @@ void mattress(rt::Canvas& c, const ClipFrame& f) {
 
 void bricks(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    brickWall(c, r, 30, 64);
-    fillRect(c, r, radial(r.x + r.width / 2, r.y + r.height / 2, r.width * 0.7, col(0x000000, 0), col(0x000000, 0.5)));
-    // The two loose bricks: the left comes out first, then the right.
-    for (int i = 0; i < 2; ++i) {
-        rt::Rect b{r.x + 20 + i * 130, r.y + 70, 90, 60};
-        bool out = f.frame >= 2 + i;
-        if (out) {
-            fillRect(c, b, col(0x050506));
-        } else {
-            shadow(c, b, 2, 6, 3, 0.6);
-            fillRound(c, b, 3, vertical(b.y, b.bottom(), 0x9a5e48, pal::kBrickDark));
-            strokeRound(c, b, 3, col(pal::kWarm, 0.35), 1.5);
-        }
-    }
+    // Only the loose pieces still in the wall: the wall around them and the holes they leave
+    // are the close-up's own. The brick comes out first, then the block.
+    auto piece = [&](const rt::Rect& local, const char* name, int seed) {
+        rt::Rect b{r.x + local.x, r.y + local.y, local.width, local.height};
+        Piece p(c, name);
+        fillRect(c, b, col(pal::kMortar));
+        brickWall(c, b, 30, 64);
+        rust(c, b, seed, 0.3);
+        // A crack of light around a piece that sits loose.
+        strokeRound(c, b, 3, col(0x000000, 0.85), 4);
+        strokeRound(c, {b.x + 3, b.y + 3, b.width - 6, b.height - 6}, 2, col(pal::kWarm, 0.4), 1.5);
+    };
+    if (f.frame < 2) piece(views::kLooseBrick, "mc", 41);
+    if (f.frame < 3) piece(views::kLooseBlock, "mc1", 43);
 }
 
 void lever(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
+    Piece p(c, "mc");  // the whole lever, handle and shaft, answers a tap
     ironPlate(c, {r.x + 40, r.y + 10, 80, r.height - 20}, 8, true);
     fillRound(c, {r.x + 72, r.y + 40, 16, r.height - 80}, 6, col(0x050506));
     bool down = f.frame >= 2;
@@ -434,7 +463,8 @@ void fuseSocket(rt::Canvas& c, const ClipFrame& f) {
 
 void matchBox(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    double slide = ease(f.t(1, f.frames)) * 44;
+    Piece p(c, "mc");
+    double slide = ease(f.t(1, f.frames)) * 12;
     rt::Rect drawer{r.x + 6 + slide, r.y + 18, 78, 48};
     fillRect(c, drawer, vertical(drawer.y, drawer.bottom(), 0xd8c9a0, 0xa08c5e));
     for (int i = 0; i < 5 && slide > 10; ++i) fillCircle(c, drawer.x + 10 + i * 6, drawer.y + 10 + (i % 2) * 6, 3, col(0xc0392b));
@@ -453,7 +483,7 @@ void chairSpot(rt::Canvas& c, const ClipFrame& f) {
         c.setFill(col(0x000000, 0.3));
         c.fill();
         // A chalked outline of a chair: something to stand on would reach the shelf.
-        double x = r.x + 40, y = r.y + 40, w = r.width - 80, h = r.height - 60;
+        double x = r.x + 30, y = r.y + 12, w = r.width - 60, h = r.height - 34;
         c.beginPath();
         c.moveTo(x, y);
         c.lineTo(x, y + h);
@@ -482,13 +512,24 @@ void chairSpot(rt::Canvas& c, const ClipFrame& f) {
 
 void bottleMouth(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    // The neck of the bottle, and water pouring onto the cloth below it.
-    fillRound(c, {r.x + 80, r.y + 10, 60, 70}, 12, vertical(r.y, r.y + 80, 0x9fd3f0, 0x4b87a8));
-    fillRound(c, {r.x + 88, r.y, 44, 20}, 5, col(0x2e86c1));
+    // The neck of the bottle rising from its shoulder, and water pouring onto the cloth.
+    double x0 = r.x - 50;  // the art is laid out from the clip's origin
+    c.beginPath();
+    c.moveTo(r.x, r.bottom());
+    c.quadraticCurveTo(r.x, r.y + 150, x0 + 80, r.y + 130);
+    c.lineTo(x0 + 80, r.y + 10);
+    c.lineTo(x0 + 140, r.y + 10);
+    c.lineTo(x0 + 140, r.y + 130);
+    c.quadraticCurveTo(r.right(), r.y + 150, r.right(), r.bottom());
+    c.closePath();
+    c.setFill(vertical(r.y, r.bottom(), 0x9fd3f0, 0x4b87a8));
+    c.fill();
+    fillRect(c, {x0 + 92, r.y + 20, 8, 120}, col(0xffffff, 0.25));
+    fillRound(c, {x0 + 88, r.y, 44, 20}, 5, col(0x2e86c1));
     double t = f.t(1, f.frames);
     if (t > 0 && t < 1) {
-        fillRect(c, {r.x + 104, r.y + 80, 12, 100 * t}, vertical(r.y + 80, r.y + 180, 0x9ec3d8, 0x4aa3df));
-        for (int i = 0; i < 4; ++i) fillCircle(c, r.x + 96 + i * 9, r.y + 100 + std::fmod(f.frame * 13.0 + i * 30, 80), 3, col(0x9ec3d8, 0.8));
+        fillRect(c, {x0 + 104, r.y + 80, 12, 100 * t}, vertical(r.y + 80, r.y + 180, 0x9ec3d8, 0x4aa3df));
+        for (int i = 0; i < 4; ++i) fillCircle(c, x0 + 96 + i * 9, r.y + 100 + std::fmod(f.frame * 13.0 + i * 30, 80), 3, col(0x9ec3d8, 0.8));
     }
 }
 }  // namespace
@@ -530,7 +571,20 @@ void addObjectPainters(const PainterTable& add) {
     add("SA_104", [](rt::Canvas& c, const ClipFrame& f) { lidBox(c, f, false, true); });
     add("jhi_91", [](rt::Canvas& c, const ClipFrame& f) {
         // The poster: a faded picture of the open sea, torn at its lower corner.
+        // The loose corner (its companion `C`, part of plate 2's pickup) covers the lower right;
+        // once it is taken the poster shows the torn edge and the wall behind.
         const rt::Rect& r = f.box;
+        c.save();
+        c.beginPath();
+        c.moveTo(r.x, r.y);
+        c.lineTo(r.right(), r.y);
+        c.lineTo(r.right(), r.bottom() - 58);
+        c.lineTo(r.right() - 22, r.bottom() - 40);
+        c.lineTo(r.right() - 34, r.bottom() - 22);
+        c.lineTo(r.right() - 58, r.bottom());
+        c.lineTo(r.x, r.bottom());
+        c.closePath();
+        c.clip();
         paper(c, r, 0);
         fillRect(c, {r.x + 16, r.y + 16, r.width - 32, 150}, vertical(r.y + 16, r.y + 166, 0x3b5874, 0x1e2d3d));
         fillCircle(c, r.right() - 60, r.y + 56, 18, col(0xe8e0c8));
@@ -543,6 +597,7 @@ void addObjectPainters(const PainterTable& add) {
         c.fill();
         text(c, "FREEDOM", r.x + r.width / 2, r.y + 170, 20, pal::kInk, Align::Center, true);
         fillRect(c, {r.x + 16, r.bottom() - 100, r.width - 32, 90}, col(0x000000, 0.15));
+        c.restore();
     });
 }
 

@@ -133,30 +133,80 @@ void dropSpot(rt::Canvas& c, const ClipFrame& f) {
         ironPlate(c, r, 6, false);
         keyhole(c, r.x + r.width / 2, r.y + r.height / 2 - 10, 8);
     } else {
-        // The candle holder of the dark corner.
+        // The candle holder of the dark corner: a dish, a stem and an empty cup on top.
+        double cx = r.x + r.width / 2;
         c.beginPath();
-        c.ellipse(r.x + r.width / 2, r.bottom() - 14, r.width / 2 - 6, 10);
+        c.ellipse(cx, r.bottom() - 14, r.width / 2 - 6, 10);
         c.setFill(vertical(r.bottom() - 24, r.bottom(), 0xb58a3e, 0x5e4420));
         c.fill();
-        fillRect(c, {r.x + r.width / 2 - 10, r.bottom() - 34, 20, 18}, vertical(r.bottom() - 34, r.bottom() - 16, 0xb58a3e, 0x6e5026));
+        fillRect(c, {cx - 5, r.y + 18, 10, r.height - 36}, vertical(r.y + 18, r.bottom() - 18, 0xb58a3e, 0x6e5026));
+        fillRound(c, {cx - 18, r.y + 6, 36, 16}, 5, vertical(r.y + 6, r.y + 22, 0xd0a84e, 0x6e5026));
+        fillRound(c, {cx - 10, r.y + 8, 20, 6}, 3, col(0x1a1208));
     }
 }
 
+// The poster's loose lower corner: the paper of the poster, lifting a little at its torn edge,
+// with what it hides tucked behind it out of sight.
 void tornCorner(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    c.beginPath();
-    c.moveTo(r.x, r.y + 6);
-    c.lineTo(r.right() - 4, r.y);
-    c.lineTo(r.right() - 10, r.y + 12);
-    c.lineTo(r.right(), r.y + 22);
-    c.lineTo(r.x + 20, r.bottom());
-    c.lineTo(r.x + 6, r.bottom() - 12);
-    c.closePath();
-    c.setFill(vertical(r.y, r.bottom(), pal::kPaper, 0xc7bb9c));
+    // The torn edge runs ragged along the top and the left; the flap stands a little off the
+    // wall, so it throws a shadow onto the poster.
+    auto flap = [&] {
+        c.beginPath();
+        c.moveTo(r.x + 12, r.y + 1);
+        const double top[] = {22, 3, 30, 1, 38, 3, 47, 0, 55, 2};
+        for (int i = 0; i < 10; i += 2) c.lineTo(r.x + top[i], r.y + top[i + 1]);
+        c.lineTo(r.right(), r.y + 2);
+        c.lineTo(r.right(), r.bottom());
+        c.lineTo(r.x + 2, r.bottom());
+        const double left[] = {3, 54, 0, 46, 3, 37, 1, 28, 3, 19};
+        for (int i = 0; i < 10; i += 2) c.lineTo(r.x + left[i], r.y + left[i + 1]);
+        c.lineTo(r.x + 1, r.y + 10);
+        c.closePath();
+    };
+    flap();
+    c.setFill(vertical(r.y, r.bottom(), 0xd7cdb2, 0xbfb293));
     c.fill();
-    c.setStroke(col(0x000000, 0.3));
-    c.setLineWidth(1);
+    flap();
+    c.setStroke(col(0x000000, 0.55));
+    c.setLineWidth(2);
     c.stroke();
+    // The shadow the raised edge throws inside it, and the corner curling up off the wall.
+    line(c, r.x + 8, r.y + 8, r.right() - 6, r.y + 8, col(0x000000, 0.25), 4);
+    line(c, r.x + 8, r.y + 8, r.x + 8, r.bottom() - 4, col(0x000000, 0.25), 4);
+    c.beginPath();
+    c.moveTo(r.right() - 34, r.bottom());
+    c.lineTo(r.right(), r.bottom() - 34);
+    c.lineTo(r.right() - 10, r.bottom() - 10);
+    c.closePath();
+    c.setFill(col(0x000000, 0.35));
+    c.fill();
+    c.beginPath();
+    c.moveTo(r.right() - 34, r.bottom() - 2);
+    c.lineTo(r.right() - 2, r.bottom() - 34);
+    c.lineTo(r.right() - 20, r.bottom() - 20);
+    c.closePath();
+    c.setFill(vertical(r.bottom() - 34, r.bottom(), 0xfaf4e2, 0xcfc3a2));
+    c.fill();
+}
+
+// What goes round a taken object and comes away with it: a rag on the wrench, a string on the
+// folded paper. Drawn inside the object's own picture.
+void itemTie(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    if (parentSymbol(f.self) == "SA_104") {
+        c.save();
+        c.translate(cx, cy);
+        c.rotate(-0.6);
+        fillRound(c, {-9, -15, 18, 30}, 4, vertical(-15, 15, 0x9a8f76, 0x5e5644));
+        for (int i = 0; i < 3; ++i) line(c, -9, -8 + i * 8, 9, -6 + i * 8, col(0x3b3528, 0.8), 1.5);
+        c.restore();
+        return;
+    }
+    line(c, cx - 4, r.y + 12, cx + 2, r.bottom() - 12, col(0x8a2a1c), 2.5);
+    line(c, r.x + 12, cy + 2, r.right() - 12, cy - 3, col(0x8a2a1c), 2.5);
+    fillCircle(c, cx, cy, 3.5, col(0x6a1f14));
 }
 
 void panelCover(rt::Canvas& c, const ClipFrame& f) {
@@ -180,6 +230,7 @@ void panelCover(rt::Canvas& c, const ClipFrame& f) {
     }
     c.restore();
     label(c, "\u26a1  0", r.x + 90, r.y + 110, 28, 0xc0453a, Align::Center, true);
+    if (parentSymbol(f.self) == "Symbol100copy_302") fuseSlot(c, {r.x + 200, r.y + 24, 160, 80}, false);
 }
 
 // The light beyond the gate: dim lamplight, or the open night once the way is free.
@@ -194,10 +245,14 @@ void backdrop(rt::Canvas& c, const ClipFrame& f) {
 void sceneItem(rt::Canvas& c, const ClipFrame& f, int item) {
     const rt::Rect& r = f.box;
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
-    fillCircle(c, cx, cy, r.width * 0.55, radial(cx, cy, r.width * 0.55, col(pal::kWarm, 0.35), col(pal::kWarm, 0)));
+    // A warm glow that marks the object as one to take, over the whole of its spot.
+    rt::Gradient glow = radial(cx, cy, r.width * 0.55, col(pal::kWarm, 0.38), col(pal::kWarm, 0));
+    glow.stops.insert(glow.stops.begin() + 1, rt::Gradient::Stop{0.7, col(pal::kWarm, 0.2)});
+    fillCircle(c, cx, cy, r.width * 0.55, glow);
     c.save();
     c.translate(cx, cy);
-    double s = item == 12 ? 1.5 : 1.1;  // the chair's picture is narrow: larger to be seen
+    // The chair's and the bottle's pictures are narrow: larger, to be seen and to fill their spot.
+    double s = item == 12 ? 1.5 : item == 19 ? 1.4 : 1.1;
     c.scale(s, s);
     items::drawItem(c, item);
     c.restore();
@@ -276,6 +331,7 @@ void addPartPainters(const PainterTable& add) {
     add("DropSpot", dropSpot);
     add("MoveSpot", [](rt::Canvas&, const ClipFrame&) {});  // the clip it moves is drawn by its owner
     add("TornCorner", tornCorner);
+    add("ItemTie", itemTie);
     add("PanelCover", panelCover);
     add("Backdrop", backdrop);
     for (int item = 1; item <= items::kItemCount; ++item)

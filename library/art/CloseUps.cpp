@@ -3,9 +3,11 @@
 #include <cmath>
 #include <map>
 
+#include "library/art/Extent.h"
 #include "library/art/Kit.h"
 #include "library/art/Views.h"
 #include "library/views/Hints.h"
+#include "library/views/Shapes.h"
 
 namespace library::art {
 
@@ -223,17 +225,20 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
     } else if (label == "zoom52") {
         ironPlate(c, {150, 30, 620, 400}, 8, true);
         fillRect(c, {150, 30, 620, 400}, col(0x000000, 0.2));
+        Piece p(c, "zoom61");
         diagramSheet(c, {620, 50, 130, 120}, false);
     } else if (label == "zoom27") {
         ironPlate(c, {150, 180, 600, 250}, 6, true);
         // The lid stands open at the top right; its inside can be looked at.
         shadow(c, {560, 40, 180, 120}, 4, 12, 6);
+        Piece p(c, "zoom90");
         ironPlate(c, {560, 40, 180, 120}, 4, false);
         diagramSheet(c, {570, 48, 160, 104}, false);
     } else if (label == "zoom10") {
         // The desk top and the front of its drawer.
         fillRect(c, {130, 300, 670, 180}, vertical(300, 480, pal::kWood, pal::kWoodDark));
         shadow(c, {300, 330, 260, 70}, 4, 10, 4);
+        Piece p(c, "zoom55");
         planks(c, {300, 330, 260, 70}, false, 35);
         strokeRound(c, {300, 330, 260, 70}, 3, col(pal::kWoodDark), 4);
         fillRound(c, {400, 358, 60, 14}, 6, vertical(358, 372, pal::kIronLight, pal::kIronDark));
@@ -243,9 +248,20 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
         shadow(c, {170, 50, 600, 240}, 10, 20, 10);
         fillRound(c, {170, 50, 600, 240}, 18, vertical(50, 290, 0x8f8c7d, 0x5a584e));
         for (double x = 200; x < 760; x += 60) line(c, x, 60, x + 10, 280, col(0x000000, 0.12), 2);
-        fillRound(c, {200, 60, 200, 100}, 30, vertical(60, 160, 0xe0dac8, 0xa8a190));
+        {
+            Piece p(c, "zoom62");
+            fillRound(c, {200, 60, 200, 100}, 30, vertical(60, 160, 0xe0dac8, 0xa8a190));
+        }
         fillRect(c, {160, 290, 640, 16}, vertical(290, 306, pal::kIronLight, pal::kIronDark));
         rust(c, {160, 290, 640, 16}, 61, 0.8);
+        {
+            // The space under the bunk: the legs of the frame and the dust between them.
+            Piece p(c, "zoom15");
+            fillRect(c, {200, 306, 520, 94}, vertical(306, 400, 0x15171a, 0x2a2d31));
+            for (double x : {200.0, 706.0}) fillRect(c, {x, 306, 14, 94}, horizontal(x, x + 14, pal::kIronLight, pal::kIronDark));
+            stoneFloor(c, {214, 376, 492, 24});
+            fillRect(c, {214, 306, 492, 70}, vertical(306, 376, 0x000000, 0x000000));
+        }
     } else if (label == "zoom62") {
         fillRound(c, {180, 80, 560, 320}, 60, vertical(80, 400, 0xe6e0ce, 0xa9a291));
         for (int i = 0; i < 4; ++i) line(c, 240 + i * 120, 110, 260 + i * 120, 380, col(0x000000, 0.08), 3);
@@ -253,12 +269,15 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
         // The drain: a stone-rimmed channel of dark water in the floor that runs on under the
         // grate (a wet trail joins the two), so the player sees where it goes.
         fillRound(c, {230, 318, 110, 52}, 18, col(0x000000, 0.35));
+        fillRound(c, {290, 330, 40, 40}, 10, col(0x0b1218, 0.9));
         fillRound(c, {166, 350, 168, 68}, 14, vertical(350, 418, pal::kStoneLight, pal::kStoneDark));
         strokeRound(c, {166, 350, 168, 68}, 14, col(0x000000, 0.6), 2);
-        fillRound(c, {180, 362, 140, 46}, 10, col(0x07080a));
-        fillRound(c, {186, 372, 128, 30}, 8, vertical(372, 402, 0x1f3140, 0x0b1218));
-        for (int i = 0; i < 3; ++i) line(c, 200 + i * 36, 384 + (i % 2) * 8, 222 + i * 36, 384 + (i % 2) * 8, col(0x9ec3d8, 0.35), 1.5);
-        fillRound(c, {290, 330, 40, 40}, 10, col(0x0b1218, 0.9));
+        {
+            Piece p(c, "zoom87");
+            fillRound(c, {180, 362, 140, 46}, 10, col(0x07080a));
+            fillRound(c, {186, 372, 128, 30}, 8, vertical(372, 402, 0x1f3140, 0x0b1218));
+            for (int i = 0; i < 3; ++i) line(c, 200 + i * 36, 384 + (i % 2) * 8, 222 + i * 36, 384 + (i % 2) * 8, col(0x9ec3d8, 0.35), 1.5);
+        }
     } else if (label == "zoom28") {
         // The doorway (the door clip swings in it) and the corridor beyond, its far end lit.
         rt::Rect way{300, 30, 280, 380};
@@ -273,11 +292,22 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
         fillRect(c, {130, 400, 670, 80}, vertical(400, 480, pal::kStoneDark, pal::kStoneDeep));
     } else if (label == "zoom83") {
         // The window frame on the left (scratched) and the sill.
-        planks(c, {200, 40, 140, 300}, true, 35);
-        strokeRound(c, {200, 40, 140, 300}, 2, col(pal::kWoodDark), 5);
-        for (int i = 0; i < 4; ++i) line(c, 240 + i * 14, 90 + i * 60, 256 + i * 14, 110 + i * 60, col(0xe6d6b4, 0.6), 2);
+        {
+            Piece p(c, "zoom86");
+            planks(c, {200, 40, 140, 300}, true, 35);
+            strokeRound(c, {200, 40, 140, 300}, 2, col(pal::kWoodDark), 5);
+            for (int i = 0; i < 4; ++i) line(c, 240 + i * 14, 90 + i * 60, 256 + i * 14, 110 + i * 60, col(0xe6d6b4, 0.6), 2);
+        }
         windowWithBars(c, {360, 40, 400, 60});
         fillRect(c, {130, 360, 670, 120}, vertical(360, 480, pal::kStoneLight, pal::kStoneDark));
+    } else if (label == "zoom73") {
+        // The holes the loose bricks leave, dark behind them (what they hide stands in there).
+        for (const rt::Rect& h : {views::kLooseBrick, views::kLooseBlock}) {
+            rt::Rect hole{views::kBricksAt.x + h.x, views::kBricksAt.y + h.y, h.width, h.height};
+            fillRect(c, hole, col(0x060607));
+            fillRect(c, hole, radial(hole.x + hole.width / 2, hole.y + hole.height / 2, hole.width * 0.7, col(0x2a2420, 0.9), col(0x060607, 0)));
+            strokeRound(c, hole, 2, col(0x000000, 0.9), 5);
+        }
     } else if (label == "zoom12") {
         fillRect(c, {150, 300, 620, 30}, vertical(300, 330, pal::kWoodLight, pal::kWoodDark));
         shadow(c, {150, 330, 620, 8}, 2, 10, 2);

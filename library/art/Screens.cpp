@@ -2,6 +2,7 @@
 // item close-ups.
 #include <cmath>
 
+#include "library/art/Extent.h"
 #include "library/art/Kit.h"
 #include "library/art/Views.h"
 #include "library/art/Words.h"
@@ -96,10 +97,13 @@ void phone(rt::Canvas& c) {
     shadow(c, {338, 74, 164, 300}, 20, 16, 10);
     fillRound(c, {338, 74, 164, 300}, 22, vertical(74, 374, 0x3a3d42, 0x15171a));
     strokeRound(c, {338, 74, 164, 300}, 22, col(0xffffff, 0.2), 2);
-    fillRound(c, {360, 110, 120, 190}, 6, vertical(110, 300, 0x26405a, 0x101a26));
-    text(c, "12:07", 420, 130, 22, pal::kChalk, Align::Center, true);
-    fillRound(c, {372, 200, 96, 44}, 8, col(0xffffff, 0.14));
-    text(c, "\u2709 1", 420, 210, 20, pal::kWarm, Align::Center, true);
+    {
+        Piece p(c, "iner8");  // the screen, tapped to read it closer
+        fillRound(c, {360, 110, 120, 190}, 6, vertical(110, 300, 0x26405a, 0x101a26));
+        text(c, "12:07", 420, 130, 22, pal::kChalk, Align::Center, true);
+        fillRound(c, {372, 200, 96, 44}, 8, col(0xffffff, 0.14));
+        text(c, "\u2709 1", 420, 210, 20, pal::kWarm, Align::Center, true);
+    }
     fillCircle(c, 420, 338, 12, col(0x000000, 0.4));
 }
 

@@ -27,6 +27,8 @@ bool drawScreen(rt::Canvas& c, const std::string& label, int language);
 void hangingLamp(rt::Canvas& c, double x, double y, double scale = 1);
 void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large);
 void windowWithBars(rt::Canvas& c, const rt::Rect& r);
+// The socket of the fuse box, empty or with the fuse seated in it.
+void fuseSlot(rt::Canvas& c, const rt::Rect& r, bool withFuse);
 // A knob piece of the gate code: a knob with its numeral and the number it must point to.
 void knobSign(rt::Canvas& c, double cx, double cy, const views::KnobPiece& piece, double scale = 1,
               bool scratched = false);

@@ -2,6 +2,7 @@
 // the place its hotspot outlines (library/views/ViewLayout.cpp), so nothing clickable is bare.
 #include <cmath>
 
+#include "library/art/Extent.h"
 #include "library/art/Kit.h"
 #include "library/art/Views.h"
 #include "library/views/Hints.h"
@@ -70,20 +71,23 @@ void nicheMini(rt::Canvas& c, const rt::Rect& r) {
     line(c, r.x + 4, r.bottom() - 2, r.right() - 4, r.bottom() - 2, col(pal::kStoneLight, 0.6), 2);
 }
 
+// The tally marks on the wall: a patch of pale plaster with the eight groups in two rows.
 void tallyMini(rt::Canvas& c, const rt::Rect& r) {
     const int* counts = views::kTallyGroups;
-    double x = r.x + 4;
+    fillRound(c, r, 6, col(0xb8b2a2, 0.35));
+    strokeRound(c, r, 6, col(0x000000, 0.3), 1.5);
     for (int g = 0; g < 8; ++g) {
+        double x = r.x + 8 + (g % 4) * 31, y = r.y + 8 + (g / 4) * 26;
         for (int k = 0; k < counts[g]; ++k) {
-            if (k % 5 == 4) {
-                line(c, x - 13, r.y + 34, x + 1, r.y + 22, col(pal::kChalk, 0.5), 1);
-                x += 1;
+            // Fives side by side: four strokes and one across.
+            int five = k / 5, inFive = k % 5;
+            double x5 = x + five * 14;
+            if (inFive == 4) {
+                line(c, x5 - 1, y + 16, x5 + 11, y + 4, col(pal::kChalk, 0.8), 1.2);
                 continue;
             }
-            line(c, x, r.y + 22, x, r.y + 36, col(pal::kChalk, 0.5), 1);
-            x += 2.6;
+            line(c, x5 + inFive * 3.2, y + 2, x5 + inFive * 3.2, y + 18, col(pal::kChalk, 0.8), 1.2);
         }
-        x += 6;
     }
 }
 
@@ -124,7 +128,6 @@ void controlPanelMini(rt::Canvas& c, const rt::Rect& r) {
     for (int i = 0; i < 12; ++i) fillRect(c, {r.x + 18 + i * 8.2, r.y + 66, 4, 18}, col(pal::kIronLight));
     fillRound(c, {r.x + 16, r.y + 16, 44, 34}, 3, vertical(r.y + 16, r.y + 50, 0x6a7178, 0x3f454b));
     fillCircle(c, r.right() - 30, r.y + 32, 8, col(0x3a1410));
-    line(c, r.right() - 30, r.bottom(), r.right() - 30, r.bottom() + 40, col(0x111111), 3);
 }
 
 void coinBoardMini(rt::Canvas& c, const rt::Rect& r) {
@@ -303,34 +306,38 @@ void windowWithBars(rt::Canvas& c, const rt::Rect& r) {
 bool drawWall(rt::Canvas& c, const std::string& label) {
     if (label == "main1") {
         room(c, 700);
-        hintBoardMini(c, {200, 30, 120, 100});
-        bookshelfMini(c, {335, 30, 150, 110});
-        ironCabinetMini(c, {490, 30, 90, 100});
-        nicheMini(c, {200, 150, 110, 90});
-        tallyMini(c, {325, 160, 130, 60});
-        lockerMini(c, {470, 150, 100, 140});
-        safeMini(c, {200, 300, 110, 110});
-        bunk(c);
+        { Piece p(c, "zoom7"); hintBoardMini(c, {200, 30, 120, 100}); }
+        { Piece p(c, "zoom37"); bookshelfMini(c, {335, 30, 150, 110}); }
+        { Piece p(c, "zoom13"); ironCabinetMini(c, {490, 30, 90, 100}); }
+        { Piece p(c, "zoom32"); nicheMini(c, {200, 150, 110, 90}); }
+        { Piece p(c, "zoom41"); tallyMini(c, {325, 160, 130, 60}); }
+        { Piece p(c, "zoom36"); lockerMini(c, {470, 150, 100, 140}); }
+        { Piece p(c, "zoom35"); safeMini(c, {200, 300, 110, 110}); }
+        { Piece p(c, "zoom33"); bunk(c); }
         roomShade(c, 700);
         return true;
     }
     if (label == "main2") {
         room(c, 440);
-        controlPanelMini(c, {210, 40, 130, 110});
-        coinBoardMini(c, {210, 180, 130, 100});
-        posterMini(c, {230, 300, 100, 110});
-        cellDoorMini(c, {360, 40, 160, 370});
-        switchPanelMini(c, {545, 40, 110, 90});
-        desk(c);
+        { Piece p(c, "zoom52"); controlPanelMini(c, {210, 40, 130, 110}); }
+        line(c, 310, 150, 310, 190, col(0x111111), 3);  // the panel's cable down the wall
+        { Piece p(c, "zoom17"); coinBoardMini(c, {210, 180, 130, 100}); }
+        { Piece p(c, "zoom58"); posterMini(c, {230, 300, 100, 110}); }
+        { Piece p(c, "zoom28"); cellDoorMini(c, {360, 40, 160, 370}); }
+        { Piece p(c, "zoom57"); switchPanelMini(c, {545, 40, 110, 90}); }
+        { Piece p(c, "zoom10"); desk(c); }
         roomShade(c, 440);
         hangingLamp(c, 440, 24, 0.9);
         return true;
     }
     if (label == "main3") {
         room(c, 200);
-        windowWithBars(c, {345, 70, 210, 150});
-        // The sill below the window.
-        fillRect(c, {326, 232, 248, 18}, vertical(232, 250, pal::kStoneLight, pal::kStoneDark));
+        {
+            Piece p(c, "zoom83");
+            windowWithBars(c, {345, 70, 210, 150});
+            // The sill below the window.
+            fillRect(c, {326, 232, 248, 18}, vertical(232, 250, pal::kStoneLight, pal::kStoneDark));
+        }
         shadow(c, {326, 250, 248, 6}, 2, 8, 2, 0.4);
         pipe(c, 680, 0, kFloorY);
         bucket(c, 600, 350);
@@ -339,12 +346,12 @@ bool drawWall(rt::Canvas& c, const std::string& label) {
     }
     if (label == "main4") {
         room(c, 620, 362);
-        looseBricks(c, {200, 60, 110, 110});
-        grimyMirrorMini(c, {330, 30, 160, 130});
+        { Piece p(c, "zoom73"); looseBricks(c, {200, 60, 110, 110}); }
+        { Piece p(c, "zoom21"); grimyMirrorMini(c, {330, 30, 160, 130}); }
         sink(c);
-        sinkCabinet(c, {330, 240, 160, 130});
+        { Piece p(c, "zoom68"); sinkCabinet(c, {330, 240, 160, 130}); }
         ledge(c);
-        floorGrate(c, {540, 370, 150, 70});
+        { Piece p(c, "zoom18"); floorGrate(c, {540, 370, 150, 70}); }
         pipe(c, 730, 0, 362);
         roomShade(c, 620);
         return true;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "library/views/Parts.h"
+
 namespace library::views {
 
 void addClip(const ClipRow& row) {
@@ -18,7 +20,8 @@ void addClip(const ClipRow& row) {
         cp.lastFrame = p.last;
         cp.x = p.x;
         cp.y = p.y;
-        cp.scaleX = cp.scaleY = p.scale;
+        cp.scaleX = p.scale;
+        cp.scaleY = p.scaleY > 0 ? p.scaleY : p.scale;
         def.children.push_back(std::move(cp));
     }
     for (const rt::ChildPlacement& cp : row.extra) def.children.push_back(cp);
@@ -32,6 +35,7 @@ void addClip(const ClipRow& row) {
     } else {
         def.bounds = [](int) { return rt::Rect{}; };
     }
+    if (row.hit) def.hit = row.hit;
     def.staticArt = def.totalFrames == 1 && row.note.empty();
     // Every look is drawn from the frame, the instance's name and its owner's symbol alone; the
     // full-stage vignette and the text notes paint little over a large box: drawn directly.
@@ -39,6 +43,13 @@ void addClip(const ClipRow& row) {
     def.buttonMode = row.buttonMode;
     def.mouseChildren = row.mouseChildren;
     rt::Library::instance().addSymbol(std::move(def));
+}
+
+Part moveSpot(std::string name, int first, int last, double x, double y, double w, double h) {
+    // The spot's own box is 100 by 100 (PartSymbols.cpp).
+    Part p{std::move(name), kMoveSpot, first, last, x, y, w / 100};
+    p.scaleY = h / 100;
+    return p;
 }
 
 void addClips(const std::vector<ClipRow>& rows) {

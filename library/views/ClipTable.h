@@ -32,7 +32,11 @@ struct Part {
     int first = 1, last = 1;
     double x = 0, y = 0;
     double scale = 1;
+    double scaleY = 0;  // 0: the same as scale
 };
+
+// A mover's hotspot (kMoveSpot) over the rectangle x, y, w, h of its owner, on frames first..last.
+Part moveSpot(std::string name, int first, int last, double x, double y, double w, double h);
 
 struct ClipRow {
     ClipRow(std::string sym, int n, std::vector<rt::FrameLabel> lab, rt::Rect b, std::string cap, Look lk)
@@ -53,6 +57,8 @@ struct ClipRow {
     bool blankFirstFrame = false;
     // Captions by frame (language pictures); frame n uses entry n-1 when present.
     std::vector<std::string> frameCaptions;
+    // Where the own art takes a tap, when that is less than its box (frame, own-space point).
+    rt::Function<bool(int, rt::Point)> hit;
     // Children that are not plain symbols (hotspots with their outline), added after parts.
     std::vector<rt::ChildPlacement> extra;
 };

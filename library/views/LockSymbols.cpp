@@ -31,7 +31,9 @@ ClipRow twelveSwitches(const std::string& symbol, bool withSocket) {
     ClipRow s{symbol, 3, {}, {0, 0, 560, 220}, "switch panel", Look::Box};
     s.parts.push_back({"cover", kCover, 1, 1, 0, 0});
     s.parts = join(s.parts, row("N", 12, kToggle, 2, 3, 18, 110, 45));
-    if (withSocket) s.parts.push_back(onAll("socket", "Symbol17_304", 3, 230, 20));
+    // The fuse socket is inside the fuse box: in the control panel's view it sits behind the
+    // fuse box door (Symbol88copy4_348, drawn over this panel), out of sight.
+    if (withSocket) s.parts.push_back(onAll("socket", "Symbol17_304", 3, 155, -117));
     return s;
 }
 
@@ -52,7 +54,7 @@ void registerLockSymbols() {
                  {{"oc", itemSymbol(9), 20, 20, 160, 100}, {"oc1", itemSymbol(17), 20, 20, 320, 100}}),
         dialLock("Symbol12_309", 20, 5, kDial9, "sink cabinet lock", {}),
         dialLock("Symbol87_291", 16, 4, kDial9, "niche lock",
-                 {{"oc", itemSymbol(24), 16, 16, 60, 100}, {"C", kCompanion, 16, 16, 150, 110}}),
+                 {{"oc", itemSymbol(24), 16, 16, 60, 100}, {"C", kTie, 16, 16, 60, 100}}),
         twelveSwitches("Symbol100_366", true),
         twelveSwitches("Symbol100copy_302", false),
         knobLock("jjkkjjkjkjkjk_379", "gate lock"),

@@ -4,6 +4,7 @@
 #include "library/views/Hints.h"
 #include "library/views/Hotspots.h"
 #include "library/views/Parts.h"
+#include "library/views/Shapes.h"
 
 namespace library::views {
 
@@ -11,19 +12,26 @@ void registerMoverSymbols() {
     std::vector<ClipRow> clips;
 
     ClipRow matchBox{"Match_Box_133", 51, {}, {0, 0, 130, 80}, "match box", Look::Box};
-    matchBox.parts = {onAll("mc", kMoveSpot, 51, 20, 14)};
+    matchBox.parts = {moveSpot("mc", 1, 51, 4, 12, 86, 60)};
     clips.push_back(matchBox);
 
     ClipRow mattress{"Symbol106_169", 4, {}, {0, 0, 240, 120}, "mattress corner", Look::Box};
-    mattress.parts = {onAll("mc", kMoveSpot, 4, 12, 40), {"oc", itemSymbol(13), 4, 4, 160, 44}};
+    mattress.parts = {moveSpot("mc", 1, 4, 0, 0, 240, 120), {"oc", itemSymbol(13), 4, 4, 160, 44}};
     clips.push_back(mattress);
 
-    ClipRow bricks{"Symbol8copy4_320", 3, {}, {0, 0, 260, 200}, "loose bricks", Look::Box};
-    bricks.parts = {{"mc", kMoveSpot, 1, 1, 20, 70}, {"mc1", kMoveSpot, 2, 2, 150, 70}};
+    // Two loose pieces of the wall: a brick (`mc`) and a block of bricks (`mc1`). What lies
+    // behind them (item 4, the niche lock) stands beneath this clip in the view; a piece that is
+    // out leaves its place open, so only the pieces still in take taps.
+    ClipRow bricks{"Symbol8copy4_320", 3, {}, {0, 0, 520, 280}, "loose bricks", Look::Box};
+    bricks.parts = {moveSpot("mc", 1, 1, kLooseBrick.x, kLooseBrick.y, kLooseBrick.width, kLooseBrick.height),
+                    moveSpot("mc1", 2, 2, kLooseBlock.x, kLooseBlock.y, kLooseBlock.width, kLooseBlock.height)};
+    bricks.hit = [](int frame, rt::Point p) {
+        return (frame < 2 && kLooseBrick.contains(p)) || (frame < 3 && kLooseBlock.contains(p));
+    };
     clips.push_back(bricks);
 
-    ClipRow lever{"XXZXcopy_364", 3, {}, {0, 0, 160, 220}, "lever", Look::Box};
-    lever.parts = {{"mc", kMoveSpot, 1, 2, 35, 90}};
+    ClipRow lever{"XXZXcopy_364", 3, {}, {0, 0, 130, 220}, "lever", Look::Box};
+    lever.parts = {moveSpot("mc", 1, 2, 10, 4, 116, 212)};
     lever.note = "down";
     lever.noteFrom = 2;
     clips.push_back(lever);
@@ -51,7 +59,7 @@ void registerMoverSymbols() {
     clips.push_back(fuseDoor);
 
     ClipRow gate{"ddscopy_343", 20, {{"end", 19}}, {0, 0, 340, 400}, "corridor gate", Look::Box};
-    gate.parts = {onAll("B", kBackdrop, 20, 120, 40), {"mc", kMoveSpot, 19, 19, 125, 250}};
+    gate.parts = {onAll("B", kBackdrop, 20, 120, 40), moveSpot("mc", 19, 19, 132, 240, 76, 64)};
     clips.push_back(gate);
 
     clips.push_back({"Symbol28copy4_395", 17, {}, {0, 0, 160, 90}, "corridor", Look::Box});

@@ -1,5 +1,7 @@
 // The small parts the scene clips are built from: dial faces, switches, knobs, lamps, the
 // objects the player takes, and the spots that take a tap or a dropped item.
+#include <tuple>
+
 #include "library/views/ClipTable.h"
 #include "library/views/Parts.h"
 
@@ -47,11 +49,16 @@ void registerPartSymbols() {
         {kHintButton, 1, {}, {0, 0, 56, 36}, "", Look::Button},
         {kTapArea, 1, {}, {0, 0, 64, 30}, "turn", Look::Button},
         {kDropSpot, 1, {}, {0, 0, 90, 70}, "", Look::Picture},
-        {kMoveSpot, 1, {}, {0, 0, 90, 60}, "", Look::Picture},
-        {kCompanion, 1, {}, {0, 0, 50, 40}, "torn corner", Look::Picture},
+        {kMoveSpot, 1, {}, {0, 0, 100, 100}, "", Look::Picture},
         {kCover, 1, {}, {0, 0, 560, 220}, "covered: no power", Look::Picture},
         {kBackdrop, 2, {}, {0, 0, 100, 60}, "", Look::Picture},
     };
+    // Companion pictures lie over their object and let its taps through: one tap takes both.
+    for (auto [sym, size, cap] : {std::tuple{kCompanion, 68.0, "torn corner"}, std::tuple{kTie, 54.0, "tie"}}) {
+        ClipRow row{sym, 1, {}, {0, 0, size, size}, cap, Look::Picture};
+        row.hit = [](int, rt::Point) { return false; };
+        parts.push_back(row);
+    }
     for (int item = 1; item <= 26; ++item) {
         if (item == 21) continue;
         parts.push_back({itemSymbol(item), 1, {}, {0, 0, 54, 54}, itemCaption(item), Look::Item});

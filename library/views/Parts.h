@@ -16,6 +16,7 @@ inline constexpr const char* kTapArea = "KnobTapArea";
 inline constexpr const char* kDropSpot = "DropSpot";     // a part that takes a dropped item
 inline constexpr const char* kMoveSpot = "MoveSpot";     // the hotspot of a mover
 inline constexpr const char* kCompanion = "TornCorner";  // a picture hidden with its object
+inline constexpr const char* kTie = "ItemTie";           // the same, wrapped round its object
 inline constexpr const char* kCover = "PanelCover";
 inline constexpr const char* kBackdrop = "Backdrop";     // a two-state picture (light, glass)
 

@@ -17,9 +17,9 @@ void registerPickupSymbols() {
         s.parts = {{"oc", itemSymbol(item), 1, 1, 0, 0}};
         clips.push_back(s);
     }
-    // The poster: plate 2 behind a torn corner that goes with it.
+    // The poster: plate 2 tucked behind its loose lower corner, which comes away with it.
     ClipRow poster{"jhi_91", 1, {}, {0, 0, 220, 280}, "poster", Look::Box};
-    poster.parts = {{"oc", itemSymbol(2), 1, 1, 30, 190}, {"C", kCompanion, 1, 1, 100, 196}};
+    poster.parts = {{"oc", itemSymbol(2), 1, 1, 159, 219}, {"C", kCompanion, 1, 1, 152, 212}};
     clips.push_back(poster);
 
     const std::pair<const char*, const char*> mirrors[] = {

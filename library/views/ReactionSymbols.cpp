@@ -29,14 +29,14 @@ void registerReactionSymbols() {
     clips.push_back(floorBox);
 
     ClipRow deskBox{"SA_104", 35, {}, {0, 0, 240, 150}, "desk box", Look::Box};
-    deskBox.parts = {{"oc", itemSymbol(11), 35, 35, 50, 60}, {"C", kCompanion, 35, 35, 140, 66}};
+    deskBox.parts = {{"oc", itemSymbol(11), 35, 35, 50, 60}, {"C", kTie, 35, 35, 50, 60}};
     clips.push_back(deskBox);
 
     ClipRow corner{"XCXCXCX_354", 6, {}, {0, 0, 420, 260}, "dark corner", Look::Box};
     corner.parts = {{"f", kDropSpot, 1, 6, 60, 110}, {"oc", itemSymbol(8), 6, 6, 280, 120}};
     clips.push_back(corner);
 
-    ClipRow mouth{"Symbol16_402", 38, {}, {0, 0, 220, 200}, "bottle mouth", Look::Box};
+    ClipRow mouth{"Symbol16_402", 38, {}, {50, 0, 120, 190}, "bottle mouth", Look::Box};
     mouth.parts = {{"oc", itemSymbol(20), 38, 38, 83, 110}};
     clips.push_back(mouth);
 

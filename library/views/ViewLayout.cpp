@@ -3,6 +3,8 @@
 // the bottom centre (screen furniture), so nothing of a view is placed there.
 #include "library/views/ViewLayout.h"
 
+#include "library/views/Shapes.h"
+
 namespace library::views {
 namespace {
 
@@ -94,9 +96,10 @@ const std::vector<ViewClip>& viewClips() {
         {"zoom68", "Symbol12_309", "Symbol12_309", 230, 100},
         {"zoom68", "Symbol59_359", "Symbol59_359", 620, 300},
         {"zoom18", "B", "Symbol11_142", 300, 60},
-        {"zoom73", "Symbol8copy4_320", "Symbol8copy4_320", 200, 100},
-        {"zoom73", "Symbol87_291", "Symbol87_291", 490, 100},
-        {"zoom73", "Symbol20_352", "Symbol20_352", 260, 330},
+        // The niche lock and item 4 lie behind the loose bricks, which stand over them.
+        {"zoom73", "Symbol87_291", "Symbol87_291", 415, 85},
+        {"zoom73", "Symbol20_352", "Symbol20_352", 243, 156},
+        {"zoom73", "Symbol8copy4_320", "Symbol8copy4_320", kBricksAt.x, kBricksAt.y},
         {"zoom85", "XXZXcopy_364", "XXZXcopy_364", 260, 120},
         {"zoom85", "Symbol74_312", "Symbol74_312", 520, 300},
 
@@ -129,7 +132,7 @@ const std::vector<ViewSpot>& viewSpots() {
         {"main2", "zoom58", kHotspot, rectOutline(230, 300, 100, 110), "poster"},
         {"main2", "zoom28", kHotspot, rectOutline(360, 40, 160, 370), "cell door"},
         {"main2", "zoom57", kHotspot, rectOutline(545, 40, 110, 90), "switch panel"},
-        {"main2", "zoom10", kHotspot, {{540, 260}, {700, 260}, {712, 340}, {528, 340}}, "desk"},
+        {"main2", "zoom10", kHotspot, {{540, 260}, {700, 260}, {712, 340}, {704, 412}, {536, 412}, {528, 340}}, "desk"},
         {"main2", "main1", kHotspotStill, leftArrow(), ""},
         {"main2", "bmain3", kHotspotStill, rightArrow(), ""},
         {"zoom52", "zoom61", kHotspot, rectOutline(620, 50, 130, 120), "diagram"},

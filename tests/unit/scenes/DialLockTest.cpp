@@ -24,7 +24,15 @@ const DialCase kDialLocks[] = {
     {"zoom73", "Symbol87_291", {3, 4, 1, 2}, "M2_Move", "num7_Corrected", 16},
 };
 
-class DialLockTest : public ScenesTest {};
+class DialLockTest : public ScenesTest {
+  protected:
+    // Shows the lock's view; the niche lock's own condition is checked with the loose bricks
+    // in front of it set aside (taking them out would set that condition).
+    void enterLock(const DialCase& c) {
+        go(c.view);
+        if (auto bricks = find("Symbol8copy4_320"); bricks && std::string(c.lock) == "Symbol87_291") bricks->setVisible(false);
+    }
+};
 
 // Each lock: a wrong code and, where there is one, the right code with its extra condition
 // false do nothing; once the condition holds the code must be set again after re-entering the
@@ -34,7 +42,7 @@ TEST_F(DialLockTest, CodesOpenOnlyWithTheirConditionAndStayOpen) {
     play();
     for (const DialCase& c : kDialLocks) {
         SCOPED_TRACE(c.lock);
-        go(c.view);
+        enterLock(c);
         std::vector<int> wrong = c.code;
         wrong.back() = wrong.back() == 1 ? 2 : wrong.back() - 1;
         dial(c.lock, wrong);
@@ -44,7 +52,7 @@ TEST_F(DialLockTest, CodesOpenOnlyWithTheirConditionAndStayOpen) {
 
         if (*c.extra) {
             go("main1");
-            go(c.view);
+            enterLock(c);
             dial(c.lock, c.code);
             advance(400);
             EXPECT_EQ(frameOf(c.lock), 1) << "opened with " << c.extra << " false";
@@ -56,7 +64,7 @@ TEST_F(DialLockTest, CodesOpenOnlyWithTheirConditionAndStayOpen) {
             EXPECT_FALSE(flag(c.solved)) << "a dial moved off its code still opened the lock";
         }
         go("main1");
-        go(c.view);
+        enterLock(c);
         dial(c.lock, c.code);
         EXPECT_TRUE(flag(c.solved));
         EXPECT_EQ(saved(c.solved), rt::Json(true)) << "the flag must be saved before the wait ends";

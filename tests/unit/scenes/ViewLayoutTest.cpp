@@ -70,7 +70,7 @@ TEST_F(ViewLayoutTest, ClipsAPlayerMustReachAreNotCovered) {
         {"zoom10", "B"},         {"zoom17", "B"},                {"zoom58", "jhi_91.oc"},
         {"main3", "Symbol62_145.oc"}, {"zoom83", "Symbol18_351.oc"}, {"main4", "B"},
         {"zoom21", "B"},         {"zoom21", "Symbol71_360.oc"},  {"zoom68", "Symbol59_359.oc"},
-        {"zoom18", "B"},         {"zoom73", "Symbol8copy4_320.mc"}, {"zoom73", "Symbol20_352.oc"},
+        {"zoom18", "B"},         {"zoom73", "Symbol8copy4_320.mc"},
         {"zoom85", "XXZXcopy_364.mc"}, {"zoom85", "Symbol74_312.oc"}, {"iner3", "B"},
     };
     for (auto [view, path] : reach) {
