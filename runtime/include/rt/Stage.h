@@ -30,6 +30,9 @@ class Stage : public Container {
     void pointerMove(Point p);
     void pointerUp(Point p);
     void pointerLeave();
+    // The wheel turned `notches` with the pointer at p (see Event::delta): ev::MouseWheel goes
+    // to the object under p and bubbles like a press.
+    void pointerWheel(Point p, double notches);
     // Keys go to the stage's listeners (ev::KeyDown / ev::KeyUp, cancelable). Returns true
     // when the default action should run (nobody called preventDefault).
     bool keyDown(Key k);
@@ -51,7 +54,7 @@ class Stage : public Container {
     std::weak_ptr<DisplayObject> pressed_;
     std::weak_ptr<InteractiveObject> drag_;
     Point dragOffset_;
-    void routePointer(const char* type, Point p, DisplayObject* target);
+    void routePointer(const char* type, Point p, DisplayObject* target, double delta = 0);
     void updateDrag();
 };
 
