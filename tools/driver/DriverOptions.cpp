@@ -84,7 +84,7 @@ std::string usageText() {
            "Runs the game headless and plays SCRIPT, one command a line ('#' starts a comment):\n"
            "  wait MS | tap PATH | tapxy X Y | drag PATH TO | key back|menu|home\n"
            "  deactivate | activate | dialog LABEL | restart | state | screenshot FILE\n"
-           "  goto LABEL (the game clip straight to a view)\n"
+           "  goto LABEL (the game clip straight to a view) | wheel X Y NOTCHES (+: toward the top)\n"
            "  expect label L | flag NAME true|false | slot N ITEMID|empty | store STORE KEY JSON\n"
            "         | log TEXT | visible PATH | dialog TITLE\n"
            "PATH: instance names below the document object joined by '.', a segment may be\n"

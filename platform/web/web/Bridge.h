@@ -62,6 +62,8 @@ void ihw_leave();
 void ihw_turn(double nowMs);
 // kind: 0 press, 1 move, 2 release, 3 leave; stage units.
 void ihw_pointer(int kind, double x, double y);
+// The wheel turned `notches` (positive away from the user) with the pointer at x, y (stage units).
+void ihw_wheel(double x, double y, double notches);
 // key: 1 back, 2 menu, 3 home.
 void ihw_key(int key, int down);
 void ihw_active(int on);
