@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rt/Runtime.h"
 #include "rt/Stage.h"
 
 namespace rt {
@@ -18,7 +19,6 @@ constexpr double kDefaultContent = 6;  // windows of content when the bar has no
 ScrollBar::ScrollBar(double height, double width) : h_(std::max(1.0, height)), w_(std::max(1.0, width)) {
     addEventListener(ev::MouseDown, [this](Event& e) { press(globalToLocal({e.stageX, e.stageY})); });
     addEventListener(ev::MouseWheel, [this](Event& e) { wheel(e.delta); });
-    addEventListener(ev::EnterFrame, [this](Event&) { contentMayHaveChanged(); });
 }
 
 void ScrollBar::setScrollTarget(std::weak_ptr<DisplayObject> content, double window) {
@@ -27,17 +27,29 @@ void ScrollBar::setScrollTarget(std::weak_ptr<DisplayObject> content, double win
     auto c = content_.lock();
     lastContent_ = c ? c->height() : -1;
     touch();
+    if (!watching_ && Runtime::get().started()) {
+        watching_ = true;
+        std::weak_ptr<DisplayObject> weak = shared_from_this();
+        Runtime::get().onChanged(weak, [weak] {
+            if (auto self = std::static_pointer_cast<ScrollBar>(weak.lock())) self->contentMayHaveChanged();
+        });
+    }
+}
+
+// While one of the content's own children is dragged, the content's bounds follow the pointer.
+bool ScrollBar::contentInFlux() const {
+    auto c = content_.lock();
+    Stage* s = stage();
+    auto* drag = s ? s->dragTarget() : nullptr;
+    auto* box = dynamic_cast<const Container*>(c.get());
+    return drag && box && box->contains(drag);
 }
 
 ScrollBar::Extent ScrollBar::extent() const {
     auto c = content_.lock();
     if (!c) return {1, kDefaultContent};
-    // While one of the content's own children is dragged, the content's bounds follow the
-    // pointer: the extent measured before the drag stands.
-    Stage* s = stage();
-    auto* drag = s ? s->dragTarget() : nullptr;
-    auto* box = dynamic_cast<const Container*>(c.get());
-    if (drag && box && box->contains(drag) && lastContent_ >= 0) return {window_, lastContent_};
+    // The extent measured before a drag stands while it lasts.
+    if (contentInFlux() && lastContent_ >= 0) return {window_, lastContent_};
     return {window_, c->height()};
 }
 
@@ -81,7 +93,9 @@ void ScrollBar::scrollTo(double units) {
 void ScrollBar::scrollBy(double units) { scrollTo(offset() + units); }
 
 void ScrollBar::wheel(double notches) {
-    if (!std::isfinite(notches) || notches == 0) return;
+    // During a drag out of the content the wheel waits: the range measured by the bar's owner
+    // would follow the dragged child.
+    if (!std::isfinite(notches) || notches == 0 || contentInFlux()) return;
     scrollBy(-notches * extent().window / 5);
 }
 

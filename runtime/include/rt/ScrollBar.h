@@ -27,7 +27,7 @@ class ScrollBar : public Container {
     void scrollTo(double units);
     void scrollBy(double units);
     // Wheel notches, positive when turned away from the user (toward the top): one notch
-    // scrolls a fifth of the window.
+    // scrolls a fifth of the window. Ignored while a child of the content is dragged.
     void wheel(double notches);
     void setTrackHeight(double h);
     Rect selfBounds() const override;
@@ -38,6 +38,7 @@ class ScrollBar : public Container {
         double window, content;
     };
     Extent extent() const;
+    bool contentInFlux() const;
     double range() const;
     double thumbHeight() const;
     double thumbTop() const;
@@ -48,6 +49,7 @@ class ScrollBar : public Container {
     std::weak_ptr<DisplayObject> content_;
     double window_ = 0;
     double lastContent_ = -1;  // the content height the thumb was last drawn for
+    bool watching_ = false;
     double offset_ = 0, h_, w_;
     double grab_ = 0;  // where on the thumb the pointer holds it (track units from its top)
 };

@@ -160,12 +160,12 @@ TEST_F(InventoryTest, NoFreeSlotLeavesTheItemInTheScene) {
 }
 
 TEST_F(InventoryTest, TheScrollRangeCoversTheItemsHeldAndEachCanBePressed) {
-    // The column is as tall as the slots it shows: 56 units a slot less the 2-unit margins at
-    // its two ends. Fewer than six items leave nothing to scroll.
+    // The column is as tall as the slots it shows, 56 units a slot. Fewer than six items leave
+    // nothing to scroll.
     struct Case {
         int held;
         double bottom;  // nums with the bar at its end
-    } cases[] = {{1, 0}, {5, 0}, {6, -52}, {8, -164}, {25, -1116}, {66, -3412}};
+    } cases[] = {{1, 0}, {5, 0}, {6, -56}, {8, -168}, {25, -1120}, {66, -3416}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.held) + " items held");
         game_.reset();
@@ -173,7 +173,7 @@ TEST_F(InventoryTest, TheScrollRangeCoversTheItemsHeldAndEachCanBePressed) {
         slot().clear();
         newGame();
         holdItems(c.held);
-        EXPECT_NEAR(g().column()->height(), 56 * c.held - 4, 1e-9);
+        EXPECT_NEAR(g().column()->height(), 56 * c.held, 1e-9);
         auto bar = g().child<rt::ScrollBar>("mcScrollbar");
         ASSERT_TRUE(bar);
         bar->setPosition(1, true);
@@ -197,24 +197,24 @@ TEST_F(InventoryTest, PickupsFlyToTheSlotWhereTheScrolledColumnHasIt) {
     newGame();
     holdItems(8);
     auto bar = g().child<rt::ScrollBar>("mcScrollbar");
-    bar->setPosition(1, true);  // range 164
-    EXPECT_EQ(g().nums, -164);
+    bar->setPosition(1, true);  // range 168
+    EXPECT_EQ(g().nums, -168);
     // The flight aims at the last scroll's target at once, before the column got there.
     stage().pointerMove({500, 300});
     g().clickFunction(10, "key_taken1");
     auto flying = flyingClip();
     advance(495);
     ASSERT_TRUE(flying);
-    EXPECT_NEAR(flying->y(), -164 + 8 * 56 + 138, 0.5);
+    EXPECT_NEAR(flying->y(), -168 + 8 * 56 + 138, 0.5);
     EXPECT_NEAR(flying->x(), 10 + 70, 0.5);
     EXPECT_NEAR(flying->scaleX(), 0.5, 0.01);
     advance(400);
     EXPECT_EQ(g().slot(9)->strName, "i10");
-    EXPECT_NEAR(g().column()->height(), 9 * 56 - 4, 1e-9);
+    EXPECT_NEAR(g().column()->height(), 9 * 56, 1e-9);
     // It landed just below the window; the bar's end now reaches it.
     EXPECT_FALSE(pressable(9));
     bar->setPosition(1, true);
-    EXPECT_EQ(g().nums, -220);
+    EXPECT_EQ(g().nums, -224);
     advance(600);
     EXPECT_TRUE(pressable(9));
 }
@@ -226,11 +226,20 @@ TEST_F(InventoryTest, TheWheelOverThePanelScrollsTheColumn) {
     stage().pointerWheel({70, 250}, -2);
     EXPECT_EQ(g().nums, -112);
     stage().pointerWheel({126, 250}, -2);  // over the bar itself: up to the end of the range
-    EXPECT_EQ(g().nums, -164);
+    EXPECT_EQ(g().nums, -168);
     stage().pointerWheel({400, 250}, 5);  // over the scene: not the column's
-    EXPECT_EQ(g().nums, -164);
-    stage().pointerWheel({70, 250}, 1);
-    EXPECT_EQ(g().nums, -108);
+    EXPECT_EQ(g().nums, -168);
+    stage().pointerWheel({70, 250}, 1.5);
+    EXPECT_EQ(g().nums, -84);
+    // While an item is dragged out, the column's bounds follow it: the wheel waits.
+    stage().pointerDown({70, 250});
+    stage().pointerMove({300, 100});
+    ASSERT_TRUE(g().globalMc && g().globalMc->dragging());
+    stage().pointerWheel({70, 250}, -1);
+    EXPECT_EQ(g().nums, -84);
+    stage().pointerUp({300, 100});
+    stage().pointerWheel({70, 250}, -1);
+    EXPECT_EQ(g().nums, -140);
 }
 
 TEST_F(InventoryTest, AVerticalSwipeOnTheColumnScrollsAndASidewaysDragKeepsTheItem) {

@@ -196,6 +196,18 @@ TEST_F(ScrollBarTest, TheWheelScrollsAFifthOfTheWindowPerNotch) {
     EXPECT_EQ(reported.size(), 3u);
 }
 
+TEST_F(ScrollBarTest, TheThumbIsRedrawnWhenTheContentChangesAndOnlyThen) {
+    build(600);
+    advance(100);
+    auto before = bar->revision();
+    advance(1000);
+    EXPECT_EQ(bar->revision(), before) << "nothing changed: nothing to redraw";
+    EXPECT_TRUE(rt::Runtime::get().timelineIdle()) << "the bar keeps no tick of its own";
+    content->setPainter([](rt::Canvas&) {}, {0, 0, 50, 1200});
+    advance(10);
+    EXPECT_GT(bar->revision(), before) << "the thumb's share of the track changed";
+}
+
 TEST_F(ScrollBarTest, AfterTheContentShrankTheOffsetComesBackIntoRange) {
     build(600);
     bar->setPosition(1, true);  // offset 400
