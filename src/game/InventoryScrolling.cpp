@@ -8,6 +8,7 @@
 // dragged out sideways toward the scene is used as always. A press that opened a close-up (or
 // did nothing, inside one) never scrolls: the press already did what it means.
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "game/GameClipHandlers.h"

@@ -12,7 +12,7 @@ class ScrollBar : public Container {
   public:
     ScrollBar(double height = 280, double width = 16);
     // Called with the new position whenever the thumb is dragged, the track is pressed, the
-    // wheel turns or scrollBy moves the bar.
+    // wheel turns or scrollTo / scrollBy moves the bar.
     void setCallback(rt::Function<void(double)> cb) { cb_ = std::move(cb); }
     // What the bar scrolls: `content`'s height, measured whenever the bar needs it, against the
     // `window` units of it that show. That gives the range, the page (one window) and the
