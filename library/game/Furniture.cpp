@@ -65,9 +65,9 @@ void addInventorySymbols() {
     auto& lib = rt::Library::instance();
     rt::SymbolDef column;
     column.name = "InventoryColumn";
-    // The column's extent is all 66 slots, shown or not (the scroll range is measured on it),
-    // but it is never a target itself.
-    column.bounds = [](int) { return rt::Rect{L::kSlotX - 38, 0, 76, L::kSlotPitch * L::kSlotCount}; };
+    // The column draws nothing of its own: its bounds, and so its height (which the scroll
+    // range is measured on), are those of the slots it shows. Hidden (empty) slots add nothing.
+    // It is never a target itself.
     column.hit = [](int, rt::Point) { return false; };
     for (int n = 1; n <= L::kSlotCount; ++n)
         column.children.push_back(at("i" + std::to_string(n), "containermc", L::kSlotX, (n - 1) * L::kSlotPitch, 1, 1, false));

@@ -6,8 +6,11 @@
 namespace library {
 
 namespace {
-// A slot: a 76 by 52 box centred on x 0, from y 2 to 54 (the column keeps 56 units per slot).
+// A slot: a 76 by 52 box centred on x 0, from y 2 to 54, in a cell of the column's 56 units.
+// The cell is the slot's extent: the column, as tall as its slots, then ends flush with the
+// first and the last, and a scrolled window shows whole slots and no sliver of the next.
 constexpr rt::Rect kSlotBox{-38, 2, 76, 52};
+constexpr rt::Rect kSlotCell{-38, 0, 76, 56};
 constexpr rt::Rect kFlyingBox{-24, -24, 48, 48};
 }  // namespace
 
@@ -18,7 +21,7 @@ void registerItems() {
     slot.name = "containermc";
     slot.totalFrames = items::kItemCount;
     slot.staticArt = false;
-    slot.bounds = [](int) { return kSlotBox; };
+    slot.bounds = [](int) { return kSlotCell; };
     slot.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject&) {
         c.beginPath();
         c.roundRect(kSlotBox.x, kSlotBox.y, kSlotBox.width, kSlotBox.height, 6);

@@ -1,9 +1,11 @@
 // The loop: one tick(ms) is one turn in a fixed order, and the renderer of the stage.
 #include "rt/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <unordered_map>
+#include <vector>
 
 #include "Internal.h"
 #include "rt/App.h"
@@ -28,6 +30,11 @@ struct Runtime::Impl {
     std::shared_ptr<Sprite> overlay;
     std::deque<rt::Function<void()>> posted;
     long long framesDone = 0;
+    struct Watcher {
+        std::weak_ptr<const void> owner;
+        std::shared_ptr<rt::Function<void()>> fn;
+    };
+    std::vector<Watcher> watchers;
 };
 
 Runtime& Runtime::get() {
@@ -158,7 +165,21 @@ void Runtime::tick(double ms) {
     if (!started()) return;
     deliverExtensionEvents();
     if (!started()) return;
+    if (dirty_) {
+        auto& ws = keep->watchers;
+        ws.erase(std::remove_if(ws.begin(), ws.end(), [](const Impl::Watcher& w) { return w.owner.expired(); }),
+                 ws.end());
+        std::vector<Impl::Watcher> now(ws);  // a watcher may add another
+        for (auto& w : now)
+            if (!w.owner.expired()) (*w.fn)();
+        if (!started()) return;
+    }
     SharedObject::flushAll();
+}
+
+void Runtime::onChanged(std::weak_ptr<const void> owner, rt::Function<void()> fn) {
+    if (!impl_) return;
+    impl_->watchers.push_back({std::move(owner), std::make_shared<rt::Function<void()>>(std::move(fn))});
 }
 
 namespace {

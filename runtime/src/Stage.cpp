@@ -4,6 +4,7 @@
 // (bitmaps) belongs to its container. The runtime's overlay (dialogs) is searched before the stage.
 #include "rt/Stage.h"
 
+#include <cmath>
 #include <string>
 
 #include "rt/Runtime.h"
@@ -79,7 +80,7 @@ bool Stage::handCursorAt(Point p) const {
 
 InteractiveObject* Stage::dragTarget() const { return drag_.lock().get(); }
 
-void Stage::routePointer(const char* type, Point p, DisplayObject* target) {
+void Stage::routePointer(const char* type, Point p, DisplayObject* target, double delta) {
     // Hold every object of the chain: a handler may remove them from the tree.
     std::vector<std::shared_ptr<DisplayObject>> chain;
     for (DisplayObject* o = target; o; o = o->parent()) chain.push_back(o->shared_from_this());
@@ -91,6 +92,7 @@ void Stage::routePointer(const char* type, Point p, DisplayObject* target) {
     Event e(type, true, false);
     e.stageX = p.x;
     e.stageY = p.y;
+    e.delta = delta;
     e.target = target ? target : this;
     for (auto& o : chain) {
         e.currentTarget = o.get();
@@ -134,6 +136,15 @@ void Stage::pointerUp(Point p) {
 }
 
 void Stage::cancelPress() { pressed_.reset(); }
+
+void Stage::pointerWheel(Point p, double notches) {
+    if (!std::isfinite(notches) || notches == 0) return;
+    mouse_ = p;
+    updateDrag();
+    // The hotspot reveal changes nothing, the column's scroll included.
+    if (Runtime::get().started() && Runtime::get().revealing()) return;
+    routePointer(ev::MouseWheel, p, pickAll(*this, p, true), notches);
+}
 
 void Stage::pointerLeave() {
     Event e(ev::MouseLeave, false, false);

@@ -209,6 +209,9 @@ void Symbol2_1::update(double fraction) {
 void Symbol2_1::ScrollbarContentExampleView() {
     auto bar = child<rt::ScrollBar>("mcScrollbar");
     if (!bar) return;
+    // The bar measures the column as update does, so its thumb, its page and its 0..1 cover
+    // the items held.
+    bar->setScrollTarget(column(), kWindow);
     std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
     bar->setCallback([weak](double fraction) {
         if (auto self = std::static_pointer_cast<Symbol2_1>(weak.lock())) self->update(fraction);

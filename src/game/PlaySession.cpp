@@ -70,6 +70,7 @@ void Symbol2_1::startgame() {
         });
     }
     hideinventary();
+    installColumnScrolling();
     if (Data::wet_Cloth) visiblefalse(19);
     handlers_->play.add(rt::ev::Click, [self](rt::Event& e) {
         if (auto s = self()) s->onTap(e);

@@ -58,6 +58,8 @@ class Symbol2_1 : public rt::MovieClip {
     void hideinventary();
     void update(double fraction);
     void ScrollbarContentExampleView();
+    // The wheel over the inventory panel and a vertical swipe on the column move the scroll bar.
+    void installColumnScrolling();
     // Slot n of the column (nullptr when the play views are not shown).
     std::shared_ptr<containermc> slot(int n) const;
     std::shared_ptr<rt::Container> column() const;  // mcContent.mcContainer

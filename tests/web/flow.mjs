@@ -213,6 +213,50 @@ try {
     await waitFor(new Function(`return window.ironhold.state().label !== ${JSON.stringify(before.label)}`),
       'the way back after the reveal');
   });
+  await step('with eight items, the wheel and a swipe on the column scroll it', async () => {
+    // The save slot of a player holding eight items, in the view they left.
+    await page.evaluate(() => {
+      const slot = JSON.parse(localStorage.getItem('ironhold.abcd'));
+      [1, 2, 3, 12, 4, 19, 18, 23].forEach((item, i) => { slot[`inven${i + 1}`] = [true, true, item, `i${item}`]; });
+      localStorage.setItem('ironhold.abcd', JSON.stringify(slot));
+    });
+    await page.reload({ waitUntil: 'load' });
+    await waitTitle(15000);
+    await page.waitForTimeout(300);
+    await closeAds();
+    await tap('gameMc.continuebtn');
+    await waitFor(() => window.ironhold.state().inventory.length === 8, 'the eight items');
+    // The stage is stretched over the canvas: CSS pixels per stage unit, across and down.
+    const box = await page.evaluate(() => {
+      const r = document.getElementById('stage').getBoundingClientRect();
+      return { x: r.left, y: r.top, w: r.width, h: r.height };
+    });
+    const kx = box.w / 800, ky = box.h / 480;
+    const windowTop = box.y + 110 * ky, windowBottom = box.y + 390 * ky;  // the column's window
+    const shows = async (n) => {
+      const r = await page.evaluate((p) => window.ironhold.rect(p), `gameMc.mcContent.mcContainer.i${n}`);
+      const mid = r.y + r.height / 2;
+      return mid > windowTop && mid < windowBottom;
+    };
+    if (await shows(8)) throw new Error('the eighth item shows before any scrolling');
+    const x = box.x + 80 * kx, y = box.y + 250 * ky;
+    await page.mouse.move(x, y);
+    await page.mouse.wheel(0, 1000);  // toward the user, more than the column holds
+    await page.waitForTimeout(700);
+    if (!(await shows(8)) || (await shows(1))) throw new Error('the wheel did not scroll to the eighth item');
+    await shot('06-inventory-wheel.png');
+    // A finger drawn down the column brings the first item back.
+    const cdp = await context.newCDPSession(page);
+    const touch = (type, ty) => cdp.send('Input.dispatchTouchEvent',
+      { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y: ty }] });
+    await touch('touchStart', y - 100 * ky);
+    for (let d = 20; d <= 200; d += 20) await touch('touchMove', y + (d - 100) * ky);
+    await touch('touchEnd');
+    await page.waitForTimeout(700);
+    if (!(await shows(1))) throw new Error('the swipe did not bring the first item back');
+    const inv = (await state()).inventory;
+    if (inv.length !== 8) throw new Error(`the swipe changed the inventory: ${JSON.stringify(inv)}`);
+  });
   // The back key opens the quit dialog; "No" keeps the game where it was.
   const answerNo = async () => {
     await waitFor(() => { const d = window.ironhold.state().dialog; return d && d.title === 'Quit Game'; }, 'the quit dialog');
@@ -228,7 +272,7 @@ try {
     await answerNo();
     if ((await label()) !== where) throw new Error(`the view changed from ${where} to ${await label()}`);
     if (!page.url().startsWith(base)) throw new Error(`the page left for ${page.url()}`);
-    await shot('06-after-back.png');
+    await shot('07-after-back.png');
   });
   await step('?device= and ?lang= override the defaults', async () => {
     const other = await context.newPage();

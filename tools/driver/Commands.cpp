@@ -205,6 +205,16 @@ CommandResult runCommand(Host& host, const std::string& line) {
         if (w.size() != 3 || !number(w[1], p.x) || !number(w[2], p.y)) return fail("tapxy takes X Y");
         return tapAt(host, p);
     }
+    if (cmd == "wheel") {
+        // Notches away from the user are positive (toward the top), as a mouse wheel gives them.
+        rt::Point p;
+        double notches = 0;
+        if (w.size() != 4 || !number(w[1], p.x) || !number(w[2], p.y) || !number(w[3], notches))
+            return fail("wheel takes X Y NOTCHES (positive: toward the top)");
+        rt::Runtime::get().stage().pointerWheel(p, notches);
+        host.turn();
+        return done();
+    }
     if (cmd == "drag") return drag(host, w);
     if (cmd == "key") {
         if (w.size() != 2) return fail("key takes back, menu or home");

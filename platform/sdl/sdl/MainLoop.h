@@ -25,6 +25,7 @@ class MainLoop {
     void pointer(const char* kind, rt::Point p);
     void key(SDL_Keycode k, bool down);
     void reveal(bool on);
+    void wheel(const SDL_MouseWheelEvent& w);
     void setActive(bool on);
     void updateCursor();
     // How long to sleep before the next turn, and (planned) how long until something is due,

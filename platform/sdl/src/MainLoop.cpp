@@ -45,6 +45,18 @@ void MainLoop::pointer(const char* kind, rt::Point p) {
     });
 }
 
+void MainLoop::wheel(const SDL_MouseWheelEvent& w) {
+    if (w.which == SDL_TOUCH_MOUSEID) return;
+    // Notches away from the user are positive; a flipped wheel (natural scrolling) reports them
+    // the other way round.
+    double notches = w.preciseY * (w.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1);
+    if (notches == 0) return;
+    rt::Runtime::get().post([notches] {
+        rt::Stage& s = rt::Runtime::get().stage();
+        s.pointerWheel({s.mouseX(), s.mouseY()}, notches);
+    });
+}
+
 void MainLoop::key(SDL_Keycode k, bool down) {
     rt::Key dk = deviceKeyFor(k);
     if (dk == rt::Key::None) return;
@@ -143,6 +155,9 @@ void MainLoop::handle(const SDL_Event& e) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             pointer("move", win_.toStage(e.motion.x, e.motion.y));
             pointerMoved_ = true;
+            break;
+        case SDL_MOUSEWHEEL:
+            wheel(e.wheel);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

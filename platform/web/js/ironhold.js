@@ -541,6 +541,17 @@ mergeInto(LibraryManager.library, {
     });
     c.addEventListener('mouseleave', function () { if (!IHW.mouseDown) _ihw_pointer(3, 0, 0); });
     c.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    // The wheel over the stage is the game's (the page itself does not scroll). Pixel deltas
+    // count 100 to a notch, line deltas 3, page deltas 1: a smooth wheel or a touchpad sends
+    // fractions, which scroll smoothly.
+    c.addEventListener('wheel', function (e) {
+      e.preventDefault();
+      var per = e.deltaMode === 1 ? 3 : e.deltaMode === 2 ? 1 : 100;
+      var notches = -e.deltaY / per;
+      if (!notches || !isFinite(notches)) return;
+      var p = IHW.stagePoint(e.clientX, e.clientY);
+      _ihw_wheel(p[0], p[1], notches);
+    }, { passive: false });
 
     // Escape, and the browser's back gesture, are the device's back key. A history entry of our
     // own catches the back gesture; it is put back after each one.

@@ -172,6 +172,14 @@ EMSCRIPTEN_KEEPALIVE void ihw_pointer(int kind, double x, double y) {
     ihw_schedule(0);
 }
 
+EMSCRIPTEN_KEEPALIVE void ihw_wheel(double x, double y, double notches) {
+    if (!page || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(notches) || notches == 0) return;
+    rt::Point p{std::clamp(x, 0.0, 800.0), std::clamp(y, 0.0, 480.0)};
+    catchUp();
+    rt::Runtime::get().post([p, notches] { rt::Runtime::get().stage().pointerWheel(p, notches); });
+    ihw_schedule(0);
+}
+
 EMSCRIPTEN_KEEPALIVE void ihw_key(int key, int down) {
     if (!page) return;
     rt::Key k = key == 1 ? rt::Key::Back : key == 2 ? rt::Key::Menu : key == 3 ? rt::Key::Home : rt::Key::None;

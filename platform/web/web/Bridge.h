@@ -63,6 +63,8 @@ void ihw_turn(double nowMs);
 // kind: 0 press, 1 move, 2 release, 3 leave, 4 release without a tap (a gesture took the
 // pointer over); stage units.
 void ihw_pointer(int kind, double x, double y);
+// The wheel turned `notches` (positive away from the user) with the pointer at x, y (stage units).
+void ihw_wheel(double x, double y, double notches);
 // key: 1 back, 2 menu, 3 home.
 void ihw_key(int key, int down);
 // The hotspot reveal on (1) or off (0): the H key held, or a two-finger hold.

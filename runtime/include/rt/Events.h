@@ -21,6 +21,7 @@ inline constexpr const char* MouseUp = "mouseUp";
 inline constexpr const char* Click = "click";          // press and release on the same object
 inline constexpr const char* MouseMove = "mouseMove";
 inline constexpr const char* MouseLeave = "mouseLeave"; // on the stage: the pointer left it
+inline constexpr const char* MouseWheel = "mouseWheel"; // Event::delta holds the notches
 inline constexpr const char* EnterFrame = "enterFrame";
 inline constexpr const char* Added = "added";
 inline constexpr const char* Removed = "removed";
@@ -48,6 +49,9 @@ struct Event {
     DisplayObject* currentTarget = nullptr;
     // Pointer events: stage coordinates (design units).
     double stageX = 0, stageY = 0;
+    // Wheel events: notches turned, positive away from the user (toward the top of a page);
+    // fractions come from smooth wheels and touchpads.
+    double delta = 0;
     // Key events.
     Key key = Key::None;
     // Extension status events.

@@ -54,6 +54,10 @@ class Runtime {
 
     // Something to run once at the start of the next turn (backends queue input this way).
     void post(rt::Function<void()> fn);
+    // Runs fn at the end of every turn in which something changed (after the tweens, before
+    // the stores are written), for as long as owner lives: for a control that follows other
+    // objects (a scroll bar's thumb follows its content) without keeping the loop awake.
+    void onChanged(std::weak_ptr<const void> owner, rt::Function<void()> fn);
 
   private:
     Host* host_ = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 // A vertical scroll bar control that reports a position between 0 (top) and 1 (bottom).
+#include <memory>
+
 #include "rt/Function.h"
 
 #include "rt/Display.h"
@@ -9,17 +11,47 @@ namespace rt {
 class ScrollBar : public Container {
   public:
     ScrollBar(double height = 280, double width = 16);
-    // Called with the new position whenever the thumb is dragged or the track tapped.
+    // Called with the new position whenever the thumb is dragged, the track is pressed, the
+    // wheel turns or scrollTo / scrollBy moves the bar.
     void setCallback(rt::Function<void(double)> cb) { cb_ = std::move(cb); }
-    double position() const { return pos_; }
+    // What the bar scrolls: `content`'s height, measured whenever the bar needs it, against the
+    // `window` units of it that show. That gives the range, the page (one window) and the
+    // thumb's share of the track. Without it the bar acts as if its content were six windows.
+    void setScrollTarget(std::weak_ptr<DisplayObject> content, double window);
+    double position() const;
     void setPosition(double p, bool notify = false);
+    // Units of content scrolled past the top of the window (0 to the range).
+    double offset() const;
+    // Scrolls to this offset (held in range), or by this many units of content (positive:
+    // toward the bottom), and reports the new position.
+    void scrollTo(double units);
+    void scrollBy(double units);
+    // Wheel notches, positive when turned away from the user (toward the top): one notch
+    // scrolls a fifth of the window. Ignored while a child of the content is dragged.
+    void wheel(double notches);
     void setTrackHeight(double h);
     Rect selfBounds() const override;
     void drawSelf(Canvas& c) const override;
 
   private:
+    struct Extent {
+        double window, content;
+    };
+    Extent extent() const;
+    bool contentInFlux() const;
+    double range() const;
+    double thumbHeight() const;
+    double thumbTop() const;
+    void press(Point local);
+    void contentMayHaveChanged();
+
     rt::Function<void(double)> cb_;
-    double pos_ = 0, h_, w_;
+    std::weak_ptr<DisplayObject> content_;
+    double window_ = 0;
+    double lastContent_ = -1;  // the content height the thumb was last drawn for
+    bool watching_ = false;
+    double offset_ = 0, h_, w_;
+    double grab_ = 0;  // where on the thumb the pointer holds it (track units from its top)
 };
 
 }  // namespace rt

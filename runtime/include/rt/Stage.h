@@ -33,6 +33,9 @@ class Stage : public Container {
     // The press under way ends without a tap (a gesture took the pointer over): a release
     // still reaches the objects under it, so drags end, but no ev::Click follows.
     void cancelPress();
+    // The wheel turned `notches` with the pointer at p (see Event::delta): ev::MouseWheel goes
+    // to the object under p and bubbles like a press.
+    void pointerWheel(Point p, double notches);
     // Keys go to the stage's listeners (ev::KeyDown / ev::KeyUp, cancelable). Returns true
     // when the default action should run (nobody called preventDefault).
     bool keyDown(Key k);
@@ -54,7 +57,7 @@ class Stage : public Container {
     std::weak_ptr<DisplayObject> pressed_;
     std::weak_ptr<InteractiveObject> drag_;
     Point dragOffset_;
-    void routePointer(const char* type, Point p, DisplayObject* target);
+    void routePointer(const char* type, Point p, DisplayObject* target, double delta = 0);
     void updateDrag();
 };
 

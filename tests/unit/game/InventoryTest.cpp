@@ -37,6 +37,26 @@ struct InventoryTest : GameTest {
             if (c->symbolName() == "tweenMc") return std::dynamic_pointer_cast<rt::MovieClip>(c);
         return nullptr;
     }
+    // Slots 1 to n hold items (ids i1, i2, ... i25 over and over), saved.
+    void holdItems(int n) {
+        for (int s = 1; s <= n; ++s) {
+            int item = (s - 1) % 25 + 1;
+            g().placed[s] = true;
+            g().slot(s)->setVisible(true);
+            g().slot(s)->gotoAndStop(item);
+            g().slot(s)->strName = "i" + std::to_string(item);
+        }
+        g().restore();
+    }
+    // A press at the slot's centre would reach it.
+    bool pressable(int n) {
+        auto s = g().slot(n);
+        return stage().pointerTarget(support::centreOf(*s)) == s.get();
+    }
+    void tapStage(rt::Point p) {
+        stage().pointerDown(p);
+        stage().pointerUp(p);
+    }
     void restartAndContinue() {
         restart({tempDir()});
         Data::resetForTest();
@@ -139,29 +159,136 @@ TEST_F(InventoryTest, NoFreeSlotLeavesTheItemInTheScene) {
     EXPECT_FALSE(Data::key_taken1);
 }
 
-TEST_F(InventoryTest, ScrollingMovesTheColumnAndPickupsFlyToTheScrolledSlot) {
-    newGame();
-    auto column = g().column();
-    const double range = 66 * 56 - 280;
-    // The scroll bar beside the column reports its position to update.
-    auto bar = g().child<rt::ScrollBar>("mcScrollbar");
-    ASSERT_TRUE(bar);
-    bar->setPosition(0.5, true);
-    EXPECT_EQ(g().nums, -std::round(range * 0.5));
-    advance(600);
-    EXPECT_NEAR(column->y(), g().nums, 0.5);
+TEST_F(InventoryTest, TheScrollRangeCoversTheItemsHeldAndEachCanBePressed) {
+    // The column is as tall as the slots it shows, 56 units a slot. Fewer than six items leave
+    // nothing to scroll.
+    struct Case {
+        int held;
+        double bottom;  // nums with the bar at its end
+    } cases[] = {{1, 0}, {5, 0}, {6, -56}, {8, -168}, {25, -1120}, {66, -3416}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.held) + " items held");
+        game_.reset();
+        stage().removeAllChildren();
+        slot().clear();
+        newGame();
+        holdItems(c.held);
+        EXPECT_NEAR(g().column()->height(), 56 * c.held, 1e-9);
+        auto bar = g().child<rt::ScrollBar>("mcScrollbar");
+        ASSERT_TRUE(bar);
+        bar->setPosition(1, true);
+        EXPECT_EQ(g().nums, c.bottom);
+        advance(600);
+        EXPECT_NEAR(g().column()->y(), c.bottom, 0.5);
+        EXPECT_TRUE(pressable(c.held)) << "the last item, at the end";
+        bar->setPosition(0, true);
+        advance(600);
+        EXPECT_TRUE(pressable(1)) << "the first item, back at the top";
+        // Every item on the way: one window at a time through the bar's own pages.
+        for (int n = 1; n <= c.held; ++n) {
+            if (!pressable(n)) tapStage({126, 388});  // near the bottom of the track
+            advance(600);
+            EXPECT_TRUE(pressable(n)) << "item " << n;
+        }
+    }
+}
 
-    g().update(0.25);  // the flight aims at the last scroll's target at once
+TEST_F(InventoryTest, PickupsFlyToTheSlotWhereTheScrolledColumnHasIt) {
+    newGame();
+    holdItems(8);
+    auto bar = g().child<rt::ScrollBar>("mcScrollbar");
+    bar->setPosition(1, true);  // range 168
+    EXPECT_EQ(g().nums, -168);
+    // The flight aims at the last scroll's target at once, before the column got there.
     stage().pointerMove({500, 300});
     g().clickFunction(10, "key_taken1");
     auto flying = flyingClip();
     advance(495);
     ASSERT_TRUE(flying);
-    EXPECT_NEAR(flying->y(), -std::round(range * 0.25) + 0 + 138, 0.5);
+    EXPECT_NEAR(flying->y(), -168 + 8 * 56 + 138, 0.5);
     EXPECT_NEAR(flying->x(), 10 + 70, 0.5);
     EXPECT_NEAR(flying->scaleX(), 0.5, 0.01);
     advance(400);
-    EXPECT_EQ(itemsInSlots(), (std::vector<std::string>{"i10"}));
+    EXPECT_EQ(g().slot(9)->strName, "i10");
+    EXPECT_NEAR(g().column()->height(), 9 * 56, 1e-9);
+    // It landed just below the window; the bar's end now reaches it.
+    EXPECT_FALSE(pressable(9));
+    bar->setPosition(1, true);
+    EXPECT_EQ(g().nums, -224);
+    advance(600);
+    EXPECT_TRUE(pressable(9));
+}
+
+TEST_F(InventoryTest, TheWheelOverThePanelScrollsTheColumn) {
+    newGame();
+    holdItems(8);
+    // One notch is a fifth of the window: one slot.
+    stage().pointerWheel({70, 250}, -2);
+    EXPECT_EQ(g().nums, -112);
+    stage().pointerWheel({126, 250}, -2);  // over the bar itself: up to the end of the range
+    EXPECT_EQ(g().nums, -168);
+    stage().pointerWheel({400, 250}, 5);  // over the scene: not the column's
+    EXPECT_EQ(g().nums, -168);
+    stage().pointerWheel({70, 250}, 1.5);
+    EXPECT_EQ(g().nums, -84);
+    // While an item is dragged out, the column's bounds follow it: the wheel waits.
+    stage().pointerDown({70, 250});
+    stage().pointerMove({300, 100});
+    ASSERT_TRUE(g().globalMc && g().globalMc->dragging());
+    stage().pointerWheel({70, 250}, -1);
+    EXPECT_EQ(g().nums, -84);
+    stage().pointerUp({300, 100});
+    stage().pointerWheel({70, 250}, -1);
+    EXPECT_EQ(g().nums, -140);
+}
+
+TEST_F(InventoryTest, AVerticalSwipeOnTheColumnScrollsAndASidewaysDragKeepsTheItem) {
+    struct Case {
+        const char* what;
+        std::vector<rt::Point> path;  // from the press on slot 3 (stage 70, 250)
+        bool scrolls;
+    } cases[] = {
+        {"up along the column", {{72, 240}, {74, 210}, {70, 150}}, true},
+        {"sideways toward the scene", {{85, 245}, {200, 230}, {300, 150}}, false},
+        {"sideways, then up", {{90, 250}, {150, 200}, {150, 150}}, false},
+        {"less than the slop", {{72, 244}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game_.reset();
+        stage().removeAllChildren();
+        slot().clear();
+        newGame();
+        holdItems(8);
+        auto item = g().slot(3);
+        stage().pointerDown({70, 250});
+        ASSERT_EQ(g().globalMc, item);
+        for (auto p : c.path) stage().pointerMove(p);
+        if (c.scrolls) {
+            EXPECT_EQ(g().nums, -100) << "the column follows the finger";
+            EXPECT_FALSE(g().clicked);
+            EXPECT_FALSE(item->dragging());
+            EXPECT_EQ(item->y(), g().posYarray[3]) << "the item went home";
+        } else {
+            EXPECT_EQ(g().nums, 0);
+            EXPECT_TRUE(item->dragging());
+        }
+        stage().pointerUp(c.path.back());
+        EXPECT_FALSE(g().clicked);
+        EXPECT_EQ(item->y(), g().posYarray[3]);
+    }
+}
+
+TEST_F(InventoryTest, ASwipeFromACloseUpItemOnlyOpensItsCloseUp) {
+    newGame();
+    holdItems(8);
+    g().slot(2)->gotoAndStop(23);
+    g().slot(2)->strName = "i23";  // the phone
+    stage().pointerDown({70, 194});
+    stage().pointerMove({70, 150});
+    stage().pointerUp({70, 150});
+    EXPECT_EQ(g().currentLabel(), "iner4");
+    EXPECT_EQ(g().nums, 0);
 }
 
 TEST_F(InventoryTest, OnlyTheWindowOfTheColumnCanBePressed) {

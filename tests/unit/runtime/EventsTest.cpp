@@ -115,24 +115,106 @@ TEST_F(TreeTest, EnterFrameReachesObjectsOnScreenOnly) {
     EXPECT_EQ(offCount, 0);
 }
 
-TEST_F(TreeTest, ScrollBarFollowsPressAndDrag) {
-    auto bar = std::make_shared<rt::ScrollBar>(200, 16);
-    bar->setPosition(0);
-    bar->setX(700);
-    bar->setY(100);
-    stage().addChild(bar);
+// A bar at (700, 100), 200 high, over content `contentHeight` tall of which 200 units show.
+struct ScrollBarTest : support::HeadlessTest {
+    std::shared_ptr<rt::ScrollBar> bar = std::make_shared<rt::ScrollBar>(200, 16);
+    std::shared_ptr<rt::Shape> content = std::make_shared<rt::Shape>();
     std::vector<double> reported;
-    bar->setCallback([&](double p) { reported.push_back(p); });
-    stage().pointerDown({708, 299});  // the bottom of the track
-    EXPECT_DOUBLE_EQ(bar->position(), 1);
-    stage().pointerMove({50, 100 + 100});  // off the bar: still following, by height only
+    void build(double contentHeight) {
+        content->setPainter([](rt::Canvas&) {}, {0, 0, 50, contentHeight});
+        bar->setX(700);
+        bar->setY(100);
+        stage().addChild(bar);
+        bar->setScrollTarget(content, 200);
+        bar->setCallback([this](double p) { reported.push_back(p); });
+    }
+    void tapTrack(double localY) {
+        stage().pointerDown({708, 100 + localY});
+        stage().pointerUp({708, 100 + localY});
+    }
+};
+
+TEST_F(ScrollBarTest, TrackPressesPageByOneWindowWithinTheRange) {
+    struct Case {
+        const char* what;
+        double content;
+        std::vector<double> taps;  // track points, in bar units
+        std::vector<double> positions;
+    } cases[] = {
+        // Range 400, thumb 200 * 200 / 600 high: a page is half the range. A press near the
+        // end of the track pages (it does not jump there).
+        {"three windows", 600, {190, 190, 5, 5}, {0.5, 1, 0.5, 0}},
+        // Range 88: a page goes to the end and no further.
+        {"less than a page beyond", 288, {195, 5}, {1, 0}},
+        // Nothing to scroll: the thumb fills the track, and a press on it is no page.
+        {"content that fits", 150, {195, 5}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reported.clear();
+        build(c.content);
+        bar->setPosition(0);
+        for (double y : c.taps) tapTrack(y);
+        EXPECT_EQ(reported, c.positions);
+    }
+}
+
+TEST_F(ScrollBarTest, TheThumbDragsFromWhereItWasHeld) {
+    build(600);  // thumb 66.7 high, 133.3 of travel for the range of 400
+    stage().pointerDown({708, 100 + 50});  // low on the thumb: no jump
+    EXPECT_TRUE(reported.empty());
+    EXPECT_DOUBLE_EQ(bar->position(), 0);
+    stage().pointerMove({708, 100 + 70});
+    EXPECT_NEAR(bar->position(), 20 / (200 - 200.0 / 3), 1e-9);
+    EXPECT_NEAR(bar->offset(), 60, 1e-9);
+    stage().pointerMove({50, 100 + 50 + 200.0 / 3});  // off the bar: it still follows, by height only
     EXPECT_NEAR(bar->position(), 0.5, 1e-9);
-    stage().pointerUp({50, 200});
-    stage().pointerMove({708, 100});
-    EXPECT_NEAR(bar->position(), 0.5, 1e-9) << "released: no more following";
-    EXPECT_EQ(reported.size(), 2u);
-    bar->setPosition(7);
+    stage().pointerMove({708, 400});
     EXPECT_DOUBLE_EQ(bar->position(), 1);
+    stage().pointerUp({708, 400});
+    stage().pointerMove({708, 100});
+    EXPECT_DOUBLE_EQ(bar->position(), 1) << "released: no more following";
+    EXPECT_EQ(reported.size(), 3u);
+}
+
+TEST_F(ScrollBarTest, TheWheelScrollsAFifthOfTheWindowPerNotch) {
+    build(600);
+    content->setPosition(0, 0);
+    stage().addChild(content);
+    // Over the bar: two notches toward the user, then one and a half back.
+    stage().pointerWheel({708, 150}, -2);
+    EXPECT_NEAR(bar->offset(), 80, 1e-9);
+    stage().pointerWheel({708, 150}, 1.5);
+    EXPECT_NEAR(bar->offset(), 20, 1e-9);
+    stage().pointerWheel({708, 150}, 10);
+    EXPECT_EQ(reported, (std::vector<double>{0.2, 0.05, 0}));
+    // Elsewhere the wheel reaches whatever lies under the pointer, not the bar.
+    double delta = 0;
+    content->addEventListener(rt::ev::MouseWheel, [&](rt::Event& e) { delta = e.delta; });
+    stage().pointerWheel({20, 20}, -1);
+    EXPECT_EQ(delta, -1);
+    EXPECT_EQ(reported.size(), 3u);
+}
+
+TEST_F(ScrollBarTest, TheThumbIsRedrawnWhenTheContentChangesAndOnlyThen) {
+    build(600);
+    advance(100);
+    auto before = bar->revision();
+    advance(1000);
+    EXPECT_EQ(bar->revision(), before) << "nothing changed: nothing to redraw";
+    EXPECT_TRUE(rt::Runtime::get().timelineIdle()) << "the bar keeps no tick of its own";
+    content->setPainter([](rt::Canvas&) {}, {0, 0, 50, 1200});
+    advance(10);
+    EXPECT_GT(bar->revision(), before) << "the thumb's share of the track changed";
+}
+
+TEST_F(ScrollBarTest, AfterTheContentShrankTheOffsetComesBackIntoRange) {
+    build(600);
+    bar->setPosition(1, true);  // offset 400
+    content->setPainter([](rt::Canvas&) {}, {0, 0, 50, 400});  // range now 200
+    EXPECT_DOUBLE_EQ(bar->position(), 1);
+    stage().pointerWheel({708, 150}, 1);  // up by 40 from the end of the new range
+    EXPECT_NEAR(bar->offset(), 160, 1e-9);
 }
 
 }  // namespace
