@@ -15,7 +15,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The saved play-through: the four plates taken, in slots 1 to 4, back at the first wall.
-sed -n '1,30p' "$src/tests/scenarios/walkthrough.txt" >"$work/seed.txt"
+# The walkthrough up to the fourth plate (wherever that step stands in it), then back out.
+sed '/^expect flag P_taken4 true$/q' "$src/tests/scenarios/walkthrough.txt" >"$work/seed.txt"
 printf 'tap gameMc.downbtn\nwait 1500\nexpect flag P_taken4 true\n' >>"$work/seed.txt"
 timeout 120 python3 "$src/tests/crash/desktop_kills.py" --game "$game" --driver "$driver" \
   --seed-script "$work/seed.txt" --lanes "${IRONHOLD_DESKTOP_LANES:-6}" --kills "${IRONHOLD_DESKTOP_KILLS:-5}"
