@@ -79,5 +79,6 @@ void registerPanelSymbols();
 void registerInterfaceSymbols();
 void registerHotspotSymbols();
 void registerViewArt();
+void registerLayerSymbols();
 
 }  // namespace library::views

@@ -85,6 +85,7 @@ std::string usageText() {
            "  wait MS | tap PATH | tapxy X Y | drag PATH TO | key back|menu|home\n"
            "  deactivate | activate | dialog LABEL | restart | state | screenshot FILE\n"
            "  goto LABEL (the game clip straight to a view)\n"
+           "  set FLAG true|false (a game flag, as a solved step would set it)\n"
            "  expect label L | flag NAME true|false | slot N ITEMID|empty | store STORE KEY JSON\n"
            "         | log TEXT | visible PATH | dialog TITLE\n"
            "PATH: instance names below the document object joined by '.', a segment may be\n"
