@@ -223,6 +223,63 @@ void postBox(rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject& self) {
     c.restore();
 }
 
+// A coin in a holder of the coin board.
+void coinInHolder(rt::Canvas& c, const rt::Rect& r) {
+    double cx = r.x + r.width / 2, cy = r.y + r.height / 2, rad = r.width / 2 - 1;
+    fillCircle(c, cx, cy, rad + 1, col(0x15120f));
+    fillCircle(c, cx, cy, rad - 1, radial(cx - 3, cy - 3, rad + 2, col(0xffe08a), col(0xb07a1e)));
+    c.beginPath();
+    c.arc(cx, cy, rad - 3, 0, 2 * 3.14159265);
+    c.setStroke(col(0x7a5212, 0.8));
+    c.setLineWidth(1);
+    c.stroke();
+}
+
+// The control panel's lamp, green once the lever is pulled.
+void panelLamp(rt::Canvas& c, const rt::Rect& r) {
+    double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    fillCircle(c, cx, cy, r.width / 2, radial(cx, cy, r.width / 2, col(0x6fe07a, 0.5), col(0x6fe07a, 0)));
+    fillCircle(c, cx, cy, 8, radial(cx - 2, cy - 2, 9, col(0xd8ffd8), col(0x3fae4c)));
+}
+
+// The twenty-four switches all pressed: lit in the warm light (the area holds just the switches).
+void switchPanel(rt::Canvas& c, const rt::Rect& r) {
+    for (int row = 0; row < 4; ++row)
+        for (int k = 0; k < 6; ++k) {
+            rt::Rect s{r.x + 2 + k * 14, r.y + 2 + row * 16, 9, 11};
+            fillRound(c, s, 2, radial(s.x + 4, s.y + 4, 8, col(0xfff2c0), col(pal::kWarm)));
+        }
+}
+
+// The tin box on the desk with its lid up, empty.
+void deskBox(rt::Canvas& c, const rt::Rect& r) {
+    rt::Rect body{r.x + 4, r.y + 18, r.width - 8, r.height - 18};
+    fillRound(c, body, 3, vertical(body.y, body.bottom(), pal::kIronLight, pal::kIron));
+    fillRect(c, {body.x + 3, body.y - 2, body.width - 6, 6}, col(0x08090b));
+    // The lid stands up from the box's back edge.
+    c.beginPath();
+    c.moveTo(body.x, body.y);
+    c.lineTo(body.x + 4, r.y + 2);
+    c.lineTo(body.right() - 4, r.y + 2);
+    c.lineTo(body.right(), body.y);
+    c.closePath();
+    c.setFill(vertical(r.y, body.y, pal::kIron, pal::kIronDark));
+    c.fill();
+    c.setStroke(col(0x000000, 0.5));
+    c.setLineWidth(1);
+    c.stroke();
+}
+
+// The floor grate lifted: the dark shaft beneath, rungs going down, the grate swung up.
+void grateOpen(rt::Canvas& c, const rt::Rect& r) {
+    fillRound(c, r, 4, vertical(r.y, r.bottom(), 0x020203, 0x0b0c0e));
+    for (int k = 0; k < 3; ++k) fillRect(c, {r.x + 30, r.y + 22 + k * 16, r.width - 60, 3}, col(pal::kRust, 0.5 - k * 0.12));
+    ironPlate(c, {r.x, r.y, r.width, 8}, 2, false);
+    // The grate stands on its hinge at the back, seen edge-on as a barred strip.
+    fillRect(c, {r.x + 4, r.y - 2, r.width - 8, 10}, vertical(r.y - 2, r.y + 8, pal::kIronLight, pal::kIronDark));
+    for (double x = r.x + 10; x < r.right() - 8; x += 14) fillRect(c, {x, r.y - 2, 3, 10}, col(0x000000, 0.4));
+}
+
 const std::map<std::string, Painter>& painters() {
     static const std::map<std::string, Painter> table = {
         {"SolvedBoardPiece1", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { boardPiece(c, r, 1); }},
@@ -239,6 +296,14 @@ const std::map<std::string, Painter>& painters() {
         {"SolvedBrick2", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { brickHole(c, r); }},
         {"SolvedSinkCabinet", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { sinkCabinet(c, r); }},
         {"SolvedPostBox", postBox},
+        {"SolvedCoin1", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { coinInHolder(c, r); }},
+        {"SolvedCoin2", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { coinInHolder(c, r); }},
+        {"SolvedCoin3", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { coinInHolder(c, r); }},
+        {"SolvedCoin4", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { coinInHolder(c, r); }},
+        {"SolvedPanelLamp", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { panelLamp(c, r); }},
+        {"SolvedSwitchPanel", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { switchPanel(c, r); }},
+        {"SolvedDeskBox", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { deskBox(c, r); }},
+        {"SolvedGrate", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { grateOpen(c, r); }},
     };
     return table;
 }

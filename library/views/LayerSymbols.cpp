@@ -17,6 +17,8 @@ void registerLayerSymbols() {
             if (!art::drawSolvedLayer(c, name, area, self)) rt::logLine("views: no painter for the layer " + name);
         };
         def.bounds = [area](int) { return area; };
+        // A picture only: taps pass to what lies beneath (a lock under it keeps working).
+        def.hit = [](int, rt::Point) { return false; };
         def.staticArt = true;
         def.cacheArt = true;
         def.mouseChildren = false;

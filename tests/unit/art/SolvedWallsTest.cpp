@@ -98,10 +98,18 @@ const std::vector<Case>& cases() {
         {"main1", "SolvedSafe", "num4_Corrected", {"i13_Hit"}},
         {"main2", "SolvedCellDoor", "D1_opened", {"L1_Move", "num12_Corrected"}},
         {"main2", "SolvedGateBeyond", "D2_opened", {"D1_opened", "Ghit1", "Ghit2"}},
+        {"main2", "SolvedCoin1", "i6_Hit", {"ky_taken4", "i17_Hit"}},
+        {"main2", "SolvedCoin2", "i7_Hit", {"i17_Hit"}},
+        {"main2", "SolvedCoin3", "i8_Hit", {"i17_Hit"}},
+        {"main2", "SolvedCoin4", "i9_Hit", {"i17_Hit"}},
+        {"main2", "SolvedPanelLamp", "L1_Move", {}, true, 0.2},
+        {"main2", "SolvedSwitchPanel", "puzzlesolved5", {}},
+        {"main2", "SolvedDeskBox", "i10_Hit", {"num2_Corrected"}},
         {"main4", "SolvedMirror", "i20_Hit", {}},
         {"main4", "SolvedBrick1", "M1_Move", {}},
         {"main4", "SolvedBrick2", "M2_Move", {"M1_Move"}},
         {"main4", "SolvedSinkCabinet", "num6_Corrected", {"i20_Hit"}},
+        {"main4", "SolvedGrate", "i16_Hit", {"rod_taken"}},
         // The open gate beside the box is the same flag's doing.
         // (Only the knobs' pointers and the lamp change on the box.)
         {"zoom30", "SolvedPostBox", "D2_opened", {"D1_opened"}, false, 0.02},
