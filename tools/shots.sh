@@ -113,11 +113,18 @@ shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "goto cong", "wait 300"], "
 play = ["wait 5500", "tap gameMc.playbtn", "wait 200"]
 solved_walls = [
     ("main1", "hint board, cabinet, locker, safe",
-     ["i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i11_Hit", "i13_Hit", "num1_Corrected", "num4_Corrected"]),
-    ("main2", "cell door open", ["L1_Move", "num12_Corrected", "D1_opened"]),
-    ("main2", "cell door and gate open", ["L1_Move", "num12_Corrected", "D1_opened", "Ghit1", "Ghit2", "D2_opened"]),
-    ("main4", "mirror, bricks, sink cabinet, floor box",
-     ["i5_Hit", "coin_taken1", "i20_Hit", "M1_Move", "M2_Move", "num6_Corrected"]),
+     ["P_taken1", "i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i11_Hit", "i13_Hit", "num1_Corrected", "num4_Corrected"]),
+    ("main2", "coins, desk box, switch panel",
+     ["i6_Hit", "i7_Hit", "i8_Hit", "i9_Hit", "i10_Hit", "puzzlesolved5"]),
+    ("main2", "lever pulled, cell door open", ["i6_Hit", "i7_Hit", "i8_Hit", "i9_Hit", "i10_Hit", "puzzlesolved5",
+                                              "L1_Move", "num12_Corrected", "D1_opened"]),
+    ("main2", "cell door and gate open", ["i6_Hit", "i7_Hit", "i8_Hit", "i9_Hit", "i10_Hit", "puzzlesolved5",
+                                          "L1_Move", "num12_Corrected", "D1_opened", "Ghit1", "Ghit2", "D2_opened"]),
+    ("main4", "floor box, mirror, sink cabinet, bricks",
+     ["i5_Hit", "coin_taken1", "i20_Hit", "water_taken", "cloth_taken", "num6_Corrected", "M1_Move", "M2_Move", "P_taken4"]),
+    ("main4", "and the grate lifted",
+     ["i5_Hit", "coin_taken1", "i20_Hit", "water_taken", "cloth_taken", "num6_Corrected", "M1_Move", "M2_Move", "P_taken4",
+      "i16_Hit"]),
     ("zoom30", "gate open", ["D1_opened", "Ghit1", "Ghit2", "D2_opened"]),
 ]
 for view in sorted(set(v for v, _, _ in solved_walls)):
