@@ -130,7 +130,8 @@ solved_walls = [
 for view in sorted(set(v for v, _, _ in solved_walls)):
     shot(play + ["goto " + view, "wait 100"], "closed-" + view, "%s (nothing solved)" % view)
 for n, (view, what, flags) in enumerate(solved_walls):
-    shot(play + ["set %s true" % f for f in flags] + ["goto " + view, "wait 100"], "solved-%d-%s" % (n, view),
+    # By way of another view, so that the view is built afresh with the flags set.
+    shot(play + ["set %s true" % f for f in flags] + ["goto about", "goto " + view, "wait 100"], "solved-%d-%s" % (n, view),
          "%s (solved: %s)" % (view, what))
 for view in ["iner1", "iner2", "iner3", "iner4", "iner5", "iner8", "zoom61", "zoom90", "zoom86", "zoom87", "zoom41"]:
     shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "goto " + view, "wait 100"], "view-" + view, view, )
