@@ -2,7 +2,7 @@
 // - a frame of a view whose static layers are cached while one animation runs (the cell door
 //   swinging in its close-up: a new frame of the door every iteration);
 // - the first draw of a view with nothing of it cached (its clips built afresh, its backdrop
-//   drawn for the first time).
+//   drawn for the first time), also with every solved state of the walls shown.
 // Also the synthesis of the sounds at start.
 #include <benchmark/benchmark.h>
 
@@ -12,7 +12,9 @@
 
 #include "app/GameApp.h"
 #include "app/Launch.h"
+#include "game/Data.h"
 #include "game/Symbol2_1.h"
+#include "library/views/ViewLayout.h"
 #include "library/sound/Sounds.h"
 #include "platform/cairo/SurfaceCanvas.h"
 #include "platform/extensions/StandIns.h"
@@ -103,6 +105,23 @@ void BM_FirstDrawOfAView(benchmark::State& state) {
     }
 }
 
+// The same with every solved state of the walls shown (their layers drawn over the walls).
+void BM_FirstDrawOfASolvedWall(benchmark::State& state) {
+    int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    Game g;
+    for (const auto& l : library::views::viewLayers()) game::Data::set(l.flag, l.shownWhen);
+    platform::cairo::SurfaceCanvas surface(w, h);
+    const char* views[] = {"main1", "main2", "main4"};
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.go(views[n++ % 3]);
+        state.ResumeTiming();
+        rt::renderStage(surface.canvas(), w, h);
+        surface.flush();
+    }
+}
+
 void BM_SoundSynthesis(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(library::sound::musicLoop());
@@ -116,6 +135,7 @@ void BM_SoundSynthesis(benchmark::State& state) {
 BENCHMARK(BM_CachedViewWithOneAnimation)->Args({800, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CachedViewStill)->Args({800, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FirstDrawOfAView)->Args({800, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstDrawOfASolvedWall)->Args({800, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SoundSynthesis)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -108,6 +108,31 @@ shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "tap gameMc.btnMute", "wait
 shot(["wait 5500", "key back", "wait 200"], "quit", "quit dialog")
 shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "tap gameMc.pausebut", "wait 200"], "pause-ru", "pause screen (ru)", "--lang", "ru")
 shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "goto cong", "wait 300"], "end-view", "end view (no ads)", "--ads", "none")
+# Each wall with a solved state before and after, the flags set as the solved steps set them
+# (the walkthrough passes most of them on its way, but never shows them all side by side).
+play = ["wait 5500", "tap gameMc.playbtn", "wait 200"]
+solved_walls = [
+    ("main1", "hint board, cabinet, locker, safe",
+     ["P_taken1", "i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i11_Hit", "i13_Hit", "num1_Corrected", "num4_Corrected"]),
+    ("main2", "coins, desk box, switch panel",
+     ["i6_Hit", "i7_Hit", "i8_Hit", "i9_Hit", "i10_Hit", "puzzlesolved5"]),
+    ("main2", "lever pulled, cell door open", ["i6_Hit", "i7_Hit", "i8_Hit", "i9_Hit", "i10_Hit", "puzzlesolved5",
+                                              "L1_Move", "num12_Corrected", "D1_opened"]),
+    ("main2", "cell door and gate open", ["i6_Hit", "i7_Hit", "i8_Hit", "i9_Hit", "i10_Hit", "puzzlesolved5",
+                                          "L1_Move", "num12_Corrected", "D1_opened", "Ghit1", "Ghit2", "D2_opened"]),
+    ("main4", "floor box, mirror, sink cabinet, bricks",
+     ["i5_Hit", "coin_taken1", "i20_Hit", "water_taken", "cloth_taken", "num6_Corrected", "M1_Move", "M2_Move", "P_taken4"]),
+    ("main4", "and the grate lifted",
+     ["i5_Hit", "coin_taken1", "i20_Hit", "water_taken", "cloth_taken", "num6_Corrected", "M1_Move", "M2_Move", "P_taken4",
+      "i16_Hit"]),
+    ("zoom30", "gate open", ["D1_opened", "Ghit1", "Ghit2", "D2_opened"]),
+]
+for view in sorted(set(v for v, _, _ in solved_walls)):
+    shot(play + ["goto " + view, "wait 100"], "closed-" + view, "%s (nothing solved)" % view)
+for n, (view, what, flags) in enumerate(solved_walls):
+    # By way of another view, so that the view is built afresh with the flags set.
+    shot(play + ["set %s true" % f for f in flags] + ["goto about", "goto " + view, "wait 100"], "solved-%d-%s" % (n, view),
+         "%s (solved: %s)" % (view, what))
 for view in ["iner1", "iner2", "iner3", "iner4", "iner5", "iner8", "zoom61", "zoom90", "zoom86", "zoom87", "zoom41"]:
     shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "goto " + view, "wait 100"], "view-" + view, view, )
 

@@ -38,15 +38,34 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
         ironPlate(c, body, 4, true);
         rust(c, body, 7, 0.5);
     }
-    // Inside: visible as the lid rises.
-    rt::Rect mouth{body.x + 6, body.y - 2, body.width - 12, 12 + open * 18};
-    if (open > 0) fillRect(c, mouth, col(0x08090b));
-    // The lid: from flat over the mouth to standing up behind it.
-    double h = lidH * (1 - open) + 8 + open * lidH * 0.9;
-    rt::Rect lid{body.x - 2, open > 0 ? body.y - h : body.y - lidH + 2, body.width + 4, open > 0 ? h * (1 - 0.6 * open) : lidH};
-    if (wood) fillRound(c, lid, 3, vertical(lid.y, lid.bottom(), pal::kWoodLight, pal::kWoodDark));
-    else fillRound(c, lid, 3, vertical(lid.y, lid.bottom(), pal::kIronLight, pal::kIronDark));
-    strokeRound(c, lid, 3, col(0x000000, 0.5), 1.5);
+    if (open == 0) {
+        rt::Rect lid{body.x - 2, body.y - lidH + 2, body.width + 4, lidH};
+        if (wood) fillRound(c, lid, 3, vertical(lid.y, lid.bottom(), pal::kWoodLight, pal::kWoodDark));
+        else fillRound(c, lid, 3, vertical(lid.y, lid.bottom(), pal::kIronLight, pal::kIronDark));
+        strokeRound(c, lid, 3, col(0x000000, 0.5), 1.5);
+    } else {
+        // The mouth opens at the top of the box; the lid swings up on hinges along its back
+        // edge, so its lower edge always stays on that edge.
+        double hinge = body.y - 10 * open;
+        fillRect(c, {body.x + 4, hinge, body.width - 8, body.y + 6 - hinge}, vertical(hinge, body.y + 6, 0x050607, 0x16181b));
+        double h = lidH * (1 - open) + open * (hinge - r.y);
+        double lean = 5 * open;  // the top edge leans back, away from the viewer
+        c.beginPath();
+        c.moveTo(body.x - 2, hinge);
+        c.lineTo(body.x - 2 + lean, hinge - h);
+        c.lineTo(body.right() + 2 - lean, hinge - h);
+        c.lineTo(body.right() + 2, hinge);
+        c.closePath();
+        // Open, the lid shows its inner face, darker than the outside.
+        if (wood) c.setFill(vertical(hinge - h, hinge, pal::kWood, pal::kWoodDark));
+        else c.setFill(vertical(hinge - h, hinge, pal::kIron, pal::kIronDark));
+        c.fill();
+        c.setStroke(col(0x000000, 0.5));
+        c.setLineWidth(1.5);
+        c.stroke();
+        // The hinges that hold it to the box.
+        for (double hx : {body.x + 14, body.right() - 24}) fillRect(c, {hx, hinge - 3, 10, 6}, col(pal::kIronDark));
+    }
     if (keyholeOnFront && open == 0) {
         fillRound(c, {body.x + body.width / 2 - 14, body.y + 4, 28, 34}, 4, vertical(0, 1, 0xd0a84e, 0x8a6a24));
         keyhole(c, body.x + body.width / 2, body.y + 14, 5);

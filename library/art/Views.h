@@ -22,6 +22,9 @@ bool drawWall(rt::Canvas& c, const std::string& label);
 bool drawCloseUp(rt::Canvas& c, const std::string& label);
 bool drawItemCloseUp(rt::Canvas& c, const std::string& label);
 bool drawScreen(rt::Canvas& c, const std::string& label, int language);
+// The solved state of a wall object, painted over its closed picture in `area` (stage space);
+// false when no painter has this name.
+bool drawSolvedLayer(rt::Canvas& c, const std::string& name, const rt::Rect& area, const rt::DisplayObject& self);
 
 // Pieces shared between walls and close-ups.
 void hangingLamp(rt::Canvas& c, double x, double y, double scale = 1);

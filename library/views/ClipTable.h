@@ -85,5 +85,6 @@ void registerPanelSymbols();
 void registerInterfaceSymbols();
 void registerHotspotSymbols();
 void registerViewArt();
+void registerLayerSymbols();
 
 }  // namespace library::views

@@ -23,8 +23,21 @@ struct ViewSpot {
     std::string caption;
 };
 
+// A picture of a solved state laid over a view: shown while the game flag `flag` has the
+// value `shownWhen`, hidden otherwise. The game applies the rows when a view is built and
+// whenever a flag changes while it shows; the library only places and paints them.
+struct ViewLayer {
+    std::string view;
+    std::string name;       // instance and symbol name
+    std::string flag;       // the game flag it follows, by name
+    bool shownWhen = true;
+    rt::Rect area;          // where it paints, in the game clip's space
+    bool overClips = false; // above the view's clips (else right above the view's own picture)
+};
+
 const std::vector<ViewClip>& viewClips();
 const std::vector<ViewSpot>& viewSpots();
+const std::vector<ViewLayer>& viewLayers();
 
 // The play views the vignette lies over, by first and last label.
 inline constexpr const char* kFirstVignetteView = "main1";

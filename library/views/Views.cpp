@@ -22,6 +22,7 @@ void registerViews() {
     registerPanelSymbols();
     registerInterfaceSymbols();
     registerViewArt();
+    registerLayerSymbols();
 }
 
 void appendViewChildren(rt::SymbolDef& gameClip) {
@@ -42,6 +43,7 @@ void appendViewChildren(rt::SymbolDef& gameClip) {
     for (const ViewPicture& p : viewPictures()) order.push_back(p.view);
     for (const ViewClip& c : viewClips()) order.push_back(c.view);
     for (const ViewSpot& s : viewSpots()) order.push_back(s.view);
+    for (const ViewLayer& l : viewLayers()) order.push_back(l.view);
     std::vector<std::string> views;
     for (const std::string& v : order)
         if (std::find(views.begin(), views.end(), v) == views.end()) views.push_back(v);
@@ -59,6 +61,19 @@ void appendViewChildren(rt::SymbolDef& gameClip) {
             cp.y = p.y;
             out.push_back(cp);
         }
+        // Solved-state layers rest hidden until the game shows them by their flags.
+        auto layers = [&](bool overClips) {
+            for (const ViewLayer& l : viewLayers()) {
+                if (l.view != v || l.overClips != overClips) continue;
+                rt::ChildPlacement cp;
+                cp.instanceName = l.name;
+                cp.symbol = l.name;
+                cp.firstFrame = cp.lastFrame = f;
+                cp.visible = false;
+                out.push_back(cp);
+            }
+        };
+        layers(false);
         for (const ViewClip& c : viewClips()) {
             if (c.view != v) continue;
             rt::ChildPlacement cp;
@@ -70,6 +85,7 @@ void appendViewChildren(rt::SymbolDef& gameClip) {
             cp.scaleX = cp.scaleY = c.scale;
             out.push_back(cp);
         }
+        layers(true);
         for (const ViewSpot& s : viewSpots())
             if (s.view == v) out.push_back(hotspot(s.name, s.symbol, s.outline, s.caption, f, f));
     }

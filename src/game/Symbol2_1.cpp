@@ -93,6 +93,7 @@ void Symbol2_1::sceneFrame(const std::string& back, bool records, bool marksSave
         if (marksSaved) store().set("saved", "saved");
     }
     if (!back.empty()) backFrame = back;
+    showSolvedLayers();
 }
 
 rt::SharedObject& Symbol2_1::store() {
@@ -103,6 +104,7 @@ rt::SharedObject& Symbol2_1::store() {
 void Symbol2_1::saveFlag(const std::string& name) {
     if (!Data::set(name, true)) return;
     store().set(name, true);
+    showSolvedLayers();
 }
 
 std::shared_ptr<soundMc> Symbol2_1::soundPanel() const { return child<soundMc>("soundmc"); }

@@ -78,6 +78,10 @@ class Symbol2_1 : public rt::MovieClip {
     std::shared_ptr<pauseMc> pauseOverlay() const;
     // Sets a flag of Data and its key in the save slot at once.
     void saveFlag(const std::string& name);
+    // Shows each solved-state layer of the current view whose flag has its value, hides the
+    // others (the layer rows of the view layout). Run when a scene frame is built and after
+    // every flag the game sets.
+    void showSolvedLayers();
 
   private:
     void installFrameScripts();

@@ -266,6 +266,14 @@ CommandResult runCommand(Host& host, const std::string& line) {
         host.turn();
         return done();
     }
+    if (cmd == "set") {
+        // Sets a game flag by name (pictures of solved states without playing up to them).
+        if (w.size() != 3 || (w[2] != "true" && w[2] != "false")) return fail("set takes FLAG true|false");
+        if (!game::Data::flag(w[1])) return fail("there is no flag named " + w[1]);
+        game::Data::set(w[1], w[2] == "true");
+        if (auto* g = game::gameClip()) g->showSolvedLayers();
+        return done();
+    }
     if (cmd == "screenshot") {
         std::string file = restAfter(line, 1);
         if (file.empty()) return fail("screenshot takes a file name");

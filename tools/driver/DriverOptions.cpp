@@ -86,6 +86,7 @@ std::string usageText() {
            "  deactivate | activate | dialog LABEL | restart | state | screenshot FILE\n"
            "  goto LABEL (the game clip straight to a view) | reveal on|off (the hotspot reveal)\n"
            "  wheel X Y NOTCHES (+: toward the top)\n"
+           "  set FLAG true|false (a game flag, as a solved step would set it)\n"
            "  expect label L | flag NAME true|false | slot N ITEMID|empty | store STORE KEY JSON\n"
            "         | log TEXT | visible PATH | dialog TITLE\n"
            "PATH: instance names below the document object joined by '.', a segment may be\n"

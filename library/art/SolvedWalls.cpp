@@ -1,0 +1,320 @@
+// The solved states of the objects on the walls, each painted over the closed picture of its
+// object (library/art/Walls.cpp) inside the area its layer row gives
+// (library/views/ViewLayout.cpp): the placed hint pieces, the opened cabinet, locker, safe and
+// sink cabinet, the cell door standing open, the wiped mirror, the bricks taken out, the knob box
+// of the gate post set to its code. Same colours and the same state as the close-ups.
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "library/art/Clips.h"
+#include "library/art/Kit.h"
+#include "library/art/Views.h"
+#include "library/items/ItemArt.h"
+#include "library/views/Hints.h"
+
+namespace library::art {
+
+namespace {
+
+using Painter = std::function<void(rt::Canvas&, const rt::Rect&, const rt::DisplayObject&)>;
+
+rt::Rect inset(const rt::Rect& r, double d) { return {r.x + d, r.y + d, r.width - 2 * d, r.height - 2 * d}; }
+
+// An opened compartment: the dark inside with the lamp's light falling in from the top, and the
+// door swung out on its left hinge, seen almost edge-on.
+void openCompartment(rt::Canvas& c, const rt::Rect& body, std::uint32_t light, std::uint32_t dark,
+                     double doorWidth, bool wood) {
+    fillRound(c, body, 3, vertical(body.y, body.bottom(), light, dark));
+    rt::Rect in{body.x + doorWidth * 0.6 + 5, body.y + 5, body.width - doorWidth * 0.6 - 10, body.height - 10};
+    fillRound(c, in, 2, vertical(in.y, in.bottom(), 0x101215, 0x1e2226));
+    // The inside's top edge and the shadow the door throws.
+    fillRect(c, {in.x, in.y, in.width, 4}, col(0x000000, 0.6));
+    rt::Gradient g = horizontal(in.x, in.x + 24, 0, 0);
+    g.stops = {{0, col(0x000000, 0.6)}, {1, col(0x000000, 0)}};
+    fillRect(c, {in.x, in.y, 24, in.height}, g);
+    // The door: a narrow slab standing out of the wall beside the opening.
+    rt::Rect door{body.x - doorWidth * 0.4, body.y - 2, doorWidth, body.height + 4};
+    shadow(c, door, 2, 6, 3, 0.5);
+    if (wood) {
+        planks(c, door, true, doorWidth / 2);
+        fillRect(c, door, col(0x000000, 0.15));
+        strokeRound(c, door, 2, col(pal::kWoodDark), 2);
+    } else {
+        fillRound(c, door, 2, horizontal(door.x, door.right(), pal::kIronLight, pal::kIron));
+        fillRect(c, {door.right() - 3, door.y, 3, door.height}, col(0x000000, 0.35));
+        rust(c, door, 61, 0.5);
+    }
+    // Hinges on the wall side.
+    for (double y : {door.y + 8, door.bottom() - 16}) fillRect(c, {door.right() - 2, y, 6, 8}, col(pal::kIronDark));
+}
+
+void boardPiece(rt::Canvas& c, const rt::Rect& r, int item) {
+    fillRound(c, inset(r, 2), 3, col(0x1c1a17));
+    c.save();
+    c.translate(r.x + r.width / 2, r.y + r.height / 2);
+    c.scale(0.5, 0.5);
+    items::drawItem(c, item);
+    c.restore();
+}
+
+void cabinet(rt::Canvas& c, const rt::Rect& area) {
+    rt::Rect body = inset(area, 4);  // the cabinet's own outline on the wall
+    openCompartment(c, body, pal::kIron, pal::kIronDark, 22, false);
+    rt::Rect in{body.x + 18, body.y + 5, body.width - 23, body.height - 10};
+    // The safe's code painted inside, as in the close-up.
+    // Too small for the spaced digits: the same code, set close.
+    std::string code;
+    for (const char* d = views::kSafeHint; *d; ++d)
+        if (*d != ' ') code += *d;
+    text(c, "SAFE", in.x + in.width / 2, in.y + 12, 8, pal::kChalk, Align::Center, true);
+    text(c, code, in.x + in.width / 2, in.y + 30, 9, 0xe8d9a8, Align::Center, true, "DejaVu Serif");
+}
+
+void locker(rt::Canvas& c, const rt::Rect& area) {
+    rt::Rect body = inset(area, 8);
+    openCompartment(c, body, 0x5b6670, 0x333a42, 26, false);
+    // A bare shelf inside, where the coin lay.
+    fillRect(c, {body.x + 22, body.y + body.height * 0.55, body.width - 28, 4}, col(pal::kIron));
+    fillRect(c, {body.x + 22, body.y + body.height * 0.55 + 4, body.width - 28, 6}, col(0x000000, 0.4));
+}
+
+void safe(rt::Canvas& c, const rt::Rect& area) {
+    rt::Rect body = inset(area, 6);
+    openCompartment(c, body, pal::kIron, pal::kIronDark, 28, false);
+    // The thick safe door shows its bolts on the edge.
+    for (int i = 0; i < 3; ++i) fillRect(c, {body.x - 14, body.y + 24 + i * 26, 8, 6}, col(pal::kIronLight));
+}
+
+void sinkCabinet(rt::Canvas& c, const rt::Rect& area) {
+    rt::Rect body{area.x + 8, area.y, area.width - 16, area.height - 4};
+    openCompartment(c, body, pal::kWood, pal::kWoodDark, 26, true);
+    // The knob piece the cabinet keeps, a pale card inside.
+    const views::KnobPiece& p = views::kKnobPieces[1];
+    rt::Rect card{body.x + body.width / 2 - 6, body.y + body.height / 2 - 22, 56, 36};
+    fillRound(c, card, 3, vertical(card.y, card.bottom(), 0xe6dcc3, 0xbfb59c));
+    text(c, p.numeral, card.x + 15, card.y + 9, 12, pal::kInk, Align::Center, true, "DejaVu Serif");
+    c.beginPath();
+    c.arc(card.x + 15, card.y + 18, 10, 0, 2 * 3.14159265);
+    c.setStroke(col(pal::kInk));
+    c.setLineWidth(1.5);
+    c.stroke();
+    text(c, "= " + std::to_string(p.number), card.x + 40, card.y + 7, 16, 0x9a2a1e, Align::Center, true, "DejaVu Serif");
+}
+
+// The doorway of the cell door (the closed door's outline on the wall) and the far end of the
+// corridor seen through it.
+rt::Rect doorway(const rt::Rect& area) { return {area.x + 10, area.y, area.width - 20, area.height}; }
+rt::Rect corridorEnd(const rt::Rect& way) { return {way.x + 32, way.y + 90, way.width - 84, 190}; }
+
+// The cell door swung open on its right hinge: the corridor beyond, its far end lit, and the
+// closed gate at the end of it.
+void cellDoor(rt::Canvas& c, const rt::Rect& area) {
+    // The door frame around the doorway stays as the wall paints it (the lamp hangs over it).
+    rt::Rect way = doorway(area);
+    fillRect(c, {area.x, way.y, area.width, way.height}, vertical(way.y, way.bottom(), pal::kStoneDeep, 0x15171a));
+    // The corridor in perspective: walls narrowing to the far end, a floor and a ceiling.
+    rt::Rect far = corridorEnd(way);
+    fillRect(c, way, vertical(way.y, way.bottom(), 0x121418, 0x1b1e22));
+    auto quad = [&c](double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,
+                     const rt::Paint& p) {
+        c.beginPath();
+        c.moveTo(x0, y0);
+        c.lineTo(x1, y1);
+        c.lineTo(x2, y2);
+        c.lineTo(x3, y3);
+        c.closePath();
+        c.setFill(p);
+        c.fill();
+    };
+    quad(way.x, way.y, far.x, far.y, far.x, far.bottom(), way.x, way.bottom(), horizontal(way.x, far.x, 0x2b3036, 0x1c1f23));
+    quad(way.right(), way.y, far.right(), far.y, far.right(), far.bottom(), way.right(), way.bottom(),
+         horizontal(far.right(), way.right(), 0x1c1f23, 0x2b3036));
+    quad(way.x, way.bottom(), far.x, far.bottom(), far.right(), far.bottom(), way.right(), way.bottom(),
+         vertical(far.bottom(), way.bottom(), 0x24282d, 0x3a4047));
+    quad(way.x, way.y, far.x, far.y, far.right(), far.y, way.right(), way.y, vertical(way.y, far.y, 0x0d0f12, 0x181b1f));
+    // Stone courses along the side walls.
+    for (int k = 1; k <= 5; ++k) {
+        double t = k / 6.0;
+        line(c, way.x + (far.x - way.x) * t, way.y + (far.y - way.y) * t, way.x + (far.x - way.x) * t,
+             way.bottom() + (far.bottom() - way.bottom()) * t, col(0x000000, 0.35), 1);
+        line(c, way.right() + (far.right() - way.right()) * t, way.y + (far.y - way.y) * t,
+             way.right() + (far.right() - way.right()) * t, way.bottom() + (far.bottom() - way.bottom()) * t,
+             col(0x000000, 0.35), 1);
+    }
+    // The far end: the gate under a lamp.
+    fillRect(c, far, vertical(far.y, far.bottom(), 0x1d2a3e, 0x2a3442));
+    warmLight(c, far.x + far.width / 2, far.y + 10, 60, 0.35);
+    bars(c, {far.x + 4, far.y + 6, far.width - 8, far.height - 6}, 4, 4);
+    fillRect(c, {far.x, far.y, far.width, 6}, col(pal::kIronDark));
+    // The door, swung inwards against the right jamb, seen edge-on.
+    rt::Rect door{way.right() - 26, way.y, 26, way.height};
+    shadow(c, door, 2, 10, 4, 0.6);
+    fillRect(c, door, horizontal(door.x, door.right(), 0x6a7178, 0x3a4046));
+    for (double y : {door.y + 30, door.bottom() - 40}) fillRect(c, {door.x, y, door.width, 14}, vertical(y, y + 14, pal::kIronLight, pal::kIronDark));
+    fillRect(c, {door.x, door.y, 4, door.height}, col(0xffffff, 0.12));
+    rust(c, door, 5, 0.8);
+    // Light from the corridor spilling over the threshold.
+    fillRect(c, {way.x, way.bottom() - 6, way.width - 26, 6}, col(pal::kWarm, 0.12));
+}
+
+// The gate at the corridor's end, opened: the bars drawn up, the way out lit.
+// Its area is the corridor's far end of cellDoor.
+void gateBeyond(rt::Canvas& c, const rt::Rect& far) {
+    fillRect(c, far, vertical(far.y, far.bottom(), 0x3a4a66, 0x55627a));
+    warmLight(c, far.x + far.width / 2, far.y + far.height * 0.4, 70, 0.5);
+    bars(c, {far.x + 4, far.y, far.width - 8, 24}, 4, 4);
+    fillRect(c, {far.x, far.y, far.width, 6}, col(pal::kIronDark));
+    fillRect(c, {far.x, far.y + 24, far.width, 5}, col(pal::kIronDark));
+}
+
+void mirror(rt::Canvas& c, const rt::Rect& r) {
+    fillRound(c, r, 4, col(pal::kIronDark));
+    rt::Rect g = inset(r, 8);
+    glass(c, g, 2);
+    // The sheen of wiped glass and the digits that were under the grime.
+    c.save();
+    c.beginPath();
+    c.rect(g.x, g.y, g.width, g.height);
+    c.clip();
+    c.beginPath();
+    c.moveTo(g.x + g.width * 0.45, g.y);
+    c.lineTo(g.x + g.width * 0.62, g.y);
+    c.lineTo(g.x + g.width * 0.3, g.bottom());
+    c.lineTo(g.x + g.width * 0.13, g.bottom());
+    c.closePath();
+    c.setFill(col(0xffffff, 0.1));
+    c.fill();
+    c.restore();
+    text(c, views::kMirrorHint, g.x + g.width / 2, g.y + g.height / 2 - 13, 22, 0x1f2a33, Align::Center, true, "DejaVu Serif");
+}
+
+// A brick taken out of the wall: the dark hole it leaves, lit from above.
+void brickHole(rt::Canvas& c, const rt::Rect& r) {
+    rt::Rect hole = inset(r, 2);
+    fillRect(c, hole, vertical(hole.y, hole.bottom(), 0x050506, 0x15110f));
+    fillRect(c, {hole.x, hole.y, hole.width, 3}, col(0x000000, 0.8));
+    fillRect(c, {hole.x, hole.bottom() - 2, hole.width, 2}, col(pal::kBrick, 0.5));
+}
+
+// The knob box on the gate post: its own picture on its open frame, the knobs on the code.
+void postBox(rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject& self) {
+    const ClipPainter* box = clipPainter("dds_371");
+    const ClipPainter* knob = clipPainter("KnobFace");
+    const ClipPainter* turn = clipPainter("KnobTapArea");
+    if (!box || !knob || !turn) return;
+    c.save();
+    c.translate(r.x, r.y);
+    c.scale(r.width / 400, r.height / 200);
+    std::string caption;
+    (*box)(c, ClipFrame{3, 3, {0, 0, 400, 200}, caption, self});
+    for (int i = 0; i < 4; ++i) {
+        c.save();
+        c.translate(28 + i * 94, 50);
+        (*knob)(c, ClipFrame{views::kKnobPieces[i].number, 8, {0, 0, 64, 64}, caption, self});
+        c.translate(0, 80);
+        std::string turnCaption = "turn";
+        (*turn)(c, ClipFrame{1, 1, {0, 0, 64, 30}, turnCaption, self});
+        c.restore();
+    }
+    // The green lamp glows over the plate.
+    fillCircle(c, 200, 188, 34, radial(200, 188, 34, col(0x6fe07a, 0.55), col(0x6fe07a, 0)));
+    fillCircle(c, 200, 188, 8, col(0xc8ffd0));
+    c.restore();
+}
+
+// A coin in a holder of the coin board.
+void coinInHolder(rt::Canvas& c, const rt::Rect& r) {
+    double cx = r.x + r.width / 2, cy = r.y + r.height / 2, rad = r.width / 2 - 1;
+    fillCircle(c, cx, cy, rad + 1, col(0x15120f));
+    fillCircle(c, cx, cy, rad - 1, radial(cx - 3, cy - 3, rad + 2, col(0xffe08a), col(0xb07a1e)));
+    c.beginPath();
+    c.arc(cx, cy, rad - 3, 0, 2 * 3.14159265);
+    c.setStroke(col(0x7a5212, 0.8));
+    c.setLineWidth(1);
+    c.stroke();
+}
+
+// The control panel's lamp, green once the lever is pulled.
+void panelLamp(rt::Canvas& c, const rt::Rect& r) {
+    double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    fillCircle(c, cx, cy, r.width / 2, radial(cx, cy, r.width / 2, col(0x6fe07a, 0.5), col(0x6fe07a, 0)));
+    fillCircle(c, cx, cy, 8, radial(cx - 2, cy - 2, 9, col(0xd8ffd8), col(0x3fae4c)));
+}
+
+// The twenty-four switches all pressed: lit in the warm light (the area holds just the switches).
+void switchPanel(rt::Canvas& c, const rt::Rect& r) {
+    for (int row = 0; row < 4; ++row)
+        for (int k = 0; k < 6; ++k) {
+            rt::Rect s{r.x + 2 + k * 14, r.y + 2 + row * 16, 9, 11};
+            fillRound(c, s, 2, radial(s.x + 4, s.y + 4, 8, col(0xfff2c0), col(pal::kWarm)));
+        }
+}
+
+// The tin box on the desk with its lid up, empty.
+void deskBox(rt::Canvas& c, const rt::Rect& r) {
+    rt::Rect body{r.x + 4, r.y + 18, r.width - 8, r.height - 18};
+    fillRound(c, body, 3, vertical(body.y, body.bottom(), pal::kIronLight, pal::kIron));
+    fillRect(c, {body.x + 3, body.y - 2, body.width - 6, 6}, col(0x08090b));
+    // The lid stands up from the box's back edge.
+    c.beginPath();
+    c.moveTo(body.x, body.y);
+    c.lineTo(body.x + 4, r.y + 2);
+    c.lineTo(body.right() - 4, r.y + 2);
+    c.lineTo(body.right(), body.y);
+    c.closePath();
+    c.setFill(vertical(r.y, body.y, pal::kIron, pal::kIronDark));
+    c.fill();
+    c.setStroke(col(0x000000, 0.5));
+    c.setLineWidth(1);
+    c.stroke();
+}
+
+// The floor grate lifted: the dark shaft beneath, rungs going down, the grate swung up.
+void grateOpen(rt::Canvas& c, const rt::Rect& r) {
+    fillRound(c, r, 4, vertical(r.y, r.bottom(), 0x020203, 0x0b0c0e));
+    for (int k = 0; k < 3; ++k) fillRect(c, {r.x + 30, r.y + 22 + k * 16, r.width - 60, 3}, col(pal::kRust, 0.5 - k * 0.12));
+    ironPlate(c, {r.x, r.y, r.width, 8}, 2, false);
+    // The grate stands on its hinge at the back, seen edge-on as a barred strip.
+    fillRect(c, {r.x + 4, r.y - 2, r.width - 8, 10}, vertical(r.y - 2, r.y + 8, pal::kIronLight, pal::kIronDark));
+    for (double x = r.x + 10; x < r.right() - 8; x += 14) fillRect(c, {x, r.y - 2, 3, 10}, col(0x000000, 0.4));
+}
+
+const std::map<std::string, Painter>& painters() {
+    static const std::map<std::string, Painter> table = {
+        {"SolvedBoardPiece1", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { boardPiece(c, r, 1); }},
+        {"SolvedBoardPiece2", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { boardPiece(c, r, 2); }},
+        {"SolvedBoardPiece3", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { boardPiece(c, r, 3); }},
+        {"SolvedBoardPiece4", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { boardPiece(c, r, 4); }},
+        {"SolvedCabinet", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { cabinet(c, r); }},
+        {"SolvedLocker", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { locker(c, r); }},
+        {"SolvedSafe", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { safe(c, r); }},
+        {"SolvedCellDoor", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { cellDoor(c, r); }},
+        {"SolvedGateBeyond", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { gateBeyond(c, r); }},
+        {"SolvedMirror", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { mirror(c, r); }},
+        {"SolvedBrick1", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { brickHole(c, r); }},
+        {"SolvedBrick2", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { brickHole(c, r); }},
+        {"SolvedSinkCabinet", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { sinkCabinet(c, r); }},
+        {"SolvedPostBox", postBox},
+        {"SolvedCoin1", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { coinInHolder(c, r); }},
+        {"SolvedCoin2", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { coinInHolder(c, r); }},
+        {"SolvedCoin3", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { coinInHolder(c, r); }},
+        {"SolvedCoin4", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { coinInHolder(c, r); }},
+        {"SolvedPanelLamp", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { panelLamp(c, r); }},
+        {"SolvedSwitchPanel", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { switchPanel(c, r); }},
+        {"SolvedDeskBox", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { deskBox(c, r); }},
+        {"SolvedGrate", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { grateOpen(c, r); }},
+    };
+    return table;
+}
+
+}  // namespace
+
+bool drawSolvedLayer(rt::Canvas& c, const std::string& name, const rt::Rect& area, const rt::DisplayObject& self) {
+    auto it = painters().find(name);
+    if (it == painters().end()) return false;
+    it->second(c, area, self);
+    return true;
+}
+
+}  // namespace library::art
