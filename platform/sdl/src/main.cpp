@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "rt/App.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
 #include "rt/Store.h"
@@ -93,7 +94,11 @@ int main(int argc, char** argv) {
         app::LaunchOptions lo;
         if (std::getenv("IRONHOLD_CONFIG")) lo.configPath = config;
         lo.manifestUrl = opts.manifestUrl;
+        lo.studioUrl = opts.studioUrl;
         auto game = app::launch(lo);
+        // A phone's runtime activates the app as it starts: the launch counts, the screen
+        // stays awake, the sound is on.
+        rt::App::instance().activate();
 #else
         rt::logLine("desktop: the game is not part of this build; showing the bare stage");
 #endif

@@ -1,7 +1,7 @@
 #include "model/promotion/PromotionAppItem.h"
 
+#include "ads/ManifestUtil_IOS.h"
 #include "app/Log.h"
-#include "model/BuildConfig.h"
 #include "model/LibConsts.h"
 #include "model/promotion/PromotionConst.h"
 #include "utils/DeviceUtil.h"
@@ -41,7 +41,7 @@ void PromotionAppItem::init(const rt::Json& entry) {
         if (entry.contains(nameKey)) appName = textOf(entry[nameKey]);
     }
     const bool ipad = LibConsts::isIOS && utils::DeviceUtil::isIpad();
-    logoUrl = BuildConfig::text("promotion.base_url") + "logo/" + id + (ipad ? "/114.png" : "/72.png");
+    logoUrl = ads::ManifestUtil_IOS::promotionBaseUrl() + "logo/" + id + (ipad ? "/114.png" : "/72.png");
     loader_ = rt::ImageLoader::create();
     loader_->addEventListener(rt::ev::Complete, [this](rt::Event&) { onLogo(); });
     auto fail = [this](rt::Event& e) {
