@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
 #endif
 #ifdef IRONHOLD_HAVE_SYSTEM
         app::LaunchOptions lo;
-        if (std::getenv("IRONHOLD_CONFIG")) lo.configPath = config;
+        if (std::getenv("IRONHOLD_CONFIG") || !installedConfigPath().empty()) lo.configPath = config;
         lo.manifestUrl = opts.manifestUrl;
         lo.studioUrl = opts.studioUrl;
         auto game = app::launch(lo);
