@@ -26,6 +26,8 @@
   // Another tab took the game: no more writes from this one, and the game stops drawing.
   function handedOver() {
     window.ironholdHandedOver = true;
+    // The game goes to the background: silent, as a phone app that lost the screen.
+    if (window.Module && typeof Module._ihw_active === 'function') Module._ihw_active(0);
     var stage = document.getElementById('stage');
     if (stage) stage.style.display = 'none';
     offer(function () {

@@ -114,6 +114,10 @@ try {
   });
   await step('online: play and take an item', async () => {
     await waitTitle(page);
+    // The start is an activation: the game asked for the screen to stay awake.
+    const awake = await page.evaluate(() => window.ironholdKeepAwake && window.ironholdKeepAwake());
+    if (!awake || !awake.wanted) throw new Error(`keep-awake after the start: ${JSON.stringify(awake)}`);
+    if (process.env.WEB_TEST_VERBOSE) console.log(`  keep-awake: ${JSON.stringify(awake)}`);
     await closeAds(page);
     await tap(page, 'gameMc.playbtn');
     await waitFor(page, () => window.ironhold.state().label === 'main1', 'the first room');
