@@ -4,6 +4,9 @@
 if(IRONHOLD_WEB)
   return()
 endif()
+# Packing installs what is built and builds nothing: a package test must not relink the binaries
+# that other tests of the same build folder are running (./dev dist builds first).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ironhold)
 set(CPACK_PACKAGE_VERSION 1.0.0)

@@ -12,6 +12,7 @@ for f in index.html ironhold.js ironhold.wasm sw.js tabs.js manifest.webmanifest
 done
 rm -rf "$OUT"
 mkdir -p "$OUT"
+OUT=$(cd "$OUT" && pwd)
 # The studio's files first, the page over them (the page's index.html is the site's).
 (cd "$SRC/server" && find . -type f ! -name README.md ! -name '*.py' -print0 |
   while IFS= read -r -d '' f; do mkdir -p "$OUT/$(dirname "$f")"; cp "$f" "$OUT/$f"; done)
