@@ -2,7 +2,8 @@
 # The Debian package of the desktop game, made by CPack from this build folder: unpacked (not
 # installed) into a temporary folder, its files are where a Debian system expects them, its
 # dependencies name the shared libraries the game links, and the unpacked game runs: --help,
-# then a short window under a virtual display that draws its splash with the packaged settings.
+# then a short window under a virtual display that draws its splash with the packaged settings
+# and activates the game as it starts.
 # Arguments: the build folder and the source folder.
 set -euo pipefail
 BUILD=${1:?build folder}
@@ -60,6 +61,8 @@ rc=0
 # shellcheck disable=SC2046
 set -- $(python3 "$SRC/tests/scripts/pngstats.py" "$WORK/splash.png")
 [ "$3" -gt 50 ] || fail "the window picture has only $3 colours"
+# The desktop start is an activation (the launch counts, the screen stays awake).
+grep -q "onActivate" "$WORK/run.log" || { tail -n 20 "$WORK/run.log"; fail "the start sent no activation"; }
 [ -d "$WORK/home/.local/share/air.test.packaged" ] ||
   { ls "$WORK/home/.local/share"; fail "the game did not read the packaged settings (no data folder air.test.packaged)"; }
 echo "PASS"
