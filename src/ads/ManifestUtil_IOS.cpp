@@ -23,15 +23,19 @@ std::optional<std::map<std::string, std::string>> ManifestUtil_IOS::vector_promo
 std::string ManifestUtil_IOS::cur_promotion_app_by_country;
 bool ManifestUtil_IOS::is_already_show_banner_at_first = false;
 std::string ManifestUtil_IOS::baseUrlOverride_;
+std::string ManifestUtil_IOS::fetchBase_;
 
 void ManifestUtil_IOS::setManifestBaseUrl(const std::string& url) { baseUrlOverride_ = url; }
 const std::string& ManifestUtil_IOS::manifestBaseUrl() { return baseUrlOverride_; }
+const std::string& ManifestUtil_IOS::promotionBaseUrl() { return fetchBase_; }
+void ManifestUtil_IOS::setPromotionBaseUrl(const std::string& url) { fetchBase_ = url; }
 
 void ManifestUtil_IOS::resetForTest() {
     vector_promotion_app_by_country.reset();
     cur_promotion_app_by_country.clear();
     is_already_show_banner_at_first = false;
     baseUrlOverride_.clear();
+    fetchBase_.clear();
 }
 
 ManifestUtil_IOS::ManifestUtil_IOS() = default;
@@ -73,7 +77,8 @@ void ManifestUtil_IOS::initialize(const std::string&) {
 }
 
 std::string ManifestUtil_IOS::manifestAddress() const {
-    std::string base = !baseUrlOverride_.empty() ? baseUrlOverride_ : (_manifest ? _manifest->manifest_url : std::string());
+    const std::string base = !baseUrlOverride_.empty() ? baseUrlOverride_ : (_manifest ? _manifest->manifest_url : std::string());
+    fetchBase_ = base;
     const bool china = utils::LocationUtil::language() == "zh-CN";
     const char* tail = china ? "_china.manifest.json" : ".manifest.json";
     if (LibConsts::isIOS) return base + "ios/config/" + model::GameURLs::APPLE_APP_ID + tail;

@@ -31,6 +31,12 @@ class ManifestUtil_IOS : public std::enable_shared_from_this<ManifestUtil_IOS> {
     // The --manifest-url option: replaces the manifest base address when not "".
     static void setManifestBaseUrl(const std::string& url);
     static const std::string& manifestBaseUrl();
+    // The base the manifest file was asked from: the manifest base as it stood after the
+    // cached or built-in values were applied (or the option's). The promotion list and its
+    // logos are fetched from the same base. "" before initialize.
+    static const std::string& promotionBaseUrl();
+    // The base for a bar made without a manifest load (a bar on its own in tests).
+    static void setPromotionBaseUrl(const std::string& url);
 
     // Drops the static state (a fresh run in tests).
     static void resetForTest();
@@ -85,6 +91,7 @@ class ManifestUtil_IOS : public std::enable_shared_from_this<ManifestUtil_IOS> {
     std::shared_ptr<rt::Timer> bannerTimer_;
     bool adManagerStarted_ = false;
     static std::string baseUrlOverride_;
+    static std::string fetchBase_;
     // The start sequel offer was shown in this run.
     static bool isAlreadyShowPromotion;
 };

@@ -15,6 +15,8 @@ std::shared_ptr<GameApp> launch(const LaunchOptions& o) {
         model::BuildConfig::loadText(o.configText, "the built-in settings");
     else
         model::BuildConfig::load(o.configPath);
+    if (!o.studioUrl.empty()) model::BuildConfig::setStudioBase(o.studioUrl);
+    rt::logLine("launch: studio base address " + model::BuildConfig::studioBase());
     if (!o.manifestUrl.empty()) {
         model::BuildConfig::set("manifest.manifest_url", o.manifestUrl);
         ads::ManifestUtil_IOS::setManifestBaseUrl(o.manifestUrl);

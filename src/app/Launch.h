@@ -12,6 +12,7 @@ struct LaunchOptions {
     std::string configPath;   // config/build.json; "" = IRONHOLD_CONFIG env or the default path
     std::string configText;   // the settings themselves, used instead of a file when not ""
     std::string manifestUrl;  // overrides the manifest base address from the config when not ""
+    std::string studioUrl;    // the studio base address of this run when not "" (else config/env)
 };
 
 // Registers library symbols and system classes, creates the document object GameApp (which

@@ -15,10 +15,14 @@ using model::LibConsts;
 VideoBtn::VideoBtn() {
     buttonMode = true;
     setVisible(false);
-    // A timeline places its children visible: the button stays hidden on arrival.
+    // A timeline places its children visible: the button stays hidden on arrival, unless a
+    // video was cached before the button existed (a fast network caches one during the splash,
+    // and its ready event went out to nobody): then it shows as if it had heard that event.
     addEventListener(rt::ev::Added, [this, first = true](rt::Event&) mutable {
-        if (first) setVisible(false);
+        if (!first) return;
         first = false;
+        setVisible(false);
+        if (videoReady()) onCacheReady();
     });
     rt::EventDispatcher& d = ads::AdAdcolony::eventDispatcher();
     auto on = [&](const char* type, void (VideoBtn::*fn)()) {
@@ -60,11 +64,14 @@ void VideoBtn::onAllPlayed() {
     }
 }
 
+bool VideoBtn::videoReady() {
+    auto adcolony = std::dynamic_pointer_cast<ads::AdAdcolony>(
+        ads::AdIosUtil_video::getInstance().getAdPlatformByName("adcolony"));
+    return adcolony && adcolony->isInterstitialAvariable() && adcolony->isInterstitialReady();
+}
+
 void VideoBtn::onClick() {
-    ads::AdIosUtil_video& video = ads::AdIosUtil_video::getInstance();
-    auto adcolony = std::dynamic_pointer_cast<ads::AdAdcolony>(video.getAdPlatformByName("adcolony"));
-    if (adcolony && adcolony->isInterstitialAvariable() && adcolony->isInterstitialReady())
-        video.showInterstitialByAdType("adcolony");
+    if (videoReady()) ads::AdIosUtil_video::getInstance().showInterstitialByAdType("adcolony");
 }
 
 }  // namespace component_buttons

@@ -19,6 +19,8 @@ class VideoBtn : public rt::MovieClip {
     bool is_visible_able = true;
 
   private:
+    // The video ad manager holds an AdColony video that is available and cached.
+    static bool videoReady();
     void onCacheReady();
     void onPlayFinished();
     void onAllPlayed();

@@ -61,7 +61,40 @@ const rt::Json* find(const rt::Json& root, const std::string& key) {
     return nullptr;
 }
 
+std::string& studioOverride() {
+    static std::string s;
+    return s;
+}
+
+constexpr const char* kStudio = "{studio}";
+
+void resolveStudio(rt::Json& v, const std::string& base) {
+    if (v.is_string()) {
+        std::string s = v.get<std::string>();
+        const std::string token = kStudio;
+        for (auto at = s.find(token); at != std::string::npos; at = s.find(token, at + base.size()))
+            s.replace(at, token.size(), base);
+        v = s;
+    } else if (v.is_object() || v.is_array()) {
+        for (auto& child : v) resolveStudio(child, base);
+    }
+}
+
 }  // namespace
+
+void BuildConfig::setStudioBase(const std::string& url) { studioOverride() = url; }
+
+std::string BuildConfig::studioBase() {
+    std::string base = studioOverride();
+    if (base.empty())
+        if (const char* env = std::getenv("IRONHOLD_STUDIO_URL"); env && *env) base = env;
+    if (base.empty()) {
+        const rt::Json* v = find(get(), "studio_base");
+        if (v && v->is_string()) base = v->get<std::string>();
+    }
+    if (!base.empty() && base.back() != '/') base += '/';
+    return base;
+}
 
 std::string BuildConfig::defaultPath() {
     if (const char* env = std::getenv("IRONHOLD_CONFIG"); env && *env) return env;
@@ -102,7 +135,10 @@ const rt::Json& BuildConfig::get() {
 
 rt::Json BuildConfig::value(const std::string& key) {
     const rt::Json* v = find(get(), key);
-    return v ? *v : rt::Json();
+    if (!v) return rt::Json();
+    rt::Json out = *v;
+    resolveStudio(out, studioBase());
+    return out;
 }
 
 std::string BuildConfig::text(const std::string& key) {
@@ -111,7 +147,9 @@ std::string BuildConfig::text(const std::string& key) {
         rt::logLine("BuildConfig: no text at \"" + key + "\"");
         return "";
     }
-    return v->get<std::string>();
+    rt::Json out = *v;
+    resolveStudio(out, studioBase());
+    return out.get<std::string>();
 }
 
 void BuildConfig::set(const std::string& key, rt::Json v) {
@@ -132,6 +170,7 @@ void BuildConfig::set(const std::string& key, rt::Json v) {
 }
 
 void BuildConfig::resetForTest() {
+    studioOverride().clear();
     doc() = rt::Json::object();
     loaded() = false;
 }

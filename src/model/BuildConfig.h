@@ -21,6 +21,12 @@ struct BuildConfig {
     // The same from the settings text itself (a build that carries it inside); `origin` names it
     // in log lines.
     static void loadText(const std::string& text, const std::string& origin);
+    // The studio's own addresses are written "{studio}path" in the settings; text() and value()
+    // answer them under the studio base address. The base is the settings' "studio_base",
+    // unless $IRONHOLD_STUDIO_URL or setStudioBase (a command-line option, the page's origin)
+    // names another. A base without a trailing "/" gets one.
+    static void setStudioBase(const std::string& url);
+    static std::string studioBase();
     // Replaces one value for this run (command-line overrides such as the manifest address).
     static void set(const std::string& key, rt::Json v);
     // The path load("") reads: $IRONHOLD_CONFIG, else config/build.json in the working folder,

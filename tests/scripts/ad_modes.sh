@@ -33,7 +33,8 @@ cat >"$WORK/play.txt" <<'EOF'
 wait 6000
 expect label start
 tap gameMc.playbtn
-wait 100
+# The promotion bar of the title leaves within its 200 ms follow tick.
+wait 300
 expect label main1
 # A plain pickup: the plate on the bookshelf.
 tap gameMc.zoom37

@@ -275,11 +275,13 @@ try {
     await shot('07-after-back.png');
   });
   await step('?device= and ?lang= override the defaults', async () => {
-    const other = await context.newPage();
+    // A context of its own: a second tab of the same origin would find the game open here.
+    const otherContext = await browser.newContext({ viewport: { width: 800, height: 400 }, isMobile: true, hasTouch: true });
+    const other = await otherContext.newPage();
     await other.goto(`${base}?device=ios-phone&lang=zh_TW`, { waitUntil: 'load' });
     await other.waitForFunction(() => window.ironhold && window.ironhold.firstFrameMs !== null, undefined, { timeout: 10000 });
     const s = await other.evaluate(() => window.ironhold.state());
-    await other.close();
+    await otherContext.close();
     if (s.device !== 'ios-phone' || s.language !== 'zh-TW') throw new Error(`got ${s.device}, ${s.language}`);
   });
   await step('"Yes" in the quit dialog leaves the page', async () => {

@@ -28,3 +28,18 @@ done
 
 rm -rf "$BUILD/test-shots"
 node tests/web/flow.mjs "http://127.0.0.1:$PORT/web/index.html" "$BUILD/test-shots"
+# The installable page as ./dev dist ships it (tools/make_site.sh), on a plain static server of
+# its own: worker, installability, offline start, one game per origin, the studio's files.
+SITE=$(mktemp -d)
+tools/make_site.sh "$BUILD" "$SITE/web" >/dev/null
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$SITE/web" >"$SITE/server.log" 2>&1 &
+SITE_SERVER=$!
+trap 'kill $SERVER $SITE_SERVER 2>/dev/null || true; rm -rf "$LOG" "$SITE"' EXIT
+SITE_PORT=
+for _ in $(seq 100); do
+  SITE_PORT=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$SITE/server.log" | head -1)
+  [ -n "$SITE_PORT" ] && break
+  sleep 0.05
+done
+[ -n "$SITE_PORT" ] || { echo "web test: the site server did not start:" >&2; cat "$SITE/server.log" >&2; exit 1; }
+node tests/web/offline.mjs "http://127.0.0.1:$SITE_PORT/index.html"

@@ -34,6 +34,8 @@ bool parseOptions(const std::vector<std::string>& args, DriverOptions& out, std:
             if (!value(out.dataDir)) return false;
         } else if (a == "--manifest-url") {
             if (!value(out.manifestUrl)) return false;
+        } else if (a == "--studio-url") {
+            if (!value(out.studioUrl)) return false;
         } else if (a == "--ads") {
             if (!value(out.ads)) return false;
             if (!isOneOf(out.ads, {"fill", "slow", "fail", "none"})) {
@@ -73,6 +75,7 @@ std::vector<std::string> restartArguments(const DriverOptions& o, int startLine)
                                   "--start-line", std::to_string(startLine)};
     if (!o.lang.empty()) a.insert(a.end(), {"--lang", o.lang});
     if (!o.manifestUrl.empty()) a.insert(a.end(), {"--manifest-url", o.manifestUrl});
+    if (!o.studioUrl.empty()) a.insert(a.end(), {"--studio-url", o.studioUrl});
     if (o.tempDataDir) a.push_back("--temp-data-dir");
     a.push_back(o.script);
     return a;
@@ -80,7 +83,7 @@ std::vector<std::string> restartArguments(const DriverOptions& o, int startLine)
 
 std::string usageText() {
     return "usage: ironhold-driver [--device PROFILE] [--lang CODE] [--data-dir DIR]\n"
-           "                       [--manifest-url URL] [--ads fill|slow|fail|none] SCRIPT\n"
+           "                       [--manifest-url URL] [--studio-url URL] [--ads fill|slow|fail|none] SCRIPT\n"
            "Runs the game headless and plays SCRIPT, one command a line ('#' starts a comment):\n"
            "  wait MS | tap PATH | tapxy X Y | drag PATH TO | key back|menu|home\n"
            "  deactivate | activate | dialog LABEL | restart | state | screenshot FILE\n"

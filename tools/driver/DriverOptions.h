@@ -11,6 +11,7 @@ struct DriverOptions {
     std::string lang;          // "" = from the environment
     std::string dataDir;       // "" = a new temporary folder
     std::string manifestUrl;
+    std::string studioUrl;
     std::string ads = "fill";
     std::string script;
     int startLine = 1;         // a restarted process goes on after the restart line

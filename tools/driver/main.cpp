@@ -16,6 +16,7 @@
 #include "app/Launch.h"
 #include "native/DataDirLock.h"
 #include "platform/headless/HeadlessHost.h"
+#include "rt/App.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
 #include "rt/Store.h"
@@ -95,7 +96,10 @@ int main(int argc, char** argv) {
 #endif
         app::LaunchOptions lo;
         lo.manifestUrl = opts.manifestUrl;
+        lo.studioUrl = opts.studioUrl;
         auto game = app::launch(lo);
+        // Every start is an activation, as a phone's runtime sends one (each restart too).
+        rt::App::instance().activate();
         host.turn();
 
         result = driver::runScript(host, opts);

@@ -13,7 +13,10 @@ std::string packageIdFrom(const std::string& configPath);
 std::string defaultDataDir(const std::string& packageId);
 // Creates the folder and its missing parents (mode 0700 for new ones); false on failure.
 bool ensureDir(const std::string& path);
-// The build settings file: IRONHOLD_CONFIG when set, else the one of the source tree.
+// The build settings file: IRONHOLD_CONFIG when set, else the installed one beside the binary
+// (../share/games/ironhold/build.json), else the one of the source tree.
 std::string configPath();
+// The installed settings file, "" when the binary is not installed.
+std::string installedConfigPath();
 
 }  // namespace platform::sdl

@@ -10,6 +10,7 @@ struct DesktopOptions {
     std::string lang;         // "" = from the environment
     std::string dataDir;      // "" = the default folder (see DataDir.h)
     std::string manifestUrl;  // "" = the address from the build settings
+    std::string studioUrl;    // "" = $IRONHOLD_STUDIO_URL, else the build settings' studio_base
     std::string ads = "fill";
     double screenshotAfterMs = -1;  // < 0: no screenshot
     std::string screenshotPath;

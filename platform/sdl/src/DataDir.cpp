@@ -1,6 +1,7 @@
 #include "sdl/DataDir.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
@@ -25,9 +26,22 @@ bool safeFolderName(const std::string& s) {
 
 }  // namespace
 
+std::string installedConfigPath() {
+    // An installed game (usr/games/ironhold) keeps its settings in usr/share/games/ironhold/.
+    char exe[4096];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return "";
+    std::string dir(exe, static_cast<std::size_t>(n));
+    dir = dir.substr(0, dir.rfind('/'));
+    const std::string p = dir + "/../share/games/ironhold/build.json";
+    struct stat st;
+    return stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? p : "";
+}
+
 std::string configPath() {
     const char* env = std::getenv("IRONHOLD_CONFIG");
     if (env && *env) return env;
+    if (std::string installed = installedConfigPath(); !installed.empty()) return installed;
 #ifdef IRONHOLD_DEFAULT_CONFIG
     return IRONHOLD_DEFAULT_CONFIG;
 #else

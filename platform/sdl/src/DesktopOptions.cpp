@@ -37,6 +37,8 @@ std::string usageText() {
            "  --data-dir DIR          where saved games and settings live\n"
            "                          (default: $XDG_DATA_HOME/<package id>, else ~/.local/share/<package id>)\n"
            "  --manifest-url URL      base address of the remote manifest\n"
+           "  --studio-url URL        the studio's base address (manifest, promotion, walkthrough,\n"
+           "                          site pages; default: $IRONHOLD_STUDIO_URL, else the build's)\n"
            "  --ads MODE              stand-in ad networks: fill (default), slow, fail or none\n"
            "  --screenshot-after MS FILE  write the window's picture to FILE (PNG) after MS ms and quit\n"
            "  --size WxH              window size in screen points (default 1200x720)\n"
@@ -77,6 +79,9 @@ bool parseOptions(const std::vector<std::string>& args, DesktopOptions& out, std
         } else if (a == "--manifest-url") {
             if (!need(i, 1)) return false;
             out.manifestUrl = args[++i];
+        } else if (a == "--studio-url") {
+            if (!need(i, 1)) return false;
+            out.studioUrl = args[++i];
         } else if (a == "--ads") {
             if (!need(i, 1)) return false;
             out.ads = args[++i];

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "native/DataDirLock.h"
+#include "rt/App.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
 #include "rt/Store.h"
@@ -112,9 +113,13 @@ int main(int argc, char** argv) {
 #endif
 #ifdef IRONHOLD_HAVE_SYSTEM
         app::LaunchOptions lo;
-        if (std::getenv("IRONHOLD_CONFIG")) lo.configPath = config;
+        if (std::getenv("IRONHOLD_CONFIG") || !installedConfigPath().empty()) lo.configPath = config;
         lo.manifestUrl = opts.manifestUrl;
+        lo.studioUrl = opts.studioUrl;
         auto game = app::launch(lo);
+        // A phone's runtime activates the app as it starts: the launch counts, the screen
+        // stays awake, the sound is on.
+        rt::App::instance().activate();
 #else
         rt::logLine("desktop: the game is not part of this build; showing the bare stage");
 #endif

@@ -284,6 +284,7 @@ mergeInto(LibraryManager.library, {
     }
   },
   ihw_store_write: function (key, text) {
+    if (window.ironholdHandedOver) return 0;  // another tab plays now (web/tabs.js)
     try {
       window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
       return 1;
@@ -292,6 +293,7 @@ mergeInto(LibraryManager.library, {
     }
   },
   ihw_store_remove: function (key) {
+    if (window.ironholdHandedOver) return 0;
     try {
       window.localStorage.removeItem(UTF8ToString(key));
       return 1;

@@ -22,6 +22,7 @@ PageOptions readPageOptions() {
     if (!device.empty()) o.device = device;
     o.language = taken(ihw_page_param("lang"));
     if (o.language.empty()) o.language = taken(ihw_language());
+    o.studioUrl = taken(ihw_same_origin("/"));
     std::string manifest = taken(ihw_page_param("manifest"));
     if (!manifest.empty()) {
         o.manifestUrl = taken(ihw_same_origin(manifest.c_str()));

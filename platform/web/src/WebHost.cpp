@@ -20,6 +20,8 @@ unsigned long be32(const std::string& b, size_t i) {
 
 void BrowserUrlOpener::open(const std::string& url) { ihw_open_url(url.c_str()); }
 
+void WebHost::keepAwakeChanged(bool on) { ihw_keep_awake(on ? 1 : 0); }
+
 bool pictureSize(const std::string& b, int& width, int& height, bool& png) {
     static const char kPng[] = "\x89PNG\r\n\x1a\n";
     if (b.size() >= 24 && b.compare(0, 8, kPng, 8) == 0 && b.compare(12, 4, "IHDR") == 0) {

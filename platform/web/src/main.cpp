@@ -290,7 +290,10 @@ int main() {
     app::LaunchOptions lo;
     lo.configText = embeddedConfig();
     lo.manifestUrl = opts.manifestUrl;
+    lo.studioUrl = opts.studioUrl;
     page->game = app::launch(lo);
+    // The start is an activation, as on a phone (launch counted, screen kept awake).
+    rt::App::instance().activate();
 #else
     rt::logLine("web: the game is not part of this build; showing the bare stage");
 #endif

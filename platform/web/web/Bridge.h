@@ -56,6 +56,8 @@ void ihw_install();
 void ihw_first_frame();
 // Leaves the page (the game quit).
 void ihw_leave();
+// Keep the screen awake (js/wakelock.js): the page's wake lock while it is visible.
+void ihw_keep_awake(int on);
 
 // ---- Called by the page (exported).
 

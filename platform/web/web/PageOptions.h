@@ -11,6 +11,8 @@ struct PageOptions {
     std::string device = "android-phone";
     std::string language;
     std::string manifestUrl;
+    // The studio base address: the page's own origin, so the site works on any static host.
+    std::string studioUrl;
 };
 
 PageOptions readPageOptions();

@@ -26,6 +26,7 @@ class WebHost : public rt::Host {
     rt::AudioOut& audio() override { return audio_; }
     rt::UrlOpener& urls() override { return urls_; }
     std::shared_ptr<rt::Image> decodeImage(const std::string& bytes) override;
+    void keepAwakeChanged(bool on) override;
 
     FetchHttpClient& fetch() { return http_; }
 

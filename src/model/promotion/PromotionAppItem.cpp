@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "ads/ManifestUtil_IOS.h"
 #include "ads/model/AdManifest.h"
 #include "app/Log.h"
-#include "model/BuildConfig.h"
 #include "model/LibConsts.h"
 #include "model/promotion/PromotionConst.h"
 #include "utils/DeviceUtil.h"
@@ -60,7 +60,7 @@ void PromotionAppItem::init(const rt::Json& entry) {
         if (entry.contains(nameKey)) appName = textOf(entry[nameKey]);
     }
     const bool ipad = LibConsts::isIOS && utils::DeviceUtil::isIpad();
-    logoUrl = BuildConfig::text("promotion.base_url") + "logo/" + id + (ipad ? "/114.png" : "/72.png");
+    logoUrl = ads::ManifestUtil_IOS::promotionBaseUrl() + "logo/" + id + (ipad ? "/114.png" : "/72.png");
     loader_ = rt::ImageLoader::create();
     loader_->addEventListener(rt::ev::Complete, [this](rt::Event&) { onLogo(); });
     auto fail = [this](rt::Event& e) {

@@ -1,9 +1,9 @@
 #include "model/promotion/PromotionUtil_IOS.h"
 
+#include "ads/ManifestUtil_IOS.h"
 #include "app/Log.h"
 #include "app/Root.h"
 #include "game/Symbol2_1.h"
-#include "model/BuildConfig.h"
 #include "model/GameURLs.h"
 #include "model/LibConsts.h"
 #include "model/promotion/PromotionConst.h"
@@ -25,7 +25,7 @@ PromotionUtil_IOS::~PromotionUtil_IOS() {
 }
 
 std::string PromotionUtil_IOS::listAddress() {
-    const std::string base = BuildConfig::text("promotion.base_url");
+    const std::string& base = ads::ManifestUtil_IOS::promotionBaseUrl();
     if (LibConsts::isIOS) return base + "ios/promotion/" + GameURLs::APPLE_APP_ID + ".json";
     return base + "android/promotion/" + GameURLs::PLAY_APP_ID + ".json";
 }

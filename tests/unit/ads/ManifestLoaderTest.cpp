@@ -19,6 +19,7 @@
 #include "app/Root.h"
 #include "model/GameURLs.h"
 #include "model/LibConsts.h"
+#include "model/promotion/PromotionUtil_IOS.h"
 #include "rt/Device.h"
 #include "rt/Display.h"
 #include "utils/SharedObjectUtil.h"
@@ -271,6 +272,36 @@ TEST_F(ManifestLoaderTest, ThePromotionBarIsMadeOnlyAfterASuccessfulFetchThatAsk
         }
         load();
         EXPECT_EQ(LibConsts::promotion != nullptr, c.made) << c.served << c.enabled;
+        AdIosUtil::resetForTest();
+        ads::AdIosUtil_video::resetForTest();
+    }
+    LibConsts::promotion.reset();
+}
+
+// The promotion list comes from the base the manifest was asked from: the cached manifest's
+// base, or the option's, never a second setting of its own.
+TEST_F(ManifestLoaderTest, ThePromotionListComesFromTheBaseOfTheManifestFetch) {
+    for (const bool byOption : {false, true}) {
+        SCOPED_TRACE(byOption ? "option" : "cached base");
+        LibConsts::promotion.reset();
+        package_ += byOption ? "o" : "c";
+        model::GameURLs::PLAY_APP_ID = package_;
+        server_->put("android/promotion/" + package_ + ".json", R"({"apps":[{"index":1,"id":"x","name_en":"X"}]})");
+        serve(Json{{"promotion_enable", true}}.dump());
+        if (!byOption) {
+            ManifestUtil_IOS::setManifestBaseUrl("");
+            cache(Json{{"manifest_url", server_->baseUrl()}}.dump());
+        }
+        load();
+        ASSERT_TRUE(LibConsts::promotion);
+        EXPECT_EQ(ManifestUtil_IOS::promotionBaseUrl(), server_->baseUrl());
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!LibConsts::promotion->loadJsonComplete && std::chrono::steady_clock::now() < until) {
+            host().http().poll();
+            advance(20);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(LibConsts::promotion->loadJsonComplete);
         AdIosUtil::resetForTest();
         ads::AdIosUtil_video::resetForTest();
     }

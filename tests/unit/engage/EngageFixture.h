@@ -21,7 +21,7 @@
 namespace engagetest {
 
 inline constexpr const char* PACKAGE = "air.com.cellblockstudio.ironhold2";
-inline constexpr const char* GOOGLE_DETAILS = "http://127.0.0.1:8377/store/apps/details?id=";
+inline constexpr const char* GOOGLE_DETAILS = "https://play.google.com/store/apps/details?id=";
 
 struct EngageTest : support::HeadlessTest {
     void SetUp() override {

@@ -23,19 +23,19 @@ TEST_F(LinksTest, EveryLinkFormIsBuiltAsItStandsWithoutEncoding) {
         const char* expected;
     };
     const Case cases[] = {
-        {"product", false, &GameURLs::getIosAppStoreProductUrl, "http://127.0.0.1:8377/app/id123456789?mt=8"},
+        {"product", false, &GameURLs::getIosAppStoreProductUrl, "https://itunes.apple.com/app/id123456789?mt=8"},
         {"review ios7", true, &GameURLs::getIosAppStoreReviewUrl, "itms-apps://itunes.apple.com/app/id123456789?at=11lCk7"},
         {"review legacy", false, &GameURLs::getIosAppStoreReviewUrl,
          "itms-apps://itunes.apple.com/WebObjects/MZStore.woa/wa/viewContentsUserReviews?onlyLatestVersion=false&type="
          "Purple+Software&id=123456789"},
         {"google details", false, [] { return GameURLs::getGooglePlayProductUrl(); },
-         "http://127.0.0.1:8377/store/apps/details?id=air.a b&c"},
+         "https://play.google.com/store/apps/details?id=air.a b&c"},
         {"google review", false, &GameURLs::getGooglePlayReviewUrl,
-         "http://127.0.0.1:8377/store/apps/details?id=air.a b&c&reviewId=0"},
-        {"amazon", false, &GameURLs::getAmazonAppStoreReviewUrl, "http://127.0.0.1:8377/gp/mas/dl/android?p=air.a b&c"},
+         "https://play.google.com/store/apps/details?id=air.a b&c&reviewId=0"},
+        {"amazon", false, &GameURLs::getAmazonAppStoreReviewUrl, "http://www.amazon.com/gp/mas/dl/android?p=air.a b&c"},
         {"samsung", false, [] { return GameURLs::getSamsungAppStoreReviewUrl(); }, "samsungapps://ProductDetail/air.a b&c"},
         {"market ios", false, [] { return GameURLs::getIosAppStoreMarketUrl("42"); },
-         "http://127.0.0.1:8377/app/id42?ls=1&mt=8"},
+         "https://itunes.apple.com/app/id42?ls=1&mt=8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -54,10 +54,10 @@ TEST_F(LinksTest, GotoMarketOpensTheStorePageOfThePlatformStoreOrTheChinaMarket)
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"ios", true, "en", "google", "", {"http://127.0.0.1:8377/app/idair.x?ls=1&mt=8"}},
-        {"ios in china still the app store", true, "zh-CN", "google", "http://m/cn", {"http://127.0.0.1:8377/app/idair.x?ls=1&mt=8"}},
+        {"ios", true, "en", "google", "", {"https://itunes.apple.com/app/idair.x?ls=1&mt=8"}},
+        {"ios in china still the app store", true, "zh-CN", "google", "http://m/cn", {"https://itunes.apple.com/app/idair.x?ls=1&mt=8"}},
         {"google", false, "en", "google", "", {std::string(GOOGLE_DETAILS) + "air.x"}},
-        {"amazon", false, "en", "amazon", "", {"http://127.0.0.1:8377/gp/mas/dl/android?p=air.x"}},
+        {"amazon", false, "en", "amazon", "", {"http://www.amazon.com/gp/mas/dl/android?p=air.x"}},
         {"samsung", false, "ru", "samsung", "", {"samsungapps://ProductDetail/air.x"}},
         {"other store", false, "en", "china", "", {std::string(GOOGLE_DETAILS) + "air.x"}},
         {"android in china: the sequel address", false, "zh-CN", "google", "http://127.0.0.1:8377/cn/market/a.html",
@@ -92,11 +92,11 @@ TEST_F(LinksTest, MoreGamesFollowsThePerCountryValueFirstThenTheSwitches) {
         {"all apps on google", "", true, true, "google", all},
         {"all apps ignored off google", "", true, true, "apple", one},
         {"target one, google", "", false, true, "google", one},
-        {"target one, amazon", "", false, true, "amazon", "http://127.0.0.1:8377/gp/mas/dl/android?p=air.am"},
+        {"target one, amazon", "", false, true, "amazon", "http://www.amazon.com/gp/mas/dl/android?p=air.am"},
         {"target one, samsung", "", false, true, "samsung", "samsungapps://ProductDetail/air.sa"},
         {"target one, other", "", false, true, "china", std::string(GOOGLE_DETAILS) + PACKAGE},
         {"neither, apple", "", false, false, "apple", all},
-        {"neither, amazon", "", false, false, "amazon", "http://127.0.0.1:8377/gp/mas/dl/android?p=air.am"},
+        {"neither, amazon", "", false, false, "amazon", "http://www.amazon.com/gp/mas/dl/android?p=air.am"},
         {"neither, other", "", false, false, "china", std::string(GOOGLE_DETAILS) + PACKAGE},
     };
     for (const Case& c : cases) {
@@ -128,7 +128,7 @@ TEST_F(LinksTest, RateOpensTheReviewPageOfTheStoreOnlyWhenRatingIsOn) {
     const Case cases[] = {
         {"off: the more-games target", false, false, false, "google", "http://all"},
         {"google", true, false, false, "google", std::string(GOOGLE_DETAILS) + PACKAGE + "&reviewId=0"},
-        {"amazon", true, false, false, "amazon", std::string("http://127.0.0.1:8377/gp/mas/dl/android?p=") + PACKAGE},
+        {"amazon", true, false, false, "amazon", std::string("http://www.amazon.com/gp/mas/dl/android?p=") + PACKAGE},
         {"samsung", true, false, false, "samsung", std::string("samsungapps://ProductDetail/") + PACKAGE},
         {"other", true, false, false, "china", std::string(GOOGLE_DETAILS) + PACKAGE + "&reviewId=0"},
         {"ios 7", true, true, true, "apple", "itms-apps://itunes.apple.com/app/id77?at=11lCk7"},
@@ -159,12 +159,12 @@ TEST_F(LinksTest, SocialSharePagesCarryTheOwnPage) {
         std::string expected;
     };
     const Case cases[] = {
-        {"facebook ignores the text", "en", &ShareUtil::shareOnFacebook, "hi", "http://127.0.0.1:8377/sharer/sharer.php?u=" + own},
-        {"twitter", "en", &ShareUtil::shareOnTwitter, "hi there", "http://127.0.0.1:8377/share?text=hi there&url=" + own},
-        {"weibo with a text", "en", &ShareUtil::shareOnWeibo, "t", "http://127.0.0.1:8377/share/share.php?appkey=&url=" + own + "&title=t"},
-        {"weibo without", "en", &ShareUtil::shareOnWeibo, "", "http://127.0.0.1:8377/share/share.php?appkey=&url=" + own},
-        {"share in china is weibo", "zh-CN", &ShareUtil::share, "", "http://127.0.0.1:8377/share/share.php?appkey=&url=" + own},
-        {"share elsewhere is facebook", "it", &ShareUtil::share, "x", "http://127.0.0.1:8377/sharer/sharer.php?u=" + own},
+        {"facebook ignores the text", "en", &ShareUtil::shareOnFacebook, "hi", "https://www.facebook.com/sharer/sharer.php?u=" + own},
+        {"twitter", "en", &ShareUtil::shareOnTwitter, "hi there", "https://twitter.com/share?text=hi there&url=" + own},
+        {"weibo with a text", "en", &ShareUtil::shareOnWeibo, "t", "http://service.weibo.com/share/share.php?appkey=&url=" + own + "&title=t"},
+        {"weibo without", "en", &ShareUtil::shareOnWeibo, "", "http://service.weibo.com/share/share.php?appkey=&url=" + own},
+        {"share in china is weibo", "zh-CN", &ShareUtil::share, "", "http://service.weibo.com/share/share.php?appkey=&url=" + own},
+        {"share elsewhere is facebook", "it", &ShareUtil::share, "x", "https://www.facebook.com/sharer/sharer.php?u=" + own},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -21,6 +21,10 @@ std::string readFile(const std::string& path) {
 
 struct PromotionTest : EngageTest {
     PromotionTest() { hostOptions.realHttp = false; }
+    void SetUp() override {
+        EngageTest::SetUp();
+        ads::ManifestUtil_IOS::setPromotionBaseUrl(BASE);
+    }
 
     std::string listUrl() const { return std::string(BASE) + "android/promotion/" + PACKAGE + ".json"; }
     static std::string logoUrl(const std::string& id) { return std::string(BASE) + "logo/" + id + "/72.png"; }

@@ -151,9 +151,9 @@ TEST_F(PromptsTest, ShareLinkByPlatformLanguageAndStore) {
         std::string tail;
     };
     const Case cases[] = {
-        {true, "en", "google", "#Ironhold EN# for ios @ http://127.0.0.1:8377/app/id99?mt=8"},
+        {true, "en", "google", "#Ironhold EN# for ios @ https://itunes.apple.com/app/id99?mt=8"},
         {false, "zh-CN", "google", "#铁牢CN# for android @ http://127.0.0.1:8377/cn/market/own.html"},
-        {false, "ru", "amazon", "#Ironhold RU# for android @ http://127.0.0.1:8377/gp/mas/dl/android?p=" + std::string(PACKAGE)},
+        {false, "ru", "amazon", "#Ironhold RU# for android @ http://www.amazon.com/gp/mas/dl/android?p=" + std::string(PACKAGE)},
         {false, "it", "samsung", "#Ironhold IT# for android @ " + std::string(GOOGLE_DETAILS) + PACKAGE},
     };
     for (const Case& c : cases) {

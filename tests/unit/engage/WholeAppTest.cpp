@@ -73,7 +73,8 @@ TEST_F(WholeAppTest, PromotionBarStandsOnTheTitleOnceLoadedAndLeavesItDuringPlay
     EXPECT_TRUE(hint->visible());
     auto video = clip->getChildByName("VideoBtn");
     ASSERT_TRUE(video);
-    EXPECT_FALSE(video->visible());  // until a video is ready
+    // The stand-in network cached a video during the splash: the button built now shows it.
+    EXPECT_TRUE(video->visible());
 
     clip->gotoAndStop("start");
     advance(250);

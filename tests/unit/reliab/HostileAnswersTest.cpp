@@ -433,7 +433,7 @@ TEST_F(HostileTest, PromotionIdsThatNoPackageIdCanBeAreLeftOffTheBar) {
 }
 
 TEST_F(HostileTest, APromotionLogoThatIsNoPictureIsLeftOutOfTheBar) {
-    model::BuildConfig::set("promotion.base_url", server->base());
+    ads::ManifestUtil_IOS::setPromotionBaseUrl(server->base());
     model::GameURLs::PLAY_APP_ID = "air.test.promo";
     std::ifstream png(std::string(IRONHOLD_SOURCE_DIR) +
                           "/server/public/project/logo/air.com.cellblockstudio.ironhold3/72.png",

@@ -12,7 +12,7 @@ class LinkButtonTest : public ScenesTest {};
 
 TEST_F(LinkButtonTest, EachLinkButtonOpensItsOwnAddressOncePerTap) {
     const std::string site = "http://127.0.0.1:8377/studio/index.html";
-    const std::string search = "http://127.0.0.1:8377/store/search?q=";
+    const std::string search = "https://play.google.com/store/search?q=";
     struct Case { const char* button; std::string url; };
     const Case cases[] = {
         {"DuplicateItemsFolderram_14", site},
@@ -58,7 +58,7 @@ TEST_F(LinkButtonTest, AMissingAddressOpensNothingAndIsLogged) {
     EXPECT_TRUE(rt::logContains("no title 2 in links.other_games"));
     tap("Symbol8copy97_411");
     ASSERT_EQ(rt::openedUrls().size(), 1u);
-    EXPECT_EQ(rt::openedUrls()[0], "http://127.0.0.1:8377/store/search?q=Only+One&c=apps");
+    EXPECT_EQ(rt::openedUrls()[0], "https://play.google.com/store/search?q=Only+One&c=apps");
 }
 
 TEST(StoreSearch, TheQueryIsEncodedSoItCannotAddKeys) {

@@ -1,11 +1,14 @@
 // The settings record and the build settings file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <vector>
 
+#include "ads/model/AdManifest.h"
 #include "events/Dispatcher.h"
 #include "events/VexEvent.h"
 #include "model/BuildConfig.h"
@@ -124,7 +127,8 @@ TEST_F(Settings, ShippedBuildFileHasEveryValue) {
     for (const char* key : {"titles.en", "titles.zh-CN", "titles.zh-TW", "titles.ru", "titles.it", "package_id",
                             "manifest.manifest_url", "manifest.walkthrough", "manifest.url_allgame",
                             "manifest.app_link", "stores.google_details", "stores.amazon_product",
-                            "stores.samsung_product", "promotion.base_url"})
+                            "stores.samsung_product", "studio_base", "apple_app_id",
+                            "manifest.promotion_app", "manifest.promotion_app_gameing"})
         EXPECT_FALSE(BuildConfig::text(key).empty()) << key;
     EXPECT_EQ(BuildConfig::text("package_id").rfind("air.", 0), 0u);
     EXPECT_EQ(BuildConfig::text("manifest.app_id"), BuildConfig::text("package_id"));
@@ -134,7 +138,7 @@ TEST_F(Settings, ShippedBuildFileHasEveryValue) {
     EXPECT_EQ(BuildConfig::text("titles.ru"), BuildConfig::text("titles.en"));
     EXPECT_EQ(BuildConfig::text("titles.it"), BuildConfig::text("titles.en"));
     std::string base = BuildConfig::text("manifest.manifest_url");
-    EXPECT_EQ(base.rfind("http://127.0.0.1:8377/", 0), 0u) << base;
+    EXPECT_EQ(base, "http://127.0.0.1:8377/public/project/");
     EXPECT_EQ(base.substr(base.size() - 15), "public/project/");
     struct Id {
         const char* key;
@@ -146,6 +150,57 @@ TEST_F(Settings, ShippedBuildFileHasEveryValue) {
                      {"manifest.wechatAppId", 18}};
     for (const auto& id : ids) EXPECT_EQ(BuildConfig::text(id.key).size(), id.length) << id.key;
     EXPECT_EQ(BuildConfig::value("links.other_games").size(), 12u);
+}
+
+// The studio's own addresses follow one base: the settings' own, the environment's, or the
+// option's (which wins); store pages stay the stores' own.
+TEST_F(Settings, StudioAddressesFollowTheStudioBase) {
+    BuildConfig::load(std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json");
+    struct Case {
+        const char* what;
+        const char* env;
+        const char* option;
+        std::string base;
+    } const cases[] = {
+        {"the settings' base", nullptr, nullptr, "http://127.0.0.1:8377/"},
+        {"the environment", "http://10.1.2.3:9000", nullptr, "http://10.1.2.3:9000/"},
+        {"the option wins", "http://10.1.2.3:9000/", "https://games.example.org", "https://games.example.org/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.env) setenv("IRONHOLD_STUDIO_URL", c.env, 1);
+        BuildConfig::setStudioBase(c.option ? c.option : "");
+        EXPECT_EQ(BuildConfig::studioBase(), c.base);
+        EXPECT_EQ(BuildConfig::text("manifest.manifest_url"), c.base + "public/project/");
+        EXPECT_EQ(BuildConfig::text("manifest.walkthrough"), c.base + "walkthrough.html");
+        EXPECT_EQ(BuildConfig::value("manifest_china")["walkthrough"], c.base + "cn/walkthrough.html");
+        EXPECT_EQ(BuildConfig::text("links.developer_site"), c.base + "studio/index.html");
+        EXPECT_EQ(ads::AdManifest().manifest_url, c.base + "public/project/");
+        EXPECT_EQ(BuildConfig::text("stores.google_details"), "https://play.google.com/store/apps/details?id=");
+        unsetenv("IRONHOLD_STUDIO_URL");
+    }
+    BuildConfig::setStudioBase("");
+}
+
+// With the shipped settings the China record differs from the other in exactly these fields.
+TEST_F(Settings, ChinaDefaultsDifferInExactlyTheirSixteenFields) {
+    BuildConfig::load(std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json");
+    const ads::AdManifest other;
+    const ads::AdManifest_china china;
+    std::vector<std::string> differ;
+    for (const auto& f : ads::AdManifest::fields())
+        if (other.getField(f.name) != china.getField(f.name)) differ.push_back(f.name);
+    std::sort(differ.begin(), differ.end());
+    std::vector<std::string> listed = {
+        "walkthrough", "sequel_app",
+        "ad_enable_interstitial_admob", "ad_enable_banner_admob", "ad_show_interstitial_at_game_start_admob",
+        "ad_cache_interstitial_admob", "ad_interstitial_times_admob",
+        "ad_enable_interstitial_chartboost", "ad_cache_interstitial_chartboost",
+        "ad_enable_interstitial_baidu", "ad_enable_banner_baidu", "ad_show_interstitial_at_game_start_baidu",
+        "ad_cache_interstitial_baidu", "ad_interstitial_times_baidu", "ad_banner_ration_baidu",
+        "ad_banner_ration_iad"};
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(differ, listed);
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// One game per origin: the tabs of this page share one save, so only the tab that holds the
+// lock "ironhold-save" runs the game. A second tab says that the game is open in another tab and
+// offers to play there; taking over stops the first tab at once (it writes nothing more) and
+// shows it the same offer, which reloads it to play from the saved state. Also registers the
+// page's worker (offline play).
+(function () {
+  'use strict';
+  var LOCK = 'ironhold-save';
+  var notice = document.getElementById('elsewhere');
+  var started = false;
+
+  function startGame() {
+    if (started) return;
+    started = true;
+    notice.hidden = true;
+    var s = document.createElement('script');
+    s.src = 'ironhold.js';
+    s.async = true;
+    document.body.appendChild(s);
+  }
+  function holdForever() { return new Promise(function () {}); }
+  function offer(onPlay) {
+    notice.hidden = false;
+    document.getElementById('elsewhere-play').onclick = onPlay;
+  }
+  // Another tab took the game: no more writes from this one, and the game stops drawing.
+  function handedOver() {
+    window.ironholdHandedOver = true;
+    // The game goes to the background: silent, as a phone app that lost the screen.
+    if (window.Module && typeof Module._ihw_active === 'function') Module._ihw_active(0);
+    var stage = document.getElementById('stage');
+    if (stage) stage.style.display = 'none';
+    offer(function () {
+      navigator.locks.request(LOCK, { steal: true }, function () {
+        location.reload();
+        return holdForever();
+      });
+    });
+  }
+  function take(options) {
+    return navigator.locks.request(LOCK, options, function (lock) {
+      if (!lock) {
+        offer(function () { take({ steal: true }); });
+        return null;
+      }
+      startGame();
+      return holdForever();
+    }).catch(function (e) {
+      if (e && e.name === 'AbortError') handedOver();
+      else console.log('ironhold: the tab lock failed (' + (e && e.message) + '); playing here');
+    });
+  }
+
+  if (navigator.locks) take({ ifAvailable: true });
+  else startGame();  // no locks in this browser: one tab is all we can assume
+
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(function (e) {
+      console.log('ironhold: the offline worker was not registered (' + (e && e.message) + ')');
+    });
+  }
+})();
