@@ -197,6 +197,13 @@ void brickHole(rt::Canvas& c, const rt::Rect& r) {
     fillRect(c, {hole.x, hole.bottom() - 2, hole.width, 2}, col(pal::kBrick, 0.5));
 }
 
+// A loose brick still in its place, a little proud of the wall and darker at its edges.
+void looseBrick(rt::Canvas& c, const rt::Rect& r) {
+    fillRect(c, r, vertical(r.y, r.bottom(), pal::kBrick, pal::kBrickDark));
+    strokeRound(c, inset(r, 1), 2, col(0x000000, 0.55), 2);
+    line(c, r.x + 3, r.y + 3, r.right() - 3, r.y + 3, col(0xffffff, 0.12), 1.5);
+}
+
 // The knob box on the gate post: its own picture on its open frame, the knobs on the code.
 void postBox(rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject& self) {
     const ClipPainter* box = clipPainter("dds_371");
@@ -292,6 +299,7 @@ const std::map<std::string, Painter>& painters() {
         {"SolvedCellDoor", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { cellDoor(c, r); }},
         {"SolvedGateBeyond", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { gateBeyond(c, r); }},
         {"SolvedMirror", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { mirror(c, r); }},
+        {"LooseBrick1", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { looseBrick(c, r); }},
         {"SolvedBrick1", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { brickHole(c, r); }},
         {"SolvedBrick2", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { brickHole(c, r); }},
         {"SolvedSinkCabinet", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { sinkCabinet(c, r); }},

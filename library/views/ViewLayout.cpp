@@ -187,8 +187,12 @@ const std::vector<ViewLayer>& viewLayers() {
         {"main2", "SolvedDeskBox", "i10_Hit", true, {585, 266, 70, 50}},
         // Wall 4: the wiped mirror, the bricks taken out, the sink cabinet open.
         {"main4", "SolvedMirror", "i20_Hit", true, {330, 30, 160, 130}},
-        {"main4", "SolvedBrick1", "M1_Move", true, {214, 102, 40, 26}},
-        {"main4", "SolvedBrick2", "M2_Move", true, {256, 102, 40, 26}},
+        // The first loose brick stands proud of the wall over plate IV, which shows only once
+        // that brick is out (the plate lies behind it, as in the close-up); the second loose
+        // brick hides the niche.
+        {"main4", "LooseBrick1", "M1_Move", false, {236, 124, 38, 24}, true},
+        {"main4", "SolvedBrick1", "M1_Move", true, {236, 124, 38, 24}},
+        {"main4", "SolvedBrick2", "M2_Move", true, {237, 103, 38, 24}},
         {"main4", "SolvedSinkCabinet", "num6_Corrected", true, {322, 240, 176, 134}},
         {"main4", "SolvedGrate", "i16_Hit", true, {540, 366, 150, 74}},
         // The corridor: the knob box on the gate post shows the code and a green lamp once the

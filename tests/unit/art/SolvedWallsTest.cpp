@@ -106,6 +106,7 @@ const std::vector<Case>& cases() {
         {"main2", "SolvedSwitchPanel", "puzzlesolved5", {}},
         {"main2", "SolvedDeskBox", "i10_Hit", {"num2_Corrected"}},
         {"main4", "SolvedMirror", "i20_Hit", {}},
+        {"main4", "LooseBrick1", "M1_Move", {}},
         {"main4", "SolvedBrick1", "M1_Move", {}},
         {"main4", "SolvedBrick2", "M2_Move", {"M1_Move"}},
         {"main4", "SolvedSinkCabinet", "num6_Corrected", {"i20_Hit"}},
@@ -129,12 +130,13 @@ TEST_F(SolvedWallsTest, EachObjectShowsClosedUntilItsFlagAndSolvedAfter) {
         ASSERT_TRUE(row) << "no layer row " << k.layer;
         EXPECT_EQ(row->view, k.view);
         EXPECT_EQ(row->flag, k.flag);
+        // A row may show the unsolved state instead (a brick still in place): shownWhen false.
         auto closed = enter(k.view, k.given);
-        EXPECT_FALSE(shown(k.layer));
+        EXPECT_EQ(shown(k.layer), !row->shownWhen);
         std::vector<std::string> solvedFlags = k.given;
         solvedFlags.push_back(k.flag);
         auto solved = enter(k.view, solvedFlags);
-        EXPECT_TRUE(shown(k.layer));
+        EXPECT_EQ(shown(k.layer), row->shownWhen);
         // The object's picture changes over much of its area, and only there.
         EXPECT_GT(changed(closed, solved, row->area), k.least) << "the solved picture looks like the closed one";
         rt::Rect scene{130, 0, 670, 480};

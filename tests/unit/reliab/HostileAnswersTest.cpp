@@ -350,7 +350,7 @@ TEST_F(HostileTest, PromotionIndexesFollowTheConversionRules) {
         {2147483647, 2147483647},
         {3, 3},
     };
-    model::BuildConfig::set("promotion.base_url", server->base());
+    ads::ManifestUtil_IOS::setPromotionBaseUrl(server->base());
     model::GameURLs::PLAY_APP_ID = "air.test.indexes";
     const std::string picture = goodPicture();
     ASSERT_FALSE(picture.empty());
@@ -401,7 +401,7 @@ TEST_F(HostileTest, PromotionIdsThatNoPackageIdCanBeAreLeftOffTheBar) {
         {123456789, true},  // an App Store id
         {"air.test.Good2", true},
     };
-    model::BuildConfig::set("promotion.base_url", server->base());
+    ads::ManifestUtil_IOS::setPromotionBaseUrl(server->base());
     model::GameURLs::PLAY_APP_ID = "air.test.ids";
     Json apps = Json::array();
     for (std::size_t i = 0; i < cases.size(); ++i)
