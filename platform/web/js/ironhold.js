@@ -311,15 +311,21 @@ mergeInto(LibraryManager.library, {
   },
 
   ihw_fetch__deps: ['$IHW', 'malloc', 'free'],
-  ihw_fetch: function (id, urlPtr, maxBytes, connectMs, stallMs) {
+  ihw_fetch: function (id, urlPtr, formPtr, maxBytes, connectMs, stallMs) {
     var url = UTF8ToString(urlPtr), ctl = new AbortController(), f = { ctl: ctl, timer: 0, why: '' };
+    var init = { signal: ctl.signal, credentials: 'omit', redirect: 'follow', cache: 'no-store' };
+    if (formPtr) {
+      init.method = 'POST';
+      init.headers = { 'Content-Type': 'application/x-www-form-urlencoded' };
+      init.body = UTF8ToString(formPtr);
+    }
     IHW.fetches[id] = f;
     function arm(ms, why) {
       if (f.timer) clearTimeout(f.timer);
       f.timer = setTimeout(function () { f.why = why; ctl.abort(); }, ms);
     }
     arm(connectMs, 'no answer within ' + connectMs + ' ms');
-    fetch(url, { signal: ctl.signal, credentials: 'omit', redirect: 'follow', cache: 'no-store' }).then(function (resp) {
+    fetch(url, init).then(function (resp) {
       if (!IHW.fetches[id]) return;
       if (resp.url && !/^https?:/i.test(resp.url)) { IHW.finishFetch(id, 0, 2, null, 'redirect to a refused address'); ctl.abort(); return; }
       var status = resp.status, chunks = [], total = 0, reader = resp.body ? resp.body.getReader() : null;

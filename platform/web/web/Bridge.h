@@ -31,8 +31,8 @@ int ihw_store_remove(const char* key);
 // Every key starting with the prefix, without it, one a line.
 char* ihw_store_keys(const char* prefix);
 
-// fetch: answers arrive through ihw_http_done.
-void ihw_fetch(int id, const char* url, double maxBytes, double connectMs, double stallMs);
+// fetch: answers arrive through ihw_http_done. A form body (null for a GET) makes it a POST.
+void ihw_fetch(int id, const char* url, const char* formBody, double maxBytes, double connectMs, double stallMs);
 void ihw_fetch_cancel(int id);
 
 // Web Audio.
