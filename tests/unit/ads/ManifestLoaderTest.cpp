@@ -119,6 +119,27 @@ TEST_F(ManifestLoaderTest, AFetchedManifestIsAppliedAndCachedExactlyAsSent) {
     EXPECT_EQ(LibConsts::manifest->ad_interstitial_times_admob, 4);
     EXPECT_EQ(utils::SharedObjectUtil::getProperty(STORE, "game_ad_manifest"), text);
     EXPECT_EQ(LibConsts::manifest, loader->_manifest);
+    EXPECT_TRUE(rt::logContains("manifest cached under game_ad_manifest"));
+}
+
+// A cache that cannot be written (its folder lies under a plain file): the fetched manifest is
+// still applied, the failure is logged, and nothing claims it was cached.
+TEST_F(ManifestLoaderTest, AFailedCacheWriteIsLoggedAndNotTracedAsCached) {
+    const std::string dir = support::makeTempDir();
+    const std::string blocker = dir + "/plain-file";
+    std::FILE* f = std::fopen(blocker.c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fclose(f);
+    platform::headless::HeadlessOptions o = hostOptions;
+    o.dataDir = blocker + "/data";
+    restart(o);
+    serve("{ \"hints_share\": 5 }");
+    load();
+    EXPECT_TRUE(LibConsts::isLoadMinifestOk());
+    EXPECT_EQ(LibConsts::manifest->hints_share, 5);
+    EXPECT_TRUE(rt::logContains("setProperty")) << "the failed write leaves its line";
+    EXPECT_FALSE(rt::logContains("manifest cached under"));
+    support::removeTree(dir);
 }
 
 TEST_F(ManifestLoaderTest, OnlyTheMasterSwitchOffLeavesTheRestAndStartsNoManager) {
