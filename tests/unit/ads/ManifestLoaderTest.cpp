@@ -278,6 +278,32 @@ TEST_F(ManifestLoaderTest, WhileTheSplashIsUpTheLoaderLeavesTheFirstBannerToTheS
     LibConsts::root = nullptr;
 }
 
+// The cached manifest kept a banner under the game view; the fetched one switches every ad off
+// before the splash goes: no band is laid out, as no banner can come.
+TEST_F(ManifestLoaderTest, WithTheAdsSwitchedOffNoBannerBandIsKept) {
+    struct Case { bool adsOn; double scale; };
+    for (const Case& c : {Case{true, 1 - 70.0 / 480.0}, Case{false, 1}}) {
+        SCOPED_TRACE(c.adsOn ? "ads on" : "ads off");
+        AdIosUtil::resetForTest();
+        ads::AdIosUtil_video::resetForTest();
+        ManifestUtil_IOS::is_already_show_banner_at_first = false;
+        LibConsts::SCALE_Y = 1;
+        package_ += c.adsOn ? "n" : "f";
+        model::GameURLs::PLAY_APP_ID = package_;
+        auto root = std::make_shared<app::Root>();
+        root->splash = std::make_shared<rt::Sprite>();
+        LibConsts::root = root.get();
+        cache(R"({"ad_enable_all": true, "is_show_banner_on_game_view": true})");
+        serve(Json{{"ad_enable_all", c.adsOn}}.dump());
+        load();
+        ASSERT_TRUE(LibConsts::manifest->is_show_banner_on_game_view) << "kept from the cache";
+        root->removeSplash();
+        EXPECT_DOUBLE_EQ(root->scaleY(), c.scale);
+        EXPECT_DOUBLE_EQ(LibConsts::SCALE_Y, c.scale);
+        LibConsts::root = nullptr;
+    }
+}
+
 TEST_F(ManifestLoaderTest, ThePromotionBarIsMadeOnlyAfterASuccessfulFetchThatAsksForIt) {
     struct Case { bool served; bool enabled; bool made; };
     const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
