@@ -37,6 +37,9 @@ GameApp::GameApp() {
 
     model::GameURLs::PLAY_APP_ID = BuildConfig::text("package_id");
     // A download that sends nothing for this long fails; 60 s unless the build says otherwise.
+    // Deliberately a limit and not "no time limit": the ads (and the promotion) start only when
+    // the manifest's fetch ends, so a stalled server must not hold that start back for the whole
+    // run. Only silence counts: an answer that keeps sending, however slowly, is never cut off.
     double stallMs = 60000;
     const rt::Json& cfg = BuildConfig::get();
     auto network = cfg.find("network");
