@@ -14,7 +14,10 @@ namespace {
 
 // "index" as an integer: a number, or a text holding one; anything else keeps the default.
 int indexOf(const rt::Json& v, int fallback) {
-    if (v.is_number()) return static_cast<int>(v.get<double>());
+    if (v.is_number()) {
+        const double d = v.get<double>();  // one no integer can hold (1e300) keeps the default
+        return d >= -2147483648.0 && d <= 2147483647.0 ? static_cast<int>(d) : fallback;
+    }
     if (v.is_string()) {
         try {
             return std::stoi(v.get<std::string>());
