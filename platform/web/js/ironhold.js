@@ -409,6 +409,10 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
   },
   ihw_console: function (line) { console.log(UTF8ToString(line)); },
+  ihw_page_console: function (line, isError) {
+    var text = UTF8ToString(line);
+    if (isError) console.error(text); else console.log(text);
+  },
   ihw_page_param__deps: ['$IHW', 'malloc'],
   ihw_page_param: function (name) {
     var v = new URLSearchParams(window.location.search).get(UTF8ToString(name));
@@ -529,6 +533,7 @@ mergeInto(LibraryManager.library, {
       firstFrameMs: null,
       mainMs: performance.now(),  // the game's code started (download and compile behind it)
       benchTween: function (seconds) { _ihw_bench_tween(seconds); },
+      debugTrace: function (text) { var p = IHW.str(String(text)); _ihw_debug_trace(p); _free(p); },
       frames: function () { return window.ironhold.state().drawn; },
       // 'none' until the first tap opens the audio context; then its state and the voices.
       audio: function () {

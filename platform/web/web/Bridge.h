@@ -45,6 +45,8 @@ void ihw_audio_master(double volume);
 
 void ihw_open_url(const char* url);
 void ihw_console(const char* line);
+// The page's console: console.error when isError, else console.log.
+void ihw_page_console(const char* line, int isError);
 // A query parameter of the page address (malloc'd) or null.
 char* ihw_page_param(const char* name);
 // navigator.language (malloc'd).
@@ -76,4 +78,6 @@ const char* ihw_state();
 const char* ihw_rect(const char* path);
 // A tween of a marker over the stage for this many seconds (the benchmark's animation).
 void ihw_bench_tween(double seconds);
+// For the browser test: one trace line of Debug on channel "WEB" with its console switch on.
+void ihw_debug_trace(const char* text);
 }
