@@ -6,11 +6,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <vector>
 #include <chrono>
 #include <cctype>
 #include <cstring>
 #include <mutex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -178,6 +182,52 @@ TEST(MovieMonitor, AverageCoversOnlyTheLastSixtyRefreshes) {
     EXPECT_EQ(m.fpsVector.front(), 11);
     EXPECT_EQ(m.fpsVector.back(), 70);
     EXPECT_EQ(m.value("Minute average: "), "41");
+}
+
+class MonitorOnTheProcess : public support::HeadlessTest {};
+
+// Where a test's allocation escapes to, so the compiler keeps it.
+char* volatile g_escape = nullptr;
+
+// The memory figures are the process's own: they follow what the program allocates and the
+// highest one stays. The text field is sized to the text it shows.
+TEST_F(MonitorOnTheProcess, MemoryFiguresFollowTheProcessAndTheFieldFitsItsText) {
+    debug::MovieMonitor m;
+    m.onFrame(1001);
+    ASSERT_NE(m.value("Direct: "), "-");
+    const double before = std::stod(m.value("Direct: "));
+    EXPECT_GT(before, 0);
+    EXPECT_GT(std::stod(m.value("Total: ")), 0);
+    EXPECT_NE(m.value("Garbage: "), "-");
+    {
+        std::vector<char> block(64 << 20, 1);  // written, so it is resident
+        g_escape = block.data();
+        m.onFrame(2002);
+        EXPECT_GE(std::stod(m.value("Direct: ")) - before, 60.0) << "64 MiB more in use";
+        EXPECT_EQ(m.value("Max direct: "), m.value("Direct: "));
+        g_escape = nullptr;
+    }
+    m.onFrame(3003);
+    EXPECT_GE(std::stod(m.value("Max direct: ")), before + 60) << "the highest figure stays";
+
+    // The field's box: the widest line, a margin of 2 and one unit to spare; 13 lines.
+    const auto& field = m.field();
+    EXPECT_EQ(field->text(), m.documentText());
+    const rt::Font font{field->format().font, field->format().size, field->format().bold, false};
+    double widest = 0;
+    std::string line;
+    for (std::istringstream lines(field->text()); std::getline(lines, line);)
+        widest = std::max(widest, host().measureText(line, font));
+    EXPECT_GT(widest, 50);
+    EXPECT_DOUBLE_EQ(field->boxWidth(), std::ceil(widest) + 5);
+    EXPECT_DOUBLE_EQ(field->boxHeight(), 13 * 11 * 1.25 + 4);
+}
+
+TEST(TextField, CondensedWhiteSpaceKeepsOneBlankInsideALine) {
+    rt::TextField f;
+    f.setCondenseWhite(true);
+    f.setText("  FPS:   24 \t/ 24  \n\tWidth:  800 ");
+    EXPECT_EQ(f.text(), "FPS: 24 / 24\nWidth: 800");
 }
 
 TEST(MovieMonitor, CountsDisplayObjectsThroughAllLevels) {
