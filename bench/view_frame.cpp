@@ -3,6 +3,7 @@
 //   swinging in its close-up: a new frame of the door every iteration);
 // - the first draw of a view with nothing of it cached (its clips built afresh, its backdrop
 //   drawn for the first time), also with every solved state of the walls shown.
+// Each at the stage's high and low rendering quality (third argument 1: low).
 // Also the synthesis of the sounds at start.
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include "rt/Log.h"
 #include "rt/MovieClip.h"
 #include "rt/Runtime.h"
+#include "rt/Stage.h"
 
 namespace {
 
@@ -47,6 +49,9 @@ struct Game {
         rt::Runtime::get().shutdown();
         app::resetGlobals();
     }
+    void quality(const benchmark::State& state) {
+        rt::Runtime::get().stage().quality = state.range(2) ? rt::StageQuality::Low : rt::StageQuality::High;
+    }
     void go(const std::string& label) {
         doc->gameMc->gotoAndStop(label);
         host->advance(50);
@@ -56,6 +61,7 @@ struct Game {
 void BM_CachedViewWithOneAnimation(benchmark::State& state) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     Game g;
+    g.quality(state);
     g.go("zoom28");
     auto door = g.doc->gameMc->child<rt::MovieClip>("Zzzasx_279");
     if (!door) {
@@ -77,6 +83,7 @@ void BM_CachedViewWithOneAnimation(benchmark::State& state) {
 void BM_CachedViewStill(benchmark::State& state) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     Game g;
+    g.quality(state);
     g.go("zoom28");
     if (const char* hide = std::getenv("HIDE"))
         for (auto& ch : g.doc->gameMc->children())
@@ -92,6 +99,7 @@ void BM_CachedViewStill(benchmark::State& state) {
 void BM_FirstDrawOfAView(benchmark::State& state) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     Game g;
+    g.quality(state);
     platform::cairo::SurfaceCanvas surface(w, h);
     // Alternates between two walls so each draw meets a view whose clips and backdrop are new.
     const char* views[] = {"main1", "main2"};
@@ -132,10 +140,10 @@ void BM_SoundSynthesis(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CachedViewWithOneAnimation)->Args({800, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CachedViewStill)->Args({800, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FirstDrawOfAView)->Args({800, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FirstDrawOfASolvedWall)->Args({800, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CachedViewWithOneAnimation)->Args({800, 480, 0})->Args({800, 480, 1})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CachedViewStill)->Args({800, 480, 0})->Args({800, 480, 1})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstDrawOfAView)->Args({800, 480, 0})->Args({800, 480, 1})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstDrawOfASolvedWall)->Args({800, 480, 0})->Args({1920, 1080, 0})->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SoundSynthesis)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

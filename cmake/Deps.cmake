@@ -5,8 +5,10 @@ if(NOT IRONHOLD_WEB)
   pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
   pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo)
   pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
-  find_package(SDL2 CONFIG QUIET)
-  pkg_check_modules(SDL2_MIXER QUIET IMPORTED_TARGET SDL2_mixer)
+  # The desktop window and its sound are part of every native build: their tests must run, so a
+  # missing package stops the configure step (./dev installs them).
+  find_package(SDL2 CONFIG REQUIRED)
+  pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
   pkg_check_modules(LIBJPEG QUIET IMPORTED_TARGET libjpeg)
   find_package(GTest QUIET)
   find_package(benchmark QUIET)

@@ -289,21 +289,79 @@ void Shape::drawSelf(Canvas& c) const {
 
 TextField::TextField() { mouseEnabled = true; }
 
+namespace {
+// Blank runs inside each line become one blank; blanks at the ends of lines go.
+std::string condensed(const std::string& s) {
+    std::string out, line;
+    auto flush = [&] {
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out += line;
+        line.clear();
+    };
+    for (char ch : s) {
+        if (ch == '\n') {
+            flush();
+            out += '\n';
+        } else if (ch == ' ' || ch == '\t' || ch == '\r') {
+            if (!line.empty() && line.back() != ' ') line += ' ';
+        } else {
+            line += ch;
+        }
+    }
+    flush();
+    return out;
+}
+}  // namespace
+
+void TextField::textChanged() {
+    if (condenseWhite_) text_ = condensed(text_);
+    if (autoSize_ && Runtime::get().started()) {
+        // The layout of drawSelf: a 2-unit margin and lines of 1.25 times the font size.
+        const Font f{format_.font, format_.size, format_.bold, false};
+        const double pad = 2;
+        double widest = 0;
+        int lines = 0;
+        std::size_t start = 0;
+        while (true) {
+            std::size_t nl = text_.find('\n', start);
+            double w = Runtime::get().host().measureText(text_.substr(start, nl == std::string::npos ? nl : nl - start), f);
+            if (w < 0) return;  // this host cannot measure: the box stays
+            widest = std::max(widest, w);
+            ++lines;
+            if (nl == std::string::npos) break;
+            start = nl + 1;
+        }
+        // One unit to spare, so that rounding never wraps the widest line.
+        setSize(std::ceil(widest) + 2 * pad + 1, lines * format_.size * 1.25 + 2 * pad);
+    }
+    touch();
+}
+
 void TextField::setText(std::string t) {
     if (t == text_) return;
     text_ = std::move(t);
-    touch();
+    textChanged();
 }
 
 void TextField::appendText(const std::string& t) {
     if (t.empty()) return;
     text_ += t;
-    touch();
+    textChanged();
 }
 
 void TextField::setFormat(const TextFormat& f) {
     format_ = f;
-    touch();
+    textChanged();
+}
+
+void TextField::setAutoSize(bool on) {
+    autoSize_ = on;
+    textChanged();
+}
+
+void TextField::setCondenseWhite(bool on) {
+    condenseWhite_ = on;
+    textChanged();
 }
 
 void TextField::setSize(double w, double h) {

@@ -360,6 +360,7 @@ void renderStage(Canvas& c, int pixelWidth, int pixelHeight) {
         it = it->second.owner.expired() ? cache().erase(it) : std::next(it);
     for (auto it = ownArtCache().begin(); it != ownArtCache().end();)
         it = it->second.owner.expired() ? ownArtCache().erase(it) : std::next(it);
+    c.setLowQuality(r.stage().quality == StageQuality::Low);
     c.save();
     c.setTransform(Matrix{});
     c.setGlobalAlpha(1);

@@ -133,8 +133,8 @@ void ManifestUtil_IOS::completeHandler(rt::Event&) {
     const std::string text = loader_ ? loader_->data() : std::string();
     updateAdManifest(text);
     app::Log::traced("updateAdManifest when load from server");
-    utils::SharedObjectUtil::setProperty(LibConsts::SHARED_OBJECT_NAME, key, text);
-    app::Log::traced("manifest cached under", key);
+    if (utils::SharedObjectUtil::setProperty(LibConsts::SHARED_OBJECT_NAME, key, text))
+        app::Log::traced("manifest cached under", key);
     finishFetch();
     LibConsts::setIsLoadMinifestOk(true);
     initAdManager();

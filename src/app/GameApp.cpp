@@ -36,8 +36,10 @@ GameApp::GameApp() {
     LibConsts::HEIGHT_FLA = 480;
 
     model::GameURLs::PLAY_APP_ID = BuildConfig::text("package_id");
-    // A download that sends nothing for this long fails, and one that takes longer than the
-    // total time in all; 60 s and 120 s unless the build says otherwise.
+    // A download that sends nothing for this long fails, and so does one not finished after the
+    // total time; 60 s and 120 s unless the build says otherwise. Deliberately limits and not
+    // "no time limit": the ads (and the promotion) start only when the manifest's fetch ends, so
+    // a stalled or trickling server must not hold that start back for the whole run.
     double stallMs = 60000, totalMs = 120000;
     const rt::Json& cfg = BuildConfig::get();
     auto network = cfg.find("network");

@@ -108,7 +108,8 @@ void Root::removeSplash() {
     }
     const auto& record = LibConsts::manifest;
     if (record && record->is_show_promotion_on_start && manifest) manifest->tryPromotion();
-    if (record && record->is_show_banner_on_game_view) {
+    // With the ads switched off no banner can come: the game view keeps its whole height.
+    if (record && record->ad_enable_all && record->is_show_banner_on_game_view) {
         LibConsts::SCALE_Y = LibConsts::SCALE_Y_DEFAULT;
         if (!ads::ManifestUtil_IOS::is_already_show_banner_at_first) {
             ads::ManifestUtil_IOS::is_already_show_banner_at_first = true;

@@ -102,9 +102,11 @@ void Debug::error(const std::string& message) {
     if (DEBUG && enabledBrowserConsole && isBrower()) browserConsole(message, true);
     if (errorHandler) errorHandler(message);
     if (logUrl && !logUrl->empty() && rt::Runtime::get().started()) {
-        std::string url = *logUrl + (logUrl->find('?') == std::string::npos ? "?" : "&") + "log=" + urlEncode(log);
+        // Fire and forget: the answer is not waited for.
         rt::HttpRequest req;
-        req.url = url;
+        req.url = *logUrl;
+        req.method = "POST";
+        req.body = "log=" + urlEncode(log);
         rt::Runtime::get().host().http().get(req, [](const rt::HttpResponse&) {});
         log.clear();
     }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "rt/Device.h"
+#include "rt/Host.h"
 #include "rt/Runtime.h"
 #include "rt/Stage.h"
 #include "rt/Time.h"
@@ -41,7 +41,8 @@ MovieMonitor::MovieMonitor() {
     f.size = 11;
     f.color = 0xFFFFFF;
     field_->setFormat(f);
-    field_->setSize(170, 13 * 15 + 4);
+    field_->setCondenseWhite(true);
+    field_->setAutoSize(true);
     field_->setText(documentText());
     mouseEnabled = false;
     mouseChildren = false;
@@ -86,13 +87,14 @@ void MovieMonitor::onFrame(int now) {
         for (double v : fpsVector) sum += v;
         set("Minute average: ", whole(std::round(sum / static_cast<double>(fpsVector.size()))));
 
-        const rt::DeviceInfo& d = rt::device();
-        double direct = d.totalMemory;
-        if (direct > maxMemory) maxMemory = direct;
-        set("Direct: ", mb(direct));
-        set("Max direct: ", mb(maxMemory));
-        set("Total: ", mb(d.privateMemory));
-        set("Garbage: ", mb(d.freeMemory));
+        // The process's own figures (the device's are not the app's); "-" where the host has none.
+        if (auto mem = rt::Runtime::get().started() ? rt::Runtime::get().host().memoryUse() : std::nullopt) {
+            if (mem->inUse > maxMemory) maxMemory = mem->inUse;
+            set("Direct: ", mb(mem->inUse));
+            set("Max direct: ", mb(maxMemory));
+            set("Total: ", mb(mem->total));
+            set("Garbage: ", mb(mem->unused));
+        }
 
         if (rt::Runtime::get().started()) {
             rt::Stage& st = rt::Runtime::get().stage();

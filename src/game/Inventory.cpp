@@ -153,7 +153,7 @@ void Symbol2_1::hideinventary() {
         std::string key = "inven" + std::to_string(n);
         rt::Json v = saved ? store().get(key) : rt::Json();
         bool filled = v.is_array() && v.size() >= 4 && v[0].is_boolean() && v[1].is_boolean() &&
-                      v[2].is_number() && v[3].is_string();
+                      v[2].is_number() && std::fabs(v[2].get<double>()) <= 2147483647.0 && v[3].is_string();
         if (saved && v.is_array() && v.size() >= 4 && !filled)
             rt::logLine("save slot: \"" + key + "\" is no inventory entry: " + v.dump());
         if (!saved) {

@@ -52,8 +52,6 @@ void Symbol2_1::titleFrame() {
             continuebtn->addEventListener(rt::ev::Click, [this](rt::Event&) { continuefun(); });
         }
     }
-    // No language key in a save leaves the start value 0, which names no picture: use the first.
-    if (Data::langvar < 1) Data::langvar = 1;
 }
 
 void Symbol2_1::fun() {

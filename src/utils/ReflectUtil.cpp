@@ -1,8 +1,19 @@
 #include "utils/ReflectUtil.h"
 
+#include "debug/Debug.h"
+
 namespace utils {
 
 namespace {
+
+// Failed lookups are traced on this channel.
+constexpr const char* kChannel = "REF";
+
+// The types known by name; kept across resetForTest (types register once per run).
+std::map<std::string, std::function<TypeDescription()>>& describers() {
+    static std::map<std::string, std::function<TypeDescription()>> d;
+    return d;
+}
 
 struct Cache {
     std::map<std::string, std::shared_ptr<const TypeDescription>> byName;
@@ -16,29 +27,49 @@ Cache& cache() {
 
 }  // namespace
 
-std::shared_ptr<const TypeDescription> ReflectUtil::getDescribeTypeCache(const Reflectable& record) {
+namespace {
+
+std::shared_ptr<const TypeDescription> cached(const std::string& name, const std::function<TypeDescription()>& describe) {
     auto& c = cache();
-    const std::string name = record.qualifiedTypeName();
     auto it = c.byName.find(name);
     if (it != c.byName.end()) return it->second;
-    auto d = std::make_shared<TypeDescription>(record.describeType());
+    auto d = std::make_shared<TypeDescription>(describe());
     if (d->name.empty()) d->name = name;
     ++c.built;
     c.byName[name] = d;
     return d;
 }
 
+}  // namespace
+
+std::shared_ptr<const TypeDescription> ReflectUtil::getDescribeTypeCache(const Reflectable& record) {
+    return cached(record.qualifiedTypeName(), [&] { return record.describeType(); });
+}
+
 std::shared_ptr<const TypeDescription> ReflectUtil::getDescribeTypeCache(const std::string& qualifiedName) {
-    auto& c = cache();
-    auto it = c.byName.find(qualifiedName);
-    return it == c.byName.end() ? nullptr : it->second;
+    auto it = describers().find(qualifiedName);
+    if (it == describers().end()) {
+        auto known = cache().byName.find(qualifiedName);
+        if (known != cache().byName.end()) return known->second;
+        debug::Debug::trace(kChannel, {"getDescribeTypeCache", qualifiedName, "no such type"});
+        return nullptr;
+    }
+    return cached(qualifiedName, it->second);
+}
+
+bool ReflectUtil::registerType(const std::string& qualifiedName, std::function<TypeDescription()> describe) {
+    describers()[qualifiedName] = std::move(describe);
+    return true;
 }
 
 rt::Json ReflectUtil::getPropertyList(const Reflectable& record, bool writableOnly) {
     auto d = getDescribeTypeCache(record);
     rt::Json out = rt::Json::object();
     for (const auto& name : d->propertys) {
-        if (!record.hasProperty(name)) continue;
+        if (!record.hasProperty(name)) {
+            debug::Debug::trace(kChannel, {"getPropertyList", d->name, name, "not on the record"});
+            continue;
+        }
         if (writableOnly) {
             auto a = d->propertysAccess.find(name);
             if (a != d->propertysAccess.end() && a->second == "readonly") continue;

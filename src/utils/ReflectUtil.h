@@ -1,6 +1,7 @@
 #pragma once
 // A record's fields by name. Records describe themselves with a field table (there are no
 // run-time type descriptions); the description of each type is built once per run and cached.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,8 +37,11 @@ class Reflectable {
 struct ReflectUtil {
     // The cached description of the record's type, built on first use.
     static std::shared_ptr<const TypeDescription> getDescribeTypeCache(const Reflectable& record);
-    // The cached description of a type by its qualified name, or nullptr when not described yet.
+    // The cached description of a type by its qualified name, built on first use from the
+    // type's registered describer; nullptr (and a trace) for a name no type registered.
     static std::shared_ptr<const TypeDescription> getDescribeTypeCache(const std::string& qualifiedName);
+    // Makes a type known by its qualified name (a record type registers itself once).
+    static bool registerType(const std::string& qualifiedName, std::function<TypeDescription()> describe);
     // A new object from property name to current value; with writableOnly, read-only
     // accessor properties are left out.
     static rt::Json getPropertyList(const Reflectable& record, bool writableOnly = false);

@@ -43,15 +43,17 @@ rt::Json SharedObjectUtil::getProperty(const std::string& name, const std::strin
     }
 }
 
-void SharedObjectUtil::setProperty(const std::string& name, const std::string& key, const rt::Json& value,
+bool SharedObjectUtil::setProperty(const std::string& name, const std::string& key, const rt::Json& value,
                                    int, const std::string&) {
     try {
         auto so = open(name);
         so->set(key, value);
         if (!so->flush()) throw std::runtime_error("store \"" + name + "\" could not be written");
         app::Log::traced("setProperty", name, key, value);
+        return true;
     } catch (const std::exception& e) {
         logFailure("setProperty", e);
+        return false;
     }
 }
 

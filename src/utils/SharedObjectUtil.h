@@ -13,8 +13,9 @@ struct SharedObjectUtil {
     // The value under the key, or null when there is none.
     static rt::Json getProperty(const std::string& name, const std::string& key,
                                 const std::string& localPath = "");
-    // Stores the value and writes the store at once, then traces "setProperty".
-    static void setProperty(const std::string& name, const std::string& key, const rt::Json& value,
+    // Stores the value and writes the store at once, then traces "setProperty". A failure is
+    // logged, never raised; the result says whether the store was written.
+    static bool setProperty(const std::string& name, const std::string& key, const rt::Json& value,
                             int minDiskSpace = 0, const std::string& localPath = "");
     // Deletes the key; the store reaches the disk with its next write.
     static void removeProperty(const std::string& name, const std::string& key,

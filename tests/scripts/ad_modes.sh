@@ -13,8 +13,8 @@ SRC=${2:?source folder}
 DRIVER="$BUILD/tools/driver/ironhold-driver"
 
 if [ ! -x "$DRIVER" ]; then
-  echo "SKIP: $DRIVER was not built"
-  exit 77
+  echo "FAIL: $DRIVER was not built"
+  exit 1
 fi
 
 WORK=$(mktemp -d)

@@ -73,8 +73,7 @@ if [ "${3:-}" = --inner ]; then
 fi
 
 if [ ! -x "$BIN" ]; then
-  echo "SKIP: $BIN was not built (SDL2 not found by CMake)"
-  exit 77
+  fail "$BIN was not built"
 fi
 for tool in xvfb-run xauth xdotool; do
   command -v $tool >/dev/null || fail "$tool is needed (./dev installs it)"

@@ -12,8 +12,8 @@ STATS="$SRC/tests/scripts/pngstats.py"
 CLICK="$SRC/tests/scripts/xclick.py"
 
 if [ ! -x "$BIN" ]; then
-  echo "SKIP: $BIN was not built (SDL2 not found by CMake); nothing to test"
-  exit 0
+  echo "FAIL: $BIN was not built"
+  exit 1
 fi
 if ! command -v xvfb-run >/dev/null || ! command -v xauth >/dev/null; then
   echo "FAIL: xvfb-run and xauth are needed (./dev installs them)"

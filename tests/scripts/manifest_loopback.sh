@@ -16,8 +16,8 @@ STORE=Ironhold2_kqm_so
 KEY=game_ad_manifest
 
 if [ ! -x "$DRIVER" ]; then
-  echo "SKIP: $DRIVER was not built"
-  exit 77
+  echo "FAIL: $DRIVER was not built"
+  exit 1
 fi
 
 WORK=$(mktemp -d)

@@ -50,8 +50,10 @@ try {
   });
   const page = await context.newPage();
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  const consoleLines = [];
   page.on('console', (m) => {
     if (process.env.WEB_TEST_VERBOSE) console.log(`  [${m.type()}] ${m.text()}`);
+    consoleLines.push(`${m.type()} ${m.text()}`);
     if (m.type() === 'error') problems.push(`console error: ${m.text()}`);
   });
   // A transfer the game gives up (ERR_ABORTED) is no fault; any other failed request is.
@@ -114,6 +116,12 @@ try {
     const s = await state();
     if (s.device !== 'android-phone' || s.language !== 'en')
       throw new Error(`default device and language: ${s.device}, ${s.language} (browser locale en-US)`);
+  });
+  await step('a trace with the console switch on reaches the page console', async () => {
+    await page.evaluate(() => window.ironhold.debugTrace('console probe'));
+    for (let i = 0; i < 40 && !consoleLines.includes('log [WEB]console probe'); i++) await page.waitForTimeout(50);
+    if (!consoleLines.includes('log [WEB]console probe'))
+      throw new Error('the trace line "[WEB]console probe" did not reach the console');
   });
   await step('the splash gives way to the title', async () => {
     await waitTitle(15000);

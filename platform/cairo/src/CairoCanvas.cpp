@@ -305,6 +305,10 @@ bool CairoCanvas::fillFromCache(const rt::Gradient& g) {
     int ix = std::max(0, static_cast<int>(std::floor(x1))), iy = std::max(0, static_cast<int>(std::floor(y1)));
     int ex = std::min(tw, static_cast<int>(std::ceil(x2))), ey = std::min(th, static_cast<int>(std::ceil(y2)));
     if (!gradients_) gradients_ = std::make_unique<GradientCache>();
+    if (lowQuality_ && fillAtHalfResolution(g, m, ix, iy, ex, ey)) {
+        cairo_set_matrix(cr_, &m);
+        return true;
+    }
     cairo_surface_t* pic = ex > ix && ey > iy ? gradients_->lookup(g, m, ix, iy, ex - ix, ey - iy) : nullptr;
     if (!pic) {
         cairo_set_matrix(cr_, &m);
@@ -316,6 +320,32 @@ bool CairoCanvas::fillFromCache(const rt::Gradient& g) {
     cairo_fill_preserve(cr_);
     cairo_restore(cr_);
     cairo_set_matrix(cr_, &m);
+    return true;
+}
+
+// Low quality: the gradient as a picture of half the device resolution (kept like the full
+// ones, or made for this fill), stretched over the box with a smooth filter. Gradients have no
+// edges of their own, so the picture looks the same; the path's edge is the fill's, at full
+// resolution. The matrix is the identity on entry (device space).
+bool CairoCanvas::fillAtHalfResolution(const rt::Gradient& g, const cairo_matrix_t& m, int ix, int iy, int ex, int ey) {
+    for (const auto& s : g.stops)
+        if (s.color.a < 1) return false;
+    const int hx = ix / 2, hy = iy / 2, hw = (ex + 1) / 2 - hx, hh = (ey + 1) / 2 - hy;
+    if (hw <= 0 || hh <= 0 || static_cast<long>(hw) * hh * 4 < GradientCache::kMinPixels) return false;
+    cairo_matrix_t half, mm;
+    cairo_matrix_init_scale(&half, 0.5, 0.5);
+    cairo_matrix_multiply(&mm, &m, &half);
+    cairo_surface_t* pic = gradients_->lookup(g, mm, hx, hy, hw, hh);
+    cairo_surface_t* own = pic ? nullptr : paintGradient(g, mm, hx, hy, hw, hh);
+    if (!pic && !own) return false;
+    cairo_save(cr_);
+    cairo_scale(cr_, 2, 2);
+    cairo_set_source_surface(cr_, pic ? pic : own, hx, hy);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+    cairo_fill_preserve(cr_);
+    cairo_restore(cr_);
+    if (own) cairo_surface_destroy(own);
     return true;
 }
 
@@ -409,7 +439,9 @@ void CairoCanvas::drawImage(const rt::Image& img, double x, double y, double w, 
 }
 
 std::unique_ptr<rt::Layer> CairoCanvas::createLayer(int pixelWidth, int pixelHeight) {
-    return std::make_unique<SurfaceCanvas>(pixelWidth, pixelHeight);
+    auto layer = std::make_unique<SurfaceCanvas>(pixelWidth, pixelHeight);
+    layer->cairoCanvas().setLowQuality(lowQuality_);
+    return layer;
 }
 
 void CairoCanvas::drawLayer(rt::Layer& layer, double x, double y, double w, double h) {

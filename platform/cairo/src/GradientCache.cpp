@@ -26,6 +26,25 @@ cairo_pattern_t* makeGradientPattern(const rt::Gradient& g, double alphaScale) {
     return pat;
 }
 
+cairo_surface_t* paintGradient(const rt::Gradient& g, const cairo_matrix_t& m, int x, int y, int w, int h) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(s);
+    cairo_translate(cr, -x, -y);
+    cairo_transform(cr, &m);
+    cairo_pattern_t* pat = makeGradientPattern(g, 1.0);
+    cairo_set_source(cr, pat);
+    cairo_pattern_destroy(pat);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    return s;
+}
+
 GradientCache::~GradientCache() {
     for (auto& e : entries_) cairo_surface_destroy(e.surface);
 }
@@ -64,21 +83,8 @@ cairo_surface_t* GradientCache::lookup(const rt::Gradient& g, const cairo_matrix
         cairo_surface_destroy(oldest->surface);
         entries_.erase(oldest);
     }
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        return nullptr;
-    }
-    cairo_t* cr = cairo_create(s);
-    cairo_translate(cr, -x, -y);
-    cairo_transform(cr, &m);
-    cairo_pattern_t* pat = makeGradientPattern(g, 1.0);
-    cairo_set_source(cr, pat);
-    cairo_pattern_destroy(pat);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
+    cairo_surface_t* s = paintGradient(g, m, x, y, w, h);
+    if (!s) return nullptr;
     seen_.erase(key);
     entries_.push_back({std::move(key), s, bytes, clock_});
     bytes_ += bytes;

@@ -11,6 +11,7 @@
 #include "native/CurlHttpClient.h"
 #include "native/FileStoreBackend.h"
 #include "native/MemoryStoreBackend.h"
+#include "native/ProcessMemory.h"
 #endif
 #if IRONHOLD_HEADLESS_CAIRO
 #include "platform/cairo/ImageCodec.h"
@@ -142,6 +143,25 @@ std::shared_ptr<rt::Image> HeadlessHost::renderStageImage(int w, int h) {
     auto img = render(w, h);
     if (!img) return nullptr;
     return std::make_shared<rt::Image>(std::move(*img));
+}
+
+std::optional<rt::MemoryUse> HeadlessHost::memoryUse() {
+#if IRONHOLD_HEADLESS_NATIVE
+    return native::processMemoryUse();
+#else
+    return std::nullopt;
+#endif
+}
+
+double HeadlessHost::measureText(const std::string& utf8, const rt::Font& f) {
+#if IRONHOLD_HEADLESS_CAIRO
+    if (!measurer_) measurer_ = std::make_unique<cairo::SurfaceCanvas>(1, 1);
+    return measurer_->canvas().measureText(utf8, f);
+#else
+    (void)utf8;
+    (void)f;
+    return -1;
+#endif
 }
 
 std::string HeadlessHost::encodeJpeg(const rt::Image& img, int quality) {

@@ -171,6 +171,10 @@ std::uint64_t CurlHttpClient::get(const rt::HttpRequest& req, Callback cb) {
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, long(std::max(1.0, std::ceil(req.stallTimeoutMs / 1000.0))));
     curl_easy_setopt(e, CURLOPT_USERAGENT, "Ironhold/1.0");
+    if (req.method == "POST") {  // a form body: libcurl's default content type for it
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(req.body.size()));
+        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, req.body.c_str());
+    }
     if (curl_multi_add_handle(impl_->multi, e) != CURLM_OK) {
         curl_easy_cleanup(e);
         impl_->pending.push_back({id, std::move(t->cb), failure(Outcome::IoError, "transfer could not start")});

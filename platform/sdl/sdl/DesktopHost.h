@@ -26,6 +26,8 @@ class DesktopHost : public rt::Host {
     std::string dataDir() const override { return dataDir_; }
     std::shared_ptr<rt::Image> renderStageImage(int w, int h) override;
     std::string encodeJpeg(const rt::Image& img, int quality) override;
+    std::optional<rt::MemoryUse> memoryUse() override;
+    double measureText(const std::string& utf8, const rt::Font& f) override;
 
     MixerAudio& mixer() { return audio_; }
 
@@ -35,6 +37,7 @@ class DesktopHost : public rt::Host {
     std::unique_ptr<rt::HttpClient> http_;
     std::unique_ptr<rt::UrlOpener> urls_;
     MixerAudio audio_;
+    std::unique_ptr<rt::Layer> measurer_;  // a one-pixel surface whose canvas measures text
 };
 
 }  // namespace platform::sdl

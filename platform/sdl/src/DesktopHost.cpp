@@ -6,6 +6,7 @@
 #include "native/FileStoreBackend.h"
 #include "native/MemoryStoreBackend.h"
 #include "native/PosixUrlOpener.h"
+#include "native/ProcessMemory.h"
 #include "platform/cairo/ImageCodec.h"
 #include "platform/cairo/SurfaceCanvas.h"
 #include "rt/Runtime.h"
@@ -35,6 +36,13 @@ std::shared_ptr<rt::Image> DesktopHost::renderStageImage(int w, int h) {
 }
 
 std::string DesktopHost::encodeJpeg(const rt::Image& img, int quality) { return cairo::encodeJpeg(img, quality); }
+
+std::optional<rt::MemoryUse> DesktopHost::memoryUse() { return native::processMemoryUse(); }
+
+double DesktopHost::measureText(const std::string& utf8, const rt::Font& f) {
+    if (!measurer_) measurer_ = std::make_unique<cairo::SurfaceCanvas>(1, 1);
+    return measurer_->canvas().measureText(utf8, f);
+}
 
 void DesktopHost::setClipboard(const std::string& text) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());

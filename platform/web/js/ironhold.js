@@ -314,8 +314,14 @@ mergeInto(LibraryManager.library, {
   },
 
   ihw_fetch__deps: ['$IHW', 'malloc', 'free'],
-  ihw_fetch: function (id, urlPtr, maxBytes, connectMs, stallMs, totalMs) {
+  ihw_fetch: function (id, urlPtr, formPtr, maxBytes, connectMs, stallMs, totalMs) {
     var url = UTF8ToString(urlPtr), ctl = new AbortController(), f = { ctl: ctl, timer: 0, total: 0, why: '' };
+    var init = { signal: ctl.signal, credentials: 'omit', redirect: 'follow', cache: 'no-store' };
+    if (formPtr) {
+      init.method = 'POST';
+      init.headers = { 'Content-Type': 'application/x-www-form-urlencoded' };
+      init.body = UTF8ToString(formPtr);
+    }
     IHW.fetches[id] = f;
     // A trickle passes the stall check: the whole download also ends after totalMs.
     f.total = setTimeout(function () { f.why = 'not finished after ' + totalMs + ' ms'; ctl.abort(); }, totalMs);
@@ -324,7 +330,7 @@ mergeInto(LibraryManager.library, {
       f.timer = setTimeout(function () { f.why = why; ctl.abort(); }, ms);
     }
     arm(connectMs, 'no answer within ' + connectMs + ' ms');
-    fetch(url, { signal: ctl.signal, credentials: 'omit', redirect: 'follow', cache: 'no-store' }).then(function (resp) {
+    fetch(url, init).then(function (resp) {
       if (!IHW.fetches[id]) return;
       if (resp.url && !/^https?:/i.test(resp.url)) { IHW.finishFetch(id, 0, 2, null, 'redirect to a refused address'); ctl.abort(); return; }
       var status = resp.status, chunks = [], total = 0, reader = resp.body ? resp.body.getReader() : null;
@@ -409,6 +415,10 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
   },
   ihw_console: function (line) { console.log(UTF8ToString(line)); },
+  ihw_page_console: function (line, isError) {
+    var text = UTF8ToString(line);
+    if (isError) console.error(text); else console.log(text);
+  },
   ihw_page_param__deps: ['$IHW', 'malloc'],
   ihw_page_param: function (name) {
     var v = new URLSearchParams(window.location.search).get(UTF8ToString(name));
@@ -599,6 +609,7 @@ mergeInto(LibraryManager.library, {
       firstFrameMs: null,
       mainMs: performance.now(),  // the game's code started (download and compile behind it)
       benchTween: function (seconds) { _ihw_bench_tween(seconds); },
+      debugTrace: function (text) { var p = IHW.str(String(text)); _ihw_debug_trace(p); _free(p); },
       frames: function () { return window.ironhold.state().drawn; },
       // 'none' until the first tap opens the audio context; then its state and the voices.
       audio: function () {

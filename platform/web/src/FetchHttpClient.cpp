@@ -48,7 +48,8 @@ std::uint64_t FetchHttpClient::get(const rt::HttpRequest& req, Callback cb) {
         return id;
     }
     running_[id] = std::move(cb);
-    ihw_fetch(int(id), req.url.c_str(), double(req.maxBytes), req.connectTimeoutMs, req.stallTimeoutMs, req.totalTimeoutMs);
+    ihw_fetch(int(id), req.url.c_str(), req.method == "POST" ? req.body.c_str() : nullptr, double(req.maxBytes),
+              req.connectTimeoutMs, req.stallTimeoutMs, req.totalTimeoutMs);
     return id;
 }
 

@@ -1,11 +1,24 @@
 #include "web/WebHost.h"
 
+#include <emscripten/emmalloc.h>
 #include <emscripten/emscripten.h>
+#include <emscripten/heap.h>
 
 #include "rt/Log.h"
 #include "web/Bridge.h"
 
 namespace platform::web {
+
+std::optional<rt::MemoryUse> WebHost::memoryUse() {
+    rt::MemoryUse m;
+    const double free = static_cast<double>(emmalloc_free_dynamic_memory());
+    m.inUse = static_cast<double>(emmalloc_dynamic_heap_size()) - free;
+    m.total = static_cast<double>(emscripten_get_heap_size());
+    m.unused = free;
+    return m;
+}
+
+double WebHost::measureText(const std::string& utf8, const rt::Font& f) { return measurer_.measureText(utf8, f); }
 
 namespace {
 WebHost* running = nullptr;

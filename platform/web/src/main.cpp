@@ -27,6 +27,7 @@
 #endif
 #ifdef IRONHOLD_HAVE_SYSTEM
 #include "app/Launch.h"
+#include "debug/Debug.h"
 #include "game/Symbol2_1.h"
 #endif
 
@@ -237,6 +238,18 @@ EMSCRIPTEN_KEEPALIVE const char* ihw_rect(const char* path) {
     return page->answer.c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE void ihw_debug_trace(const char* text) {
+#ifdef IRONHOLD_HAVE_SYSTEM
+    if (!text) return;
+    const bool was = debug::Debug::enabledBrowserConsole;
+    debug::Debug::enabledBrowserConsole = true;
+    debug::Debug::trace("WEB", {text});
+    debug::Debug::enabledBrowserConsole = was;
+#else
+    (void)text;
+#endif
+}
+
 // For the benchmark: a marker slides across the stage for this long (a tween over the
 // current view), then goes.
 EMSCRIPTEN_KEEPALIVE void ihw_bench_tween(double seconds) {
@@ -287,6 +300,8 @@ int main() {
     platform::extensions::registerStandIns(platform::extensions::AdMode::Fill, "");
 #endif
 #ifdef IRONHOLD_HAVE_SYSTEM
+    // Debug's console switch writes to this page's console.
+    debug::Debug::browserConsole = [](const std::string& line, bool isError) { ihw_page_console(line.c_str(), isError); };
     app::LaunchOptions lo;
     lo.configText = embeddedConfig();
     lo.manifestUrl = opts.manifestUrl;

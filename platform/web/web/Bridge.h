@@ -31,8 +31,9 @@ int ihw_store_remove(const char* key);
 // Every key starting with the prefix, without it, one a line.
 char* ihw_store_keys(const char* prefix);
 
-// fetch: answers arrive through ihw_http_done.
-void ihw_fetch(int id, const char* url, double maxBytes, double connectMs, double stallMs, double totalMs);
+// fetch: answers arrive through ihw_http_done. A form body (null for a GET) makes it a POST.
+void ihw_fetch(int id, const char* url, const char* formBody, double maxBytes, double connectMs, double stallMs,
+               double totalMs);
 void ihw_fetch_cancel(int id);
 
 // Web Audio.
@@ -45,6 +46,8 @@ void ihw_audio_master(double volume);
 
 void ihw_open_url(const char* url);
 void ihw_console(const char* line);
+// The page's console: console.error when isError, else console.log.
+void ihw_page_console(const char* line, int isError);
 // A query parameter of the page address (malloc'd) or null.
 char* ihw_page_param(const char* name);
 // navigator.language (malloc'd).
@@ -83,4 +86,6 @@ const char* ihw_state();
 const char* ihw_rect(const char* path);
 // A tween of a marker over the stage for this many seconds (the benchmark's animation).
 void ihw_bench_tween(double seconds);
+// For the browser test: one trace line of Debug on channel "WEB" with its console switch on.
+void ihw_debug_trace(const char* text);
 }

@@ -9,6 +9,7 @@
 
 #include "rt/Host.h"
 #include "web/FetchHttpClient.h"
+#include "web/WebCanvas.h"
 #include "web/WebAudioOut.h"
 #include "web/WebStores.h"
 
@@ -27,6 +28,9 @@ class WebHost : public rt::Host {
     rt::UrlOpener& urls() override { return urls_; }
     std::shared_ptr<rt::Image> decodeImage(const std::string& bytes) override;
     void keepAwakeChanged(bool on) override;
+    // The wasm heap: what the allocator handed out, the whole heap, and its free part.
+    std::optional<rt::MemoryUse> memoryUse() override;
+    double measureText(const std::string& utf8, const rt::Font& f) override;
 
     FetchHttpClient& fetch() { return http_; }
 
@@ -44,6 +48,8 @@ class WebHost : public rt::Host {
     BrowserUrlOpener urls_;
     std::map<int, std::weak_ptr<rt::Image>> decoding_;
     int nextToken_ = 1;
+    // Measures only: its drawing commands go nowhere.
+    WebCanvas measurer_{std::make_shared<CommandBuffer>(), 0};
 };
 
 // Width and height from a PNG or JPEG header; false for anything else.

@@ -111,6 +111,9 @@ class Canvas {
 
     // Offscreen caching of static layers.
     virtual std::unique_ptr<Layer> createLayer(int pixelWidth, int pixelHeight) = 0;
+    // Low rendering quality: the canvas may take cheaper paths that keep edges smooth (a
+    // canvas without any keeps drawing as before). Set for every frame from the stage.
+    virtual void setLowQuality(bool) {}
     // Draws the layer's pixels into the rectangle (current user space).
     virtual void drawLayer(Layer& layer, double x, double y, double w, double h) = 0;
 };

@@ -201,6 +201,13 @@ class TextField : public InteractiveObject {
     void setSize(double w, double h);
     double boxWidth() const { return w_; }
     double boxHeight() const { return h_; }
+    // Sized to its text from the top left corner: the box follows every change of text or
+    // format (when the host can measure text).
+    void setAutoSize(bool on);
+    bool autoSize() const { return autoSize_; }
+    // Runs of blanks inside a line become one blank and blanks at the ends of lines go.
+    void setCondenseWhite(bool on);
+    bool condenseWhite() const { return condenseWhite_; }
     bool background = false;
     std::uint32_t backgroundColor = 0xFFFFFF;
     bool selectable = false;
@@ -210,9 +217,11 @@ class TextField : public InteractiveObject {
     void drawSelf(Canvas& c) const override;
 
   private:
+    void textChanged();
     std::string text_;
     TextFormat format_;
     double w_ = 100, h_ = 20;
+    bool autoSize_ = false, condenseWhite_ = false;
 };
 
 class Bitmap : public DisplayObject {

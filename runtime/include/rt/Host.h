@@ -2,6 +2,7 @@
 // What a backend gives the runtime. Each executable builds one Host in its main and hands it to
 // Runtime::start; the system never sees a backend.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "rt/App.h"
@@ -10,6 +11,13 @@
 #include "rt/Store.h"
 
 namespace rt {
+
+// The process's own memory, in bytes.
+struct MemoryUse {
+    double inUse = 0;   // handed out by the allocator (what the program uses)
+    double total = 0;   // the process's private memory (web: the whole wasm heap)
+    double unused = 0;  // held by the allocator but free
+};
 
 class Host {
   public:
@@ -31,6 +39,10 @@ class Host {
     virtual std::shared_ptr<Image> renderStageImage(int, int) { return nullptr; }
     // A picture as JPEG bytes at quality 1..100; "" when this host has no JPEG encoder.
     virtual std::string encodeJpeg(const Image&, int) { return ""; }
+    // The process's memory now; none when this host cannot tell.
+    virtual std::optional<MemoryUse> memoryUse() { return std::nullopt; }
+    // Width of one line of text in a font, in stage units; below 0 when this host cannot tell.
+    virtual double measureText(const std::string&, const Font&) { return -1; }
 };
 
 }  // namespace rt

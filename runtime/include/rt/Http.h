@@ -20,6 +20,9 @@ struct HttpResponse {
 
 struct HttpRequest {
     std::string url;
+    // "GET", or "POST" with body sent as a form (application/x-www-form-urlencoded).
+    std::string method = "GET";
+    std::string body;
     std::size_t maxBytes = 1 << 20;  // larger answers fail as IoError
     double stallTimeoutMs = 60000;   // no byte for this long: IoError
     double totalTimeoutMs = 120000;  // not finished after this long (a trickle): IoError
@@ -30,7 +33,8 @@ class HttpClient {
   public:
     virtual ~HttpClient() = default;
     using Callback = rt::Function<void(const HttpResponse&)>;
-    // Starts a GET. Only http and https addresses are fetched (others fail as SecurityError);
+    // Starts the request (a GET, or a POST of a form). Only http and https addresses are
+    // fetched (others fail as SecurityError);
     // redirects are followed only to http or https. The callback runs from poll().
     virtual std::uint64_t get(const HttpRequest& req, Callback cb) = 0;
     virtual void cancel(std::uint64_t id) = 0;

@@ -254,6 +254,13 @@ std::optional<std::string> AdManifest::toText(const rt::Json& v) {
     }
 }
 
+namespace {
+// Both record types can be described by name before any record of them was listed.
+const bool kDescribedByName =
+    utils::ReflectUtil::registerType("ads.model::AdManifest", [] { return AdManifest().describeType(); }) &&
+    utils::ReflectUtil::registerType("ads.model::AdManifest_china", [] { return AdManifest_china().describeType(); });
+}  // namespace
+
 utils::TypeDescription AdManifest::describeType() const {
     utils::TypeDescription d;
     d.name = qualifiedTypeName();

@@ -101,6 +101,10 @@ TEST_F(AdapterTest, BannerSizesPerDevice) {
         ASSERT_EQ(sent.size(), 1u) << c.profile << " " << c.fn;
         EXPECT_EQ(sent[0][0], c.w) << c.profile << " " << c.fn << " small " << c.small;
         EXPECT_EQ(sent[0][1], c.h) << c.profile << " " << c.fn << " small " << c.small;
+        if (id == BAIDU_ID) {
+            ASSERT_EQ(sent[0].size(), 3u);
+            EXPECT_EQ(sent[0][2], ane::BaiduAd::BOTTOM_CENTER) << "the Baidu banner sits at the package's bottom centre";
+        }
     }
 }
 
@@ -195,6 +199,22 @@ TEST_F(AdapterTest, FailuresMoveTheRotationAndFiveInARowGiveUp) {
     EXPECT_FALSE(a->ad_enable_interstitial());
     EXPECT_EQ(m.getAdPlatformByName("admob"), nullptr);
     EXPECT_TRUE(logged("[Ios AdManager]\tRemove InterstitialAdPlatform admob "));
+}
+
+// Five failures in a row are not enough while the quota is higher: the count must reach both.
+TEST_F(AdapterTest, AQuotaAboveFiveDelaysTheGiveUpToTheQuota) {
+    startManagers(manifest({{"ad_interstitial_times_admob", 7}}));
+    auto a = admob();
+    for (int i = 1; i <= 6; ++i) {
+        net(ADMOB_ID).send("onInterstitialFailedReceive");
+        deliver();
+        EXPECT_TRUE(a->ad_enable_interstitial()) << i << " failures";
+    }
+    EXPECT_NE(AdIosUtil::getInstance().getAdPlatformByName("admob"), nullptr);
+    net(ADMOB_ID).send("onInterstitialFailedReceive");
+    deliver();
+    EXPECT_FALSE(a->ad_enable_interstitial());
+    EXPECT_EQ(AdIosUtil::getInstance().getAdPlatformByName("admob"), nullptr);
 }
 
 TEST_F(AdapterTest, TheLastPlatformLeftDoesNotMoveTheRotationOnFailure) {

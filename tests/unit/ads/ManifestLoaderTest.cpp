@@ -120,6 +120,27 @@ TEST_F(ManifestLoaderTest, AFetchedManifestIsAppliedAndCachedExactlyAsSent) {
     EXPECT_EQ(LibConsts::manifest->ad_interstitial_times_admob, 4);
     EXPECT_EQ(utils::SharedObjectUtil::getProperty(STORE, "game_ad_manifest"), text);
     EXPECT_EQ(LibConsts::manifest, loader->_manifest);
+    EXPECT_TRUE(rt::logContains("manifest cached under game_ad_manifest"));
+}
+
+// A cache that cannot be written (its folder lies under a plain file): the fetched manifest is
+// still applied, the failure is logged, and nothing claims it was cached.
+TEST_F(ManifestLoaderTest, AFailedCacheWriteIsLoggedAndNotTracedAsCached) {
+    const std::string dir = support::makeTempDir();
+    const std::string blocker = dir + "/plain-file";
+    std::FILE* f = std::fopen(blocker.c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fclose(f);
+    platform::headless::HeadlessOptions o = hostOptions;
+    o.dataDir = blocker + "/data";
+    restart(o);
+    serve("{ \"hints_share\": 5 }");
+    load();
+    EXPECT_TRUE(LibConsts::isLoadMinifestOk());
+    EXPECT_EQ(LibConsts::manifest->hints_share, 5);
+    EXPECT_TRUE(rt::logContains("setProperty")) << "the failed write leaves its line";
+    EXPECT_FALSE(rt::logContains("manifest cached under"));
+    support::removeTree(dir);
 }
 
 TEST_F(ManifestLoaderTest, OnlyTheMasterSwitchOffLeavesTheRestAndStartsNoManager) {
@@ -256,6 +277,32 @@ TEST_F(ManifestLoaderTest, WhileTheSplashIsUpTheLoaderLeavesTheFirstBannerToTheS
     ASSERT_TRUE(loader->bannerTimer());  // the timer runs all the same
     EXPECT_TRUE(loader->bannerTimer()->running());
     LibConsts::root = nullptr;
+}
+
+// The cached manifest kept a banner under the game view; the fetched one switches every ad off
+// before the splash goes: no band is laid out, as no banner can come.
+TEST_F(ManifestLoaderTest, WithTheAdsSwitchedOffNoBannerBandIsKept) {
+    struct Case { bool adsOn; double scale; };
+    for (const Case& c : {Case{true, 1 - 70.0 / 480.0}, Case{false, 1}}) {
+        SCOPED_TRACE(c.adsOn ? "ads on" : "ads off");
+        AdIosUtil::resetForTest();
+        ads::AdIosUtil_video::resetForTest();
+        ManifestUtil_IOS::is_already_show_banner_at_first = false;
+        LibConsts::SCALE_Y = 1;
+        package_ += c.adsOn ? "n" : "f";
+        model::GameURLs::PLAY_APP_ID = package_;
+        auto root = std::make_shared<app::Root>();
+        root->splash = std::make_shared<rt::Sprite>();
+        LibConsts::root = root.get();
+        cache(R"({"ad_enable_all": true, "is_show_banner_on_game_view": true})");
+        serve(Json{{"ad_enable_all", c.adsOn}}.dump());
+        load();
+        ASSERT_TRUE(LibConsts::manifest->is_show_banner_on_game_view) << "kept from the cache";
+        root->removeSplash();
+        EXPECT_DOUBLE_EQ(root->scaleY(), c.scale);
+        EXPECT_DOUBLE_EQ(LibConsts::SCALE_Y, c.scale);
+        LibConsts::root = nullptr;
+    }
 }
 
 TEST_F(ManifestLoaderTest, ThePromotionBarIsMadeOnlyAfterASuccessfulFetchThatAsksForIt) {

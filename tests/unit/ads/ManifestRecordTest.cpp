@@ -6,6 +6,8 @@
 #include <set>
 
 #include "ads/model/AdManifest.h"
+#include "debug/Debug.h"
+#include "rt/Log.h"
 #include "utils/ReflectUtil.h"
 
 using ads::AdManifest;
@@ -149,6 +151,29 @@ TEST(ReflectUtilTest, PropertyListOfAManifestHoldsEveryFieldAndTheTypeIsDescribe
     // The China record is a type of its own with the same fields.
     EXPECT_EQ(utils::ReflectUtil::getPropertyList(AdManifest_china()).size(), 105u);
     EXPECT_EQ(utils::ReflectUtil::describedCount(), 2);
+}
+
+// By name, a type is described on first use; a failed lookup is traced on channel "REF", which
+// reaches the kept log even when the debug output is filtered to other channels.
+TEST(ReflectUtilTest, ATypeByNameIsDescribedOnFirstUseAndAFailedLookupIsTraced) {
+    using debug::Debug;
+    utils::ReflectUtil::resetForTest();
+    Debug::resetForTest();
+    rt::clearRecentLog();
+    Debug::DEBUG = true;
+    Debug::enabledLog = true;
+    Debug::channels = std::vector<std::string>{"UI"};
+    auto d = utils::ReflectUtil::getDescribeTypeCache("ads.model::AdManifest");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->propertys.size(), 105u);
+    EXPECT_EQ(d->propertysType.at("ad_enable_all"), "Boolean");
+    EXPECT_EQ(utils::ReflectUtil::getPropertyList(AdManifest()).size(), 105u);
+    EXPECT_EQ(utils::ReflectUtil::describedCount(), 1) << "the listing used the description built by name";
+    EXPECT_EQ(Debug::log, "");
+    EXPECT_EQ(utils::ReflectUtil::getDescribeTypeCache("ads.model::NoSuchRecord"), nullptr);
+    EXPECT_EQ(Debug::log, "[REF]getDescribeTypeCache,ads.model::NoSuchRecord,no such type\n");
+    EXPECT_FALSE(rt::logContains("NoSuchRecord")) << "filtered out of the debug output";
+    Debug::resetForTest();
 }
 
 }  // namespace

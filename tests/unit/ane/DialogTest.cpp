@@ -1,8 +1,11 @@
 // The quit dialog, the two-button variant and the native alert underneath, through the alert
 // stand-ins and the runtime's dialogs.
 #include "AneFixture.h"
+#include "ads/ManifestUtil_IOS.h"
+#include "ads/model/AdManifest.h"
 #include "ane/dialog/PendingDialog.h"
 #include "ane/dialog/TwoButtonAlert.h"
+#include "model/LibConsts.h"
 #include "model/ane/AneUtil.h"
 #include "model/ane/MyDialogForIosAndAndroid.h"
 #include "rt/App.h"
@@ -23,6 +26,16 @@ TEST_F(DialogTest, QuitDialogShowsItsTextsAndEachAnswerDoesItsOwnThing) {
         bool moreGames;
     };
     const Case cases[] = {{"No", false, false}, {"Yes", true, false}, {"More Games", false, true}};
+    // A Google Play build whose manifest names one more-games page: that page, and no other.
+    const std::string moreGamesPage = "http://127.0.0.1:9/more-games.html";
+    auto m = std::make_shared<ads::AdManifest>();
+    m->is_moregame_linkto_all_apps = false;
+    m->is_moregame_target_one = true;
+    m->url_moregame = moreGamesPage;
+    m->url_allgame = "http://127.0.0.1:9/all-games.html";
+    model::LibConsts::manifest = m;
+    model::LibConsts::targetAppStore = model::LibConsts::TARGET_APP_STORE_GOOGLE;
+    ads::ManifestUtil_IOS::cur_promotion_app_by_country.clear();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.press);
         rt::App::instance().reset();
@@ -44,9 +57,7 @@ TEST_F(DialogTest, QuitDialogShowsItsTextsAndEachAnswerDoesItsOwnThing) {
         advance(100);
         EXPECT_FALSE(rt::Dialogs::isOpen());
         EXPECT_EQ(rt::App::instance().exitRequested(), c.exits);
-        // The more-games target opens an address (or, until it lands, says it was asked).
-        const bool moreGames = !rt::openedUrls().empty() || rt::logContains("ShareUtil.MOREGAMES");
-        EXPECT_EQ(moreGames, c.moreGames);
+        EXPECT_EQ(rt::openedUrls(), c.moreGames ? std::vector<std::string>{moreGamesPage} : std::vector<std::string>{});
         EXPECT_EQ(ane::pendingDialogCount(), 0);
     }
 }

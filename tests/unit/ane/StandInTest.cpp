@@ -9,6 +9,7 @@
 #include "rt/Dialogs.h"
 #include "rt/Runtime.h"
 #include "rt/Store.h"
+#include "support/Must.h"
 
 namespace anetest {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(StandInTest, VideoIsAnnouncedPlayedAndFinished) {
         auto view = rt::Runtime::get().overlay().child<rt::Sprite>("testAdVideo");
         ASSERT_NE(view, nullptr);
         if (c.skip) {
-            ASSERT_TRUE(support::tap(*view->getChildByName("close")));
+            ASSERT_TRUE(support::tap(support::must(view->getChildByName("close"), "close")));
         }
         advance(4000);  // the video's length, then the next one loads
         EXPECT_EQ(log.codes, (std::vector<std::string>{"AdAvailabilityChange|true|zone1", "AdStarted", c.finished,
@@ -81,7 +82,7 @@ TEST_F(StandInTest, BaiduReportsUnderTheBridgeCodesAndDrawsItsBanner) {
     advance(10);
     auto ad = rt::Runtime::get().overlay().child<rt::Sprite>("testAdInterstitial");
     ASSERT_NE(ad, nullptr);
-    ASSERT_TRUE(support::tap(*ad->getChildByName("close")));
+    ASSERT_TRUE(support::tap(support::must(ad->getChildByName("close"), "close")));
     advance(10);
     EXPECT_EQ(events, (std::vector<std::string>{"onBannerReceive", "onInterstitialReceive", "onInterstitialPresent",
                                                 "onInterstitialDismiss"}));

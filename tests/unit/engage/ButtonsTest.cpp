@@ -45,7 +45,10 @@ TEST_F(ButtonsTest, HintButtonOpensTheWalkthroughThenRestsForOneSecond) {
     support::tap(*hint);
     advance(10);
     EXPECT_EQ(opened().size(), 1u);  // the second press fell on a resting button
-    advance(1000);
+    advance(960);  // 990 ms after the press: still resting
+    EXPECT_DOUBLE_EQ(hint->alpha(), 0.25);
+    EXPECT_FALSE(hint->mouseEnabled);
+    advance(20);
     EXPECT_DOUBLE_EQ(hint->alpha(), 1.0);
     EXPECT_TRUE(hint->mouseEnabled);
     ASSERT_TRUE(support::tap(*hint));

@@ -5,6 +5,7 @@
 
 #include "EngageFixture.h"
 #include "ads/ManifestUtil_IOS.h"
+#include "model/promotion/PromotionAppItem.h"
 #include "model/promotion/PromotionUtil_IOS.h"
 
 namespace engagetest {
@@ -108,6 +109,20 @@ TEST_F(PromotionTest, ItemsStandAtTheirIndexWhateverTheOrderOfArrivalAndGapsStay
     ASSERT_TRUE(support::tap(*p->appItemList[0]->holder()));
     advance(10);
     EXPECT_EQ(opened(), std::vector<std::string>{std::string(GOOGLE_DETAILS) + "c"});
+}
+
+// The index of an entry: a number or a text holding one; anything else, or a number no integer
+// can hold, keeps the default place 1.
+// A number follows the manifest's rules (truncated, wrapped to 32 bits: 1e300 is 0); anything
+// that is no number keeps the first place.
+TEST_F(PromotionTest, AnIndexFollowsTheNumberRulesAndANonNumberKeepsTheFirstPlace) {
+    struct Case { rt::Json index; int want; };
+    const Case cases[] = {{3, 3}, {2.0, 2}, {"4", 4}, {1e300, 0}, {-1e300, 0}, {"x", 1}, {rt::Json::array(), 1}};
+    for (const Case& c : cases) {
+        model::PromotionAppItem item;
+        item.init({{"index", c.index}, {"id", "a"}});
+        EXPECT_EQ(item.index, c.want) << c.index.dump();
+    }
 }
 
 TEST_F(PromotionTest, CaptionsInChinaHaveNoFallbackToTheOtherName) {

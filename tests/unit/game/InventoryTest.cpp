@@ -341,11 +341,12 @@ TEST_F(InventoryTest, BrokenSavedEntriesComeBackEmpty) {
     slot().set("inven2", rt::Json::array({true, true, 5}));  // too short
     slot().set("inven3", "i19");                            // no list
     slot().set("inven4", rt::Json::array({"yes", true, 5, "i5"}));  // wrong kinds
+    slot().set("inven5", rt::Json::array({true, true, 1e300, "i5"}));  // no frame number
     createGame();
     ASSERT_TRUE(tapNamed("continuebtn"));
     advance(10);
     EXPECT_TRUE(g().placed[1]);
-    for (int n = 2; n <= 4; ++n) {
+    for (int n = 2; n <= 5; ++n) {
         EXPECT_FALSE(g().placed[n]) << n;
         EXPECT_FALSE(g().slot(n)->visible()) << n;
     }

@@ -2,6 +2,7 @@
 // the coin holders, the rules that need their target at "end", close-up items, leaving the stage.
 #include "GameFixture.h"
 #include "game/Data.h"
+#include "support/Must.h"
 
 namespace gametest {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(ItemUseTest, CoinsFillWhicheverFreeHolderTheyAreDroppedOn) {
     g().gotoAndStop("zoom17");
     auto board = clip("B");
     // Before the board stands at "end" no coin fits.
-    ASSERT_TRUE(dropAt(support::centreOf(*board->getChildByName("B3"))));
+    ASSERT_TRUE(dropAt(support::centreOf(support::must(board->getChildByName("B3"), "B3"))));
     EXPECT_EQ(itemsInSlots(), (std::vector<std::string>{"i8", "i6", "i9"}));
     EXPECT_FALSE(Data::i8_Hit);
 
@@ -166,11 +167,11 @@ TEST_F(ItemUseTest, CoinsFillWhicheverFreeHolderTheyAreDroppedOn) {
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.holder);
-        ASSERT_TRUE(dropAt(support::centreOf(*board->getChildByName(s.holder))));
+        ASSERT_TRUE(dropAt(support::centreOf(support::must(board->getChildByName(s.holder), s.holder))));
         if (s.expectFlag) {
             EXPECT_TRUE(Data::get(s.expectFlag));
             EXPECT_EQ(slot().get(s.expectFlag), true);
-            EXPECT_EQ(board->child<rt::MovieClip>(s.holder)->currentFrame(), 2);
+            EXPECT_EQ(support::must(board->child<rt::MovieClip>(s.holder), s.holder).currentFrame(), 2);
         }
         EXPECT_EQ(itemsInSlots(), s.left);
     }
@@ -184,13 +185,13 @@ TEST_F(ItemUseTest, KeyThirteenWaitsUntilTheWrenchHasOpenedTheCabinet) {
     pickUp(11, "W_taken");
     g().gotoAndStop("zoom13");
     auto cabinet = clip("B");
-    ASSERT_TRUE(dropAt(support::centreOf(*cabinet->getChildByName("f1"))));
+    ASSERT_TRUE(dropAt(support::centreOf(support::must(cabinet->getChildByName("f1"), "f1"))));
     EXPECT_FALSE(Data::i13_Hit);
-    ASSERT_TRUE(support::drag(*g().slot(2), support::centreOf(*cabinet->getChildByName("f"))));
+    ASSERT_TRUE(support::drag(*g().slot(2), support::centreOf(support::must(cabinet->getChildByName("f"), "f"))));
     EXPECT_TRUE(Data::i11_Hit);
     advance(200);  // the test cabinet plays on to "end"
     cabinet->gotoAndStop("end");
-    ASSERT_TRUE(dropAt(support::centreOf(*cabinet->getChildByName("f1"))));
+    ASSERT_TRUE(dropAt(support::centreOf(support::must(cabinet->getChildByName("f1"), "f1"))));
     EXPECT_TRUE(Data::i13_Hit);
     EXPECT_EQ(cabinet->currentLabel(), "ss");
     EXPECT_TRUE(itemsInSlots().empty());
@@ -272,7 +273,7 @@ TEST_F(ItemUseTest, WettingTheClothInsideTheBottleCloseUp) {
     pickUp(19, "water_taken");
     ASSERT_TRUE(support::tap(*g().slot(2)));
     ASSERT_EQ(g().currentLabel(), "iner3");
-    ASSERT_TRUE(dropAt(support::centreOf(*clip("B"))));
+    ASSERT_TRUE(dropAt(support::centreOf(support::must(clip("B"), "B"))));
     EXPECT_TRUE(Data::i18_Hit);
     // The bottle's slot moved down to slot 1 and stays hidden while its close-up is open.
     EXPECT_EQ(itemsInSlots(), std::vector<std::string>{"i19"});

@@ -1,6 +1,7 @@
 // Moving between views by the name of the tapped object, and the close buttons.
 #include "GameFixture.h"
 #include "game/Data.h"
+#include "support/Must.h"
 
 namespace gametest {
 namespace {
@@ -64,13 +65,13 @@ TEST_F(NavigationTest, CloseButtonsWithoutAnEarlierItemPressLeadToTheFirstWall) 
 TEST_F(NavigationTest, PhoneScreenAndBack) {
     newGame();
     pickUp(23, "mobile_taken");
-    ASSERT_TRUE(support::tap(*slotWith("i23")));
+    ASSERT_TRUE(support::tap(support::must(slotWith("i23"), "the slot of i23")));
     EXPECT_EQ(g().currentLabel(), "iner4");
     ASSERT_TRUE(tapNamed("iner8"));
     EXPECT_EQ(g().currentLabel(), "iner8");
     ASSERT_TRUE(tapNamed("closeBtn1"));
     EXPECT_EQ(g().currentLabel(), "main1");
-    EXPECT_TRUE(slotWith("i23")->visible());
+    EXPECT_TRUE(support::must(slotWith("i23"), "the slot of i23").visible());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/pauseMc.h"
 #include "game/soundMc.h"
 #include "rt/Sound.h"
+#include "support/Must.h"
 
 namespace gametest {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(SessionTest, PauseHaltsTimeAndSoundUntilResumed) {
     EXPECT_EQ(Data::timeCount, 2);
     // The overlay covers the view: the wall's arrows cannot be reached.
     std::string why;
-    EXPECT_FALSE(support::reachable(*g().getChildByName("bmain2"), &why));
+    EXPECT_FALSE(support::reachable(support::must(g().getChildByName("bmain2"), "bmain2"), &why));
 
     auto resume = g().pauseOverlay()->getChildByName("MC");
     ASSERT_TRUE(resume);
@@ -81,9 +82,9 @@ TEST_F(SessionTest, MuteButtonOnlyShowsThePanel) {
     EXPECT_TRUE(panel->visible());
     // The open panel covers the button; a tap that still reaches it keeps the panel open.
     rt::Event again(rt::ev::Click, true);
-    g().getChildByName("btnMute")->dispatchEvent(again);
+    support::must(g().getChildByName("btnMute"), "btnMute").dispatchEvent(again);
     EXPECT_TRUE(panel->visible());
-    ASSERT_TRUE(support::tap(*panel->getChildByName("_closeBtn")));
+    ASSERT_TRUE(support::tap(support::must(panel->getChildByName("_closeBtn"), "_closeBtn")));
     EXPECT_FALSE(panel->visible());
 }
 
@@ -119,7 +120,7 @@ TEST_F(SessionTest, FinishingLeavesNoSaveAndPlayAgainStartsFresh) {
 
     ASSERT_TRUE(tapNamed("playagnbtn"));
     EXPECT_EQ(g().currentFrame(), 11);
-    EXPECT_FALSE(g().getChildByName("continuebtn")->visible());
+    EXPECT_FALSE(support::must(g().getChildByName("continuebtn"), "continuebtn").visible());
     ASSERT_TRUE(tapNamed("playbtn"));
     advance(10);
     EXPECT_EQ(g().currentLabel(), "main1");
@@ -149,7 +150,7 @@ TEST_F(SessionTest, RemovelEndsInputHandlersAndTimer) {
     EXPECT_EQ(Data::timeCount, 0);
     ASSERT_TRUE(tapNamed("bmain2"));  // the tap reaches the hotspot, but nobody navigates
     EXPECT_EQ(g().currentLabel(), "main1");
-    stage().pointerDown(support::centreOf(*g().getChildByName("pausebut")));
+    stage().pointerDown(support::centreOf(support::must(g().getChildByName("pausebut"), "pausebut")));
     EXPECT_FALSE(g().pausevar);
     stage().pointerUp({0, 0});
     stage().pointerDown(support::centreOf(*g().slot(1)));

@@ -3,6 +3,7 @@
 #include "game/Data.h"
 #include "game/soundMc.h"
 #include "rt/Sound.h"
+#include "support/Must.h"
 
 namespace gametest {
 namespace {
@@ -16,8 +17,17 @@ struct SoundPanelTest : GameTest {
         ASSERT_TRUE(tapNamed("btnMute"));
     }
     game::soundMc& panel() { return *g().soundPanel(); }
-    std::shared_ptr<rt::MovieClip> part(const char* name) { return panel().child<rt::MovieClip>(name); }
-    std::shared_ptr<rt::MovieClip> knob() { return part("volumeslider")->child<rt::MovieClip>("mc"); }
+    // A part of the panel, which must be there (the test stops when it is not).
+    std::shared_ptr<rt::MovieClip> part(const char* name) {
+        auto p = panel().child<rt::MovieClip>(name);
+        support::must(p, name);
+        return p;
+    }
+    std::shared_ptr<rt::MovieClip> knob() {
+        auto k = part("volumeslider")->child<rt::MovieClip>("mc");
+        support::must(k, "the slider's knob");
+        return k;
+    }
     bool playing(const std::string& name) {
         for (const auto& n : rt::SoundMixer::playingNames())
             if (n == name) return true;

@@ -2,6 +2,7 @@
 #include "GameFixture.h"
 #include "game/Data.h"
 #include "rt/Time.h"
+#include "support/Must.h"
 
 namespace gametest {
 namespace {
@@ -16,7 +17,7 @@ TEST_F(TitleAndSaveTest, WithoutSavedOnlyANewGameIsOffered) {
     Data::key_taken = true;
     createGame();
     EXPECT_EQ(g().currentFrame(), 11);
-    EXPECT_FALSE(g().getChildByName("continuebtn")->visible());
+    EXPECT_FALSE(support::must(g().getChildByName("continuebtn"), "continuebtn").visible());
     EXPECT_FALSE(Data::key_taken);
     EXPECT_EQ(Data::langvar, 1);
 }
@@ -29,7 +30,7 @@ TEST_F(TitleAndSaveTest, ContinueRestoresFlagsViewAndTime) {
     slot().set("Ghit7", true);  // no clip writes it, but the restore reads it
     Data::key_taken = true;     // left over in memory: its key is absent, so it comes back false
     createGame();
-    ASSERT_TRUE(g().getChildByName("continuebtn")->visible());
+    ASSERT_TRUE(support::must(g().getChildByName("continuebtn"), "continuebtn").visible());
     EXPECT_TRUE(Data::key_taken1);
     EXPECT_TRUE(Data::Ghit7);
     EXPECT_FALSE(Data::key_taken);
@@ -93,8 +94,8 @@ TEST_F(TitleAndSaveTest, LanguageIndexFromTheSave) {
     } cases[] = {
         {"Dummy wins over langvar", 3, 2, true, 3},
         {"langvar without Dummy", nullptr, 2, true, 2},
-        {"neither: the start value 0 names no picture", nullptr, nullptr, true, 1},
-        {"a Dummy that is no number is ignored", "x", 2, true, 1},
+        {"neither: the start value 0 stays (pictures fall back to their first frame)", nullptr, nullptr, true, 0},
+        {"a Dummy that is no number is ignored", "x", 2, true, 0},
         {"without a save the new game's reset wins", 3, nullptr, false, 1},
     };
     for (const auto& c : cases) {
@@ -107,6 +108,10 @@ TEST_F(TitleAndSaveTest, LanguageIndexFromTheSave) {
         game_.reset();
         stage().removeAllChildren();
         createGame();
+        if (c.saved) {  // and on through Continue, which leaves it as the title set it
+            ASSERT_TRUE(tapNamed("continuebtn"));
+            advance(10);
+        }
         EXPECT_EQ(Data::langvar, c.want);
     }
 }

@@ -1,7 +1,6 @@
 // Partial redraws: after every kind of change, a frame drawn only inside the damaged parts
 // over the previous frame must equal a frame drawn whole (up to a unit of rounding: cached
 // gradients), and a small change must stay small.
-#if __has_include("sdl/FrameRenderer.h")
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -150,4 +149,3 @@ TEST_F(PartialRedraw, EqualsAFullRedrawAfterEveryKindOfChange) {
 }
 
 }  // namespace
-#endif

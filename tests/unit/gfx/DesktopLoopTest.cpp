@@ -1,6 +1,5 @@
 // The desktop loop against SDL's offscreen video driver: SDL events become the runtime's
 // pointer, key and lifecycle events in stage units, and App::exit ends the loop.
-#if __has_include("sdl/MainLoop.h")
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -257,4 +256,3 @@ TEST_F(DesktopLoop, InputAfterAnIdleSleepLandsAtItsOwnTime) {
 }
 
 }  // namespace
-#endif

@@ -1,6 +1,5 @@
 // The desktop pieces that run without a window: command line, data folder, and the SDL2_mixer
 // sound output on SDL's dummy, disk and missing audio drivers.
-#if __has_include("sdl/MixerAudio.h")
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -172,4 +171,3 @@ TEST_F(Audio, NoDeviceMeansSilentWithOneLogLine) {
 }
 
 }  // namespace
-#endif

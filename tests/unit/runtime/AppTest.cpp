@@ -5,6 +5,7 @@
 #include "rt/Dialogs.h"
 #include "rt/Log.h"
 #include "support/Headless.h"
+#include "support/Must.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(AppTest, ToastShowsThenFadesAway) {
     EXPECT_FALSE(rt::Dialogs::isOpen()) << "a toast is no dialog";
     advance(800);
     ASSERT_NE(ov.getChildByName("toast"), nullptr);
-    EXPECT_LT(ov.getChildByName("toast")->alpha(), 1.0);
+    EXPECT_LT(support::must(ov.getChildByName("toast"), "toast").alpha(), 1.0);
     advance(300);
     EXPECT_EQ(ov.getChildByName("toast"), nullptr);
 }

@@ -28,6 +28,14 @@ TEST_F(BoardTest, HintBoardButtonsLightTheirOwnLampsOnly) {
         use(i, "B.B" + std::to_string(i));
         EXPECT_TRUE(flag("i" + std::to_string(i) + "_Hit"));
         settle(800);
+        if (i < 4) {
+            // Not all holders filled: the board stays shut and a press on a button does nothing.
+            EXPECT_EQ(frameOf("B"), 1) << i << " holders filled";
+            if (auto s1 = find("B.S1")) support::tap(*s1);
+            advance(50);
+            EXPECT_FALSE(flag("S1_Seen")) << i << " holders filled";
+            EXPECT_EQ(lampFrames(), std::vector<int>(8, 1)) << i << " holders filled";
+        }
     }
     ASSERT_EQ(frameOf("B"), 2) << "the board shows its buttons once all four holders are filled";
     struct Case { const char* button; std::vector<int> lamps; };
@@ -63,17 +71,17 @@ TEST_F(BoardTest, CoinsFitAnyHolderInAnyOrder) {
     use(17, "B");
     EXPECT_TRUE(flag("i17_Hit"));
     settle(1500);
-    ASSERT_EQ(clip("B")->currentFrameLabel(), "end");
+    ASSERT_EQ(clipAt("B").currentFrameLabel(), "end");
     struct Drop { int coin; const char* holder; const char* flag; };
     const Drop drops[] = {{8, "B.B3", "i8_Hit"}, {6, "B.B2", "i7_Hit"}, {9, "B.B1", "i6_Hit"}, {7, "B.B4", "i9_Hit"}};
     for (const Drop& d : drops) {
-        EXPECT_EQ(clip("B")->currentFrameLabel(), "end");
+        EXPECT_EQ(clipAt("B").currentFrameLabel(), "end");
         use(d.coin, d.holder);
         EXPECT_TRUE(flag(d.flag)) << "coin " << d.coin << " on " << d.holder;
         EXPECT_FALSE(slotOf(d.coin));
         settle(800);
     }
-    EXPECT_EQ(clip("B")->currentFrameLabel(), "end1");
+    EXPECT_EQ(clipAt("B").currentFrameLabel(), "end1");
 }
 
 // Each step of the coin board is recorded by flags; a visit resumes at the step reached.

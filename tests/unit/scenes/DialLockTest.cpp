@@ -136,30 +136,41 @@ TEST_F(DialLockTest, TheOpenFrameOffersItsObjectsAndDropsSpentItemsOnEveryVisit)
     EXPECT_FALSE(flag("coin_taken4"));
     go("main1");
     go("zoom35");
-    EXPECT_FALSE(find("DFDFD_99.oc1")->visible());
-    EXPECT_TRUE(find("DFDFD_99.oc")->visible());
+    EXPECT_FALSE(at("DFDFD_99.oc1").visible());
+    EXPECT_TRUE(at("DFDFD_99.oc").visible());
     tap("DFDFD_99.oc", 800);
     EXPECT_TRUE(flag("coin_taken4"));
     EXPECT_EQ(saved("coin_taken4"), rt::Json(true));
 }
 
-TEST_F(DialLockTest, TwelveSwitchesLeadToTheDoorOnlyWithTheLeverPulled) {
+// The switches open only once the hint was seen; of the two copies, only the control panel's
+// sends the game on to the door, and only with the lever pulled.
+TEST_F(DialLockTest, TwelveSwitchesNeedTheHintAndOnlyThePanelLeadsToTheDoor) {
     const std::vector<int> code = {2, 1, 2, 1, 1, 2, 1, 2, 2, 2, 2, 2};
-    struct Case { bool lever; const char* expectLabel; };
-    for (Case c : {Case{false, "zoom52"}, Case{true, "zoom28"}}) {
-        SCOPED_TRACE(c.lever ? "lever pulled" : "lever not pulled");
+    struct Case { const char* view; const char* lock; bool lever, seen, opens; const char* expectLabel; };
+    const Case cases[] = {
+        {"zoom52", "Symbol100_366", false, true, true, "zoom52"},
+        {"zoom52", "Symbol100_366", true, false, false, "zoom52"},
+        {"zoom27", "B", true, true, true, "zoom27"},  // the fuse box's copy
+        {"zoom52", "Symbol100_366", true, true, true, "zoom28"},  // last: the door's opening blocks input
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lock << " lever " << c.lever << " hint seen " << c.seen);
         play();
         game::Data::set("i22_Hit", true);
-        game::Data::set("D_Seen", true);
+        game::Data::set("D_Seen", c.seen);
         game::Data::set("L1_Move", c.lever);
         give(24, "paper_taken2");
-        go("zoom52");
-        ASSERT_EQ(frameOf("Symbol100_366"), 2) << "the fuse is in: the switches show";
-        dial("Symbol100_366", code);
-        EXPECT_TRUE(flag("num12_Corrected"));
+        go(c.view);
+        ASSERT_EQ(frameOf(c.lock), 2) << "the fuse is in: the switches show";
+        dial(c.lock, code);
+        EXPECT_EQ(flag("num12_Corrected"), c.opens);
         advance(350);
         EXPECT_EQ(label(), c.expectLabel);
-        EXPECT_FALSE(slotOf(24)) << "the paper is spent";
+        if (label() == c.view) {
+            EXPECT_EQ(frameOf(c.lock), c.opens ? 3 : 2);
+        }
+        EXPECT_EQ(slotOf(24) == nullptr, c.opens) << "the paper is spent when the lock opens";
     }
 }
 

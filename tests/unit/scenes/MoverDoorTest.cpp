@@ -22,7 +22,7 @@ TEST_F(MoverDoorTest, MoversRecordTheirMoveAndReplayIt) {
     go("main1");
     go("zoom33");
     EXPECT_EQ(frameOf("Symbol106_169"), 4);
-    EXPECT_FALSE(find("Symbol106_169.oc")->visible());
+    EXPECT_FALSE(at("Symbol106_169.oc").visible());
     tap("Symbol106_169.mc");
     EXPECT_NE(frameOf("Symbol106_169"), 4) << "the lifted corner replays its lift";
     settle(500);
@@ -58,7 +58,7 @@ TEST_F(MoverDoorTest, TheMatchBoxMovesOnlyOnceTheMatchIsInAndUncoversTheCandle) 
     // The niche in the bunk wall shows the same state, its candle gone.
     go("main1");
     EXPECT_EQ(frameOf("fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132"), 3);
-    EXPECT_FALSE(find("fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132.oc")->visible());
+    EXPECT_FALSE(at("fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132.oc").visible());
 }
 
 TEST_F(MoverDoorTest, TheLeverSendsTheGameToTheDoorOnlyAfterTheSwitchLock) {
@@ -145,7 +145,7 @@ TEST_F(MoverDoorTest, TheLastDoorAndTheEnding) {
     game::Data::set("Ghit2", true);
     go("zoom30");
     settle(1000);
-    EXPECT_EQ(clip("ddscopy_343")->currentFrameLabel(), "end");
+    EXPECT_EQ(clipAt("ddscopy_343").currentFrameLabel(), "end");
     EXPECT_TRUE(flag("D2_opened"));
     go("main2");
     go("zoom30");

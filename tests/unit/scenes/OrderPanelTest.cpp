@@ -49,11 +49,11 @@ class OrderPanelTest : public ScenesTest {
 TEST_F(OrderPanelTest, RightOrderSolvesThePanelAndShowsItsPicture) {
     play();
     go("zoom57");
-    EXPECT_TRUE(find(std::string(kPanel) + ".B")->visible());
+    EXPECT_TRUE(at(std::string(kPanel) + ".B").visible());
     for (int n = 1; n <= 24; ++n) {
         tap(sw(n), 0);
         if (n == 1) {
-            EXPECT_FALSE(find(std::string(kPanel) + ".B")->visible());
+            EXPECT_FALSE(at(std::string(kPanel) + ".B").visible());
         } else {
             EXPECT_EQ(frameOf(sw(n - 1)), 3);
         }
@@ -81,7 +81,7 @@ TEST_F(OrderPanelTest, WrongPressesResetEverySwitch) {
         EXPECT_EQ(lit(), 9);
         tap(sw(c.wrong), 0);
         EXPECT_EQ(lit(), 0);
-        EXPECT_FALSE(find(std::string(kPanel) + ".B")->visible()) << "the cover stays off";
+        EXPECT_FALSE(at(std::string(kPanel) + ".B").visible()) << "the cover stays off";
         EXPECT_FALSE(flag("puzzlesolved5"));
     }
     // The panel stays live after a reset.
@@ -96,7 +96,7 @@ TEST_F(OrderPanelTest, LeavingMidWayStartsOver) {
     go("main2");
     go("zoom57");
     EXPECT_EQ(lit(), 0);
-    EXPECT_TRUE(find(std::string(kPanel) + ".B")->visible());
+    EXPECT_TRUE(at(std::string(kPanel) + ".B").visible());
     tap(sw(6), 0);
     EXPECT_EQ(lit(), 0) << "the order starts from the first switch again";
 }

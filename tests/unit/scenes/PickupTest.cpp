@@ -30,12 +30,12 @@ TEST_F(PickupTest, ATapHidesTheObjectAndTheFlagIsSetWhenItLands) {
         SCOPED_TRACE(c.clip);
         if (*c.mirror) {
             go(c.mirrorView);
-            EXPECT_TRUE(find(c.mirror)->visible());
+            EXPECT_TRUE(at(c.mirror).visible());
         }
         go(c.view);
         if (*c.uncover) tap(c.uncover);
         tap(std::string(c.clip) + ".oc", 0);
-        EXPECT_FALSE(find(std::string(c.clip) + ".oc")->visible());
+        EXPECT_FALSE(at(std::string(c.clip) + ".oc").visible());
         EXPECT_FALSE(flag(c.flag)) << "set before the flight landed";
         advance(800);
         EXPECT_TRUE(flag(c.flag));
@@ -43,10 +43,10 @@ TEST_F(PickupTest, ATapHidesTheObjectAndTheFlagIsSetWhenItLands) {
         EXPECT_TRUE(slotOf(c.item));
         go("main1");
         go(c.view);
-        EXPECT_FALSE(find(std::string(c.clip) + ".oc")->visible()) << "offered again";
+        EXPECT_FALSE(at(std::string(c.clip) + ".oc").visible()) << "offered again";
         if (*c.mirror) {
             go(c.mirrorView);
-            EXPECT_FALSE(find(c.mirror)->visible());
+            EXPECT_FALSE(at(c.mirror).visible());
         }
     }
 }
@@ -156,7 +156,7 @@ TEST_F(PickupTest, AfterARestartTakenObjectsStayTaken) {
     play(/*resume=*/true);
     EXPECT_TRUE(flag("mobile_taken"));
     go("zoom62");
-    EXPECT_FALSE(find("Symbol86_362.oc")->visible());
+    EXPECT_FALSE(at("Symbol86_362.oc").visible());
 }
 
 // Four pickups ask the ad manager for an interstitial, once, 1000 ms after the tap, even when the

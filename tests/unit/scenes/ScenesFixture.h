@@ -13,6 +13,7 @@
 #include "platform/extensions/StandIns.h"
 #include "rt/Store.h"
 #include "support/Headless.h"
+#include "support/Must.h"
 
 namespace scenestest {
 
@@ -70,6 +71,9 @@ class ScenesTest : public support::HeadlessTest {
         return cur;
     }
     rt::ClipPtr clip(const std::string& path) const { return std::dynamic_pointer_cast<rt::MovieClip>(find(path)); }
+    // The object at a path, which must be there (the test stops when it is not).
+    rt::DisplayObject& at(const std::string& path) const { return support::must(find(path), path + " in " + label()); }
+    rt::MovieClip& clipAt(const std::string& path) const { return support::must(clip(path), path + " in " + label()); }
     int frameOf(const std::string& path) const {
         auto c = clip(path);
         return c ? c->currentFrame() : -1;

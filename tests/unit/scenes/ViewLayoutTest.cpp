@@ -84,7 +84,7 @@ TEST_F(ViewLayoutTest, ClipsAPlayerMustReachAreNotCovered) {
     }
     for (const char* lock : {"Symbol2copy10_84", "SDSD_109", "DFDFD_99"}) {
         go(lock == std::string("DFDFD_99") ? "zoom35" : lock == std::string("SDSD_109") ? "zoom55" : "zoom36");
-        for (int i = 1; i <= 8; ++i) EXPECT_TRUE(support::reachable(*find(std::string(lock) + ".N" + std::to_string(i))));
+        for (int i = 1; i <= 8; ++i) EXPECT_TRUE(support::reachable(at(std::string(lock) + ".N" + std::to_string(i))));
     }
 }
 

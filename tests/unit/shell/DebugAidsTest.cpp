@@ -1,7 +1,23 @@
 // The trace facility, the record utilities and the performance monitor's refresh rule.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <vector>
+#include <chrono>
+#include <cctype>
+#include <cstring>
+#include <mutex>
+#include <sstream>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "debug/Debug.h"
 #include "support/Headless.h"
@@ -168,6 +184,52 @@ TEST(MovieMonitor, AverageCoversOnlyTheLastSixtyRefreshes) {
     EXPECT_EQ(m.value("Minute average: "), "41");
 }
 
+class MonitorOnTheProcess : public support::HeadlessTest {};
+
+// Where a test's allocation escapes to, so the compiler keeps it.
+char* volatile g_escape = nullptr;
+
+// The memory figures are the process's own: they follow what the program allocates and the
+// highest one stays. The text field is sized to the text it shows.
+TEST_F(MonitorOnTheProcess, MemoryFiguresFollowTheProcessAndTheFieldFitsItsText) {
+    debug::MovieMonitor m;
+    m.onFrame(1001);
+    ASSERT_NE(m.value("Direct: "), "-");
+    const double before = std::stod(m.value("Direct: "));
+    EXPECT_GT(before, 0);
+    EXPECT_GT(std::stod(m.value("Total: ")), 0);
+    EXPECT_NE(m.value("Garbage: "), "-");
+    {
+        std::vector<char> block(64 << 20, 1);  // written, so it is resident
+        g_escape = block.data();
+        m.onFrame(2002);
+        EXPECT_GE(std::stod(m.value("Direct: ")) - before, 60.0) << "64 MiB more in use";
+        EXPECT_EQ(m.value("Max direct: "), m.value("Direct: "));
+        g_escape = nullptr;
+    }
+    m.onFrame(3003);
+    EXPECT_GE(std::stod(m.value("Max direct: ")), before + 60) << "the highest figure stays";
+
+    // The field's box: the widest line, a margin of 2 and one unit to spare; 13 lines.
+    const auto& field = m.field();
+    EXPECT_EQ(field->text(), m.documentText());
+    const rt::Font font{field->format().font, field->format().size, field->format().bold, false};
+    double widest = 0;
+    std::string line;
+    for (std::istringstream lines(field->text()); std::getline(lines, line);)
+        widest = std::max(widest, host().measureText(line, font));
+    EXPECT_GT(widest, 50);
+    EXPECT_DOUBLE_EQ(field->boxWidth(), std::ceil(widest) + 5);
+    EXPECT_DOUBLE_EQ(field->boxHeight(), 13 * 11 * 1.25 + 4);
+}
+
+TEST(TextField, CondensedWhiteSpaceKeepsOneBlankInsideALine) {
+    rt::TextField f;
+    f.setCondenseWhite(true);
+    f.setText("  FPS:   24 \t/ 24  \n\tWidth:  800 ");
+    EXPECT_EQ(f.text(), "FPS: 24 / 24\nWidth: 800");
+}
+
 TEST(MovieMonitor, CountsDisplayObjectsThroughAllLevels) {
     rt::Sprite root;
     auto a = std::make_shared<rt::Sprite>();
@@ -182,27 +244,104 @@ TEST(MovieMonitor, CountsDisplayObjectsThroughAllLevels) {
 
 namespace {
 
+// One HTTP exchange on a loopback port, served from a thread: the request as it arrived.
+class OneRequestServer {
+  public:
+    OneRequestServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), n) != 0 || ::listen(fd_, 1) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+            return;
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~OneRequestServer() {
+        ::shutdown(fd_, SHUT_RDWR);  // wakes a pending accept
+        if (thread_.joinable()) thread_.join();
+        ::close(fd_);
+    }
+    int port() const { return port_; }
+    bool done() const { return done_; }
+    // The whole request: head, blank line, body.
+    std::string request() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return request_;
+    }
+
+  private:
+    void serve() {
+        int c = ::accept(fd_, nullptr, nullptr);
+        if (c < 0) return;
+        std::string got;
+        char buf[4096];
+        for (;;) {
+            std::size_t head = got.find("\r\n\r\n");
+            if (head != std::string::npos) {
+                std::size_t length = 0;
+                std::size_t at = lower(got).find("content-length:");
+                if (at != std::string::npos && at < head) length = std::stoul(got.substr(at + 15));
+                if (got.size() >= head + 4 + length) break;
+            }
+            ssize_t n = ::recv(c, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            got.append(buf, static_cast<std::size_t>(n));
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            request_ = got;
+            done_ = true;
+        }
+        const char* answer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        ::send(c, answer, std::strlen(answer), MSG_NOSIGNAL);
+        ::close(c);
+    }
+    static std::string lower(std::string s) {
+        for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return s;
+    }
+    int fd_ = -1, port_ = 0;
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    std::string request_;
+    std::atomic<bool> done_{false};
+};
+
 class DebugPost : public support::HeadlessTest {
   protected:
-    DebugPost() { hostOptions.realHttp = false; }
     void TearDown() override {
         debug::Debug::resetForTest();
         support::HeadlessTest::TearDown();
     }
 };
 
-// With a handler that returns, error posts the kept log once and empties it.
-TEST_F(DebugPost, ErrorPostsTheKeptLog) {
+// With a handler that returns, error posts the kept log once as the form field "log" and
+// empties it at once, without waiting for the answer.
+TEST_F(DebugPost, ErrorPostsTheKeptLogAsAFormField) {
     using debug::Debug;
+    OneRequestServer server;
+    ASSERT_GT(server.port(), 0);
     Debug::errorHandler = [](const std::string&) {};
     Debug::enabledLog = true;
-    Debug::logUrl = "http://127.0.0.1:8377/log";
+    Debug::logUrl = "http://127.0.0.1:" + std::to_string(server.port()) + "/log";
     Debug::trace("NET", {"a b&c"});
     Debug::error("boom");
-    const auto& asked = host().scriptedHttp().requested();
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], "http://127.0.0.1:8377/log?log=%5BNET%5Da%20b%26c%0A");
     EXPECT_EQ(Debug::log, "");
+    // The transfer runs in real time; the turns of the loop poll it.
+    for (int i = 0; i < 500 && !server.done(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        advance(10);
+    }
+    ASSERT_TRUE(server.done()) << "nothing reached the server";
+    const std::string req = server.request();
+    const std::size_t head = req.find("\r\n\r\n");
+    ASSERT_NE(head, std::string::npos) << req;
+    EXPECT_EQ(req.substr(0, req.find("\r\n")), "POST /log HTTP/1.1");
+    EXPECT_NE(req.substr(0, head).find("Content-Type: application/x-www-form-urlencoded"), std::string::npos) << req;
+    EXPECT_EQ(req.substr(head + 4), "log=%5BNET%5Da%20b%26c%0A");
 }
 
 }  // namespace

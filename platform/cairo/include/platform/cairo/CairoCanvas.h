@@ -81,6 +81,10 @@ class CairoCanvas : public rt::Canvas {
     void drawImage(const rt::Image& img, double x, double y, double w, double h) override;
 
     std::unique_ptr<rt::Layer> createLayer(int pixelWidth, int pixelHeight) override;
+    // Low quality: gradients are painted at half resolution and smoothed up (text already
+    // stands on whole device pixels at either quality).
+    void setLowQuality(bool on) override { lowQuality_ = on; }
+    bool lowQuality() const { return lowQuality_; }
     void drawLayer(rt::Layer& layer, double x, double y, double w, double h) override;
 
   private:
@@ -106,6 +110,7 @@ class CairoCanvas : public rt::Canvas {
     PangoLayout* layoutFor(const std::string& utf8, const rt::Font& f);
     void fillPath(bool preserve);
     bool fillFromCache(const rt::Gradient& g);
+    bool fillAtHalfResolution(const rt::Gradient& g, const cairo_matrix_t& m, int ix, int iy, int ex, int ey);
     void paintSurface(cairo_surface_t* s, int pw, int ph, double x, double y, double w, double h);
 
     cairo_t* cr_;
@@ -115,6 +120,7 @@ class CairoCanvas : public rt::Canvas {
     PangoLayout* layout_ = nullptr;
     std::unique_ptr<GradientCache> gradients_;
     int lastUnknown_ = 0;
+    bool lowQuality_ = false;
 };
 
 }  // namespace platform::cairo

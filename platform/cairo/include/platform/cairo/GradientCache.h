@@ -41,6 +41,10 @@ class GradientCache {
     std::uint64_t clock_ = 0;
 };
 
+// A new picture of gradient g under matrix m over the device box (x, y, w, h); nullptr when
+// it cannot be made. The caller destroys it.
+cairo_surface_t* paintGradient(const rt::Gradient& g, const cairo_matrix_t& m, int x, int y, int w, int h);
+
 // A Cairo pattern for a gradient, with every stop's alpha scaled (caller destroys it).
 cairo_pattern_t* makeGradientPattern(const rt::Gradient& g, double alphaScale);
 

@@ -41,6 +41,8 @@ class HeadlessHost : public rt::Host {
     std::string dataDir() const override { return opts_.dataDir; }
     std::shared_ptr<rt::Image> renderStageImage(int w, int h) override;
     std::string encodeJpeg(const rt::Image& img, int quality) override;
+    std::optional<rt::MemoryUse> memoryUse() override;
+    double measureText(const std::string& utf8, const rt::Font& f) override;
 
     // Runs the loop turns at every due moment (timers, frames, tween ends) up to now + ms, in
     // time order. While downloads are in flight each turn also waits a little real time for them.
@@ -68,6 +70,7 @@ class HeadlessHost : public rt::Host {
     ScriptedHttpClient scripted_;
     NullAudioOut audio_;
     RecordingUrlOpener urls_;
+    std::unique_ptr<rt::Layer> measurer_;  // a one-pixel surface whose canvas measures text
 };
 
 }  // namespace platform::headless
