@@ -10,8 +10,8 @@ BUILD=${1:?build folder}
 SRC=${2:?source folder}
 BIN="$BUILD/platform/sdl/ironhold"
 if [ ! -x "$BIN" ]; then
-  echo "SKIP: $BIN was not built"
-  exit 77
+  echo "FAIL: $BIN was not built (./dev builds it)"
+  exit 1
 fi
 for tool in cpack dpkg-deb dpkg-shlibdeps xvfb-run; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is needed (./dev installs it)"; exit 1; }

@@ -6,8 +6,8 @@ build=$1 src=$2
 game=$build/platform/sdl/ironhold
 driver=$build/tools/driver/ironhold-driver
 if [ ! -x "$game" ] || [ ! -x "$driver" ]; then
-  echo "SKIP: the desktop game or the driver was not built"
-  exit 77
+  echo "FAIL: the desktop game or the driver was not built (./dev builds both)"
+  exit 1
 fi
 for tool in Xvfb xdotool; do
   command -v $tool >/dev/null || { echo "FAIL: $tool is needed (./dev installs it)"; exit 1; }

@@ -8,8 +8,8 @@ set -euo pipefail
 BUILD=${1:?build folder}
 DRIVER="$BUILD/tools/driver/ironhold-driver"
 if [ ! -x "$DRIVER" ]; then
-  echo "SKIP: $DRIVER was not built"
-  exit 77
+  echo "FAIL: $DRIVER was not built (./dev builds it)"
+  exit 1
 fi
 
 WORK=$(mktemp -d)
