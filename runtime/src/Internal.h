@@ -53,7 +53,4 @@ void tweenClear();
 // Extension status events waiting for the next turn (Extension.cpp).
 bool extensionEventsPending();
 
-// Renderer cache (Runtime.cpp).
-void renderCacheClear();
-
 }  // namespace rt
