@@ -103,9 +103,8 @@ const std::vector<ViewClip>& viewClips() {
         // Item close-ups.
         {"iner3", "B", "Symbol16_402", 330, 120},
 
-        // The ending lies over the whole stage, the screen furniture included; it rests
-        // invisible until the exit is taken.
-        {"main2", "sdkccopy3_313", "sdkccopy3_313", 0, 0, 1, true},
+        // The ending lies over the door wall; it rests invisible until the exit is taken.
+        {"main2", "sdkccopy3_313", "sdkccopy3_313", 0, 0},
     };
     return clips;
 }

@@ -13,7 +13,6 @@ struct ViewClip {
     std::string name;      // instance name
     std::string symbol;
     double x = 0, y = 0, scale = 1;
-    bool overFurniture = false;  // stands over the buttons, the inventory and the arrows too
 };
 
 struct ViewSpot {

@@ -36,7 +36,7 @@ void appendViewChildren(rt::SymbolDef& gameClip) {
         return 0;
     };
 
-    std::vector<rt::ChildPlacement> out, over;
+    std::vector<rt::ChildPlacement> out;
     // In each view: its own picture, then its clips, then its hotspots on top.
     std::vector<std::string> order;
     for (const ViewPicture& p : viewPictures()) order.push_back(p.view);
@@ -68,7 +68,7 @@ void appendViewChildren(rt::SymbolDef& gameClip) {
             cp.x = c.x;
             cp.y = c.y;
             cp.scaleX = cp.scaleY = c.scale;
-            (c.overFurniture ? over : out).push_back(cp);
+            out.push_back(cp);
         }
         for (const ViewSpot& s : viewSpots())
             if (s.view == v) out.push_back(hotspot(s.name, s.symbol, s.outline, s.caption, f, f));
@@ -83,10 +83,8 @@ void appendViewChildren(rt::SymbolDef& gameClip) {
         vignette.lastFrame = last;
         out.push_back(vignette);
     }
-    // Beneath everything the game clip places itself (its furniture stays on top), but for the
-    // clips that cover the furniture as well.
+    // Beneath everything the game clip places itself (its furniture stays on top).
     gameClip.children.insert(gameClip.children.begin(), out.begin(), out.end());
-    gameClip.children.insert(gameClip.children.end(), over.begin(), over.end());
 }
 
 }  // namespace library
