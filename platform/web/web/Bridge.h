@@ -44,6 +44,11 @@ void ihw_audio_volume(int voice, double volume);
 void ihw_audio_master(double volume);
 
 void ihw_open_url(const char* url);
+// The clipboard (navigator.clipboard, else a copy command on a hidden text area).
+void ihw_clipboard_write(const char* text);
+// navigator.share: whether the browser has it (1) and starting it; a refusal is only logged.
+int ihw_can_share();
+void ihw_share(const char* title, const char* text);
 void ihw_console(const char* line);
 // A query parameter of the page address (malloc'd) or null.
 char* ihw_page_param(const char* name);

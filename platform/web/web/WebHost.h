@@ -1,5 +1,6 @@
 #pragma once
-// The browser host: localStorage stores, fetch downloads, Web Audio, window.open for addresses.
+// The browser host: localStorage stores, fetch downloads, Web Audio, window.open for addresses,
+// the clipboard and the browser's share sheet.
 // Pictures: the browser decodes only asynchronously, so decodeImage reads the size from the PNG
 // or JPEG header and answers a transparent picture of that size at once; its pixels are filled
 // in when the browser has decoded it (onPictureDecoded then asks for a full redraw). Bytes that
@@ -26,6 +27,11 @@ class WebHost : public rt::Host {
     rt::AudioOut& audio() override { return audio_; }
     rt::UrlOpener& urls() override { return urls_; }
     std::shared_ptr<rt::Image> decodeImage(const std::string& bytes) override;
+    // The browser's clipboard, and its own share sheet where it has one (navigator.share);
+    // both are called from a tap's turn, which the browser counts as the player's gesture.
+    void setClipboard(const std::string& text) override;
+    bool canShareText() const override;
+    void shareText(const std::string& title, const std::string& text) override;
 
     FetchHttpClient& fetch() { return http_; }
 
