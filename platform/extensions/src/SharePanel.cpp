@@ -168,7 +168,13 @@ void build() {
 }  // namespace
 
 void openSharePanel(ShareRequest request) {
-    st().queue.push_back(std::move(request));
+    auto& s = st();
+    // A panel taken off the screen by others (the runtime shut down) is answered by nobody.
+    if (s.view && !s.view->parent()) {
+        s.view.reset();
+        if (!s.queue.empty()) s.queue.pop_front();
+    }
+    s.queue.push_back(std::move(request));
     build();
 }
 
