@@ -53,9 +53,6 @@ void tweenClear();
 // Extension status events waiting for the next turn (Extension.cpp).
 bool extensionEventsPending();
 
-// Renderer cache (Runtime.cpp).
-void renderCacheClear();
-
 // The reveal's outlines, drawn in stage units above everything (Reveal.cpp).
 void drawReveal(Canvas& c);
 

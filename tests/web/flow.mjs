@@ -302,6 +302,56 @@ try {
     });
   });
   await context.close();
+
+  // The end view's share panel, on a phone whose browser has its own share sheet: nothing is
+  // shared or copied until the player taps, and a tap on Share hands the text to the sheet.
+  await step('the end view offers the share panel; Share starts the browser\'s sheet', async () => {
+    const phone = await browser.newContext({ viewport: { width: 800, height: 400 }, isMobile: true, hasTouch: true, locale: 'en-US' });
+    await phone.route(/^http:\/\/127\.0\.0\.1:8377\//, (route) => route.abort());
+    await phone.addInitScript(() => {
+      window.shared = [];
+      window.copied = [];
+      navigator.share = (data) => { window.shared.push(data); return Promise.resolve(); };
+      Object.defineProperty(navigator, 'clipboard', { value: { writeText: (t) => { window.copied.push(t); return Promise.resolve(); } } });
+      // A game saved with the exit taken: Continue leads to the ending and the end view.
+      if (!localStorage.getItem('ironhold.abcd'))
+        localStorage.setItem('ironhold.abcd', JSON.stringify({ saved: 'saved', labelname: 'main2', D4_move: true, timeCount: 100 }));
+    });
+    const p = await phone.newPage();
+    p.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+    await p.goto(base, { waitUntil: 'load' });
+    const st = () => p.evaluate(() => window.ironhold.state());
+    const until = (fn, what, timeout = 15000) => p.waitForFunction(fn, undefined, { timeout, polling: 50 }).catch(async () => {
+      throw new Error(`${what} did not happen; state: ${JSON.stringify(await st())}`);
+    });
+    const tapOn = async (objPath) => {
+      await until(new Function(`const r = window.ironhold.rect(${JSON.stringify(objPath)}); return r && r.visible && r.width > 0`), `${objPath} on screen`);
+      const r = await p.evaluate((q) => window.ironhold.rect(q), objPath);
+      await p.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+    };
+    await until(() => { const s = window.ironhold && window.ironhold.state(); return s && s.label === 'start' && !s.stage.includes('splash'); }, 'the title');
+    for (const n of (await st()).overlay.filter((n) => n.startsWith('testAd') && n !== 'testAdBanner'))
+      await tapOn(`overlay.${n}.close`);
+    await tapOn('gameMc.continuebtn');
+    await until(() => window.ironhold.state().label === 'cong', 'the end view');
+    await until(() => window.ironhold.state().overlay.includes('sharePanel'), 'the share panel');
+    // An interstitial of the end view lies over the panel until it is closed.
+    for (let i = 0; i < 3; i++) {
+      const ads = (await st()).overlay.filter((n) => n.startsWith('testAd') && n !== 'testAdBanner');
+      if (!ads.length) break;
+      await tapOn(`overlay.${ads[0]}.close`);
+      await p.waitForTimeout(100);
+    }
+    await p.waitForTimeout(300);
+    await p.screenshot({ path: path.join(shots, '07-share-panel.png') });
+    if ((await p.evaluate(() => window.shared.length + window.copied.length)) !== 0) throw new Error('shared or copied before any tap');
+    await tapOn('overlay.sharePanel.share');
+    await until(() => window.shared.length === 1, 'the browser\'s share sheet');
+    const data = await p.evaluate(() => window.shared[0]);
+    if (!data.text.startsWith('Try to beat my Highscore in: ') || (await p.evaluate(() => window.copied.length)) !== 0)
+      throw new Error(`shared ${JSON.stringify(data)}`);
+    await phone.close();
+  });
 } catch (e) {
   failed = true;
   console.log('FAILED');

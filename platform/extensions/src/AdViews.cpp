@@ -118,13 +118,31 @@ std::shared_ptr<rt::Sprite> makeFullScreenAd(const std::string& network, const s
     return view;
 }
 
+namespace {
+// Place in the bottom group of the overlay: 0 banner, 1 share panel, 2 full-screen ad; 3 is
+// anything else (dialogs and toasts, which the runtime adds on top).
+int layerOf(const rt::DisplayObject& o) {
+    const std::string& n = o.name();
+    if (n == kSharePanelName) return 1;
+    if (n.rfind(kAdPrefix, 0) != 0) return 3;
+    return n == std::string(kAdPrefix) + "Banner" ? 0 : 2;
+}
+}  // namespace
+
 void showAdView(const rt::DisplayPtr& view) {
     if (!view || !rt::Runtime::get().started()) return;
     rt::Container& ov = rt::Runtime::get().overlay();
+    const int layer = std::min(2, layerOf(*view));
     int index = 0;
-    // Ads stay below dialogs and toasts, which the runtime adds on top.
-    while (index < ov.numChildren() && ov.getChildAt(index)->name().rfind(kAdPrefix, 0) == 0) ++index;
+    while (index < ov.numChildren() && layerOf(*ov.getChildAt(index)) <= layer) ++index;
     ov.addChildAt(view, index);
+}
+
+bool fullScreenAdShown() {
+    if (!rt::Runtime::get().started()) return false;
+    for (const auto& c : rt::Runtime::get().overlay().children())
+        if (layerOf(*c) == 2 && c->visible()) return true;
+    return false;
 }
 
 void removeAdView(const rt::DisplayPtr& view) {

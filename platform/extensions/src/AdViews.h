@@ -22,8 +22,14 @@ void placeBannerAt(rt::DisplayObject& banner, double xPx, double yPx);
 std::shared_ptr<rt::Sprite> makeFullScreenAd(const std::string& network, const std::string& kind,
                                              rt::Function<void()> onClose);
 
-// Adds to the runtime's overlay below any open dialog or toast; removes again.
+// Adds to the runtime's overlay below any open dialog or toast; removes again. From the bottom
+// up: banners, the share panel, full-screen ads (which cover the share panel until closed).
 void showAdView(const rt::DisplayPtr& view);
 void removeAdView(const rt::DisplayPtr& view);
+
+// The share panel's name in the overlay; it is placed by showAdView too.
+inline constexpr const char* kSharePanelName = "sharePanel";
+// Whether a full-screen ad covers the stage now.
+bool fullScreenAdShown();
 
 }  // namespace platform::extensions

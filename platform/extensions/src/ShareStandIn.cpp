@@ -1,19 +1,24 @@
 #include "ShareStandIn.h"
 
 #include "CallArgs.h"
-#include "rt/App.h"
+#include "SharePanel.h"
 #include "rt/Dialogs.h"
 #include "rt/Log.h"
 
 namespace platform::extensions {
+
+ShareStandIn::~ShareStandIn() { closeSharePanel(); }
+
+void ShareStandIn::dispose() { closeSharePanel(); }
+
 rt::Json ShareStandIn::call(const std::string& fn, const std::vector<rt::Json>& args) {
     if (fn == "isSupported") return true;
     if (fn == "shareText") {
-        rt::setClipboardText(textAt(args, 1));
-        rt::Dialogs::toast("Copied to clipboard");
+        // (subject, text, chooser title)
+        openSharePanel({textAt(args, 0), textAt(args, 1), textAt(args, 2)});
     } else if (fn == "shareImage") {
-        rt::setClipboardText(textAt(args, 1));
-        rt::Dialogs::toast("Copied to clipboard");
+        // Four texts; the panel offers the second, as for a text.
+        openSharePanel({textAt(args, 0), textAt(args, 1), textAt(args, 2)});
     } else if (fn == "sendSMS") {
         rt::Dialogs::toast("Text message to " + textAt(args, 0));
     } else if (fn == "toast") {

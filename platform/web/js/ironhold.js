@@ -414,6 +414,33 @@ mergeInto(LibraryManager.library, {
   ihw_open_url: function (url) {
     window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
   },
+  ihw_clipboard_write: function (p) {
+    var text = UTF8ToString(p);
+    var fallback = function () {
+      var area = document.createElement('textarea');
+      area.value = text;
+      area.setAttribute('readonly', '');
+      area.style.position = 'fixed';
+      area.style.opacity = '0';
+      document.body.appendChild(area);
+      area.select();
+      try { document.execCommand('copy'); } catch (e) { console.log('clipboard: ' + e); }
+      document.body.removeChild(area);
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).catch(fallback);
+    } else {
+      fallback();
+    }
+  },
+  ihw_can_share: function () { return typeof navigator.share === 'function' ? 1 : 0; },
+  ihw_share: function (title, text) {
+    if (typeof navigator.share !== 'function') return;
+    // A player who closes the sheet rejects the promise: no error, only a line in the log.
+    navigator.share({ title: UTF8ToString(title), text: UTF8ToString(text) }).catch(function (e) {
+      console.log('share: ' + (e && e.name ? e.name : e));
+    });
+  },
   ihw_console: function (line) { console.log(UTF8ToString(line)); },
   ihw_page_console: function (line, isError) {
     var text = UTF8ToString(line);

@@ -34,6 +34,9 @@ unsigned long be32(const std::string& b, size_t i) {
 void BrowserUrlOpener::open(const std::string& url) { ihw_open_url(url.c_str()); }
 
 void WebHost::keepAwakeChanged(bool on) { ihw_keep_awake(on ? 1 : 0); }
+void WebHost::setClipboard(const std::string& text) { ihw_clipboard_write(text.c_str()); }
+bool WebHost::canShareText() const { return ihw_can_share() != 0; }
+void WebHost::shareText(const std::string& title, const std::string& text) { ihw_share(title.c_str(), text.c_str()); }
 
 bool pictureSize(const std::string& b, int& width, int& height, bool& png) {
     static const char kPng[] = "\x89PNG\r\n\x1a\n";

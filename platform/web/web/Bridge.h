@@ -45,6 +45,11 @@ void ihw_audio_volume(int voice, double volume);
 void ihw_audio_master(double volume);
 
 void ihw_open_url(const char* url);
+// The clipboard (navigator.clipboard, else a copy command on a hidden text area).
+void ihw_clipboard_write(const char* text);
+// navigator.share: whether the browser has it (1) and starting it; a refusal is only logged.
+int ihw_can_share();
+void ihw_share(const char* title, const char* text);
 void ihw_console(const char* line);
 // The page's console: console.error when isError, else console.log.
 void ihw_page_console(const char* line, int isError);

@@ -1,5 +1,6 @@
 #pragma once
-// The browser host: localStorage stores, fetch downloads, Web Audio, window.open for addresses.
+// The browser host: localStorage stores, fetch downloads, Web Audio, window.open for addresses,
+// the clipboard and the browser's share sheet.
 // Pictures: the browser decodes only asynchronously, so decodeImage reads the size from the PNG
 // or JPEG header and answers a transparent picture of that size at once; its pixels are filled
 // in when the browser has decoded it (onPictureDecoded then asks for a full redraw). Bytes that
@@ -31,6 +32,11 @@ class WebHost : public rt::Host {
     // The wasm heap: what the allocator handed out, the whole heap, and its free part.
     std::optional<rt::MemoryUse> memoryUse() override;
     double measureText(const std::string& utf8, const rt::Font& f) override;
+    // The browser's clipboard, and its own share sheet where it has one (navigator.share);
+    // both are called from a tap's turn, which the browser counts as the player's gesture.
+    void setClipboard(const std::string& text) override;
+    bool canShareText() const override;
+    void shareText(const std::string& title, const std::string& text) override;
 
     FetchHttpClient& fetch() { return http_; }
 

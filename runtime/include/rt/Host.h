@@ -30,6 +30,10 @@ class Host {
     virtual std::shared_ptr<Image> decodeImage(const std::string& bytes) = 0;
     // The clipboard (desktop share).
     virtual void setClipboard(const std::string&) {}
+    // The system's own share sheet (a browser's), for a text the player chose to share: whether
+    // there is one, and handing it a title and a text.
+    virtual bool canShareText() const { return false; }
+    virtual void shareText(const std::string&, const std::string&) {}
     // Keep-awake changed (desktop: screen saver off).
     virtual void keepAwakeChanged(bool) {}
     // The data folder (file stores, analytics lines); "" when there is none (web).

@@ -71,5 +71,7 @@ class Runtime {
 // Renders the stage and the overlay into a canvas of pixelWidth by pixelHeight, the 800 by 480
 // stage stretched exactly in both directions.
 void renderStage(Canvas& c, int pixelWidth, int pixelHeight);
+// Forgets every layer the renderer keeps (cached art is drawn again on the next render).
+void renderCacheClear();
 
 }  // namespace rt

@@ -90,10 +90,102 @@ TEST_F(StandInTest, BaiduReportsUnderTheBridgeCodesAndDrawsItsBanner) {
     ASSERT_NE(rt::Runtime::get().overlay().getChildByName("testAdBanner"), nullptr);
 }
 
-TEST_F(StandInTest, SharedTextGoesToTheClipboardWithAToast) {
-    ane::ShareExtension::getInstance()->shareText("Ironhold", "Escape with me: https://example.test", "Share");
-    EXPECT_EQ(rt::clipboardText(), "Escape with me: https://example.test");
-    EXPECT_EQ(rt::Dialogs::lastToast(), "Copied to clipboard");
+namespace {
+rt::Container* sharePanel() {
+    return dynamic_cast<rt::Container*>(rt::Runtime::get().overlay().getChildByName("sharePanel").get());
+}
+std::string shareText(rt::Container& panel) {
+    auto t = std::dynamic_pointer_cast<rt::TextField>(panel.getChildByName("message"));
+    return t ? t->text() : "";
+}
+const char* const kShared = "Escape with me: https://example.test";
+}  // namespace
+
+// A shared text opens a panel, as a phone's share sheet: nothing reaches the clipboard or the
+// system's sheet until the player taps a choice, and the panel then closes.
+TEST_F(StandInTest, SharedTextWaitsInAPanelForThePlayersChoice) {
+    struct Case {
+        const char* choice;  // instance name in the panel, or "" for a tap beside it
+        bool systemSheet;
+        const char* clipboard;
+        const char* toast;
+        size_t sheetShares;
+    };
+    const Case cases[] = {
+        {"copy", false, kShared, "Copied to clipboard", 0},
+        {"cancel", false, "", "", 0},
+        {"", false, "", "", 0},
+        {"share", true, "", "", 1},
+        {"copy", true, kShared, "Copied to clipboard", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.choice[0] ? c.choice : "beside the panel") + (c.systemSheet ? ", system sheet" : ""));
+        rt::setClipboardText("");
+        rt::Dialogs::reset();
+        host().shareSheet = c.systemSheet;
+        host().sheetShares.clear();
+        ane::ShareExtension::getInstance()->shareText("Ironhold", kShared, "Share");
+        advance(3000);
+        auto* panel = sharePanel();
+        ASSERT_NE(panel, nullptr) << "no share panel";
+        EXPECT_EQ(shareText(*panel), kShared);
+        EXPECT_EQ(panel->getChildByName("share") != nullptr, c.systemSheet);
+        EXPECT_EQ(rt::clipboardText(), "") << "copied before any tap";
+        EXPECT_EQ(rt::Dialogs::lastToast(), "");
+        if (c.choice[0]) {
+            auto btn = panel->getChildByName(c.choice);
+            ASSERT_NE(btn, nullptr);
+            ASSERT_TRUE(support::tap(*btn));
+        } else {
+            support::tapAt(20, 20);
+        }
+        advance(10);
+        EXPECT_EQ(sharePanel(), nullptr) << "the panel stays after the choice";
+        EXPECT_EQ(rt::clipboardText(), c.clipboard);
+        EXPECT_EQ(host().clipboard, c.clipboard);
+        EXPECT_EQ(rt::Dialogs::lastToast(), c.toast);
+        ASSERT_EQ(host().sheetShares.size(), c.sheetShares);
+        if (c.sheetShares) {
+            EXPECT_EQ(host().sheetShares[0], (std::pair<std::string, std::string>{"Ironhold", kShared}));
+        }
+    }
+}
+
+// A full-screen ad lies over the share panel, whether it came first or later: the panel cannot
+// be tapped until the ad is closed, then it waits as before.
+TEST_F(StandInTest, TheSharePanelWaitsBeneathAFullScreenAd) {
+    for (bool adFirst : {true, false}) {
+        SCOPED_TRACE(adFirst ? "ad, then share" : "share, then ad");
+        rt::setClipboardText("");
+        rt::Dialogs::reset();
+        auto baidu = ane::BaiduAd::getInstance();
+        baidu->setKeys("app", "ad");
+        baidu->cacheInterstitial();
+        advance(1000);
+        ASSERT_TRUE(baidu->isInterstitialReady());
+        auto share = [] { ane::ShareExtension::getInstance()->shareText("Ironhold", kShared, "Share"); };
+        if (!adFirst) share();
+        baidu->showInterstitial();
+        if (adFirst) share();
+        advance(10);
+        auto ad = rt::Runtime::get().overlay().child<rt::Sprite>("testAdInterstitial");
+        ASSERT_NE(ad, nullptr);
+        auto* panel = sharePanel();
+        ASSERT_NE(panel, nullptr);
+        auto copy = panel->getChildByName("copy");
+        std::string why;
+        EXPECT_FALSE(support::reachable(*copy, &why)) << "the panel is over the ad";
+        support::tapAt(support::centreOf(*copy).x, support::centreOf(*copy).y);
+        advance(10);
+        EXPECT_EQ(rt::clipboardText(), "") << "a tap on the ad reached the panel beneath";
+        ASSERT_TRUE(support::tap(*ad->getChildByName("close")));
+        advance(10);
+        ASSERT_EQ(sharePanel(), panel) << "the panel went with the ad";
+        ASSERT_TRUE(support::tap(*copy, &why)) << why;
+        advance(10);
+        EXPECT_EQ(rt::clipboardText(), kShared);
+        EXPECT_EQ(sharePanel(), nullptr);
+    }
 }
 
 TEST_F(StandInTest, RatePromptAsksAtTheFifthLaunchUntilRated) {

@@ -142,6 +142,7 @@ TEST_F(MoverDoorTest, TheConditionalWaysIgnoreTapsUntilTheirConditionHolds) {
 // to the door wall, where the ending stops the game, clears the save slot and then shows "cong".
 TEST_F(MoverDoorTest, TheLastDoorAndTheEnding) {
     play();
+    give(15, "match_taken");  // an item in the inventory column
     game::Data::set("Ghit2", true);
     go("zoom30");
     settle(1000);
@@ -159,6 +160,21 @@ TEST_F(MoverDoorTest, TheLastDoorAndTheEnding) {
     EXPECT_TRUE(slot->has("saved"));
     settle(2300);  // 54 frames
     EXPECT_EQ(frameOf("sdkccopy3_313"), 55);
+    // Input is on again for the last half second: the ending covers the whole stage, so the
+    // screen furniture, the arrows and the hotspots of the door wall neither show nor answer.
+    auto ending = find("sdkccopy3_313");
+    for (const char* path : {"pausebut", "btnMute", "HintBtn", "mcContent.mcContainer.i1", "mcScrollbar", "main1",
+                             "bmain3", "zoom28"}) {
+        SCOPED_TRACE(path);
+        auto obj = find(path);
+        ASSERT_TRUE(obj);
+        auto top = obj;
+        while (top->parent() != &gameMc()) top = top->parent()->shared_from_this();
+        EXPECT_LT(gameMc().getChildIndex(top.get()), gameMc().getChildIndex(ending.get())) << "drawn over the ending";
+        std::string why;
+        EXPECT_FALSE(support::reachable(*obj, &why)) << "answers a tap during the ending";
+        EXPECT_NE(why.find("sdkccopy3_313"), std::string::npos) << why;
+    }
     EXPECT_FALSE(slot->has("saved")) << "the save slot is cleared before the end view";
     EXPECT_FALSE(slot->has("D4_move"));
     EXPECT_EQ(label(), "main2");

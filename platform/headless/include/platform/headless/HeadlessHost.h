@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/NullAudioOut.h"
@@ -37,6 +38,8 @@ class HeadlessHost : public rt::Host {
     rt::UrlOpener& urls() override { return urls_; }
     std::shared_ptr<rt::Image> decodeImage(const std::string& bytes) override;
     void setClipboard(const std::string& text) override { clipboard = text; }
+    bool canShareText() const override { return shareSheet; }
+    void shareText(const std::string& title, const std::string& text) override { sheetShares.push_back({title, text}); }
     void keepAwakeChanged(bool on) override { keepAwake = on; }
     std::string dataDir() const override { return opts_.dataDir; }
     std::shared_ptr<rt::Image> renderStageImage(int w, int h) override;
@@ -61,6 +64,9 @@ class HeadlessHost : public rt::Host {
     const HeadlessOptions& options() const { return opts_; }
 
     std::string clipboard;
+    // A system share sheet for tests (off by default) and what was handed to it (title, text).
+    bool shareSheet = false;
+    std::vector<std::pair<std::string, std::string>> sheetShares;
     bool keepAwake = false;
 
   private:

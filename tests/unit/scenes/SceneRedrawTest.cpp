@@ -1,0 +1,114 @@
+// A change of a scene clip in the open view shows in the very next frame the window draws: the
+// window redraws only what changed (damage tracking) over the last picture, keeps the clips' own
+// art as layers, and draws only when something asked for it. After every frame of a play, that
+// picture must equal one drawn whole from scratch (every cached layer drawn anew), and the
+// uncovered object must be in it.
+#if __has_include("sdl/FrameRenderer.h")
+#include <functional>
+#include <vector>
+
+#include "ScenesFixture.h"
+#include "sdl/FrameRenderer.h"
+
+namespace scenestest {
+namespace {
+
+using platform::cairo::SurfaceCanvas;
+using platform::sdl::DamageTracker;
+using platform::sdl::renderFrame;
+
+class SceneRedrawTest : public ScenesTest {
+  protected:
+    static constexpr int W = 1200, H = 720;  // a desktop window: device pixels, not stage units
+    SurfaceCanvas window{W, H};
+    DamageTracker damage;
+
+    // One frame of the window: drawn only when the runtime asked for a redraw, as the loop does.
+    void drawIfAsked() {
+        if (rt::Runtime::get().needsRedraw()) renderFrame(window, damage);
+        rt::Runtime::get().clearDirty();
+    }
+    // Pixels of the window's picture that differ from a whole drawing of the stage from
+    // scratch: no damage tracking, every cached layer drawn anew.
+    int stalePixels() {
+        rt::renderCacheClear();
+        SurfaceCanvas whole(W, H);
+        DamageTracker fresh;
+        renderFrame(whole, fresh);
+        rt::Runtime::get().clearDirty();
+        int n = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (!near(window.pixel(x, y), whole.pixel(x, y))) ++n;
+        return n;
+    }
+    static bool near(std::uint32_t a, std::uint32_t b) {
+        for (int sh = 0; sh < 32; sh += 8)
+            if (std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF)) > 2) return false;
+        return true;
+    }
+    // Plays on frame by frame, drawing like the window; fails at the first stale frame.
+    void playFrames(double ms, const std::string& what) {
+        for (double t = 0; t < ms; t += 1000.0 / 24) {
+            advance(1000.0 / 24);
+            drawIfAsked();
+            int stale = stalePixels();
+            ASSERT_EQ(stale, 0) << what << ": the window shows a stale picture " << t << " ms on";
+        }
+    }
+    // Pixels inside an object's stage bounds that differ between two pictures.
+    int changedInside(const rt::DisplayObject& o, const std::vector<std::uint32_t>& before) {
+        rt::Rect b = o.getBounds(nullptr);
+        int n = 0;
+        for (int y = std::max(0, int(b.y * H / 480)); y < std::min(H, int(b.bottom() * H / 480)); ++y)
+            for (int x = std::max(0, int(b.x * W / 800)); x < std::min(W, int(b.right() * W / 800)); ++x)
+                if (!near(window.pixel(x, y), before[size_t(y) * W + x])) ++n;
+        return n;
+    }
+    std::vector<std::uint32_t> picture() {
+        std::vector<std::uint32_t> p(size_t(W) * H);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) p[size_t(y) * W + x] = window.pixel(x, y);
+        return p;
+    }
+};
+
+TEST_F(SceneRedrawTest, WhatAClipUncoversShowsAtOnceWithoutEnteringTheViewAgain) {
+    struct Case {
+        const char* what;
+        const char* view;
+        std::function<void()> prepare, act;
+        const char* uncovered;  // the object that must show afterwards
+        double playMs;
+    };
+    const Case cases[] = {
+        {"the match in the niche, the box slid aside: the candle", "zoom32",
+         [this] { give(15, "match_taken"); },
+         [this] {
+             use(15, "B");
+             playFrames(300, "the match laid in");
+             tap("B.Match_Box_133.mc", 0);
+         },
+         "B.oc", 2500},
+        {"the mattress corner lifted: the key", "zoom33", [] {},
+         [this] { tap("Symbol106_169.mc", 0); }, "Symbol106_169.oc", 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play();
+        c.prepare();
+        go(c.view);
+        damage.reset();
+        playFrames(200, "the view shown");
+        auto before = picture();
+        c.act();
+        playFrames(c.playMs, c.what);
+        auto shown = find(c.uncovered);
+        ASSERT_TRUE(shown && shown->visibleOnStage()) << c.uncovered << " is not in the view";
+        EXPECT_GT(changedInside(*shown, before), 100) << c.uncovered << " is not drawn in the window";
+    }
+}
+
+}  // namespace
+}  // namespace scenestest
+#endif
