@@ -335,14 +335,22 @@ try {
     await tapOn('gameMc.continuebtn');
     await until(() => window.ironhold.state().label === 'cong', 'the end view');
     await until(() => window.ironhold.state().overlay.includes('sharePanel'), 'the share panel');
-    // An interstitial of the end view lies over the panel until it is closed.
-    for (let i = 0; i < 3; i++) {
-      const ads = (await st()).overlay.filter((n) => n.startsWith('testAd') && n !== 'testAdBanner');
-      if (!ads.length) break;
-      await tapOn(`overlay.${ads[0]}.close`);
-      await p.waitForTimeout(100);
+    // The end view's interstitial comes once loaded, over the panel, which waits under it until
+    // it is closed (the panel may show first: wait for the ad rather than for a moment).
+    const fullScreenAds = async () => (await st()).overlay.filter((n) => n.startsWith('testAd') && n !== 'testAdBanner');
+    // The end view also offers the sequel in a dialog above everything: it is answered first.
+    await until(() => window.ironhold.state().dialog, 'the sequel prompt');
+    const d = (await st()).dialog;
+    if (d.title !== 'Try Our New Game !' || d.buttons.indexOf('No') < 0) throw new Error(`the end view's dialog: ${JSON.stringify(d)}`);
+    await tapOn(`overlay.dialog.button${d.buttons.indexOf('No')}`);
+    await until(() => !window.ironhold.state().dialog, 'the dialog closing');
+    await until(() => window.ironhold.state().overlay.some((n) => n.startsWith('testAd') && n !== 'testAdBanner'),
+      'the end view\'s interstitial');
+    for (let i = 0; i < 5 && (await fullScreenAds()).length; i++) {
+      await tapOn(`overlay.${(await fullScreenAds())[0]}.close`);
+      await p.waitForTimeout(300);
     }
-    await p.waitForTimeout(300);
+    if ((await fullScreenAds()).length) throw new Error('a full-screen ad stays over the share panel');
     await p.screenshot({ path: path.join(shots, '07-share-panel.png') });
     if ((await p.evaluate(() => window.shared.length + window.copied.length)) !== 0) throw new Error('shared or copied before any tap');
     await tapOn('overlay.sharePanel.share');
