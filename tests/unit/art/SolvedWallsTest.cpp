@@ -16,25 +16,14 @@
 #include "library/views/ViewLayout.h"
 #include "platform/extensions/StandIns.h"
 #include "support/Headless.h"
+#include "LaunchedGame.h"
 
 namespace {
 
 constexpr int kW = 800, kH = 480;
 
-class SolvedWallsTest : public support::HeadlessTest {
+class SolvedWallsTest : public LaunchedGame {
   protected:
-    SolvedWallsTest() {
-        hostOptions.realHttp = false;
-        runtimeOptions.language = "en";
-    }
-    void SetUp() override {
-        support::HeadlessTest::SetUp();
-        platform::extensions::registerStandIns(platform::extensions::AdMode::None, "");
-        app::LaunchOptions o;
-        o.configPath = std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json";
-        doc = app::launch(o);
-        advance(5200);  // past the splash
-    }
     // Enters the view afresh (by way of a view without scene clips) with these flags set.
     std::vector<std::uint32_t> enter(const std::string& view, const std::vector<std::string>& flags) {
         for (const std::string& f : game::Data::flagNames()) game::Data::set(f, false);
@@ -55,7 +44,6 @@ class SolvedWallsTest : public support::HeadlessTest {
         EXPECT_TRUE(o) << layer << " is not in the view";
         return o && o->visible();
     }
-    std::shared_ptr<app::GameApp> doc;
 };
 
 // Share of the area's pixels that differ clearly between two pictures.

@@ -17,6 +17,7 @@
 #include "library/sound/Sounds.h"
 #include "platform/extensions/StandIns.h"
 #include "support/Headless.h"
+#include "LaunchedGame.h"
 
 namespace {
 
@@ -27,20 +28,8 @@ struct Picture {
     std::vector<std::uint32_t> px;
 };
 
-class ViewArtTest : public support::HeadlessTest {
+class ViewArtTest : public LaunchedGame {
   protected:
-    ViewArtTest() {
-        hostOptions.realHttp = false;
-        runtimeOptions.language = "en";
-    }
-    void SetUp() override {
-        support::HeadlessTest::SetUp();
-        platform::extensions::registerStandIns(platform::extensions::AdMode::None, "");
-        app::LaunchOptions o;
-        o.configPath = std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json";
-        doc = app::launch(o);
-        advance(5200);  // past the splash
-    }
     Picture render(const std::string& label) {
         doc->gameMc->gotoAndStop(label);
         advance(50);
@@ -48,7 +37,6 @@ class ViewArtTest : public support::HeadlessTest {
         EXPECT_TRUE(img) << "no picture of " << label;
         return {label, img ? img->pixels : std::vector<std::uint32_t>{}};
     }
-    std::shared_ptr<app::GameApp> doc;
 };
 
 int channelDiff(std::uint32_t a, std::uint32_t b) {
