@@ -358,6 +358,13 @@ void niche(rt::Canvas& c, const ClipFrame& f, double s) {
     fillRound(c, r, 16 * s, vertical(r.y, r.bottom(), 0x08090b, 0x1e2126));
     strokeRound(c, r, 16 * s, col(0x000000, 0.8), 4 * s);
     fillRect(c, {r.x + 6 * s, r.bottom() - 16 * s, r.width - 12 * s, 10 * s}, vertical(0, 1, pal::kStoneLight, pal::kStoneDark));
+    if (f.frame == 1) {
+        // Too dark to make out: only the edge of something boxy at the back catches a little
+        // light, which asks for a light to be brought.
+        rt::Rect box{r.x + 150 * s, r.y + 110 * s, 130 * s, 80 * s};
+        strokeRound(c, box, 6 * s, col(pal::kStoneLight, 0.14), 2 * s);
+        line(c, box.x + 8 * s, box.y + 3 * s, box.right() - 8 * s, box.y + 3 * s, col(pal::kWarm, 0.12), 2 * s);
+    }
     if (f.frame >= 2) {
         // The match laid in the niche, by the box.
         c.save();
