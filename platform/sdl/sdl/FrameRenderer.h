@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/cairo/SurfaceCanvas.h"
-#include "sdl/DamageTracker.h"
+#include "rt/Damage.h"
 
 namespace platform::sdl {
 
@@ -18,6 +18,6 @@ struct FrameUpdate {
     std::vector<PixelBox> boxes;   // otherwise the parts that were drawn
 };
 
-FrameUpdate renderFrame(cairo::SurfaceCanvas& frame, DamageTracker& damage, bool partial = true);
+FrameUpdate renderFrame(cairo::SurfaceCanvas& frame, rt::DamageTracker& damage, bool partial = true);
 
 }  // namespace platform::sdl

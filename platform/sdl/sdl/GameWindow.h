@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/cairo/SurfaceCanvas.h"
+#include "rt/Damage.h"
 #include "rt/Geometry.h"
-#include "sdl/DamageTracker.h"
 
 namespace platform::sdl {
 
@@ -69,7 +69,7 @@ class GameWindow {
     bool checkDamage_ = false;
     bool keepsPicture_ = false;  // the renderer's target keeps its content between presents
     void compareWithFullFrame();
-    DamageTracker damage_;
+    rt::DamageTracker damage_;
 };
 
 }  // namespace platform::sdl

@@ -7,10 +7,10 @@
 
 namespace platform::sdl {
 
-FrameUpdate renderFrame(cairo::SurfaceCanvas& frame, DamageTracker& damage, bool partial) {
+FrameUpdate renderFrame(cairo::SurfaceCanvas& frame, rt::DamageTracker& damage, bool partial) {
     FrameUpdate u;
     rt::Runtime& rt = rt::Runtime::get();
-    Damage d = damage.collect(rt.stage(), rt.overlay());
+    rt::Damage d = damage.collect(rt.stage(), rt.overlay());
     if (!partial) d.full = true;
     if (!d.full && d.rects.empty()) {
         rt.clearDirty();

@@ -124,7 +124,7 @@ bool GameWindow::render() {
 // two differ, which would mean the damage tracking missed a change.
 void GameWindow::compareWithFullFrame() {
     cairo::SurfaceCanvas whole(pw_, ph_);
-    DamageTracker fresh;
+    rt::DamageTracker fresh;
     renderFrame(whole, fresh);
     const unsigned char* a = frame_->pixels();
     const unsigned char* b = whole.pixels();

@@ -4,11 +4,6 @@
 #include "rt/Dialogs.h"
 #include "rt/Runtime.h"
 
-#ifdef IRONHOLD_HAVE_SYSTEM
-#include "game/Symbol2_1.h"
-#include "game/containermc.h"
-#endif
-
 namespace platform::web {
 
 rt::DisplayObject* findByPath(const std::string& path) {
@@ -45,18 +40,7 @@ rt::Json pageState(long long framesDrawn) {
     s["device"] = rt::device().profile;
     s["language"] = rt::device().language;
     s["label"] = nullptr;
-    s["inventory"] = rt::Json::array();
-#ifdef IRONHOLD_HAVE_SYSTEM
-    if (auto* g = game::gameClip()) {
-        s["label"] = g->currentLabel();
-        s["frame"] = g->currentFrame();
-        for (int n = 1; n <= 66; ++n) {
-            if (!g->placed[n]) continue;
-            auto slot = g->slot(n);
-            s["inventory"].push_back({{"slot", n}, {"id", slot ? slot->strName : ""}, {"item", slot ? slot->currentFrame() : 0}});
-        }
-    }
-#endif
+    s["inventory"] = rt::Json::array();  // the web main fills in the game's view and inventory
     // Names of what stands on the stage (the document, the splash while it is up) and above it.
     s["stage"] = rt::Json::array();
     s["overlay"] = rt::Json::array();

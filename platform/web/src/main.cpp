@@ -10,11 +10,11 @@
 #include <string>
 
 #include "rt/App.h"
+#include "rt/Damage.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
 #include "rt/Store.h"
 #include "rt/Tween.h"
-#include "sdl/DamageTracker.h"
 #include "web/Bridge.h"
 #include "web/EmbeddedConfig.h"
 #include "web/PageOptions.h"
@@ -29,6 +29,8 @@
 #include "app/Launch.h"
 #include "debug/Debug.h"
 #include "game/Symbol2_1.h"
+#include "game/containermc.h"
+#include "library/game/Layout.h"
 #endif
 
 using namespace platform::web;
@@ -45,7 +47,7 @@ struct Page {
     WebCanvas canvas{commands, 0};
     // What changed on screen since the last frame: only those parts are drawn again (the
     // canvas keeps the rest), and a change nobody can see (under a hidden clip) draws nothing.
-    platform::sdl::DamageTracker damage;
+    rt::DamageTracker damage;
     int backingW = 0, backingH = 0;
     double last = -1;
     double planned = 0;  // how long the page meant to wait after the last turn (infinity: for input)
@@ -90,7 +92,7 @@ void render() {
         page->damage.reset();  // a resized canvas starts blank
     }
     markStaticLayers();
-    platform::sdl::Damage d = page->damage.collect(r.stage(), r.overlay());
+    rt::Damage d = page->damage.collect(r.stage(), r.overlay());
     if (!d.full && d.rects.empty()) {
         r.clearDirty();
         return;
@@ -146,6 +148,25 @@ void postPointer(int kind, rt::Point p) {
             default: s.pointerLeave(); break;
         }
     });
+}
+
+// The game's part of the page state: the current view's label and frame and the filled
+// inventory slots. It lives here, beside the launch, so the page's backend files know
+// nothing of the game.
+void addGameState(rt::Json& s) {
+#ifdef IRONHOLD_HAVE_SYSTEM
+    auto* g = game::gameClip();
+    if (!g) return;
+    s["label"] = g->currentLabel();
+    s["frame"] = g->currentFrame();
+    for (int n = 1; n <= library::game::layout::kSlotCount; ++n) {
+        if (!g->placed[n]) continue;
+        auto slot = g->slot(n);
+        s["inventory"].push_back({{"slot", n}, {"id", slot ? slot->strName : ""}, {"item", slot ? slot->currentFrame() : 0}});
+    }
+#else
+    (void)s;
+#endif
 }
 
 }  // namespace
@@ -225,6 +246,7 @@ EMSCRIPTEN_KEEPALIVE void ihw_resized() {
 EMSCRIPTEN_KEEPALIVE const char* ihw_state() {
     if (!page) return "{}";
     rt::Json s = pageState(page->framesDrawn);
+    addGameState(s);
     s["turns"] = page->turns;
     s["clock"] = rt::Runtime::get().now();
     s["next"] = rt::Runtime::get().nextDue();

@@ -12,8 +12,9 @@ namespace platform::web {
 // ("gameMc.playbtn"), or below the overlay when it starts with "overlay"; nullptr when a
 // segment is missing.
 rt::DisplayObject* findByPath(const std::string& path);
-// {"device", "language", "label", "frame", "inventory": [{"slot", "id", "item"}...], "stage" and "overlay": [names],
-// "drawn"}.
+// {"device", "language", "stage" and "overlay": [names], "dialog", "reveal", "drawn"}, with
+// "label": null and "inventory": [] for the web main to fill in from the game (its view's label
+// and frame, and [{"slot", "id", "item"}...]).
 rt::Json pageState(long long framesDrawn);
 // {"x","y","width","height","visible"} in stage units, or {} when PATH names nothing.
 rt::Json stageRect(const std::string& path);

@@ -12,6 +12,7 @@
 
 using platform::cairo::SurfaceCanvas;
 using namespace platform::sdl;
+using rt::DamageTracker;
 using gfxtest::near;
 
 namespace {

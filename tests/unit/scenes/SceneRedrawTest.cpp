@@ -14,7 +14,7 @@ namespace scenestest {
 namespace {
 
 using platform::cairo::SurfaceCanvas;
-using platform::sdl::DamageTracker;
+using rt::DamageTracker;
 using platform::sdl::renderFrame;
 
 class SceneRedrawTest : public ScenesTest {

@@ -1,6 +1,7 @@
 #pragma once
-// Which parts of the stage may look different since the last frame, so the window redraws
-// and uploads only those over the previous picture (the static rest stays as it was).
+// Which parts of the stage may look different since the last frame, so a backend redraws
+// (and the desktop uploads) only those over the previous picture (the static rest stays as it
+// was). The desktop window and the web page both use it.
 //
 // It keeps, per display object, the revision and the stage-space bounds seen last time. A
 // subtree whose revision did not move is skipped whole. For a container whose children are
@@ -15,11 +16,11 @@
 
 #include "rt/Display.h"
 
-namespace platform::sdl {
+namespace rt {
 
 struct Damage {
     bool full = false;             // redraw everything (first frame, after reset)
-    std::vector<rt::Rect> rects;   // stage units, padded, merged; empty: nothing changed
+    std::vector<Rect> rects;   // stage units, padded, merged; empty: nothing changed
 };
 
 class DamageTracker {
@@ -29,18 +30,18 @@ class DamageTracker {
     static constexpr double kPad = 12;
 
     // Compares the trees with the last call and remembers them for the next one.
-    Damage collect(const rt::DisplayObject& stage, const rt::DisplayObject& overlay);
+    Damage collect(const DisplayObject& stage, const DisplayObject& overlay);
     // The next collect reports a full redraw (new frame buffer).
     void reset();
 
   private:
     struct Node {
         std::uint64_t rev = 0;
-        rt::Rect bounds;  // as drawn, stage space; empty when hidden
+        Rect bounds;  // as drawn, stage space; empty when hidden
         std::vector<std::uint64_t> kids;
     };
-    void visit(const rt::DisplayObject& o, const rt::Matrix& m, std::vector<rt::Rect>& out);
-    void record(const rt::DisplayObject& o, const rt::Matrix& m);
+    void visit(const DisplayObject& o, const Matrix& m, std::vector<Rect>& out);
+    void record(const DisplayObject& o, const Matrix& m);
     void erase(std::uint64_t uid);
 
     std::unordered_map<std::uint64_t, Node> nodes_;
@@ -48,4 +49,4 @@ class DamageTracker {
     bool revealShown_ = false;  // the last frame carried the hotspot reveal
 };
 
-}  // namespace platform::sdl
+}  // namespace rt

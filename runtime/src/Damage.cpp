@@ -1,35 +1,35 @@
-#include "sdl/DamageTracker.h"
+#include "rt/Damage.h"
 
 #include <algorithm>
 #include <unordered_set>
 
 #include "rt/Runtime.h"
 
-namespace platform::sdl {
+namespace rt {
 
 namespace {
 
-rt::Rect drawnBounds(const rt::DisplayObject& o, const rt::Matrix& m) {
+Rect drawnBounds(const DisplayObject& o, const Matrix& m) {
     if (!o.visible() || o.alpha() <= 0) return {};
-    rt::Rect b = o.localBounds();
+    Rect b = o.localBounds();
     if (b.empty()) return {};
     return m.apply(b);
 }
 
-std::vector<std::uint64_t> kidsOf(const rt::DisplayObject& o) {
+std::vector<std::uint64_t> kidsOf(const DisplayObject& o) {
     std::vector<std::uint64_t> k;
-    if (auto* c = dynamic_cast<const rt::Container*>(&o)) {
+    if (auto* c = dynamic_cast<const Container*>(&o)) {
         k.reserve(c->children().size());
         for (const auto& ch : c->children()) k.push_back(ch->uid());
     }
     return k;
 }
 
-void add(std::vector<rt::Rect>& out, const rt::Rect& r) {
+void add(std::vector<Rect>& out, const Rect& r) {
     if (!r.empty()) out.push_back(r);
 }
 
-rt::Rect grow(const rt::Rect& r, double d) { return {r.x - d, r.y - d, r.width + 2 * d, r.height + 2 * d}; }
+Rect grow(const Rect& r, double d) { return {r.x - d, r.y - d, r.width + 2 * d, r.height + 2 * d}; }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void DamageTracker::erase(std::uint64_t uid) {
     for (auto k : kids) erase(k);
 }
 
-void DamageTracker::record(const rt::DisplayObject& o, const rt::Matrix& m) {
+void DamageTracker::record(const DisplayObject& o, const Matrix& m) {
     Node& n = nodes_[o.uid()];
     std::vector<std::uint64_t> gone = std::move(n.kids);
     n.rev = o.revision();
@@ -57,11 +57,11 @@ void DamageTracker::record(const rt::DisplayObject& o, const rt::Matrix& m) {
         for (auto k : gone)
             if (!now.count(k)) erase(k);
     }
-    if (auto* c = dynamic_cast<const rt::Container*>(&o))
+    if (auto* c = dynamic_cast<const Container*>(&o))
         for (const auto& ch : c->children()) record(*ch, m * ch->localMatrix());
 }
 
-void DamageTracker::visit(const rt::DisplayObject& o, const rt::Matrix& m, std::vector<rt::Rect>& out) {
+void DamageTracker::visit(const DisplayObject& o, const Matrix& m, std::vector<Rect>& out) {
     auto it = nodes_.find(o.uid());
     if (it == nodes_.end()) {  // appeared since the last frame
         add(out, drawnBounds(o, m));
@@ -72,7 +72,7 @@ void DamageTracker::visit(const rt::DisplayObject& o, const rt::Matrix& m, std::
     if (old.rev == o.revision()) return;
 
     bool ownChange = true;
-    auto* c = dynamic_cast<const rt::Container*>(&o);
+    auto* c = dynamic_cast<const Container*>(&o);
     if (c && old.kids == kidsOf(o)) {
         std::uint64_t childDelta = 0;
         for (const auto& ch : c->children()) {
@@ -102,12 +102,12 @@ void DamageTracker::visit(const rt::DisplayObject& o, const rt::Matrix& m, std::
     old.bounds = drawnBounds(o, m);
 }
 
-Damage DamageTracker::collect(const rt::DisplayObject& stage, const rt::DisplayObject& overlay) {
+Damage DamageTracker::collect(const DisplayObject& stage, const DisplayObject& overlay) {
     Damage d;
-    std::vector<rt::Rect> raw;
+    std::vector<Rect> raw;
     // The reveal's outlines are drawn outside the tree: frames that show them, and the first
     // frame after them, are drawn whole.
-    bool reveal = rt::Runtime::get().started() && rt::Runtime::get().revealing();
+    bool reveal = Runtime::get().started() && Runtime::get().revealing();
     if (reveal || revealShown_) full_ = true;
     revealShown_ = reveal;
     if (full_) {
@@ -122,10 +122,10 @@ Damage DamageTracker::collect(const rt::DisplayObject& stage, const rt::DisplayO
     visit(overlay, overlay.localMatrix(), raw);
 
     // Pad, keep to the stage, and merge overlapping rectangles; many small ones become one.
-    const rt::Rect screen{0, 0, 800, 480};
-    std::vector<rt::Rect> rs;
+    const Rect screen{0, 0, 800, 480};
+    std::vector<Rect> rs;
     for (const auto& r : raw) {
-        rt::Rect g = grow(r, kPad);
+        Rect g = grow(r, kPad);
         double l = std::max(g.x, screen.x), t = std::max(g.y, screen.y);
         double rr = std::min(g.right(), screen.right()), bb = std::min(g.bottom(), screen.bottom());
         if (rr > l && bb > t) rs.push_back({l, t, rr - l, bb - t});
@@ -141,7 +141,7 @@ Damage DamageTracker::collect(const rt::DisplayObject& stage, const rt::DisplayO
                 }
     }
     if (rs.size() > 8) {
-        rt::Rect u;
+        Rect u;
         for (const auto& r : rs) u = u.united(r);
         rs = {u};
     }
@@ -155,4 +155,4 @@ Damage DamageTracker::collect(const rt::DisplayObject& stage, const rt::DisplayO
     return d;
 }
 
-}  // namespace platform::sdl
+}  // namespace rt
