@@ -11,6 +11,8 @@
 
 #include "library/Library.h"
 #include "library/sound/Sounds.h"
+#include "rt/Host.h"
+#include "rt/Runtime.h"
 #include "rt/Sound.h"
 
 namespace library {
@@ -96,9 +98,9 @@ struct Mix {
 
 namespace sound {
 std::shared_ptr<rt::PcmBuffer> musicLoop() {
-    const double bar = 2.0;
     const int bars = 16;
-    Mix m(bar * bars);
+    const double bar = kMusicSeconds / bars;
+    Mix m(kMusicSeconds);
     // A minor, F major, D minor, E major: roots and chord tones (MIDI notes).
     const int chords[4][3] = {{57, 60, 64}, {53, 57, 60}, {50, 53, 57}, {52, 56, 59}};
     const int arp[8] = {0, 1, 2, 1, 0, 2, 1, 2};
@@ -127,6 +129,8 @@ std::shared_ptr<rt::PcmBuffer> musicLoop() {
     return m.pcm(1.4);
 }
 
+std::shared_ptr<rt::PcmBuffer> silence(double seconds) { return Mix(seconds).pcm(1.0); }
+
 std::shared_ptr<rt::PcmBuffer> arrowStep() {
     // A soft stone step: a falling thump under a short click.
     Mix m(0.16);
@@ -146,7 +150,13 @@ std::shared_ptr<rt::PcmBuffer> itemChime() {
 
 void registerSounds() {
     // Made on first play: the start of the game does not wait for the synthesis.
-    rt::Sound::registerSoundMaker("soundBg", sound::musicLoop);
+    // Nobody hears the music of an output that plays nothing: it gets silence of the same length,
+    // as how long it plays still counts.
+    rt::Sound::registerSoundMaker("soundBg", [] {
+        rt::Runtime& r = rt::Runtime::get();
+        bool heard = !r.started() || r.host().audio().audible();
+        return heard ? sound::musicLoop() : sound::silence(sound::kMusicSeconds);
+    });
     rt::Sound::registerSoundMaker("arrowsnd", sound::arrowStep);
     rt::Sound::registerSoundMaker("itemcollect", sound::itemChime);
 }

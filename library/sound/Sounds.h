@@ -6,7 +6,10 @@
 
 namespace library::sound {
 
+constexpr double kMusicSeconds = 32;
 std::shared_ptr<rt::PcmBuffer> musicLoop();  // "soundBg"
+// Zeros at the sounds' rate and channels, as long as a sound of that many seconds.
+std::shared_ptr<rt::PcmBuffer> silence(double seconds);
 std::shared_ptr<rt::PcmBuffer> arrowStep();  // "arrowsnd"
 std::shared_ptr<rt::PcmBuffer> itemChime();  // "itemcollect"
 

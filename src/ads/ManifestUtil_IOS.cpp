@@ -133,7 +133,9 @@ void ManifestUtil_IOS::completeHandler(rt::Event&) {
     const std::string text = loader_ ? loader_->data() : std::string();
     updateAdManifest(text);
     app::Log::traced("updateAdManifest when load from server");
-    if (utils::SharedObjectUtil::setProperty(LibConsts::SHARED_OBJECT_NAME, key, text))
+    // Written at once: the trace below claims the cache is on disk.
+    if (utils::SharedObjectUtil::setProperty(LibConsts::SHARED_OBJECT_NAME, key, text) &&
+        utils::SharedObjectUtil::flush(LibConsts::SHARED_OBJECT_NAME))
         app::Log::traced("manifest cached under", key);
     finishFetch();
     LibConsts::setIsLoadMinifestOk(true);

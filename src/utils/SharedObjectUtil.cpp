@@ -48,11 +48,21 @@ bool SharedObjectUtil::setProperty(const std::string& name, const std::string& k
     try {
         auto so = open(name);
         so->set(key, value);
-        if (!so->flush()) throw std::runtime_error("store \"" + name + "\" could not be written");
         app::Log::traced("setProperty", name, key, value);
         return true;
     } catch (const std::exception& e) {
         logFailure("setProperty", e);
+        return false;
+    }
+}
+
+bool SharedObjectUtil::flush(const std::string& name, const std::string&) {
+    try {
+        auto so = open(name);
+        if (so->dirty() && !so->flush()) throw std::runtime_error("store \"" + name + "\" could not be written");
+        return true;
+    } catch (const std::exception& e) {
+        logFailure("flush", e);
         return false;
     }
 }

@@ -51,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     save->flush();
     (void)utils::SharedObjectUtil::getProperty(settings, "game_ad_manifest");
     utils::SharedObjectUtil::setProperty(settings, "fuzz", true);
+    utils::SharedObjectUtil::flush(settings);
     rt::SharedObject::resetAll();
     return 0;
 }

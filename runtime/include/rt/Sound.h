@@ -33,6 +33,8 @@ class AudioOut {
     virtual void setVolume(int voice, double volume) = 0;
     virtual void setMasterVolume(double v) = 0;
     virtual bool isPlaying(int voice) const = 0;
+    // False for an output that plays nothing: a sound made for it then needs its length only.
+    virtual bool audible() const { return true; }
 };
 
 struct SoundTransform {

@@ -138,7 +138,7 @@ TEST_F(ManifestLoaderTest, AFailedCacheWriteIsLoggedAndNotTracedAsCached) {
     load();
     EXPECT_TRUE(LibConsts::isLoadMinifestOk());
     EXPECT_EQ(LibConsts::manifest->hints_share, 5);
-    EXPECT_TRUE(rt::logContains("setProperty")) << "the failed write leaves its line";
+    EXPECT_TRUE(rt::logContains("SharedObjectUtil.flush Error")) << "the failed write leaves its line";
     EXPECT_FALSE(rt::logContains("manifest cached under"));
     support::removeTree(dir);
 }

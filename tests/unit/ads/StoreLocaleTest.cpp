@@ -1,9 +1,13 @@
 // Named-store access and the language tests.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "AdsFixture.h"
 #include "rt/Device.h"
 #include "rt/Log.h"
+#include "rt/Runtime.h"
 #include "rt/Store.h"
 #include "utils/LocationUtil.h"
 #include "utils/SharedObjectUtil.h"
@@ -51,15 +55,40 @@ TEST_F(StoreLocaleTest, AStoreThatCannotBeOpenedIsLoggedAndReadsAsAbsent) {
     }
 }
 
-TEST_F(StoreLocaleTest, SetPropertyWritesAtOnce) {
+// Several changes of one store in one turn reach the disk as one document at the end of that
+// turn: nothing is written while the turn runs, and the next input already finds all of them.
+TEST_F(StoreLocaleTest, ChangesOfATurnAreWrittenAtItsEndBeforeTheNextInput) {
     platform::headless::HeadlessOptions o;
     o.dataDir = tempDir();
     restart(o);
-    SharedObjectUtil::setProperty("Ironhold2_kqm_so", "game_ad_manifest", "{\"a\":1}");
-    // Read the store document as the next start would, without another turn of this one.
-    auto text = host().stores().read("Ironhold2_kqm_so");
-    ASSERT_TRUE(text.has_value());
-    EXPECT_NE(text->find("game_ad_manifest"), std::string::npos);
+    const std::string store = "Ironhold2_kqm_so";
+    // The store document as the next start would read it.
+    auto onDisk = [&] {
+        auto text = host().stores().read(store);
+        auto doc = text ? rt::parseJson(*text) : std::nullopt;
+        return doc ? *doc : rt::Json();
+    };
+    SharedObjectUtil::setProperty(store, "n", 1);
+    host().turn();
+    ASSERT_EQ(onDisk(), (rt::Json{{"n", 1}}));
+
+    std::vector<rt::Json> duringTurn;
+    rt::Runtime::get().post([&] {
+        for (int v = 2; v <= 4; ++v) {
+            SharedObjectUtil::setProperty(store, "n", v);
+            SharedObjectUtil::setProperty(store, "k" + std::to_string(v), true);
+            duringTurn.push_back(onDisk());
+        }
+        SharedObjectUtil::removeProperty(store, "k2");
+    });
+    host().turn();
+    ASSERT_EQ(duringTurn.size(), 3u);
+    for (const auto& seen : duringTurn) EXPECT_EQ(seen, (rt::Json{{"n", 1}}));
+
+    rt::Json atNextInput;
+    rt::Runtime::get().post([&] { atNextInput = onDisk(); });
+    host().turn();
+    EXPECT_EQ(atNextInput, (rt::Json{{"n", 4}, {"k3", true}, {"k4", true}}));
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(AnalyticsTest, StoredValuesAreKeptConvertedAndOnlyMissingKeysAdded) {
     EXPECT_EQ(so->data().size(), 9u);
 }
 
-TEST_F(AnalyticsTest, AChangeIsWrittenAtOnceAndReadBackAfterARestart) {
+TEST_F(AnalyticsTest, AChangeIsWrittenAtTheEndOfItsTurnAndReadBackAfterARestart) {
     platform::headless::HeadlessOptions opts;
     opts.dataDir = tempDir();
     restart(opts);
@@ -129,7 +129,7 @@ TEST_F(AnalyticsTest, AChangeIsWrittenAtOnceAndReadBackAfterARestart) {
     stats.initialize();
     stats.isRated(true);
     stats.levels(4);
-    // On disk at once, before any turn ends.
+    host().turn();  // on disk when the turn ends
     std::ifstream file(tempDir() + "/" + SETTINGS + ".json");
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     auto onDisk = rt::parseJson(text);

@@ -13,9 +13,11 @@
 #include "app/GameApp.h"
 #include "app/Launch.h"
 #include "game/Symbol2_1.h"
+#include "library/Library.h"
 #include "library/game/GameFrames.h"
 #include "library/sound/Sounds.h"
 #include "platform/extensions/StandIns.h"
+#include "rt/Sound.h"
 #include "support/Headless.h"
 #include "LaunchedGame.h"
 
@@ -128,6 +130,25 @@ TEST(SoundSynthesis, MusicLoopsForHalfAMinuteWithoutAClickAndEffectsAreAudible) 
         EXPECT_LT(fx->durationMs(), 1500.0);
         EXPECT_GT(peak(*fx), 0.1);
     }
+}
+
+// An output that plays nothing gets the music as silence of its full length: how long it plays
+// still counts, so it plays until the music's own end.
+using HeadlessMusic = support::HeadlessTest;
+TEST_F(HeadlessMusic, IsSilenceAsLongAsTheMusic) {
+    library::registerSounds();
+    const double length = library::sound::musicLoop()->durationMs();
+    rt::Sound("soundBg").play(0, 1);
+    auto& out = host().nullAudio();
+    ASSERT_EQ(out.playCount(), 1);
+    const auto* voice = out.voice(1);
+    ASSERT_TRUE(voice && voice->buffer);
+    EXPECT_EQ(voice->buffer->durationMs(), length);
+    EXPECT_EQ(peak(*voice->buffer), 0.0);
+    advance(length - 50);
+    EXPECT_TRUE(out.isPlaying(1));
+    advance(100);
+    EXPECT_FALSE(out.isPlaying(1));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ class NullAudioOut : public rt::AudioOut {
     void setVolume(int voice, double volume) override;
     void setMasterVolume(double v) override { master_ = v; }
     bool isPlaying(int voice) const override;
+    bool audible() const override { return false; }
 
     double masterVolume() const { return master_; }
     const Voice* voice(int id) const;
