@@ -71,8 +71,24 @@ class Runner:
         return read_journal(journal), took, nsteps
 
     def trial(self, n, kind, at, ref):
+        out = self.attempt(n, kind, at, ref)
+        # A kill timed near the end can come after a quick run has finished by itself (the last
+        # commands take well under a millisecond): that says nothing about the game, so the
+        # moment moves a few commands earlier and the trial runs again.
+        tries = 0
+        while kind == "time" and out.get("finished") and tries < 5:
+            tries += 1
+            at = (max(0, at[0] - 5 * tries), 0)
+            out = self.attempt(n, kind, at, ref)
+        out.pop("finished", None)
+        return out
+
+    def attempt(self, n, kind, at, ref):
         data = os.path.join(self.work, "t%03d" % n)
+        shutil.rmtree(data, ignore_errors=True)
         journal = data + ".journal"
+        if os.path.exists(journal):
+            os.remove(journal)
         extra = {"IRONHOLD_KILL_STEP": str(at)} if kind == "step" else {}
         p = subprocess.Popen(self.args(data, self.script), env=self.env(journal, extra),
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -92,6 +108,7 @@ class Runner:
         rc = p.wait()
         out = {"n": n, "kind": kind, "at": at, "killed": rc == -signal.SIGKILL, "problems": []}
         if not out["killed"]:
+            out["finished"] = rc == 0
             out["problems"].append("the run was not killed (exit %s)" % rc)
             return out
         out["problems"] += check_resume(self, data, read_journal(journal), ref)
