@@ -13,18 +13,24 @@ done
 [ "$BUILD" = "$ROOT/build-web" ] || { echo "web test: tools/serve.py serves build-web/ only" >&2; exit 1; }
 [ -d web/node_modules/playwright-core ] || { echo "web test: playwright-core is missing; run ./dev deps" >&2; exit 1; }
 
+# The port a server on port 0 announces in its log (sed expression), waited for up to 5 s.
+port_of() {  # log sed-expression what
+  local port=
+  for _ in $(seq 100); do
+    port=$(sed -n "$2" "$1" | head -1)
+    [ -n "$port" ] && { echo "$port"; return 0; }
+    sleep 0.05
+  done
+  { echo "web test: $3 did not start:"; cat "$1"; } >&2
+  return 1
+}
+
 # The same server as ./dev serve, on a free port: /web/ is the build, the rest the sample server.
 LOG=$(mktemp)
 python3 tools/serve.py --port 0 --root "$ROOT" >"$LOG" 2>&1 &
 SERVER=$!
 trap 'kill $SERVER 2>/dev/null || true; rm -f "$LOG"' EXIT
-PORT=
-for _ in $(seq 100); do
-  PORT=$(sed -n 's|.*http://127\.0\.0\.1:\([0-9]*\)/web/.*|\1|p' "$LOG" | head -1)
-  [ -n "$PORT" ] && break
-  sleep 0.05
-done
-[ -n "$PORT" ] || { echo "web test: the server did not start:" >&2; cat "$LOG" >&2; exit 1; }
+PORT=$(port_of "$LOG" 's|.*http://127\.0\.0\.1:\([0-9]*\)/web/.*|\1|p' "the server")
 
 rm -rf "$BUILD/test-shots"
 node tests/web/flow.mjs "http://127.0.0.1:$PORT/web/index.html" "$BUILD/test-shots"
@@ -35,11 +41,5 @@ tools/make_site.sh "$BUILD" "$SITE/web" >/dev/null
 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$SITE/web" >"$SITE/server.log" 2>&1 &
 SITE_SERVER=$!
 trap 'kill $SERVER $SITE_SERVER 2>/dev/null || true; rm -rf "$LOG" "$SITE"' EXIT
-SITE_PORT=
-for _ in $(seq 100); do
-  SITE_PORT=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$SITE/server.log" | head -1)
-  [ -n "$SITE_PORT" ] && break
-  sleep 0.05
-done
-[ -n "$SITE_PORT" ] || { echo "web test: the site server did not start:" >&2; cat "$SITE/server.log" >&2; exit 1; }
+SITE_PORT=$(port_of "$SITE/server.log" 's/.* port \([0-9]*\) .*/\1/p' "the site server")
 node tests/web/offline.mjs "http://127.0.0.1:$SITE_PORT/index.html"
