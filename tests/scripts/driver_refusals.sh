@@ -22,22 +22,37 @@ mkdir -p "$data"
 mkfifo "$work/held.fifo"
 printf 'wait 10\n' >"$work/short.txt"
 # The first driver takes the folder, starts the game and then waits for its script on the FIFO.
-timeout 60 "$driver" --data-dir "$data" --manifest-url http://127.0.0.1:9/ "$work/held.fifo" \
+# A loaded machine (sanitizer builds, tests side by side) may take many seconds to get there.
+timeout 120 "$driver" --data-dir "$data" --manifest-url http://127.0.0.1:9/ "$work/held.fifo" \
   >"$work/first.out" 2>&1 &
 first=$!
-for _ in $(seq 200); do
-  flock -n "$data/.lock" true 2>/dev/null || break
+# Look for its lock in /proc/locks: probing with flock would hold the lock for a moment, and a
+# driver starting in that moment rightly refuses the folder.
+holds_lock() {
+  local ino
+  ino=$(stat -c %i "$data/.lock" 2>/dev/null) || return 1
+  grep -qE "FLOCK .* [0-9a-f]+:[0-9a-f]+:$ino " /proc/locks
+}
+locked=0
+for _ in $(seq 1200); do
+  if holds_lock; then locked=1; break; fi
+  kill -0 "$first" 2>/dev/null || break
   sleep 0.05
 done
-if flock -n "$data/.lock" true 2>/dev/null; then fail "the first driver never locked its data folder"; fi
-# A write of the first driver in flight: the second start must leave it alone.
-printf '{"half' >"$data/.abcd.json.tmpAbC123"
-run "$data" "$work/short.txt"
-[ "$rc" -ne 0 ] || fail "a second driver on a held folder exited 0"
-grep -q "Ironhold is already running" <<<"$out" || fail "no 'already running' line: $out"
-[ "$(grep -c . <<<"$out")" -eq 1 ] || fail "more than one line: $out"
-[ -f "$data/.abcd.json.tmpAbC123" ] || fail "the second start deleted the first's temporary file"
-printf 'wait 10\n' >"$work/held.fifo"
+if [ "$locked" -eq 0 ]; then
+  fail "the first driver never locked its data folder"
+  cat "$work/first.out"
+else
+  # A write of the first driver in flight: the second start must leave it alone.
+  printf '{"half' >"$data/.abcd.json.tmpAbC123"
+  run "$data" "$work/short.txt"
+  [ "$rc" -ne 0 ] || fail "a second driver on a held folder exited 0"
+  grep -q "Ironhold is already running" <<<"$out" || fail "no 'already running' line: $out"
+  [ "$(grep -c . <<<"$out")" -eq 1 ] || fail "more than one line: $out"
+  [ -f "$data/.abcd.json.tmpAbC123" ] || fail "the second start deleted the first's temporary file"
+fi
+# Writing to the FIFO blocks until a reader opens it; never wait on a driver that has gone.
+timeout 60 bash -c 'printf "wait 10\n" >"$1"' _ "$work/held.fifo" || fail "the first driver never read its script"
 wait "$first"
 rc=$?
 first=
