@@ -2,8 +2,8 @@
 // the coin holders, the rules that need their target at "end", close-up items, leaving the stage.
 #include "GameFixture.h"
 #include "game/Data.h"
-#include "support/Must.h"
 #include "rt/Inspect.h"
+#include "support/Must.h"
 
 namespace gametest {
 namespace {
@@ -200,11 +200,18 @@ TEST_F(ItemUseTest, KeyThirteenWaitsUntilTheWrenchHasOpenedTheCabinet) {
 
 TEST_F(ItemUseTest, ReleaseAfterScrollingGoesBackToTheSameSlot) {
     for (int item : {10, 5, 19, 18, 14, 26}) pickUp(item, "key_taken");
-    g().update(0.02);
+    // Scrolled to the end: the sixth item shows in the column's window (below it the press
+    // would land on the panel, not on the item).
+    g().update(1);
     advance(600);
     auto s6 = g().slot(6);
     double homeY = s6->y();
-    ASSERT_TRUE(support::drag(*s6, {600, 60}));
+    std::string why;
+    ASSERT_TRUE(rt::reachable(*s6, &why)) << why;
+    stage().pointerDown(rt::centreOf(*s6));
+    stage().pointerMove({600, 60});
+    EXPECT_NE(s6->y(), homeY);  // the item follows the finger
+    stage().pointerUp({600, 60});
     EXPECT_EQ(s6->y(), homeY);
     EXPECT_EQ(itemsInSlots().size(), 6u);
 }
