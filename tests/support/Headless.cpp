@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "rt/Inspect.h"
 #include "rt/Log.h"
 #include "rt/Stage.h"
 
@@ -50,34 +51,9 @@ void HeadlessTest::restart(platform::headless::HeadlessOptions opts) {
     rt::Runtime::get().start(*host_, runtimeOptions);
 }
 
-rt::Point centreOf(const rt::DisplayObject& obj) {
-    rt::Rect b = obj.getBounds(nullptr);
-    return {b.x + b.width / 2, b.y + b.height / 2};
-}
-
-bool reachable(const rt::DisplayObject& obj, std::string* why) {
-    auto& r = rt::Runtime::get();
-    bool onScreen = obj.stage() == &r.stage() || r.overlay().contains(&obj);
-    if (!onScreen) {
-        if (why) *why = "not on the stage";
-        return false;
-    }
-    if (!obj.visibleOnStage()) {
-        if (why) *why = "hidden";
-        return false;
-    }
-    rt::DisplayObject* t = r.stage().pointerTarget(centreOf(obj));
-    auto* asContainer = dynamic_cast<const rt::Container*>(&obj);
-    auto* targetContainer = dynamic_cast<rt::Container*>(t);
-    if (t == &obj || (asContainer && asContainer->contains(t)) || (targetContainer && targetContainer->contains(&obj)))
-        return true;
-    if (why) *why = "covered by " + (t ? (t->name().empty() ? "an object of symbol \"" + t->symbolName() + "\"" : "\"" + t->name() + "\"") : std::string("the bare stage"));
-    return false;
-}
-
 bool tap(const rt::DisplayObject& obj, std::string* why) {
-    if (!reachable(obj, why)) return false;
-    rt::Point p = centreOf(obj);
+    if (!rt::reachable(obj, why)) return false;
+    rt::Point p = rt::centreOf(obj);
     tapAt(p.x, p.y);
     return true;
 }
@@ -88,10 +64,10 @@ void tapAt(double x, double y) {
     s.pointerUp({x, y});
 }
 
-bool drag(const rt::DisplayObject& from, rt::Point to) {
-    if (!reachable(from)) return false;
+bool drag(const rt::DisplayObject& from, rt::Point to, std::string* why) {
+    if (!rt::reachable(from, why)) return false;
     auto& s = rt::Runtime::get().stage();
-    rt::Point p = centreOf(from);
+    rt::Point p = rt::centreOf(from);
     s.pointerDown(p);
     s.pointerMove({(p.x + to.x) / 2, (p.y + to.y) / 2});
     s.pointerMove(to);

@@ -39,16 +39,12 @@ struct HeadlessTest : ::testing::Test {
     std::string tempDir_;
 };
 
-// The centre of an object's bounds on the stage.
-rt::Point centreOf(const rt::DisplayObject& obj);
-// Whether a press at the object's centre would reach it (it or something inside it is the
-// target, or it sits inside the target button). On false, *why says what is in the way.
-bool reachable(const rt::DisplayObject& obj, std::string* why = nullptr);
-// Press and release at the object's centre; false (nothing pressed) when it is not reachable.
+// Press and release at the object's centre; false (nothing pressed) when a player could not
+// tap it now (rt::reachable says why).
 bool tap(const rt::DisplayObject& obj, std::string* why = nullptr);
 void tapAt(double x, double y);
-// Press on `from`, move to the centre of `to` (or a stage point), release there.
-bool drag(const rt::DisplayObject& from, rt::Point to);
+// Press on `from` (which must be reachable), move to a stage point, release there.
+bool drag(const rt::DisplayObject& from, rt::Point to, std::string* why = nullptr);
 // A made folder under the system's temp folder; removeTree deletes a folder and its contents.
 std::string makeTempDir(const std::string& prefix = "ironhold-test");
 void removeTree(const std::string& dir);

@@ -82,8 +82,8 @@ try {
       `label ${l}`, timeout);
   // Taps the centre of the named object as a finger would (touch events, no mouse).
   const tap = async (objPath) => {
-    await waitFor(new Function(`const r = window.ironhold.rect(${JSON.stringify(objPath)}); return r && r.visible && r.width > 0`),
-      `${objPath} on screen`);
+    await waitFor(new Function(`const r = window.ironhold.rect(${JSON.stringify(objPath)}); return r && r.reachable`),
+      `${objPath} tappable`);
     const r = await page.evaluate((p) => window.ironhold.rect(p), objPath);
     await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
   };
@@ -325,7 +325,7 @@ try {
       throw new Error(`${what} did not happen; state: ${JSON.stringify(await st())}`);
     });
     const tapOn = async (objPath) => {
-      await until(new Function(`const r = window.ironhold.rect(${JSON.stringify(objPath)}); return r && r.visible && r.width > 0`), `${objPath} on screen`);
+      await until(new Function(`const r = window.ironhold.rect(${JSON.stringify(objPath)}); return r && r.reachable`), `${objPath} tappable`);
       const r = await p.evaluate((q) => window.ironhold.rect(q), objPath);
       await p.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
     };

@@ -58,8 +58,8 @@ const waitTitle = (page) => waitFor(page, () => {
 }, 'the title after the splash');
 const state = (page) => page.evaluate(() => window.ironhold.state());
 const tap = async (page, objPath) => {
-  await waitFor(page, new Function(`const r = window.ironhold.rect(${JSON.stringify(objPath)}); return r && r.visible && r.width > 0`),
-    `${objPath} on screen`);
+  await waitFor(page, new Function(`const r = window.ironhold.rect(${JSON.stringify(objPath)}); return r && r.reachable`),
+    `${objPath} tappable`);
   const r = await page.evaluate((p) => window.ironhold.rect(p), objPath);
   await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
 };

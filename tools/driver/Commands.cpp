@@ -5,13 +5,13 @@
 #include <sstream>
 #include <vector>
 
-#include "Paths.h"
-#include "StateDump.h"
+#include "debug/StateDump.h"
 #include "game/Data.h"
 #include "game/Symbol2_1.h"
 #include "game/containermc.h"
 #include "rt/App.h"
 #include "rt/Dialogs.h"
+#include "rt/Inspect.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
 #include "rt/Store.h"
@@ -66,27 +66,27 @@ CommandResult tapAt(Host& host, rt::Point p) {
 
 CommandResult tapPath(Host& host, const std::string& path) {
     std::string why;
-    rt::DisplayObject* obj = resolvePath(path, &why);
+    rt::DisplayObject* obj = rt::findPath(path, &why);
     if (!obj) return fail(why);
-    if (!reachable(*obj, &why)) return fail(path + " cannot be tapped: " + why);
-    return tapAt(host, centreOf(*obj));
+    if (!rt::reachable(*obj, &why)) return fail(path + " cannot be tapped: " + why);
+    return tapAt(host, rt::centreOf(*obj));
 }
 
 CommandResult drag(Host& host, const std::vector<std::string>& w) {
     if (w.size() != 3 && w.size() != 4) return fail("drag takes PATH and a target PATH (or X Y)");
     std::string why;
-    rt::DisplayObject* from = resolvePath(w[1], &why);
+    rt::DisplayObject* from = rt::findPath(w[1], &why);
     if (!from) return fail(why);
-    if (!reachable(*from, &why)) return fail(w[1] + " cannot be pressed: " + why);
+    if (!rt::reachable(*from, &why)) return fail(w[1] + " cannot be pressed: " + why);
     rt::Point to;
     if (w.size() == 4) {
         if (!number(w[2], to.x) || !number(w[3], to.y)) return fail("drag: \"" + w[2] + " " + w[3] + "\" is no point");
     } else {
-        rt::DisplayObject* target = resolvePath(w[2], &why);
+        rt::DisplayObject* target = rt::findPath(w[2], &why);
         if (!target) return fail(why);
-        to = centreOf(*target);
+        to = rt::centreOf(*target);
     }
-    rt::Point p = centreOf(*from);
+    rt::Point p = rt::centreOf(*from);
     auto& stage = rt::Runtime::get().stage();
     press(p);
     stage.pointerMove({(p.x + to.x) / 2, (p.y + to.y) / 2});
@@ -166,10 +166,10 @@ CommandResult expect(const std::string& line, const std::vector<std::string>& w)
     if (what == "visible") {
         if (w.size() != 3) return fail("expect visible takes one PATH");
         std::string why;
-        rt::DisplayObject* obj = resolvePath(w[2], &why);
+        rt::DisplayObject* obj = rt::findPath(w[2], &why);
         if (!obj) return fail(why);
         for (const rt::DisplayObject* o = obj; o; o = o->parent())
-            if (!o->visible()) return fail(w[2] + " is hidden" + (o == obj ? "" : " (inside hidden " + describe(o) + ")"));
+            if (!o->visible()) return fail(w[2] + " is hidden" + (o == obj ? "" : " (inside hidden " + rt::describe(o) + ")"));
         return done();
     }
     if (what == "dialog") {
@@ -252,7 +252,7 @@ CommandResult runCommand(Host& host, const std::string& line) {
     }
     if (cmd == "expect") return expect(line, w);
     if (cmd == "state") {
-        std::printf("%s\n", stateJson().dump(2, ' ', false, rt::Json::error_handler_t::replace).c_str());
+        std::printf("%s\n", debug::stateJson().dump(2, ' ', false, rt::Json::error_handler_t::replace).c_str());
         std::fflush(stdout);
         return done();
     }

@@ -645,13 +645,15 @@ mergeInto(LibraryManager.library, {
         return { state: A.ctx ? A.ctx.state : 'none', playing: n };
       },
       state: function () { return JSON.parse(UTF8ToString(_ihw_state())); },
-      // The object's rectangle in page (CSS) pixels, or null when it is missing.
+      // The object's rectangle in page (CSS) pixels, whether it is shown and whether a player
+      // could tap it now (when not, why), or null when it is missing.
       rect: function (path) {
         var p = IHW.str(String(path)), s = JSON.parse(UTF8ToString(_ihw_rect(p)));
         _free(p);
         if (s.x === undefined) return null;
         var r = IHW.canvas.getBoundingClientRect(), kx = r.width / 800, ky = r.height / 480;
-        return { x: r.left + s.x * kx, y: r.top + s.y * ky, width: s.width * kx, height: s.height * ky, visible: s.visible };
+        return { x: r.left + s.x * kx, y: r.top + s.y * ky, width: s.width * kx, height: s.height * ky,
+          visible: s.visible, reachable: s.reachable, why: s.why };
       },
     };
   },

@@ -11,6 +11,7 @@
 
 #include "rt/App.h"
 #include "rt/Damage.h"
+#include "rt/Inspect.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
 #include "rt/Store.h"
@@ -18,7 +19,6 @@
 #include "web/Bridge.h"
 #include "web/EmbeddedConfig.h"
 #include "web/PageOptions.h"
-#include "web/PageState.h"
 #include "web/WebCanvas.h"
 #include "web/WebHost.h"
 
@@ -28,9 +28,8 @@
 #ifdef IRONHOLD_HAVE_SYSTEM
 #include "app/Launch.h"
 #include "debug/Debug.h"
+#include "debug/StateDump.h"
 #include "game/Symbol2_1.h"
-#include "game/containermc.h"
-#include "library/game/Layout.h"
 #endif
 
 using namespace platform::web;
@@ -150,25 +149,6 @@ void postPointer(int kind, rt::Point p) {
     });
 }
 
-// The game's part of the page state: the current view's label and frame and the filled
-// inventory slots. It lives here, beside the launch, so the page's backend files know
-// nothing of the game.
-void addGameState(rt::Json& s) {
-#ifdef IRONHOLD_HAVE_SYSTEM
-    auto* g = game::gameClip();
-    if (!g) return;
-    s["label"] = g->currentLabel();
-    s["frame"] = g->currentFrame();
-    for (int n = 1; n <= library::game::layout::kSlotCount; ++n) {
-        if (!g->placed[n]) continue;
-        auto slot = g->slot(n);
-        s["inventory"].push_back({{"slot", n}, {"id", slot ? slot->strName : ""}, {"item", slot ? slot->currentFrame() : 0}});
-    }
-#else
-    (void)s;
-#endif
-}
-
 }  // namespace
 
 extern "C" {
@@ -245,18 +225,24 @@ EMSCRIPTEN_KEEPALIVE void ihw_resized() {
 
 EMSCRIPTEN_KEEPALIVE const char* ihw_state() {
     if (!page) return "{}";
-    rt::Json s = pageState(page->framesDrawn);
-    addGameState(s);
+#ifdef IRONHOLD_HAVE_SYSTEM
+    rt::Json s = debug::stateJson();
+#else
+    rt::Json s = rt::runtimeState();
+#endif
+    s["drawn"] = page->framesDrawn;
     s["turns"] = page->turns;
     s["clock"] = rt::Runtime::get().now();
     s["next"] = rt::Runtime::get().nextDue();
-    page->answer = s.dump();
+    // Stores and the log hold outside text: invalid UTF-8 is replaced, never thrown.
+    page->answer = s.dump(-1, ' ', false, rt::Json::error_handler_t::replace);
     return page->answer.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ihw_rect(const char* path) {
     if (!page || !path) return "{}";
-    page->answer = stageRect(path).dump();
+    rt::DisplayObject* o = rt::findPath(path);
+    page->answer = (o ? rt::rectJson(*o) : rt::Json::object()).dump();
     return page->answer.c_str();
 }
 

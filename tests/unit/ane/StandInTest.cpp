@@ -7,6 +7,7 @@
 #include "ane/share/ShareExtension.h"
 #include "rt/App.h"
 #include "rt/Dialogs.h"
+#include "rt/Inspect.h"
 #include "rt/Runtime.h"
 #include "rt/Store.h"
 #include "support/Must.h"
@@ -174,8 +175,8 @@ TEST_F(StandInTest, TheSharePanelWaitsBeneathAFullScreenAd) {
         ASSERT_NE(panel, nullptr);
         auto copy = panel->getChildByName("copy");
         std::string why;
-        EXPECT_FALSE(support::reachable(*copy, &why)) << "the panel is over the ad";
-        support::tapAt(support::centreOf(*copy).x, support::centreOf(*copy).y);
+        EXPECT_FALSE(rt::reachable(*copy, &why)) << "the panel is over the ad";
+        support::tapAt(rt::centreOf(*copy).x, rt::centreOf(*copy).y);
         advance(10);
         EXPECT_EQ(rt::clipboardText(), "") << "a tap on the ad reached the panel beneath";
         ASSERT_TRUE(support::tap(*ad->getChildByName("close")));

@@ -4,6 +4,7 @@
 
 #include "GameFixture.h"
 #include "game/Data.h"
+#include "rt/Inspect.h"
 #include "rt/Library.h"
 #include "rt/ScrollBar.h"
 
@@ -51,7 +52,7 @@ struct InventoryTest : GameTest {
     // A press at the slot's centre would reach it.
     bool pressable(int n) {
         auto s = g().slot(n);
-        return stage().pointerTarget(support::centreOf(*s)) == s.get();
+        return stage().pointerTarget(rt::centreOf(*s)) == s.get();
     }
     void tapStage(rt::Point p) {
         stage().pointerDown(p);
@@ -295,7 +296,7 @@ TEST_F(InventoryTest, OnlyTheWindowOfTheColumnCanBePressed) {
     newGame();
     for (int k = 0; k < 5; ++k) pickUp(kItems[k], kFlags[k]);
     pickUp(26, "candle_taken");
-    auto pressed = [&](int n) { return stage().pointerTarget(support::centreOf(*g().slot(n))) == g().slot(n).get(); };
+    auto pressed = [&](int n) { return stage().pointerTarget(rt::centreOf(*g().slot(n))) == g().slot(n).get(); };
     EXPECT_TRUE(pressed(5));
     EXPECT_FALSE(pressed(6));  // below the window
     g().update(1);

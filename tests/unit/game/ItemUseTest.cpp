@@ -2,6 +2,7 @@
 // the coin holders, the rules that need their target at "end", close-up items, leaving the stage.
 #include "GameFixture.h"
 #include "game/Data.h"
+#include "rt/Inspect.h"
 #include "support/Must.h"
 
 namespace gametest {
@@ -101,7 +102,7 @@ TEST_P(RuleTest, MatchesOnlyInItsViewOnItsTargetOnce) {
         const int targetFrame = target->currentFrame(), hitFrame = hit->currentFrame();
         const double homeX = g().slot(1)->x(), homeY = g().slot(1)->y();
 
-        ASSERT_TRUE(dropAt(t == Try::Miss ? rt::Point{200, 420} : support::centreOf(*hit)));
+        ASSERT_TRUE(dropAt(t == Try::Miss ? rt::Point{200, 420} : rt::centreOf(*hit)));
 
         EXPECT_EQ(g().slot(1)->x(), homeX);
         EXPECT_EQ(g().slot(1)->y(), homeY);
@@ -151,7 +152,7 @@ TEST_F(ItemUseTest, CoinsFillWhicheverFreeHolderTheyAreDroppedOn) {
     g().gotoAndStop("zoom17");
     auto board = clip("B");
     // Before the board stands at "end" no coin fits.
-    ASSERT_TRUE(dropAt(support::centreOf(support::must(board->getChildByName("B3"), "B3"))));
+    ASSERT_TRUE(dropAt(rt::centreOf(support::must(board->getChildByName("B3"), "B3"))));
     EXPECT_EQ(itemsInSlots(), (std::vector<std::string>{"i8", "i6", "i9"}));
     EXPECT_FALSE(Data::i8_Hit);
 
@@ -167,7 +168,7 @@ TEST_F(ItemUseTest, CoinsFillWhicheverFreeHolderTheyAreDroppedOn) {
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.holder);
-        ASSERT_TRUE(dropAt(support::centreOf(support::must(board->getChildByName(s.holder), s.holder))));
+        ASSERT_TRUE(dropAt(rt::centreOf(support::must(board->getChildByName(s.holder), s.holder))));
         if (s.expectFlag) {
             EXPECT_TRUE(Data::get(s.expectFlag));
             EXPECT_EQ(slot().get(s.expectFlag), true);
@@ -185,13 +186,13 @@ TEST_F(ItemUseTest, KeyThirteenWaitsUntilTheWrenchHasOpenedTheCabinet) {
     pickUp(11, "W_taken");
     g().gotoAndStop("zoom13");
     auto cabinet = clip("B");
-    ASSERT_TRUE(dropAt(support::centreOf(support::must(cabinet->getChildByName("f1"), "f1"))));
+    ASSERT_TRUE(dropAt(rt::centreOf(support::must(cabinet->getChildByName("f1"), "f1"))));
     EXPECT_FALSE(Data::i13_Hit);
-    ASSERT_TRUE(support::drag(*g().slot(2), support::centreOf(support::must(cabinet->getChildByName("f"), "f"))));
+    ASSERT_TRUE(support::drag(*g().slot(2), rt::centreOf(support::must(cabinet->getChildByName("f"), "f"))));
     EXPECT_TRUE(Data::i11_Hit);
     advance(200);  // the test cabinet plays on to "end"
     cabinet->gotoAndStop("end");
-    ASSERT_TRUE(dropAt(support::centreOf(support::must(cabinet->getChildByName("f1"), "f1"))));
+    ASSERT_TRUE(dropAt(rt::centreOf(support::must(cabinet->getChildByName("f1"), "f1"))));
     EXPECT_TRUE(Data::i13_Hit);
     EXPECT_EQ(cabinet->currentLabel(), "ss");
     EXPECT_TRUE(itemsInSlots().empty());
@@ -199,11 +200,18 @@ TEST_F(ItemUseTest, KeyThirteenWaitsUntilTheWrenchHasOpenedTheCabinet) {
 
 TEST_F(ItemUseTest, ReleaseAfterScrollingGoesBackToTheSameSlot) {
     for (int item : {10, 5, 19, 18, 14, 26}) pickUp(item, "key_taken");
-    g().update(0.02);
+    // Scrolled to the end: the sixth item shows in the column's window (below it the press
+    // would land on the panel, not on the item).
+    g().update(1);
     advance(600);
     auto s6 = g().slot(6);
     double homeY = s6->y();
-    ASSERT_TRUE(support::drag(*s6, {600, 60}));
+    std::string why;
+    ASSERT_TRUE(rt::reachable(*s6, &why)) << why;
+    stage().pointerDown(rt::centreOf(*s6));
+    stage().pointerMove({600, 60});
+    EXPECT_NE(s6->y(), homeY);  // the item follows the finger
+    stage().pointerUp({600, 60});
     EXPECT_EQ(s6->y(), homeY);
     EXPECT_EQ(itemsInSlots().size(), 6u);
 }
@@ -211,7 +219,7 @@ TEST_F(ItemUseTest, ReleaseAfterScrollingGoesBackToTheSameSlot) {
 TEST_F(ItemUseTest, PointerLeavingTheStageDropsTheItemWhereItIs) {
     pickUp(10, "key_taken1");
     auto s1 = g().slot(1);
-    stage().pointerDown(support::centreOf(*s1));
+    stage().pointerDown(rt::centreOf(*s1));
     EXPECT_TRUE(g().clicked);
     stage().pointerMove({400, 200});
     stage().pointerLeave();
@@ -273,7 +281,7 @@ TEST_F(ItemUseTest, WettingTheClothInsideTheBottleCloseUp) {
     pickUp(19, "water_taken");
     ASSERT_TRUE(support::tap(*g().slot(2)));
     ASSERT_EQ(g().currentLabel(), "iner3");
-    ASSERT_TRUE(dropAt(support::centreOf(support::must(clip("B"), "B"))));
+    ASSERT_TRUE(dropAt(rt::centreOf(support::must(clip("B"), "B"))));
     EXPECT_TRUE(Data::i18_Hit);
     // The bottle's slot moved down to slot 1 and stays hidden while its close-up is open.
     EXPECT_EQ(itemsInSlots(), std::vector<std::string>{"i19"});

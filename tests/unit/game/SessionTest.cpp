@@ -3,6 +3,7 @@
 #include "game/Data.h"
 #include "game/pauseMc.h"
 #include "game/soundMc.h"
+#include "rt/Inspect.h"
 #include "rt/Sound.h"
 #include "support/Must.h"
 
@@ -36,16 +37,16 @@ TEST_F(SessionTest, PauseHaltsTimeAndSoundUntilResumed) {
     newGame();
     advance(2000);
     auto pausebut = g().getChildByName("pausebut");
-    stage().pointerDown(support::centreOf(*pausebut));  // reacts on press
+    stage().pointerDown(rt::centreOf(*pausebut));  // reacts on press
     EXPECT_TRUE(g().pausevar);
     EXPECT_EQ(g().pauseOverlay()->currentFrame(), 2);
     EXPECT_FALSE(musicPlaying());
-    stage().pointerUp(support::centreOf(*pausebut));
+    stage().pointerUp(rt::centreOf(*pausebut));
     advance(5000);
     EXPECT_EQ(Data::timeCount, 2);
     // The overlay covers the view: the wall's arrows cannot be reached.
     std::string why;
-    EXPECT_FALSE(support::reachable(support::must(g().getChildByName("bmain2"), "bmain2"), &why));
+    EXPECT_FALSE(rt::reachable(support::must(g().getChildByName("bmain2"), "bmain2"), &why));
 
     auto resume = g().pauseOverlay()->getChildByName("MC");
     ASSERT_TRUE(resume);
@@ -150,10 +151,10 @@ TEST_F(SessionTest, RemovelEndsInputHandlersAndTimer) {
     EXPECT_EQ(Data::timeCount, 0);
     ASSERT_TRUE(tapNamed("bmain2"));  // the tap reaches the hotspot, but nobody navigates
     EXPECT_EQ(g().currentLabel(), "main1");
-    stage().pointerDown(support::centreOf(support::must(g().getChildByName("pausebut"), "pausebut")));
+    stage().pointerDown(rt::centreOf(support::must(g().getChildByName("pausebut"), "pausebut")));
     EXPECT_FALSE(g().pausevar);
     stage().pointerUp({0, 0});
-    stage().pointerDown(support::centreOf(*g().slot(1)));
+    stage().pointerDown(rt::centreOf(*g().slot(1)));
     EXPECT_FALSE(g().clicked);
 }
 

@@ -2,6 +2,7 @@
 #include "GameFixture.h"
 #include "game/Data.h"
 #include "game/soundMc.h"
+#include "rt/Inspect.h"
 #include "rt/Sound.h"
 #include "support/Must.h"
 
@@ -53,7 +54,7 @@ TEST_F(SoundPanelTest, SliderSetsTheVolumeOfMusicAndLaterEffects) {
 
 TEST_F(SoundPanelTest, KnobIsDraggedAlongItsTrackOnly) {
     auto k = knob();
-    rt::Point p = support::centreOf(*k);
+    rt::Point p = rt::centreOf(*k);
     stage().pointerDown(p);
     stage().pointerMove({p.x + 500, p.y + 80});
     advance(50);
@@ -122,7 +123,7 @@ TEST_F(SoundPanelTest, SwitchesStayOnTheirStateAndAClosedPanelNeedsNoFrames) {
 
 TEST_F(SoundPanelTest, ThePanelCoversTheViewUntilClosed) {
     std::string why;
-    EXPECT_FALSE(support::reachable(*g().getChildByName("bmain2"), &why));
+    EXPECT_FALSE(rt::reachable(*g().getChildByName("bmain2"), &why));
     ASSERT_TRUE(support::tap(*panel().getChildByName("_closeBtn")));
     EXPECT_TRUE(tapNamed("bmain2"));
 }

@@ -210,7 +210,7 @@ TEST_F(InputTest, TapHelperRefusesHiddenAndCoveredObjects) {
     stage().removeChild(cover.get());
     btn->setVisible(false);
     EXPECT_FALSE(support::tap(*face, &why));
-    EXPECT_EQ(why, "hidden");
+    EXPECT_EQ(why, "hidden (inside hidden \"btn\")");
     EXPECT_EQ(clicks, 1);
 }
 

@@ -1,5 +1,6 @@
 // Movers, the lever, the doors that open by themselves, the conditional ways and the escape.
 #include "ScenesFixture.h"
+#include "rt/Inspect.h"
 
 namespace scenestest {
 namespace {
@@ -172,7 +173,7 @@ TEST_F(MoverDoorTest, TheLastDoorAndTheEnding) {
         while (top->parent() != &gameMc()) top = top->parent()->shared_from_this();
         EXPECT_LT(gameMc().getChildIndex(top.get()), gameMc().getChildIndex(ending.get())) << "drawn over the ending";
         std::string why;
-        EXPECT_FALSE(support::reachable(*obj, &why)) << "answers a tap during the ending";
+        EXPECT_FALSE(rt::reachable(*obj, &why)) << "answers a tap during the ending";
         EXPECT_NE(why.find("sdkccopy3_313"), std::string::npos) << why;
     }
     EXPECT_FALSE(slot->has("saved")) << "the save slot is cleared before the end view";

@@ -3,6 +3,7 @@
 
 #include "ScenesFixture.h"
 #include "ads/AdIosUtil.h"
+#include "rt/Inspect.h"
 
 namespace scenestest {
 namespace {
@@ -75,19 +76,19 @@ TEST_F(PickupTest, WhatTheBricksHideShowsAndAnswersOnlyOnceTheyAreOut) {
         for (const char* step : c.uncover) {
             auto hidden = find(c.hidden);
             ASSERT_TRUE(hidden);
-            EXPECT_FALSE(support::reachable(*hidden)) << "reachable before " << step;
+            EXPECT_FALSE(rt::reachable(*hidden)) << "reachable before " << step;
             EXPECT_TRUE(showsNothing(*this, *hidden)) << "seen before " << step;
             tap(step);
         }
         auto hidden = find(c.hidden);
         std::string why;
-        EXPECT_TRUE(support::reachable(*hidden, &why)) << why;
+        EXPECT_TRUE(rt::reachable(*hidden, &why)) << why;
         EXPECT_FALSE(showsNothing(*this, *hidden));
     }
     // And they stay out on a later visit.
     go("main4");
     go("zoom73");
-    EXPECT_TRUE(support::reachable(*find("Symbol87_291.N1")));
+    EXPECT_TRUE(rt::reachable(*find("Symbol87_291.N1")));
 }
 
 // A companion picture is part of its object: it lies on it, lets the tap through, and one tap
@@ -112,7 +113,7 @@ TEST_F(PickupTest, ACompanionComesAwayWithItsObjectInOneTap) {
         rt::Rect ob = oc->getBounds(), cb = companion->getBounds();
         EXPECT_TRUE(cb.x >= ob.x - 8 && cb.right() <= ob.right() + 8 && cb.y >= ob.y - 8 && cb.bottom() <= ob.bottom() + 8)
             << "the companion lies beside its object, not on it";
-        rt::Point p = support::centreOf(*companion);
+        rt::Point p = rt::centreOf(*companion);
         support::tapAt(p.x, p.y);
         advance(800);
         EXPECT_TRUE(flag(c.flag));

@@ -11,6 +11,7 @@
 #include "game/Symbol2_1.h"
 #include "game/containermc.h"
 #include "platform/extensions/StandIns.h"
+#include "rt/Inspect.h"
 #include "rt/Store.h"
 #include "support/Headless.h"
 #include "support/Must.h"
@@ -56,19 +57,10 @@ class ScenesTest : public support::HeadlessTest {
     }
     std::string label() const { return doc->gameMc->currentFrameLabel(); }
 
-    // A child of the game clip by a dotted path ("B.B1").
+    // A child of the game clip by a path ("B.B1"; see rt::findPath), or nullptr.
     rt::DisplayPtr find(const std::string& path) const {
-        rt::DisplayPtr cur = doc->gameMc;
-        size_t start = 0;
-        while (cur && start <= path.size()) {
-            size_t dot = path.find('.', start);
-            std::string seg = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-            auto box = std::dynamic_pointer_cast<rt::Container>(cur);
-            cur = box ? box->getChildByName(seg) : nullptr;
-            if (dot == std::string::npos) break;
-            start = dot + 1;
-        }
-        return cur;
+        rt::DisplayObject* o = rt::findPath(*doc->gameMc, path);
+        return o ? o->shared_from_this() : nullptr;
     }
     rt::ClipPtr clip(const std::string& path) const { return std::dynamic_pointer_cast<rt::MovieClip>(find(path)); }
     // The object at a path, which must be there (the test stops when it is not).
@@ -116,7 +108,8 @@ class ScenesTest : public support::HeadlessTest {
         ASSERT_TRUE(s) << "item " << item << " is not held";
         auto target = find(targetPath);
         ASSERT_TRUE(target) << "nothing at " << targetPath << " in " << label();
-        ASSERT_TRUE(support::drag(*s, support::centreOf(*target))) << "could not drag item " << item;
+        std::string why;
+        ASSERT_TRUE(support::drag(*s, rt::centreOf(*target), &why)) << "could not drag item " << item << ": " << why;
         advance(50);
     }
 

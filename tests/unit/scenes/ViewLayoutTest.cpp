@@ -9,6 +9,7 @@
 #include "scenes/HintBoard.h"
 #include "scenes/KnobLocks.h"
 #include "scenes/SwitchLocks.h"
+#include "rt/Inspect.h"
 
 namespace scenestest {
 namespace {
@@ -78,13 +79,13 @@ TEST_F(ViewLayoutTest, ClipsAPlayerMustReachAreNotCovered) {
         auto obj = find(path);
         ASSERT_TRUE(obj) << path << " in " << view;
         std::string why;
-        EXPECT_TRUE(support::reachable(*obj, &why)) << path << " in " << view << ": " << why;
+        EXPECT_TRUE(rt::reachable(*obj, &why)) << path << " in " << view << ": " << why;
         rt::Rect r = obj->getBounds();
         EXPECT_GE(r.x, 135) << path << " lies over the inventory column";
     }
     for (const char* lock : {"Symbol2copy10_84", "SDSD_109", "DFDFD_99"}) {
         go(lock == std::string("DFDFD_99") ? "zoom35" : lock == std::string("SDSD_109") ? "zoom55" : "zoom36");
-        for (int i = 1; i <= 8; ++i) EXPECT_TRUE(support::reachable(at(std::string(lock) + ".N" + std::to_string(i))));
+        for (int i = 1; i <= 8; ++i) EXPECT_TRUE(rt::reachable(at(std::string(lock) + ".N" + std::to_string(i))));
     }
 }
 
