@@ -1,6 +1,6 @@
 #include "library/app/AppIcon.h"
 
-#include "library/art/Kit.h"
+#include "library/kit/Kit.h"
 
 namespace library {
 

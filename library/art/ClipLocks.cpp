@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "library/art/Clips.h"
-#include "library/art/Kit.h"
+#include "library/kit/Kit.h"
 #include "library/art/Views.h"
 #include "library/items/ItemArt.h"
 

@@ -5,12 +5,12 @@
 
 #include "library/art/Clips.h"
 #include "library/art/Extent.h"
-#include "library/art/Kit.h"
+#include "library/kit/Kit.h"
 #include "library/art/Views.h"
-#include "library/art/Words.h"
+#include "library/kit/Words.h"
 #include "library/items/ItemArt.h"
 #include "library/views/Hints.h"
-#include "library/views/Shapes.h"
+#include "library/kit/Shapes.h"
 
 namespace library::art {
 

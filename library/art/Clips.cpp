@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "library/art/Kit.h"
+#include "library/kit/Kit.h"
 
 namespace library::art {
 

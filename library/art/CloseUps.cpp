@@ -4,10 +4,10 @@
 #include <map>
 
 #include "library/art/Extent.h"
-#include "library/art/Kit.h"
+#include "library/kit/Kit.h"
 #include "library/art/Views.h"
 #include "library/views/Hints.h"
-#include "library/views/Shapes.h"
+#include "library/kit/Shapes.h"
 
 namespace library::art {
 

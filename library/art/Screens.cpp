@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "library/art/Extent.h"
-#include "library/art/Kit.h"
+#include "library/kit/Kit.h"
 #include "library/art/Views.h"
-#include "library/art/Words.h"
+#include "library/kit/Words.h"
 #include "library/items/ItemArt.h"
 #include "library/views/Hints.h"
 

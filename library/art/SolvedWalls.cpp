@@ -8,7 +8,7 @@
 #include <map>
 
 #include "library/art/Clips.h"
-#include "library/art/Kit.h"
+#include "library/kit/Kit.h"
 #include "library/art/Views.h"
 #include "library/items/ItemArt.h"
 #include "library/views/Hints.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "library/art/Extent.h"
-#include "library/art/Kit.h"
+#include "library/kit/Kit.h"
 #include "library/art/Views.h"
 #include "library/views/Hints.h"
 

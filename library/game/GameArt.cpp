@@ -2,9 +2,9 @@
 
 #include "library/game/GameFrames.h"
 #include "library/game/Layout.h"
-#include "library/art/Kit.h"
+#include "library/kit/Kit.h"
 #include "library/art/Views.h"
-#include "library/art/Words.h"
+#include "library/kit/Words.h"
 
 namespace library::game::art {
 

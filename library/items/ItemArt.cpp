@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "library/art/Kit.h"
+#include "library/kit/Kit.h"
 
 namespace library::items {
 

@@ -4,7 +4,7 @@
 #include "library/views/Hints.h"
 #include "library/views/Hotspots.h"
 #include "library/views/Parts.h"
-#include "library/views/Shapes.h"
+#include "library/kit/Shapes.h"
 
 namespace library::views {
 

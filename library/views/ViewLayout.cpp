@@ -3,7 +3,7 @@
 // the bottom centre (screen furniture), so nothing of a view is placed there.
 #include "library/views/ViewLayout.h"
 
-#include "library/views/Shapes.h"
+#include "library/kit/Shapes.h"
 
 namespace library::views {
 namespace {

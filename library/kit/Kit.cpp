@@ -1,4 +1,4 @@
-#include "library/art/Kit.h"
+#include "library/kit/Kit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "library/art/Words.h"
+#include "library/kit/Words.h"
 
 #include <array>
 
