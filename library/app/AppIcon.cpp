@@ -4,7 +4,7 @@
 
 namespace library {
 
-using namespace art;
+using namespace kit;
 
 void drawAppIcon(rt::Canvas& c, double size, bool full) {
     // Drawn on a 512-unit square, scaled to the size asked for.

@@ -9,6 +9,8 @@
 
 namespace library::art {
 
+using namespace library::kit;
+
 namespace {
 
 enum class Body { Steel, Wood, Safe, Brick };

@@ -14,6 +14,8 @@
 
 namespace library::art {
 
+using namespace library::kit;
+
 namespace {
 
 void item(rt::Canvas& c, int n, double x, double y, double s) {
@@ -426,8 +428,8 @@ void bricks(rt::Canvas& c, const ClipFrame& f) {
         strokeRound(c, b, 3, col(0x000000, 0.85), 4);
         strokeRound(c, {b.x + 3, b.y + 3, b.width - 6, b.height - 6}, 2, col(pal::kWarm, 0.4), 1.5);
     };
-    if (f.frame < 2) piece(views::kLooseBrick, "mc", 41);
-    if (f.frame < 3) piece(views::kLooseBlock, "mc1", 43);
+    if (f.frame < 2) piece(kLooseBrick, "mc", 41);
+    if (f.frame < 3) piece(kLooseBlock, "mc1", 43);
 }
 
 void lever(rt::Canvas& c, const ClipFrame& f) {

@@ -12,6 +12,8 @@
 
 namespace library::art {
 
+using namespace library::kit;
+
 namespace {
 constexpr double kPi = 3.14159265358979;
 

@@ -6,6 +6,8 @@
 
 namespace library::art {
 
+using namespace library::kit;
+
 double ClipFrame::t(int first, int last) const { return progress(frame, first, last); }
 
 const ClipPainter* clipPainter(const std::string& symbol) {

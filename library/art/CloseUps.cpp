@@ -11,6 +11,8 @@
 
 namespace library::art {
 
+using namespace library::kit;
+
 namespace {
 
 // Eight groups of tally marks, one group scratched on each stone, read left to right; each
@@ -302,8 +304,8 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
         fillRect(c, {130, 360, 670, 120}, vertical(360, 480, pal::kStoneLight, pal::kStoneDark));
     } else if (label == "zoom73") {
         // The holes the loose bricks leave, dark behind them (what they hide stands in there).
-        for (const rt::Rect& h : {views::kLooseBrick, views::kLooseBlock}) {
-            rt::Rect hole{views::kBricksAt.x + h.x, views::kBricksAt.y + h.y, h.width, h.height};
+        for (const rt::Rect& h : {kLooseBrick, kLooseBlock}) {
+            rt::Rect hole{kBricksAt.x + h.x, kBricksAt.y + h.y, h.width, h.height};
             fillRect(c, hole, col(0x060607));
             fillRect(c, hole, radial(hole.x + hole.width / 2, hole.y + hole.height / 2, hole.width * 0.7, col(0x2a2420, 0.9), col(0x060607, 0)));
             strokeRound(c, hole, 2, col(0x000000, 0.9), 5);

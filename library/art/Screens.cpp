@@ -11,6 +11,8 @@
 
 namespace library::art {
 
+using namespace library::kit;
+
 namespace {
 
 void nightBackdrop(rt::Canvas& c, bool cell) {

@@ -15,6 +15,8 @@
 
 namespace library::art {
 
+using namespace library::kit;
+
 namespace {
 
 using Painter = std::function<void(rt::Canvas&, const rt::Rect&, const rt::DisplayObject&)>;

@@ -9,6 +9,8 @@
 
 namespace library::art {
 
+using namespace library::kit;
+
 namespace {
 constexpr double kFloorY = 405;
 

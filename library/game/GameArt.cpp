@@ -10,8 +10,8 @@ namespace library::game::art {
 
 namespace {
 namespace L = layout;
-namespace K = library::art;
-namespace P = library::art::pal;
+namespace K = library::kit;
+namespace P = library::kit::pal;
 using K::Word;
 
 // Captions of the furniture in the device language.

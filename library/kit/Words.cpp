@@ -4,7 +4,7 @@
 
 #include "rt/Device.h"
 
-namespace library::art {
+namespace library::kit {
 
 namespace {
 using Row = std::array<std::string, 5>;
@@ -73,4 +73,4 @@ int deviceLanguage() {
     return 1;
 }
 
-}  // namespace library::art
+}  // namespace library::kit

@@ -8,6 +8,8 @@
 
 namespace library::views {
 
+using namespace library::kit;
+
 void registerMoverSymbols() {
     std::vector<ClipRow> clips;
 

@@ -6,6 +6,8 @@
 #include "library/kit/Shapes.h"
 
 namespace library::views {
+
+using namespace library::kit;
 namespace {
 
 Outline leftArrow() { return {{140, 240}, {172, 204}, {172, 226}, {195, 226}, {195, 254}, {172, 254}, {172, 276}}; }
