@@ -15,8 +15,12 @@ const ClipPainter* clipPainter(const std::string& symbol) {
         std::unordered_map<std::string, ClipPainter> t;
         PainterTable add = [&t](const std::string& name, ClipPainter p) { t[name] = std::move(p); };
         addPartPainters(add);
+        addPickupPainters(add);
         addLockPainters(add);
-        addObjectPainters(add);
+        addReactionPainters(add);
+        addMoverPainters(add);
+        addPanelPainters(add);
+        addInterfacePainters(add);
         return t;
     }();
     auto it = table.find(symbol);

@@ -23,10 +23,17 @@ using ClipPainter = rt::Function<void(rt::Canvas&, const ClipFrame&)>;
 // The painter of a symbol, or nullptr when it has none.
 const ClipPainter* clipPainter(const std::string& symbol);
 
-// Registration of the painter families (one file each).
+// Registration of the painter families (library/clips, one file each with the family's rows).
 using PainterTable = rt::Function<void(const std::string&, ClipPainter)>;
 void addPartPainters(const PainterTable& add);
+void addPickupPainters(const PainterTable& add);
 void addLockPainters(const PainterTable& add);
-void addObjectPainters(const PainterTable& add);
+void addReactionPainters(const PainterTable& add);
+void addMoverPainters(const PainterTable& add);
+void addPanelPainters(const PainterTable& add);
+void addInterfacePainters(const PainterTable& add);
+
+// A box whose lid lifts open (hinged at the back) between frames 2 and the last (Reactions.cpp).
+void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront);
 
 }  // namespace library::art
