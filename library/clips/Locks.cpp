@@ -29,13 +29,13 @@ std::vector<Part> join(std::vector<Part> a, const std::vector<Part>& b) {
 ClipRow dialLock(const std::string& symbol, int frames, int dials, const char* dial, const std::string& caption,
                   std::vector<Part> openParts) {
     double width = dials * 60 + 40;
-    ClipRow s{symbol, frames, {}, {0, 0, width, 240}, caption, Look::Box};
+    ClipRow s{symbol, frames, {}, {0, 0, width, 240}, caption, Look::Art};
     s.parts = join(row("N", dials, dial, 1, 1, 27, 120, 60), openParts);
     return s;
 }
 
 ClipRow twelveSwitches(const std::string& symbol, bool withSocket) {
-    ClipRow s{symbol, 3, {}, {0, 0, 560, 220}, "switch panel", Look::Box};
+    ClipRow s{symbol, 3, {}, {0, 0, 560, 220}, "switch panel", Look::Art};
     s.parts.push_back({"cover", kCover, 1, 1, 0, 0});
     s.parts = join(s.parts, row("N", 12, kToggle, 2, 3, 18, 110, 45));
     // The fuse socket is inside the fuse box: in the control panel's view it sits behind the
@@ -45,7 +45,7 @@ ClipRow twelveSwitches(const std::string& symbol, bool withSocket) {
 }
 
 ClipRow knobLock(const std::string& symbol, const std::string& caption) {
-    ClipRow s{symbol, 3, {}, {0, 0, 400, 200}, caption, Look::Box};
+    ClipRow s{symbol, 3, {}, {0, 0, 400, 200}, caption, Look::Art};
     s.parts = join(row("B", 4, kKnob, 1, 3, 28, 50, 94), row("C", 4, kTapArea, 1, 1, 28, 130, 94));
     return s;
 }
@@ -68,11 +68,6 @@ void registerLockSymbols() {
         knobLock("jjkkjjkjkjkjkcopy_329", "gate lock"),
         knobLock("dds_371", "post box"),
     };
-    // Hints painted inside the opened locks.
-    for (ClipRow& s : locks) {
-        if (s.symbol == "Symbol3copy_166") { s.note = knobPieceText(3); s.noteFrom = 17; }
-        if (s.symbol == "Symbol12_309") { s.note = knobPieceText(2); s.noteFrom = 20; }
-    }
     addClips(locks);
 }
 

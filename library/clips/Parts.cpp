@@ -48,29 +48,29 @@ std::string itemSymbol(int item) { return "SceneItem" + std::to_string(item); }
 
 void registerPartSymbols() {
     std::vector<ClipRow> parts = {
-        {kDial10, 10, {}, {0, 0, 46, 56}, "", Look::Dial},
-        {kDial9, 9, {}, {0, 0, 46, 56}, "", Look::Dial},
-        {kToggle, 2, {}, {0, 0, 36, 60}, "", Look::Switch},
-        {kKnob, 8, {}, {0, 0, 64, 64}, "", Look::Knob},
-        {kLamp, 2, {}, {0, 0, 40, 40}, "", Look::Lamp},
-        {kOrderSwitch, 3, {}, {0, 0, 44, 44}, "", Look::Order},
-        {kCoinSwitch, 2, {}, {0, 0, 50, 50}, "", Look::Order},
-        {kHintButton, 1, {}, {0, 0, 56, 36}, "", Look::Button},
-        {kTapArea, 1, {}, {0, 0, 64, 30}, "turn", Look::Button},
-        {kDropSpot, 1, {}, {0, 0, 90, 70}, "", Look::Picture},
-        {kMoveSpot, 1, {}, {0, 0, 100, 100}, "", Look::Picture},
-        {kCover, 1, {}, {0, 0, 560, 220}, "covered: no power", Look::Picture},
-        {kBackdrop, 2, {}, {0, 0, 100, 60}, "", Look::Picture},
+        {kDial10, 10, {}, {0, 0, 46, 56}, "", Look::Art},
+        {kDial9, 9, {}, {0, 0, 46, 56}, "", Look::Art},
+        {kToggle, 2, {}, {0, 0, 36, 60}, "", Look::Art},
+        {kKnob, 8, {}, {0, 0, 64, 64}, "", Look::Art},
+        {kLamp, 2, {}, {0, 0, 40, 40}, "", Look::Art},
+        {kOrderSwitch, 3, {}, {0, 0, 44, 44}, "", Look::Art},
+        {kCoinSwitch, 2, {}, {0, 0, 50, 50}, "", Look::Art},
+        {kHintButton, 1, {}, {0, 0, 56, 36}, "", Look::Art},
+        {kTapArea, 1, {}, {0, 0, 64, 30}, "turn", Look::Art},
+        {kDropSpot, 1, {}, {0, 0, 90, 70}, "", Look::Art},
+        {kMoveSpot, 1, {}, {0, 0, 100, 100}, "", Look::Art},  // no painter: its owner draws what it moves
+        {kCover, 1, {}, {0, 0, 560, 220}, "covered: no power", Look::Art},
+        {kBackdrop, 2, {}, {0, 0, 100, 60}, "", Look::Art},
     };
     // Companion pictures lie over their object and let its taps through: one tap takes both.
     for (auto [sym, size, cap] : {std::tuple{kCompanion, 68.0, "torn corner"}, std::tuple{kTie, 54.0, "tie"}}) {
-        ClipRow row{sym, 1, {}, {0, 0, size, size}, cap, Look::Picture};
+        ClipRow row{sym, 1, {}, {0, 0, size, size}, cap, Look::Art};
         row.hit = [](int, rt::Point) { return false; };
         parts.push_back(row);
     }
     for (int item = 1; item <= 26; ++item) {
         if (item == 21) continue;
-        parts.push_back({itemSymbol(item), 1, {}, {0, 0, 54, 54}, itemCaption(item), Look::Item});
+        parts.push_back({itemSymbol(item), 1, {}, {0, 0, 54, 54}, itemCaption(item), Look::Art});
     }
     addClips(parts);
 }
@@ -341,7 +341,6 @@ void addPartPainters(const PainterTable& add) {
     add("HintButton", hintButton);
     add("KnobTapArea", tapArea);
     add("DropSpot", dropSpot);
-    add("MoveSpot", [](rt::Canvas&, const ClipFrame&) {});  // the clip it moves is drawn by its owner
     add("TornCorner", tornCorner);
     add("ItemTie", itemTie);
     add("PanelCover", panelCover);

@@ -30,7 +30,7 @@ void registerPickupSymbols() {
         clips.push_back(s);
     }
     // The poster: plate 2 tucked behind its loose lower corner, which comes away with it.
-    ClipRow poster{"jhi_91", 1, {}, {0, 0, 220, 280}, "poster", Look::Box};
+    ClipRow poster{"jhi_91", 1, {}, {0, 0, 220, 280}, "poster", Look::Art};
     poster.parts = {{"oc", itemSymbol(2), 1, 1, 159, 219}, {"C", kCompanion, 1, 1, 152, 212}};
     clips.push_back(poster);
 
@@ -39,7 +39,7 @@ void registerPickupSymbols() {
         {"Symbol140_164", "match"},   {"sadcdscopy_290", "cloth"},  {"Symbol146copy_328", "water"},
         {"Symbol148_319", "phone"},
     };
-    for (auto [sym, cap] : mirrors) clips.push_back({sym, 1, {}, {0, 0, 44, 30}, cap, Look::Picture});
+    for (auto [sym, cap] : mirrors) clips.push_back({sym, 1, {}, {0, 0, 44, 30}, cap, Look::Art});
     addClips(clips);
 }
 

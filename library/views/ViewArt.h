@@ -1,6 +1,6 @@
 #pragma once
-// The pictures that belong to a view itself (hints written on walls, the item close-ups): one
-// symbol per view, "ViewArt_" + label, placed beneath the view's clips.
+// The views whose hints and objects are painted in the view's own picture (library/art): one
+// clip per view, "ViewArt_" + label, placed beneath the view's clips. It has no painter.
 #include <string>
 #include <vector>
 
@@ -8,7 +8,6 @@ namespace library::views {
 
 struct ViewPicture {
     std::string view;
-    std::string text;
     double x, y, width;
 };
 
