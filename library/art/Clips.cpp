@@ -1,5 +1,6 @@
 #include "library/art/Clips.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "library/kit/Kit.h"
@@ -10,7 +11,9 @@ using namespace library::kit;
 
 double ClipFrame::t(int first, int last) const { return progress(frame, first, last); }
 
-const ClipPainter* clipPainter(const std::string& symbol) {
+namespace {
+
+const std::unordered_map<std::string, ClipPainter>& painters() {
     static const std::unordered_map<std::string, ClipPainter> table = [] {
         std::unordered_map<std::string, ClipPainter> t;
         PainterTable add = [&t](const std::string& name, ClipPainter p) { t[name] = std::move(p); };
@@ -23,8 +26,22 @@ const ClipPainter* clipPainter(const std::string& symbol) {
         addInterfacePainters(add);
         return t;
     }();
+    return table;
+}
+
+}  // namespace
+
+const ClipPainter* clipPainter(const std::string& symbol) {
+    const auto& table = painters();
     auto it = table.find(symbol);
     return it == table.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> paintedSymbols() {
+    std::vector<std::string> out;
+    for (const auto& [name, painter] : painters()) out.push_back(name);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace library::art

@@ -4,6 +4,7 @@
 // inside that box.
 #include "rt/Function.h"
 #include <string>
+#include <vector>
 
 #include "rt/Canvas.h"
 #include "rt/Display.h"
@@ -22,6 +23,8 @@ using ClipPainter = rt::Function<void(rt::Canvas&, const ClipFrame&)>;
 
 // The painter of a symbol, or nullptr when it has none.
 const ClipPainter* clipPainter(const std::string& symbol);
+// The symbols that have a painter, sorted.
+std::vector<std::string> paintedSymbols();
 
 // Registration of the painter families (library/clips, one file each with the family's rows).
 using PainterTable = rt::Function<void(const std::string&, ClipPainter)>;

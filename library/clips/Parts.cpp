@@ -14,6 +14,13 @@
 #include "library/views/Hints.h"
 #include "library/views/Parts.h"
 
+namespace library {
+namespace {
+// The one item never seen lying in a view: it has no scene symbol and no painter.
+constexpr int kNeverInAView = 21;
+}  // namespace
+}  // namespace library
+
 namespace library::views {
 
 const char* itemCaption(int item) {
@@ -68,8 +75,8 @@ void registerPartSymbols() {
         row.hit = [](int, rt::Point) { return false; };
         parts.push_back(row);
     }
-    for (int item = 1; item <= 26; ++item) {
-        if (item == 21) continue;
+    for (int item = 1; item <= items::kItemCount; ++item) {
+        if (item == kNeverInAView) continue;
         parts.push_back({itemSymbol(item), 1, {}, {0, 0, 54, 54}, itemCaption(item), Look::Art});
     }
     addClips(parts);
@@ -346,7 +353,8 @@ void addPartPainters(const PainterTable& add) {
     add("PanelCover", panelCover);
     add("Backdrop", backdrop);
     for (int item = 1; item <= items::kItemCount; ++item)
-        add("SceneItem" + std::to_string(item), [item](rt::Canvas& c, const ClipFrame& f) { sceneItem(c, f, item); });
+        if (item != kNeverInAView)
+            add("SceneItem" + std::to_string(item), [item](rt::Canvas& c, const ClipFrame& f) { sceneItem(c, f, item); });
 }
 
 }  // namespace library::art
