@@ -5,7 +5,7 @@
 
 #include "library/art/Extent.h"
 #include "library/kit/Kit.h"
-#include "library/art/Views.h"
+#include "library/art/ViewPictures.h"
 #include "library/views/Hints.h"
 #include "library/kit/Shapes.h"
 

@@ -4,7 +4,7 @@
 
 #include "library/art/Extent.h"
 #include "library/kit/Kit.h"
-#include "library/art/Views.h"
+#include "library/art/ViewPictures.h"
 #include "library/kit/Words.h"
 #include "library/items/ItemArt.h"
 #include "library/views/Hints.h"

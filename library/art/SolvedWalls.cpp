@@ -7,9 +7,9 @@
 #include <functional>
 #include <map>
 
-#include "library/art/Clips.h"
+#include "library/clips/Painters.h"
 #include "library/kit/Kit.h"
-#include "library/art/Views.h"
+#include "library/art/ViewPictures.h"
 #include "library/items/ItemArt.h"
 #include "library/views/Hints.h"
 

@@ -4,7 +4,7 @@
 
 #include "library/art/Extent.h"
 #include "library/kit/Kit.h"
-#include "library/art/Views.h"
+#include "library/art/ViewPictures.h"
 #include "library/views/Hints.h"
 
 namespace library::art {

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "library/art/Clips.h"
-#include "library/art/Views.h"
+#include "library/clips/Painters.h"
+#include "library/art/ViewPictures.h"
 #include "library/items/ItemArt.h"
 #include "library/kit/Kit.h"
 #include "library/kit/Words.h"
-#include "library/views/ClipTable.h"
+#include "library/clips/ClipTable.h"
 #include "library/views/Hints.h"
 
 namespace library::views {

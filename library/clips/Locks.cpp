@@ -3,13 +3,13 @@
 // The pictures of the same clips: the dial locks with a door that swings open, the twelve-switch panels and the knob locks.
 #include <cmath>
 
-#include "library/art/Clips.h"
-#include "library/art/Views.h"
+#include "library/clips/Painters.h"
+#include "library/art/ViewPictures.h"
 #include "library/items/ItemArt.h"
 #include "library/kit/Kit.h"
-#include "library/views/ClipTable.h"
+#include "library/clips/ClipTable.h"
 #include "library/views/Hints.h"
-#include "library/views/Parts.h"
+#include "library/clips/Parts.h"
 
 namespace library::views {
 namespace {

@@ -4,16 +4,16 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "library/art/Clips.h"
+#include "library/clips/Painters.h"
 #include "library/art/Extent.h"
-#include "library/art/Views.h"
+#include "library/art/ViewPictures.h"
 #include "library/items/ItemArt.h"
 #include "library/kit/Kit.h"
 #include "library/kit/Shapes.h"
 #include "library/kit/Words.h"
-#include "library/views/ClipTable.h"
+#include "library/clips/ClipTable.h"
 #include "library/views/Hints.h"
-#include "library/views/Parts.h"
+#include "library/clips/Parts.h"
 
 namespace library::views {
 

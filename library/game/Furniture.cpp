@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "library/game/GameArt.h"
+#include "library/game/Drawing.h"
 #include "library/game/GameFrames.h"
 #include "library/game/Layout.h"
 #include "rt/ScrollBar.h"

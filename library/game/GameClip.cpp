@@ -4,7 +4,7 @@
 
 #include "library/Library.h"
 #include "library/game/Furniture.h"
-#include "library/game/GameArt.h"
+#include "library/game/Drawing.h"
 #include "library/game/GameFrames.h"
 #include "library/game/Layout.h"
 #include "library/views/Views.h"

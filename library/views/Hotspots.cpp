@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "library/kit/Kit.h"
-#include "library/views/ClipTable.h"
+#include "library/clips/ClipTable.h"
 
 namespace library::views {
 

@@ -1,7 +1,7 @@
 // The symbols of the solved-state layers of the views: one still picture each, painted by the
 // art's solved painters in the area of its row, kept as a cached layer like any still art.
-#include "library/art/Views.h"
-#include "library/views/ClipTable.h"
+#include "library/art/ViewPictures.h"
+#include "library/clips/ClipTable.h"
 #include "library/views/ViewLayout.h"
 #include "rt/Log.h"
 

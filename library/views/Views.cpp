@@ -4,8 +4,8 @@
 #include <map>
 
 #include "library/Library.h"
-#include "library/views/ClipTable.h"
-#include "library/views/ViewArt.h"
+#include "library/clips/ClipTable.h"
+#include "library/views/PlainViews.h"
 #include "library/views/ViewLayout.h"
 #include "rt/Log.h"
 

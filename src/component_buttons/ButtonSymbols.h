@@ -3,7 +3,7 @@
 // hit anywhere in their box.
 #include <string>
 
-#include "library/game/GameArt.h"
+#include "library/game/Drawing.h"
 
 namespace component_buttons {
 

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "library/art/Clips.h"
+#include "library/clips/Painters.h"
 #include "rt/Library.h"
 #include "LaunchedGame.h"
 

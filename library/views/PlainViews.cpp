@@ -1,6 +1,6 @@
-#include "library/views/ViewArt.h"
+#include "library/views/PlainViews.h"
 
-#include "library/views/ClipTable.h"
+#include "library/clips/ClipTable.h"
 
 namespace library::views {
 

@@ -1,4 +1,4 @@
-#include "library/art/Clips.h"
+#include "library/clips/Painters.h"
 
 #include <algorithm>
 #include <unordered_map>

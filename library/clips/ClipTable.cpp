@@ -1,9 +1,9 @@
-#include "library/views/ClipTable.h"
+#include "library/clips/ClipTable.h"
 
 #include <memory>
 
-#include "library/art/Clips.h"
-#include "library/views/Parts.h"
+#include "library/clips/Painters.h"
+#include "library/clips/Parts.h"
 
 namespace library::views {
 
@@ -47,7 +47,7 @@ void addClip(const ClipRow& row) {
 }
 
 Part moveSpot(std::string name, int first, int last, double x, double y, double w, double h) {
-    // The spot's own box is 100 by 100 (PartSymbols.cpp).
+    // The spot's own box is 100 by 100 (Parts.cpp).
     Part p{std::move(name), kMoveSpot, first, last, x, y, w / 100};
     p.scaleY = h / 100;
     return p;

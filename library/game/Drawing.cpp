@@ -1,9 +1,9 @@
-#include "library/game/GameArt.h"
+#include "library/game/Drawing.h"
 
 #include "library/game/GameFrames.h"
 #include "library/game/Layout.h"
 #include "library/kit/Kit.h"
-#include "library/art/Views.h"
+#include "library/art/ViewPictures.h"
 #include "library/kit/Words.h"
 
 namespace library::game::art {

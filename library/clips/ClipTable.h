@@ -11,7 +11,7 @@ namespace library::views {
 
 enum class Look {
     None,     // no own art and no box (containers, hotspot hosts)
-    Art,      // drawn by its painter (library/art/Clips.h) inside its box, through the art cache
+    Art,      // drawn by its painter (library/clips/Painters.h) inside its box, through the art cache
     Overlay,  // the same, drawn directly: full-stage or mostly empty boxes
 };
 
