@@ -72,7 +72,7 @@ void registerMoverSymbols();
 void registerPanelSymbols();
 void registerInterfaceSymbols();
 void registerHotspotSymbols();
-void registerViewArt();
+void registerPlainViews();
 void registerLayerSymbols();
 
 }  // namespace library::views

@@ -6,7 +6,7 @@
 #include "library/art/ViewPictures.h"
 #include "library/kit/Words.h"
 
-namespace library::game::art {
+namespace library::game::drawing {
 
 namespace {
 namespace L = layout;
@@ -176,4 +176,4 @@ void sliderKnob(rt::Canvas& c) {
     for (double y : {-5.0, 0.0, 5.0}) K::line(c, k.x + 5, y, k.right() - 5, y, K::col(0x000000, 0.35), 1.5);
 }
 
-}  // namespace library::game::art
+}  // namespace library::game::drawing

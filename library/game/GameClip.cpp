@@ -21,7 +21,7 @@ rt::SymbolDef gameClipSymbol() {
     // Each frame's picture depends on the frame alone: the renderer keeps it as a layer.
     d.cacheArt = true;
     d.bounds = [](int) { return layout::kStage; };
-    d.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject& self) { art::background(c, frame, self); };
+    d.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject& self) { drawing::background(c, frame, self); };
     d.children = furniturePlacements();
     return d;
 }

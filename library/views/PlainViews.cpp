@@ -4,8 +4,8 @@
 
 namespace library::views {
 
-const std::vector<ViewPicture>& viewPictures() {
-    static const std::vector<ViewPicture> pictures = {
+const std::vector<PlainView>& plainViews() {
+    static const std::vector<PlainView> views = {
         {"zoom41", 160, 220, 620},
         {"zoom61", 160, 220, 620},
         {"zoom90", 160, 220, 620},
@@ -19,12 +19,12 @@ const std::vector<ViewPicture>& viewPictures() {
         {"iner5", 160, 220, 620},
         {"iner8", 160, 220, 620},
     };
-    return pictures;
+    return views;
 }
 
-void registerViewArt() {
-    for (const ViewPicture& p : viewPictures()) {
-        ClipRow s(viewArtSymbol(p.view), 1, {}, {0, 0, p.width, 40}, "", Look::Overlay);
+void registerPlainViews() {
+    for (const PlainView& p : plainViews()) {
+        ClipRow s(plainViewSymbol(p.view), 1, {}, {0, 0, p.width, 40}, "", Look::Overlay);
         s.mouseChildren = false;
         addClip(s);
     }

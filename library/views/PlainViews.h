@@ -1,17 +1,17 @@
 #pragma once
 // The views whose hints and objects are painted in the view's own picture (library/art): one
-// clip per view, "ViewArt_" + label, placed beneath the view's clips. It has no painter.
+// clip per view, "PlainView_" + label, placed beneath the view's clips. It has no painter.
 #include <string>
 #include <vector>
 
 namespace library::views {
 
-struct ViewPicture {
+struct PlainView {
     std::string view;
     double x, y, width;
 };
 
-const std::vector<ViewPicture>& viewPictures();
-inline std::string viewArtSymbol(const std::string& view) { return "ViewArt_" + view; }
+const std::vector<PlainView>& plainViews();
+inline std::string plainViewSymbol(const std::string& view) { return "PlainView_" + view; }
 
 }  // namespace library::views

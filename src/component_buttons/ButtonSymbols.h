@@ -8,6 +8,6 @@
 namespace component_buttons {
 
 void addButtonSymbol(const std::string& symbol, double width, double height, const std::string& caption,
-                     library::game::art::ButtonStyle style);
+                     library::game::drawing::ButtonStyle style);
 
 }  // namespace component_buttons
