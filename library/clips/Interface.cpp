@@ -1,16 +1,13 @@
 // Link buttons, the walkthrough and more-games buttons, language pictures, the pass-through
 // vignette and the information panel.
-// The pictures of the same clips: the title's link buttons, language pictures and the information panel.
+// Their pictures: the title's link buttons, language pictures and the information panel.
 #include <cmath>
 #include <cstdlib>
 
 #include "library/clips/Painters.h"
-#include "library/art/ViewPictures.h"
-#include "library/items/ItemArt.h"
 #include "library/kit/Kit.h"
 #include "library/kit/Words.h"
 #include "library/clips/ClipTable.h"
-#include "library/views/Hints.h"
 
 namespace library::views {
 

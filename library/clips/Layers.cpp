@@ -9,11 +9,11 @@
 #include <functional>
 #include <map>
 
+#include "library/art/ViewPictures.h"
 #include "library/clips/ClipTable.h"
 #include "library/clips/Painters.h"
-#include "library/kit/Kit.h"
-#include "library/art/ViewPictures.h"
 #include "library/items/ItemArt.h"
+#include "library/kit/Kit.h"
 #include "library/views/Hints.h"
 #include "library/views/ViewLayout.h"
 #include "rt/Log.h"

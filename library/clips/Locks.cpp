@@ -1,15 +1,16 @@
 // Code locks: eight-, five- and four-dial locks, the twelve-switch panels and the knob locks.
 // Dials stand on the closed frame; the open frame shows what lay behind the lock.
-// The pictures of the same clips: the dial locks with a door that swings open, the twelve-switch panels and the knob locks.
+// Their pictures: the dial locks with a door that swings open, the
+// twelve-switch panels and the knob locks.
 #include <cmath>
 
-#include "library/clips/Painters.h"
 #include "library/art/ViewPictures.h"
+#include "library/clips/ClipTable.h"
+#include "library/clips/Painters.h"
+#include "library/clips/Parts.h"
 #include "library/items/ItemArt.h"
 #include "library/kit/Kit.h"
-#include "library/clips/ClipTable.h"
 #include "library/views/Hints.h"
-#include "library/clips/Parts.h"
 
 namespace library::views {
 namespace {

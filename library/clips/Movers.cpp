@@ -1,17 +1,15 @@
 // Objects the player moves aside, the lever, the doors that open by themselves, the two
 // conditional ways and the clips of the escape.
-// The pictures of the same clips: the doors and the gate that swing, what the player moves aside, the lever and the ending.
+// Their pictures: the doors and the gate that swing, what the player
+// moves aside, the lever and the ending.
 #include <cmath>
 
 #include "library/clips/Painters.h"
 #include "library/art/Extent.h"
-#include "library/art/ViewPictures.h"
-#include "library/items/ItemArt.h"
 #include "library/kit/Kit.h"
 #include "library/kit/Shapes.h"
 #include "library/kit/Words.h"
 #include "library/clips/ClipTable.h"
-#include "library/views/Hints.h"
 #include "library/views/Hotspots.h"
 #include "library/clips/Parts.h"
 

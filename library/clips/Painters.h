@@ -1,7 +1,7 @@
 #pragma once
-// The pictures of the scene clips, by symbol name. The clip tables (library/views) keep where
-// each clip stands and how big its hit box is; a painter draws the clip's own art for a frame
-// inside that box.
+// The pictures of the scene clips, by symbol name. A family's rows (ClipTable.h) keep how big
+// each clip's box is; its painter, in the same family's file, draws the clip's own art for a
+// frame inside that box.
 #include "rt/Function.h"
 #include <string>
 #include <vector>

@@ -1,15 +1,14 @@
 // The twenty-four-switch order panel: numbered switches scattered over the panel, a cover
 // plate `B` and the solved picture with the first knob piece.
-// The pictures of the same clips: the order panel and its plate.
+// Their pictures: the order panel and its plate.
 #include <cmath>
 
-#include "library/clips/Painters.h"
 #include "library/art/ViewPictures.h"
-#include "library/items/ItemArt.h"
-#include "library/kit/Kit.h"
 #include "library/clips/ClipTable.h"
-#include "library/views/Hints.h"
+#include "library/clips/Painters.h"
 #include "library/clips/Parts.h"
+#include "library/kit/Kit.h"
+#include "library/views/Hints.h"
 
 namespace library::views {
 

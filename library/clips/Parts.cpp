@@ -1,18 +1,18 @@
 // The small parts the scene clips are built from: dial faces, switches, knobs, lamps, the
 // objects the player takes, and the spots that take a tap or a dropped item.
-// The pictures of the same clips: dials, switches, knobs, lamps, numbered switches and the objects the player takes.
+// Their pictures: dials, switches, knobs, lamps, numbered switches and the
+// objects the player takes.
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
 
-#include "library/clips/Painters.h"
 #include "library/art/ViewPictures.h"
+#include "library/clips/ClipTable.h"
+#include "library/clips/Painters.h"
+#include "library/clips/Parts.h"
 #include "library/items/ItemArt.h"
 #include "library/kit/Kit.h"
-#include "library/kit/Words.h"
-#include "library/clips/ClipTable.h"
 #include "library/views/Hints.h"
-#include "library/clips/Parts.h"
 
 namespace library {
 namespace {

@@ -1,18 +1,13 @@
 // Free-standing pickups (each shows its object `oc`) and the mirror pictures of the same
 // objects in wider views.
-// The pictures of the same clips: the poster and the small copies of objects in the wider views.
+// Their pictures: the poster and the small copies of objects in the wider views.
 #include <cmath>
 #include <cstdlib>
 
 #include "library/clips/Painters.h"
-#include "library/art/Extent.h"
-#include "library/art/ViewPictures.h"
 #include "library/items/ItemArt.h"
 #include "library/kit/Kit.h"
-#include "library/kit/Shapes.h"
-#include "library/kit/Words.h"
 #include "library/clips/ClipTable.h"
-#include "library/views/Hints.h"
 #include "library/clips/Parts.h"
 
 namespace library::views {

@@ -1,19 +1,18 @@
 // Clips that react to a used item, the two holder boards and their holders, the two-state
 // pictures and the two-stage cabinet.
-// The pictures of the same clips: the boxes that open, the grate, the mirror that comes clean, the holders and the boards.
+// Their pictures: the boxes that open, the grate, the mirror that comes
+// clean, the holders and the boards.
 #include <cmath>
 
-#include "library/clips/Painters.h"
 #include "library/art/Extent.h"
 #include "library/art/ViewPictures.h"
+#include "library/clips/ClipTable.h"
+#include "library/clips/Painters.h"
+#include "library/clips/Parts.h"
 #include "library/items/ItemArt.h"
 #include "library/kit/Kit.h"
-#include "library/kit/Shapes.h"
-#include "library/kit/Words.h"
-#include "library/clips/ClipTable.h"
 #include "library/views/Hints.h"
 #include "library/views/Hotspots.h"
-#include "library/clips/Parts.h"
 
 namespace library::views {
 namespace {
