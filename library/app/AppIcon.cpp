@@ -1,10 +1,10 @@
 #include "library/app/AppIcon.h"
 
-#include "library/art/Kit.h"
+#include "library/kit/Kit.h"
 
 namespace library {
 
-using namespace art;
+using namespace kit;
 
 void drawAppIcon(rt::Canvas& c, double size, bool full) {
     // Drawn on a 512-unit square, scaled to the size asked for.

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "library/Library.h"
-#include "library/art/Views.h"
+#include "library/art/ViewPictures.h"
 #include "rt/Library.h"
 
 namespace library {

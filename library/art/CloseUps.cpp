@@ -4,12 +4,14 @@
 #include <map>
 
 #include "library/art/Extent.h"
-#include "library/art/Kit.h"
-#include "library/art/Views.h"
+#include "library/kit/Kit.h"
+#include "library/art/ViewPictures.h"
 #include "library/views/Hints.h"
-#include "library/views/Shapes.h"
+#include "library/kit/Shapes.h"
 
 namespace library::art {
+
+using namespace library::kit;
 
 namespace {
 
@@ -302,8 +304,8 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
         fillRect(c, {130, 360, 670, 120}, vertical(360, 480, pal::kStoneLight, pal::kStoneDark));
     } else if (label == "zoom73") {
         // The holes the loose bricks leave, dark behind them (what they hide stands in there).
-        for (const rt::Rect& h : {views::kLooseBrick, views::kLooseBlock}) {
-            rt::Rect hole{views::kBricksAt.x + h.x, views::kBricksAt.y + h.y, h.width, h.height};
+        for (const rt::Rect& h : {kLooseBrick, kLooseBlock}) {
+            rt::Rect hole{kBricksAt.x + h.x, kBricksAt.y + h.y, h.width, h.height};
             fillRect(c, hole, col(0x060607));
             fillRect(c, hole, radial(hole.x + hole.width / 2, hole.y + hole.height / 2, hole.width * 0.7, col(0x2a2420, 0.9), col(0x060607, 0)));
             strokeRound(c, hole, 2, col(0x000000, 0.9), 5);

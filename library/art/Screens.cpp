@@ -3,13 +3,15 @@
 #include <cmath>
 
 #include "library/art/Extent.h"
-#include "library/art/Kit.h"
-#include "library/art/Views.h"
-#include "library/art/Words.h"
+#include "library/kit/Kit.h"
+#include "library/art/ViewPictures.h"
+#include "library/kit/Words.h"
 #include "library/items/ItemArt.h"
 #include "library/views/Hints.h"
 
 namespace library::art {
+
+using namespace library::kit;
 
 namespace {
 

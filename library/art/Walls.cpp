@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "library/art/Extent.h"
-#include "library/art/Kit.h"
-#include "library/art/Views.h"
+#include "library/kit/Kit.h"
+#include "library/art/ViewPictures.h"
 #include "library/views/Hints.h"
 
 namespace library::art {
+
+using namespace library::kit;
 
 namespace {
 constexpr double kFloorY = 405;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "library/game/GameArt.h"
+#include "library/game/Drawing.h"
 #include "library/game/GameFrames.h"
 #include "library/game/Layout.h"
 #include "rt/ScrollBar.h"
@@ -28,8 +28,8 @@ void addButton(const std::string& symbol, const rt::Rect& box, Draw draw) {
 }
 
 void addCaptioned(const std::string& symbol, const rt::Rect& box, const std::string& caption,
-                  art::ButtonStyle style) {
-    addButton(symbol, box, [caption, style](rt::Canvas& c, const rt::Rect& r) { art::button(c, r, caption, style); });
+                  drawing::ButtonStyle style) {
+    addButton(symbol, box, [caption, style](rt::Canvas& c, const rt::Rect& r) { drawing::button(c, r, caption, style); });
 }
 
 rt::ChildPlacement at(const std::string& name, const std::string& symbol, double x, double y, int first,
@@ -76,20 +76,20 @@ void addInventorySymbols() {
     rt::SymbolDef panel;
     panel.name = "InventoryPanel";
     panel.bounds = [](int) { return L::kPanelBack; };
-    panel.draw = [](rt::Canvas& c, int, const rt::DisplayObject&) { art::inventoryPanel(c); };
+    panel.draw = [](rt::Canvas& c, int, const rt::DisplayObject&) { drawing::inventoryPanel(c); };
     panel.children.push_back(at("mcContainer", "InventoryColumn", 0, 0, 1, 1));
     lib.addSymbol(panel);
 }
 
 void addPauseSymbols() {
-    addCaptioned("ResumeBtn", L::kResumeBtn, "Resume", art::ButtonStyle::Primary);
+    addCaptioned("ResumeBtn", L::kResumeBtn, "Resume", drawing::ButtonStyle::Primary);
     rt::SymbolDef d;
     d.name = "pauseMc";
     d.totalFrames = 2;
     d.staticArt = false;
     d.bounds = [](int frame) { return frame == 2 ? L::kStage : rt::Rect{}; };
     d.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject&) {
-        if (frame == 2) art::pauseScreen(c);
+        if (frame == 2) drawing::pauseScreen(c);
     };
     d.children.push_back(at("MC", "ResumeBtn", L::kResumeBtn, 2, 2));
     rt::Library::instance().addSymbol(d);
@@ -104,7 +104,7 @@ void addSoundSymbols() {
     sw.states = true;
     sw.buttonMode = true;
     sw.bounds = [](int) { return L::kSwitch; };
-    sw.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject&) { art::switchArt(c, frame == 1); };
+    sw.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject&) { drawing::switchArt(c, frame == 1); };
     lib.addSymbol(sw);
 
     rt::SymbolDef lampDef;
@@ -114,29 +114,29 @@ void addSoundSymbols() {
     lampDef.states = true;
     lampDef.bounds = [](int) { return L::kLamp; };
     lampDef.hit = [](int, rt::Point) { return false; };
-    lampDef.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject&) { art::lamp(c, frame == 1); };
+    lampDef.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject&) { drawing::lamp(c, frame == 1); };
     lib.addSymbol(lampDef);
 
     rt::SymbolDef knob;
     knob.name = "SliderKnob";
     knob.buttonMode = true;
     knob.bounds = [](int) { return L::kKnob; };
-    knob.draw = [](rt::Canvas& c, int, const rt::DisplayObject&) { art::sliderKnob(c); };
+    knob.draw = [](rt::Canvas& c, int, const rt::DisplayObject&) { drawing::sliderKnob(c); };
     lib.addSymbol(knob);
 
     rt::SymbolDef slider;
     slider.name = "VolumeSlider";
     slider.bounds = [](int) { return rt::Rect{0, -3, L::kTrackLength, 6}; };
-    slider.draw = [](rt::Canvas& c, int, const rt::DisplayObject&) { art::sliderTrack(c); };
+    slider.draw = [](rt::Canvas& c, int, const rt::DisplayObject&) { drawing::sliderTrack(c); };
     slider.children.push_back(at("mc", "SliderKnob", 0, 0, 1, 1));
     lib.addSymbol(slider);
 
-    addButton("SoundCloseBtn", L::kSoundClose, [](rt::Canvas& c, const rt::Rect& r) { art::closeCross(c, r); });
+    addButton("SoundCloseBtn", L::kSoundClose, [](rt::Canvas& c, const rt::Rect& r) { drawing::closeCross(c, r); });
 
     rt::SymbolDef panel;
     panel.name = "soundMc";
     panel.bounds = [](int) { return L::kStage; };
-    panel.draw = [](rt::Canvas& c, int, const rt::DisplayObject&) { art::soundPanel(c); };
+    panel.draw = [](rt::Canvas& c, int, const rt::DisplayObject&) { drawing::soundPanel(c); };
     panel.children = {
         at("bgsoundBtn", "SoundSwitch", L::kMusicSwitch.x, L::kMusicSwitch.y, 1, 1),
         at("musicMc", "SoundLamp", L::kMusicLamp.x, L::kMusicLamp.y, 1, 1),
@@ -150,17 +150,17 @@ void addSoundSymbols() {
 }  // namespace
 
 void registerFurnitureSymbols() {
-    addCaptioned("PlayBtn", L::kPlayBtn, "Play", art::ButtonStyle::Primary);
-    addCaptioned("ContinueBtn", L::kContinueBtn, "Continue", art::ButtonStyle::Secondary);
-    addCaptioned("AboutLink", L::kAboutBtn, "About", art::ButtonStyle::Secondary);
-    addCaptioned("StoryLink", L::kStoryBtn, "Story", art::ButtonStyle::Secondary);
-    addCaptioned("BackBtn", L::kBackBtn, "Back", art::ButtonStyle::Secondary);
-    addCaptioned("NextBtn", L::kNextBtn, "Next", art::ButtonStyle::Primary);
-    addCaptioned("PlayAgainBtn", L::kPlayAgainBtn, "Play again", art::ButtonStyle::Primary);
-    addButton("PauseBtn", L::kPauseBtn, [](rt::Canvas& c, const rt::Rect& r) { art::pauseIcon(c, r); });
-    addButton("MuteBtn", L::kMuteBtn, [](rt::Canvas& c, const rt::Rect& r) { art::speakerIcon(c, r); });
-    addButton("DownBtn", L::kDownBtn, [](rt::Canvas& c, const rt::Rect& r) { art::downArrow(c, r); });
-    addButton("CloseItemBtn", L::kCloseBtn1, [](rt::Canvas& c, const rt::Rect& r) { art::closeCross(c, r); });
+    addCaptioned("PlayBtn", L::kPlayBtn, "Play", drawing::ButtonStyle::Primary);
+    addCaptioned("ContinueBtn", L::kContinueBtn, "Continue", drawing::ButtonStyle::Secondary);
+    addCaptioned("AboutLink", L::kAboutBtn, "About", drawing::ButtonStyle::Secondary);
+    addCaptioned("StoryLink", L::kStoryBtn, "Story", drawing::ButtonStyle::Secondary);
+    addCaptioned("BackBtn", L::kBackBtn, "Back", drawing::ButtonStyle::Secondary);
+    addCaptioned("NextBtn", L::kNextBtn, "Next", drawing::ButtonStyle::Primary);
+    addCaptioned("PlayAgainBtn", L::kPlayAgainBtn, "Play again", drawing::ButtonStyle::Primary);
+    addButton("PauseBtn", L::kPauseBtn, [](rt::Canvas& c, const rt::Rect& r) { drawing::pauseIcon(c, r); });
+    addButton("MuteBtn", L::kMuteBtn, [](rt::Canvas& c, const rt::Rect& r) { drawing::speakerIcon(c, r); });
+    addButton("DownBtn", L::kDownBtn, [](rt::Canvas& c, const rt::Rect& r) { drawing::downArrow(c, r); });
+    addButton("CloseItemBtn", L::kCloseBtn1, [](rt::Canvas& c, const rt::Rect& r) { drawing::closeCross(c, r); });
     addInventorySymbols();
     addPauseSymbols();
     addSoundSymbols();

@@ -4,7 +4,7 @@
 
 #include "library/Library.h"
 #include "library/game/Furniture.h"
-#include "library/game/GameArt.h"
+#include "library/game/Drawing.h"
 #include "library/game/GameFrames.h"
 #include "library/game/Layout.h"
 #include "library/views/Views.h"
@@ -21,7 +21,7 @@ rt::SymbolDef gameClipSymbol() {
     // Each frame's picture depends on the frame alone: the renderer keeps it as a layer.
     d.cacheArt = true;
     d.bounds = [](int) { return layout::kStage; };
-    d.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject& self) { art::background(c, frame, self); };
+    d.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject& self) { drawing::background(c, frame, self); };
     d.children = furniturePlacements();
     return d;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Where the screen furniture of the game clip stands and how big its hit shapes are, in the
-// game clip's space (800 by 480). Drawing lives in GameArt; this file is layout only.
+// game clip's space (800 by 480). Drawing lives in Drawing.h; this file is layout only.
 #include "rt/Geometry.h"
 
 namespace library::game::layout {

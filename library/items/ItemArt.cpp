@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "library/art/Kit.h"
+#include "library/kit/Kit.h"
 
 namespace library::items {
 
 namespace {
 using rt::Color;
-namespace K = library::art;
+namespace K = library::kit;
 constexpr double kPi = 3.14159265358979;
 
 // Every picture has a dark outline so it reads on the dark slot and on any wall.

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "library/views/ClipTable.h"
+#include "library/kit/Kit.h"
+#include "library/clips/ClipTable.h"
 
 namespace library::views {
 
@@ -49,22 +50,22 @@ OutlineShape::OutlineShape(Outline outline, std::string caption, Look look)
                 // A way back to the close-up this view was opened from: a labelled strip.
                 c.beginPath();
                 c.roundRect(b.x, b.y, b.width, b.height, 10);
-                c.setFill(rt::Color::rgb(0x2a2d31, 0.9));
+                c.setFill(kit::col(kit::pal::kIronDark, 0.9));
                 c.fill();
                 c.setLineWidth(2);
-                c.setStroke(rt::Color::rgb(0xF2B84B, 0.8));
+                c.setStroke(kit::col(kit::pal::kWarm, 0.8));
                 c.stroke();
                 rt::Font f;
                 f.size = 15;
                 f.bold = true;
-                c.setFill(rt::Color::rgb(0xE8E4DA));
+                c.setFill(kit::col(kit::pal::kChalk));
                 c.fillText("\u25C0 " + cap, b.x + b.width / 2, b.y + b.height / 2 - 9, f, rt::TextAlign::Center);
                 return;
             }
             // A side arrow: warm, with a dark rim so it reads on any wall.
             path();
             c.setShadow(rt::Color::rgb(0x000000, 0.6), 6, 0, 2);
-            c.setFill(rt::Color::rgb(0xF2B84B, 0.85));
+            c.setFill(kit::col(kit::pal::kWarm, 0.85));
             c.fill();
             c.setShadow(rt::Color::rgb(0x000000, 0), 0, 0, 0);
             path();

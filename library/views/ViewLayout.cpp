@@ -3,9 +3,11 @@
 // the bottom centre (screen furniture), so nothing of a view is placed there.
 #include "library/views/ViewLayout.h"
 
-#include "library/views/Shapes.h"
+#include "library/kit/Shapes.h"
 
 namespace library::views {
+
+using namespace library::kit;
 namespace {
 
 Outline leftArrow() { return {{140, 240}, {172, 204}, {172, 226}, {195, 226}, {195, 254}, {172, 254}, {172, 276}}; }

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "library/Library.h"
-#include "library/views/ClipTable.h"
-#include "library/views/ViewArt.h"
+#include "library/clips/ClipTable.h"
+#include "library/views/PlainViews.h"
 #include "library/views/ViewLayout.h"
 #include "rt/Log.h"
 
@@ -21,7 +21,7 @@ void registerViews() {
     registerMoverSymbols();
     registerPanelSymbols();
     registerInterfaceSymbols();
-    registerViewArt();
+    registerPlainViews();
     registerLayerSymbols();
 }
 
@@ -38,9 +38,9 @@ void appendViewChildren(rt::SymbolDef& gameClip) {
     };
 
     std::vector<rt::ChildPlacement> out;
-    // In each view: its own picture, then its clips, then its hotspots on top.
+    // In each view: its plain-view clip, then its clips, then its hotspots on top.
     std::vector<std::string> order;
-    for (const ViewPicture& p : viewPictures()) order.push_back(p.view);
+    for (const PlainView& p : plainViews()) order.push_back(p.view);
     for (const ViewClip& c : viewClips()) order.push_back(c.view);
     for (const ViewSpot& s : viewSpots()) order.push_back(s.view);
     for (const ViewLayer& l : viewLayers()) order.push_back(l.view);
@@ -51,11 +51,11 @@ void appendViewChildren(rt::SymbolDef& gameClip) {
     for (const std::string& v : views) {
         int f = frame(v);
         if (f == 0) continue;
-        for (const ViewPicture& p : viewPictures()) {
+        for (const PlainView& p : plainViews()) {
             if (p.view != v) continue;
             rt::ChildPlacement cp;
-            cp.instanceName = viewArtSymbol(v);
-            cp.symbol = viewArtSymbol(v);
+            cp.instanceName = plainViewSymbol(v);
+            cp.symbol = plainViewSymbol(v);
             cp.firstFrame = cp.lastFrame = f;
             cp.x = p.x;
             cp.y = p.y;

@@ -10,7 +10,7 @@
 namespace component_buttons {
 
 void registerClasses() {
-    using library::game::art::ButtonStyle;
+    using library::game::drawing::ButtonStyle;
     addButtonSymbol("HintBtn", 44, 44, "?", ButtonStyle::Secondary);
     addButtonSymbol("VideoBtn", 44, 44, "\u25B6", ButtonStyle::Primary);
     addButtonSymbol("RateBtn", 150, 44, "Rate us", ButtonStyle::Secondary);

@@ -5,7 +5,7 @@
 namespace component_buttons {
 
 void addButtonSymbol(const std::string& symbol, double width, double height, const std::string& caption,
-                     library::game::art::ButtonStyle style) {
+                     library::game::drawing::ButtonStyle style) {
     rt::SymbolDef d;
     d.name = symbol;
     d.buttonMode = true;
@@ -13,7 +13,7 @@ void addButtonSymbol(const std::string& symbol, double width, double height, con
     const rt::Rect own{0, 0, width, height};
     d.bounds = [own](int) { return own; };
     d.draw = [own, caption, style](rt::Canvas& c, int, const rt::DisplayObject&) {
-        library::game::art::button(c, own, caption, style);
+        library::game::drawing::button(c, own, caption, style);
     };
     rt::Library::instance().addSymbol(d);
 }

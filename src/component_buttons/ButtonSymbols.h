@@ -3,11 +3,11 @@
 // hit anywhere in their box.
 #include <string>
 
-#include "library/game/GameArt.h"
+#include "library/game/Drawing.h"
 
 namespace component_buttons {
 
 void addButtonSymbol(const std::string& symbol, double width, double height, const std::string& caption,
-                     library::game::art::ButtonStyle style);
+                     library::game::drawing::ButtonStyle style);
 
 }  // namespace component_buttons

@@ -8,7 +8,7 @@
 namespace component_shareBtn {
 
 void registerClasses() {
-    component_buttons::addButtonSymbol("ShareBtn", 160, 52, "Share", library::game::art::ButtonStyle::Secondary);
+    component_buttons::addButtonSymbol("ShareBtn", 160, 52, "Share", library::game::drawing::ButtonStyle::Secondary);
     rt::Library::instance().addClass("ShareBtn", [] { return std::make_shared<ShareBtn>(); });
 }
 

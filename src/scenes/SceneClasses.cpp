@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "app/Classes.h"
-#include "library/views/Parts.h"
+#include "library/clips/Parts.h"
 #include "rt/Library.h"
 #include "scenes/CoinBoard.h"
 #include "scenes/DialLocks.h"

@@ -3,7 +3,8 @@
 
 runtime/, library/ and src/ include no backend header (platform/, or a backend's own "sdl/",
 "web/", "native/" names) and no SDL, Cairo, Pango, curl or Emscripten header; the runtime
-includes nothing of the art or the game, the art nothing of the game. A backend file under
+includes nothing of the art or the game, the art nothing of the game, and the art's kit
+(library/kit/) nothing of the art outside the kit. A backend file under
 platform/ includes nothing of the game or the art, except a main.cpp (an executable's main picks
 its backend and launches the game). Every offence is printed as FILE:LINE: text.
 
@@ -70,6 +71,9 @@ def offences(root, path, top):
                 for layer in below:
                     if lands_in(root, path, target, layer):
                         why = 'a header of ' + layer + '/'
+                if rel.startswith('library' + os.sep + 'kit' + os.sep) and lands_in(root, path, target, 'library') \
+                        and not target.startswith('library/kit/'):
+                    why = 'a header of library/ above the kit'
             elif top == 'platform' and not is_main:
                 for layer in ('src', 'library'):
                     if lands_in(root, path, target, layer):

@@ -3,7 +3,7 @@
 // share, so the two cannot drift apart. In the owner clip's own space.
 #include "rt/Geometry.h"
 
-namespace library::views {
+namespace library::kit {
 
 // The loose pieces of the brick wall (Symbol8copy4_320): the brick `mc` hides item 4, the block
 // `mc1` hides the niche lock.
@@ -12,4 +12,4 @@ inline constexpr rt::Rect kLooseBlock{190, 10, 330, 270};
 // Where the bricks stand in their close-up (zoom73), whose wall shows the holes behind them.
 inline constexpr rt::Point kBricksAt{200, 60};
 
-}  // namespace library::views
+}  // namespace library::kit

@@ -1,5 +1,5 @@
 #pragma once
-// Names of the part symbols the scene clips are built from (PartSymbols.cpp).
+// Names of the part symbols the scene clips are built from (Parts.cpp).
 #include <string>
 
 namespace library::views {

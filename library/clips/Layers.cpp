@@ -3,17 +3,24 @@
 // (library/views/ViewLayout.cpp): the placed hint pieces, the opened cabinet, locker, safe and
 // sink cabinet, the cell door standing open, the wiped mirror, the bricks taken out, the knob box
 // of the gate post set to its code. Same colours and the same state as the close-ups.
+// The symbols of the layers: one still picture each, painted in the area of its row, kept as a
+// cached layer like any still art.
 #include <cmath>
 #include <functional>
 #include <map>
 
-#include "library/art/Clips.h"
-#include "library/art/Kit.h"
-#include "library/art/Views.h"
+#include "library/art/ViewPictures.h"
+#include "library/clips/ClipTable.h"
+#include "library/clips/Painters.h"
 #include "library/items/ItemArt.h"
+#include "library/kit/Kit.h"
 #include "library/views/Hints.h"
+#include "library/views/ViewLayout.h"
+#include "rt/Log.h"
 
 namespace library::art {
+
+using namespace library::kit;
 
 namespace {
 
@@ -326,3 +333,26 @@ bool drawSolvedLayer(rt::Canvas& c, const std::string& name, const rt::Rect& are
 }
 
 }  // namespace library::art
+
+namespace library::views {
+
+void registerLayerSymbols() {
+    for (const ViewLayer& l : viewLayers()) {
+        rt::SymbolDef def;
+        def.name = l.name;
+        std::string name = l.name;
+        rt::Rect area = l.area;
+        def.draw = [name, area](rt::Canvas& c, int, const rt::DisplayObject& self) {
+            if (!art::drawSolvedLayer(c, name, area, self)) rt::logLine("views: no painter for the layer " + name);
+        };
+        def.bounds = [area](int) { return area; };
+        // A picture only: taps pass to what lies beneath (a lock under it keeps working).
+        def.hit = [](int, rt::Point) { return false; };
+        def.staticArt = true;
+        def.cacheArt = true;
+        def.mouseChildren = false;
+        rt::Library::instance().addSymbol(std::move(def));
+    }
+}
+
+}  // namespace library::views

@@ -6,7 +6,7 @@
 
 #include "rt/Display.h"
 
-namespace library::art {
+namespace library::kit {
 
 enum class Word {
     Play, Continue, About, Story, Back, Next, PlayAgain, Resume, Paused, Sound, Music, Effects, Volume,
@@ -18,4 +18,4 @@ const std::string& word(Word w, int language);
 // The device language as 1..5 (the language of the shell, the title's words and the panels).
 int deviceLanguage();
 
-}  // namespace library::art
+}  // namespace library::kit

@@ -1,9 +1,9 @@
-#include "library/art/Kit.h"
+#include "library/kit/Kit.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace library::art {
+namespace library::kit {
 
 namespace {
 constexpr double kPi = 3.14159265358979;
@@ -439,4 +439,4 @@ double progress(int frame, int first, int last) {
 
 double ease(double t) { return t * t * (3 - 2 * t); }
 
-}  // namespace library::art
+}  // namespace library::kit

@@ -1,8 +1,9 @@
-#include "library/views/ClipTable.h"
+#include "library/clips/ClipTable.h"
 
 #include <memory>
 
-#include "library/views/Parts.h"
+#include "library/clips/Painters.h"
+#include "library/clips/Parts.h"
 
 namespace library::views {
 
@@ -36,20 +37,29 @@ void addClip(const ClipRow& row) {
         def.bounds = [](int) { return rt::Rect{}; };
     }
     if (row.hit) def.hit = row.hit;
-    def.staticArt = def.totalFrames == 1 && row.note.empty();
-    // Every look is drawn from the frame, the instance's name and its owner's symbol alone; the
-    // full-stage vignette and the text notes paint little over a large box: drawn directly.
-    def.cacheArt = row.look != Look::Vignette && row.look != Look::Note;
+    def.staticArt = def.totalFrames == 1;
+    // Every painter draws from the frame, the instance's name and its owner's symbol alone;
+    // overlays paint little over a large box: drawn directly.
+    def.cacheArt = row.look != Look::Overlay;
     def.buttonMode = row.buttonMode;
     def.mouseChildren = row.mouseChildren;
     rt::Library::instance().addSymbol(std::move(def));
 }
 
 Part moveSpot(std::string name, int first, int last, double x, double y, double w, double h) {
-    // The spot's own box is 100 by 100 (PartSymbols.cpp).
+    // The spot's own box is 100 by 100 (Parts.cpp).
     Part p{std::move(name), kMoveSpot, first, last, x, y, w / 100};
     p.scaleY = h / 100;
     return p;
+}
+
+void drawClip(rt::Canvas& c, const ClipRow& s, int frame, const rt::DisplayObject& self) {
+    if (s.blankFirstFrame && frame <= 1) return;
+    const art::ClipPainter* paint = art::clipPainter(s.symbol);
+    if (!paint) return;
+    std::string cap = s.caption;
+    if (frame >= 1 && frame <= int(s.frameCaptions.size())) cap = s.frameCaptions[frame - 1];
+    (*paint)(c, art::ClipFrame{frame, s.frames, s.box, cap, self});
 }
 
 void addClips(const std::vector<ClipRow>& rows) {

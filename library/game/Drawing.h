@@ -6,7 +6,7 @@
 #include "rt/Canvas.h"
 #include "rt/Display.h"
 
-namespace library::game::art {
+namespace library::game::drawing {
 
 enum class ButtonStyle { Primary, Secondary, Icon };
 
@@ -24,4 +24,4 @@ void lamp(rt::Canvas& c, bool on);
 void sliderTrack(rt::Canvas& c);
 void sliderKnob(rt::Canvas& c);
 
-}  // namespace library::game::art
+}  // namespace library::game::drawing

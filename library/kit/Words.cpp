@@ -1,10 +1,10 @@
-#include "library/art/Words.h"
+#include "library/kit/Words.h"
 
 #include <array>
 
 #include "rt/Device.h"
 
-namespace library::art {
+namespace library::kit {
 
 namespace {
 using Row = std::array<std::string, 5>;
@@ -73,4 +73,4 @@ int deviceLanguage() {
     return 1;
 }
 
-}  // namespace library::art
+}  // namespace library::kit

@@ -1,7 +1,7 @@
 #pragma once
 // Scene clip symbols described as table rows: frames, labels, the box of the own art and the
-// named parts placed on spans of frames. Layout lives in these rows; how a row is drawn is
-// chosen by its look (ClipArt.cpp), so the art can be redrawn without touching positions.
+// named parts placed on spans of frames. Layout lives in these rows; the painter of the row's
+// symbol, in the same family's file, draws it, so the art can be redrawn without touching positions.
 #include <string>
 #include <vector>
 
@@ -10,18 +10,9 @@
 namespace library::views {
 
 enum class Look {
-    None,      // no own art (containers, hotspot hosts)
-    Box,       // an outlined object with its caption; animations show their progress
-    Item,      // an object the player can take (small, warm outline)
-    Dial,      // a dial showing its position number
-    Switch,    // a two-position switch: up (frame 1), down (frame 2)
-    Knob,      // a knob with a pointer at one of eight positions
-    Lamp,      // a lamp: off (1) or lit (2), lit lamps show their digit
-    Order,     // a numbered switch of an order panel: off, lit, earlier right press
-    Button,    // a plain labelled button
-    Picture,   // a flat picture with its caption (no outline emphasis)
-    Note,      // text only (hints, messages)
-    Vignette,  // darkened edges over the whole stage
+    None,     // no own art and no box (containers, hotspot hosts)
+    Art,      // drawn by its painter (library/clips/Painters.h) inside its box, through the art cache
+    Overlay,  // the same, drawn directly: full-stage or mostly empty boxes
 };
 
 struct Part {
@@ -46,11 +37,8 @@ struct ClipRow {
     std::vector<rt::FrameLabel> labels;
     rt::Rect box;                 // own art bounds, own space
     std::string caption;
-    Look look = Look::Box;
+    Look look = Look::Art;
     std::vector<Part> parts;
-    // Shown on the frames from noteFrom on (hints written on an open frame).
-    std::string note;
-    int noteFrom = 0;
     bool buttonMode = false;
     bool mouseChildren = true;
     // No art and no hit shape on frame 1 (clips that rest invisibly until they play).
@@ -72,7 +60,7 @@ inline Part onAll(std::string name, std::string symbol, int frames, double x, do
     return Part{std::move(name), std::move(symbol), 1, frames, x, y};
 }
 
-// The drawing of a row (ClipArt.cpp).
+// The drawing of a row: its symbol's painter, if it has one (a clip with no painter only takes taps).
 void drawClip(rt::Canvas& c, const ClipRow& row, int frame, const rt::DisplayObject& self);
 
 // Family registrations (one file each).
@@ -84,7 +72,7 @@ void registerMoverSymbols();
 void registerPanelSymbols();
 void registerInterfaceSymbols();
 void registerHotspotSymbols();
-void registerViewArt();
+void registerPlainViews();
 void registerLayerSymbols();
 
 }  // namespace library::views

@@ -7,7 +7,7 @@
 
 #include "rt/Canvas.h"
 
-namespace library::art {
+namespace library::kit {
 
 namespace pal {
 inline constexpr std::uint32_t kNight = 0x0d0f13;
@@ -98,4 +98,4 @@ void numberPlate(rt::Canvas& c, const rt::Rect& r, const std::string& t, bool li
 double progress(int frame, int first, int last);
 double ease(double t);
 
-}  // namespace library::art
+}  // namespace library::kit

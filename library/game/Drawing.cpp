@@ -1,17 +1,17 @@
-#include "library/game/GameArt.h"
+#include "library/game/Drawing.h"
 
 #include "library/game/GameFrames.h"
 #include "library/game/Layout.h"
-#include "library/art/Kit.h"
-#include "library/art/Views.h"
-#include "library/art/Words.h"
+#include "library/kit/Kit.h"
+#include "library/art/ViewPictures.h"
+#include "library/kit/Words.h"
 
-namespace library::game::art {
+namespace library::game::drawing {
 
 namespace {
 namespace L = layout;
-namespace K = library::art;
-namespace P = library::art::pal;
+namespace K = library::kit;
+namespace P = library::kit::pal;
 using K::Word;
 
 // Captions of the furniture in the device language.
@@ -176,4 +176,4 @@ void sliderKnob(rt::Canvas& c) {
     for (double y : {-5.0, 0.0, 5.0}) K::line(c, k.x + 5, y, k.right() - 5, y, K::col(0x000000, 0.35), 1.5);
 }
 
-}  // namespace library::game::art
+}  // namespace library::game::drawing

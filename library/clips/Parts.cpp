@@ -1,18 +1,95 @@
-// Pictures of the small parts: dials, switches, knobs, lamps, numbered switches, the objects the
-// player takes and their small copies in the wider views, and the title's interface clips.
+// The small parts the scene clips are built from: dial faces, switches, knobs, lamps, the
+// objects the player takes, and the spots that take a tap or a dropped item.
+// Their pictures: dials, switches, knobs, lamps, numbered switches and the
+// objects the player takes.
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
-#include "library/art/Clips.h"
-#include "library/art/Kit.h"
-#include "library/art/Views.h"
-#include "library/art/Words.h"
+#include "library/art/ViewPictures.h"
+#include "library/clips/ClipTable.h"
+#include "library/clips/Painters.h"
+#include "library/clips/Parts.h"
 #include "library/items/ItemArt.h"
+#include "library/kit/Kit.h"
 #include "library/views/Hints.h"
+
+namespace library {
+namespace {
+// The one item never seen lying in a view: it has no scene symbol and no painter.
+constexpr int kNeverInAView = 21;
+}  // namespace
+}  // namespace library
+
+namespace library::views {
+
+const char* itemCaption(int item) {
+    switch (item) {
+        case 1: return "plate 1";
+        case 2: return "plate 2";
+        case 3: return "plate 3";
+        case 4: return "plate 4";
+        case 5: return "key";
+        case 6: case 7: case 8: case 9: return "coin";
+        case 10: return "key";
+        case 11: return "wrench";
+        case 12: return "chair";
+        case 13: return "key";
+        case 14: return "wire";
+        case 15: return "match";
+        case 16: return "rod";
+        case 17: return "key";
+        case 18: return "cloth";
+        case 19: return "water";
+        case 20: return "wet cloth";
+        case 22: return "fuse";
+        case 23: return "phone";
+        case 24: return "paper";
+        case 25: return "handle";
+        case 26: return "candle";
+        default: return "";
+    }
+}
+
+std::string itemSymbol(int item) { return "SceneItem" + std::to_string(item); }
+
+void registerPartSymbols() {
+    std::vector<ClipRow> parts = {
+        {kDial10, 10, {}, {0, 0, 46, 56}, "", Look::Art},
+        {kDial9, 9, {}, {0, 0, 46, 56}, "", Look::Art},
+        {kToggle, 2, {}, {0, 0, 36, 60}, "", Look::Art},
+        {kKnob, 8, {}, {0, 0, 64, 64}, "", Look::Art},
+        {kLamp, 2, {}, {0, 0, 40, 40}, "", Look::Art},
+        {kOrderSwitch, 3, {}, {0, 0, 44, 44}, "", Look::Art},
+        {kCoinSwitch, 2, {}, {0, 0, 50, 50}, "", Look::Art},
+        {kHintButton, 1, {}, {0, 0, 56, 36}, "", Look::Art},
+        {kTapArea, 1, {}, {0, 0, 64, 30}, "turn", Look::Art},
+        {kDropSpot, 1, {}, {0, 0, 90, 70}, "", Look::Art},
+        {kMoveSpot, 1, {}, {0, 0, 100, 100}, "", Look::Art},  // no painter: its owner draws what it moves
+        {kCover, 1, {}, {0, 0, 560, 220}, "covered: no power", Look::Art},
+        {kBackdrop, 2, {}, {0, 0, 100, 60}, "", Look::Art},
+    };
+    // Companion pictures lie over their object and let its taps through: one tap takes both.
+    for (auto [sym, size, cap] : {std::tuple{kCompanion, 68.0, "torn corner"}, std::tuple{kTie, 54.0, "tie"}}) {
+        ClipRow row{sym, 1, {}, {0, 0, size, size}, cap, Look::Art};
+        row.hit = [](int, rt::Point) { return false; };
+        parts.push_back(row);
+    }
+    for (int item = 1; item <= items::kItemCount; ++item) {
+        if (item == kNeverInAView) continue;
+        parts.push_back({itemSymbol(item), 1, {}, {0, 0, 54, 54}, itemCaption(item), Look::Art});
+    }
+    addClips(parts);
+}
+
+}  // namespace library::views
 
 namespace library::art {
 
+using namespace library::kit;
+
 namespace {
+
 constexpr double kPi = 3.14159265358979;
 
 int numberIn(const std::string& name) {
@@ -258,64 +335,6 @@ void sceneItem(rt::Canvas& c, const ClipFrame& f, int item) {
     c.restore();
 }
 
-void miniature(rt::Canvas& c, const ClipFrame& f, int item) {
-    const rt::Rect& r = f.box;
-    c.save();
-    c.translate(r.x + r.width / 2, r.y + r.height / 2);
-    c.scale(0.62, 0.62);
-    items::drawItem(c, item);
-    c.restore();
-}
-
-void linkButton(rt::Canvas& c, const ClipFrame& f) {
-    const rt::Rect& r = f.box;
-    fillRound(c, r, 8, vertical(r.y, r.bottom(), 0x3a4450, 0x20262d));
-    strokeRound(c, r, 8, col(pal::kRust, 0.8), 1.5);
-    std::string t = f.caption.empty() ? f.self.name() : f.caption;
-    if (t == "More games") t = word(Word::MoreGames, deviceLanguage());
-    double size = r.height * 0.38;
-    label(c, t, r.x + r.width / 2, r.y + r.height / 2 - size * 0.62, size, pal::kChalk, Align::Center, false);
-}
-
-void gameName(rt::Canvas& c, const ClipFrame& f) {
-    const rt::Rect& r = f.box;
-    label(c, f.caption, r.x + r.width / 2, r.y, 24, pal::kChalk, Align::Center, true);
-}
-
-void languageTag(rt::Canvas& c, const ClipFrame& f) {
-    const rt::Rect& r = f.box;
-    fillRound(c, r, 6, col(0x0b0c0f, 0.75));
-    strokeRound(c, r, 6, col(pal::kWarm, 0.6), 1.5);
-    // A small globe.
-    double gx = r.x + 16, gy = r.y + r.height / 2;
-    c.beginPath();
-    c.arc(gx, gy, 8, 0, 6.2832);
-    c.moveTo(gx - 8, gy);
-    c.lineTo(gx + 8, gy);
-    c.moveTo(gx + 3.5, gy - 7);
-    c.ellipse(gx, gy, 3.5, 8);
-    c.setStroke(col(pal::kWarm));
-    c.setLineWidth(1.4);
-    c.stroke();
-    text(c, f.caption, r.x + r.width / 2 + 10, r.y + 6, 15, pal::kChalk, Align::Center, true);
-}
-
-void infoPanel(rt::Canvas& c, const ClipFrame& f) {
-    const rt::Rect& r = f.box;
-    if (f.frame < 2) return;
-    paper(c, {r.x + 4, r.y + 4, r.width - 8, r.height - 8}, 0);
-    text(c, "Ironhold", r.x + r.width / 2, r.y + 18, 24, pal::kInk, Align::Center, true);
-    text(c, word(Word::Tagline, deviceLanguage()), r.x + r.width / 2, r.y + 56, 16, pal::kInk);
-    text(c, "v1", r.x + r.width / 2, r.y + 84, 13, 0x6a6258);
-}
-
-void roundButton(rt::Canvas& c, const ClipFrame& f) {
-    const rt::Rect& r = f.box;
-    fillRound(c, r, std::min(r.width, r.height) / 2, vertical(r.y, r.bottom(), pal::kIronLight, pal::kIronDark));
-    strokeRound(c, r, std::min(r.width, r.height) / 2, col(0x000000, 0.7), 1.5);
-    double size = r.height * 0.5;
-    label(c, f.caption, r.x + r.width / 2, r.y + r.height / 2 - size * 0.62, size, pal::kChalk);
-}
 }  // namespace
 
 void addPartPainters(const PainterTable& add) {
@@ -329,35 +348,13 @@ void addPartPainters(const PainterTable& add) {
     add("HintButton", hintButton);
     add("KnobTapArea", tapArea);
     add("DropSpot", dropSpot);
-    add("MoveSpot", [](rt::Canvas&, const ClipFrame&) {});  // the clip it moves is drawn by its owner
     add("TornCorner", tornCorner);
     add("ItemTie", itemTie);
     add("PanelCover", panelCover);
     add("Backdrop", backdrop);
     for (int item = 1; item <= items::kItemCount; ++item)
-        add("SceneItem" + std::to_string(item), [item](rt::Canvas& c, const ClipFrame& f) { sceneItem(c, f, item); });
-    const std::pair<const char*, int> minis[] = {
-        {"Symbol65copy_59", 1},  {"Symbol64copy_97", 3},  {"Symbol66copy_131", 4}, {"Symbol140_164", 15},
-        {"sadcdscopy_290", 18},  {"Symbol146copy_328", 19}, {"Symbol148_319", 23},
-    };
-    for (auto [sym, item] : minis) add(sym, [item = item](rt::Canvas& c, const ClipFrame& f) { miniature(c, f, item); });
-    for (const char* sym : {"DuplicateItemsFolderram_14", "DuplicateItemsFolderram_275", "DuplicateItemsFolderram_17", "web03_24",
-                            "web06_25", "web07_27", "web08_26", "Symbol1copy14_237", "Symbol60copy_222", "Symbol8copy97_411",
-                            "Symbol8copy98_412", "Symbol8copy99_406", "Symbol8copy100_410", "Symbol8copy101_413",
-                            "Symbol8copy102_418", "Symbol8copy103_417", "Symbol8copy104_416", "Symbol8copy105_419",
-                            "Symbol8copy106_415", "Symbol8copy107_414", "Symbol8copy108_420"})
-        add(sym, linkButton);
-    add("gregerg_18", gameName);
-    add("Symbol5copy18_249", languageTag);
-    // The vignette is painted with each play view (Screens.cpp); the clip over it only lets taps through.
-    add("sprite1023_431", [](rt::Canvas&, const ClipFrame&) {});
-    add("Symbol7copy16_238", infoPanel);
-    add("InfoButton", roundButton);
-    add("InfoClose", linkButton);
-    // The hints of the art-only views are painted in the views themselves.
-    for (const char* v : {"zoom41", "zoom61", "zoom90", "zoom86", "zoom87", "zoom85", "iner1", "iner2", "iner3", "iner4",
-                          "iner5", "iner8"})
-        add(std::string("ViewArt_") + v, [](rt::Canvas&, const ClipFrame&) {});
+        if (item != kNeverInAView)
+            add("SceneItem" + std::to_string(item), [item](rt::Canvas& c, const ClipFrame& f) { sceneItem(c, f, item); });
 }
 
 }  // namespace library::art

@@ -1,13 +1,82 @@
-// Pictures of the code locks: the dial locks with a door that swings open, the twelve-switch
-// panels, the knob locks and the twenty-four-switch panel with the hints inside the opened ones.
+// Code locks: eight-, five- and four-dial locks, the twelve-switch panels and the knob locks.
+// Dials stand on the closed frame; the open frame shows what lay behind the lock.
+// Their pictures: the dial locks with a door that swings open, the
+// twelve-switch panels and the knob locks.
 #include <cmath>
 
-#include "library/art/Clips.h"
-#include "library/art/Kit.h"
-#include "library/art/Views.h"
+#include "library/art/ViewPictures.h"
+#include "library/clips/ClipTable.h"
+#include "library/clips/Painters.h"
+#include "library/clips/Parts.h"
 #include "library/items/ItemArt.h"
+#include "library/kit/Kit.h"
+#include "library/views/Hints.h"
+
+namespace library::views {
+namespace {
+
+std::vector<Part> row(const std::string& prefix, int count, const std::string& symbol, int first, int last,
+                      double x0, double y, double dx) {
+    std::vector<Part> out;
+    for (int i = 1; i <= count; ++i) out.push_back({prefix + std::to_string(i), symbol, first, last, x0 + (i - 1) * dx, y});
+    return out;
+}
+
+std::vector<Part> join(std::vector<Part> a, const std::vector<Part>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+ClipRow dialLock(const std::string& symbol, int frames, int dials, const char* dial, const std::string& caption,
+                  std::vector<Part> openParts) {
+    double width = dials * 60 + 40;
+    ClipRow s{symbol, frames, {}, {0, 0, width, 240}, caption, Look::Art};
+    s.parts = join(row("N", dials, dial, 1, 1, 27, 120, 60), openParts);
+    return s;
+}
+
+ClipRow twelveSwitches(const std::string& symbol, bool withSocket) {
+    ClipRow s{symbol, 3, {}, {0, 0, 560, 220}, "switch panel", Look::Art};
+    s.parts.push_back({"cover", kCover, 1, 1, 0, 0});
+    s.parts = join(s.parts, row("N", 12, kToggle, 2, 3, 18, 110, 45));
+    // The fuse socket is inside the fuse box: in the control panel's view it sits behind the
+    // fuse box door (Symbol88copy4_348, drawn over this panel), out of sight.
+    if (withSocket) s.parts.push_back(onAll("socket", "Symbol17_304", 3, 155, -117));
+    return s;
+}
+
+ClipRow knobLock(const std::string& symbol, const std::string& caption) {
+    ClipRow s{symbol, 3, {}, {0, 0, 400, 200}, caption, Look::Art};
+    s.parts = join(row("B", 4, kKnob, 1, 3, 28, 50, 94), row("C", 4, kTapArea, 1, 1, 28, 130, 94));
+    return s;
+}
+
+}  // namespace
+
+void registerLockSymbols() {
+    std::vector<ClipRow> locks = {
+        dialLock("Symbol2copy10_84", 20, 8, kDial10, "locker lock", {{"oc", itemSymbol(7), 20, 20, 233, 100}}),
+        dialLock("SDSD_109", 16, 8, kDial9, "drawer lock", {{"oc", itemSymbol(10), 16, 16, 233, 100}}),
+        dialLock("Symbol3copy_166", 17, 4, kDial9, "window box", {{"oc", itemSymbol(25), 17, 17, 40, 150}}),
+        dialLock("DFDFD_99", 20, 8, kDial9, "safe",
+                 {{"oc", itemSymbol(9), 20, 20, 160, 100}, {"oc1", itemSymbol(17), 20, 20, 320, 100}}),
+        dialLock("Symbol12_309", 20, 5, kDial9, "sink cabinet lock", {}),
+        dialLock("Symbol87_291", 16, 4, kDial9, "niche lock",
+                 {{"oc", itemSymbol(24), 16, 16, 60, 100}, {"C", kTie, 16, 16, 60, 100}}),
+        twelveSwitches("Symbol100_366", true),
+        twelveSwitches("Symbol100copy_302", false),
+        knobLock("jjkkjjkjkjkjk_379", "gate lock"),
+        knobLock("jjkkjjkjkjkjkcopy_329", "gate lock"),
+        knobLock("dds_371", "post box"),
+    };
+    addClips(locks);
+}
+
+}  // namespace library::views
 
 namespace library::art {
+
+using namespace library::kit;
 
 namespace {
 
@@ -110,24 +179,6 @@ void knobLock(rt::Canvas& c, const ClipFrame& f) {
     fillCircle(c, lx, ly, 7, open ? col(0x6fe07a) : col(0xc0453a));
 }
 
-void orderPanel(rt::Canvas& c, const ClipFrame& f) {
-    const rt::Rect& r = f.box;
-    ironPlate(c, r, 10, true);
-    fillRound(c, {r.x + 16, r.y + 60, r.width - 32, r.height - 76}, 8, col(0x000000, 0.35));
-    if (f.frame >= 2) {
-        // Solved: the cover plate has dropped away; the first knob piece is painted behind it.
-        fillRound(c, {r.x + 16, r.y + 16, r.width - 32, r.height - 32}, 8, vertical(r.y, r.bottom(), 0x15171a, 0x23272d));
-        warmLight(c, r.x + r.width / 2, r.y + r.height / 2, 200, 0.15);
-        knobSign(c, r.x + r.width / 2, r.y + r.height / 2, views::kKnobPieces[0], 1.5);
-    }
-}
-
-void panelPlate(rt::Canvas& c, const ClipFrame& f) {
-    const rt::Rect& r = f.box;
-    fillRound(c, r, 6, vertical(r.y, r.bottom(), 0xcfc6ad, 0x9d947c));
-    strokeRound(c, r, 6, col(0x000000, 0.5), 1.5);
-    text(c, "1 \u2192 2 \u2192 3 \u2192 \u2026 \u2192 24", r.x + r.width / 2, r.y + 8, 20, pal::kInk, Align::Center, true);
-}
 }  // namespace
 
 void fuseSlot(rt::Canvas& c, const rt::Rect& r, bool withFuse) {
@@ -175,8 +226,6 @@ void addLockPainters(const PainterTable& add) {
     add("jjkkjjkjkjkjk_379", knobLock);
     add("jjkkjjkjkjkjkcopy_329", knobLock);
     add("dds_371", knobLock);
-    add("Symbol6copy10_178", orderPanel);
-    add("PanelPlate", panelPlate);
 }
 
 }  // namespace library::art

@@ -1,0 +1,141 @@
+// Link buttons, the walkthrough and more-games buttons, language pictures, the pass-through
+// vignette and the information panel.
+// Their pictures: the title's link buttons, language pictures and the information panel.
+#include <cmath>
+#include <cstdlib>
+
+#include "library/clips/Painters.h"
+#include "library/kit/Kit.h"
+#include "library/kit/Words.h"
+#include "library/clips/ClipTable.h"
+
+namespace library::views {
+
+void registerInterfaceSymbols() {
+    std::vector<ClipRow> clips;
+    const std::pair<const char*, const char*> links[] = {
+        {"DuplicateItemsFolderram_14", "our site"},  {"DuplicateItemsFolderram_275", "our site"},
+        {"DuplicateItemsFolderram_17", "our studio"}, {"web03_24", "our games"},
+        {"web06_25", "Facebook"},                    {"web07_27", "Twitter"},
+        {"web08_26", "Google+"},
+    };
+    for (auto [sym, cap] : links) clips.push_back({sym, 1, {}, {0, 0, 120, 36}, cap, Look::Art});
+    const char* games[] = {"Symbol8copy97_411",  "Symbol8copy98_412",  "Symbol8copy99_406",  "Symbol8copy100_410",
+                           "Symbol8copy101_413", "Symbol8copy102_418", "Symbol8copy103_417", "Symbol8copy104_416",
+                           "Symbol8copy105_419", "Symbol8copy106_415", "Symbol8copy107_414", "Symbol8copy108_420"};
+    int n = 1;
+    for (const char* sym : games) clips.push_back({sym, 1, {}, {0, 0, 110, 32}, "game " + std::to_string(n++), Look::Art});
+
+    const std::vector<std::string> walkthrough = {"Walkthrough", "\u653B\u7565", "\u653B\u7565",
+                                                  "\u041F\u0440\u043E\u0445\u043E\u0436\u0434\u0435\u043D\u0438\u0435",
+                                                  "Soluzione"};
+    ClipRow walk{"Symbol1copy14_237", 5, {}, {0, 0, 150, 40}, "", Look::Art};
+    walk.frameCaptions = walkthrough;
+    clips.push_back(walk);
+    clips.push_back({"Symbol60copy_222", 1, {}, {0, 0, 150, 40}, "More games", Look::Art});
+
+    // The game's name in the chosen language, under the drawn logo of the title.
+    const std::vector<std::string> title = {"Cell Block Escape", "\u7262\u623F\u5927\u9003\u8131",
+                                            "\u7262\u623F\u5927\u9003\u812B",
+                                            "\u041F\u043E\u0431\u0435\u0433 \u0438\u0437 \u043A\u0430\u043C\u0435\u0440\u044B",
+                                            "Fuga dalla cella"};
+    ClipRow logo{"gregerg_18", 5, {}, {0, 0, 360, 30}, "", Look::Art};
+    logo.frameCaptions = title;
+    clips.push_back(logo);
+    // The chosen language.
+    const std::vector<std::string> language = {"English", "\u7B80\u4F53\u4E2D\u6587", "\u7E41\u9AD4\u4E2D\u6587",
+                                               "\u0420\u0443\u0441\u0441\u043A\u0438\u0439", "Italiano"};
+    ClipRow sub{"Symbol5copy18_249", 5, {}, {0, 0, 140, 30}, "", Look::Art};
+    sub.frameCaptions = language;
+    clips.push_back(sub);
+
+    // The vignette is painted with each play view (Screens.cpp): this clip has no painter and
+    // only lets taps through.
+    ClipRow vignette{"sprite1023_431", 1, {}, {0, 0, 800, 480}, "", Look::Overlay};
+    vignette.mouseChildren = false;
+    clips.push_back(vignette);
+
+    ClipRow info{"Symbol7copy16_238", 2, {}, {0, 0, 300, 170}, "", Look::Art};
+    info.blankFirstFrame = true;
+    info.parts = {{"infrm_btn", "InfoButton", 1, 1, 0, 0}, {"cl_btn", "InfoClose", 2, 2, 220, 130}};
+    clips.push_back(info);
+    clips.push_back({"InfoButton", 1, {}, {0, 0, 40, 40}, "i", Look::Art});
+    clips.push_back({"InfoClose", 1, {}, {0, 0, 70, 30}, "close", Look::Art});
+    addClips(clips);
+}
+
+}  // namespace library::views
+
+namespace library::art {
+
+using namespace library::kit;
+
+namespace {
+
+void linkButton(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    fillRound(c, r, 8, vertical(r.y, r.bottom(), 0x3a4450, 0x20262d));
+    strokeRound(c, r, 8, col(pal::kRust, 0.8), 1.5);
+    std::string t = f.caption.empty() ? f.self.name() : f.caption;
+    if (t == "More games") t = word(Word::MoreGames, deviceLanguage());
+    double size = r.height * 0.38;
+    label(c, t, r.x + r.width / 2, r.y + r.height / 2 - size * 0.62, size, pal::kChalk, Align::Center, false);
+}
+
+void gameName(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    label(c, f.caption, r.x + r.width / 2, r.y, 24, pal::kChalk, Align::Center, true);
+}
+
+void languageTag(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    fillRound(c, r, 6, col(0x0b0c0f, 0.75));
+    strokeRound(c, r, 6, col(pal::kWarm, 0.6), 1.5);
+    // A small globe.
+    double gx = r.x + 16, gy = r.y + r.height / 2;
+    c.beginPath();
+    c.arc(gx, gy, 8, 0, 6.2832);
+    c.moveTo(gx - 8, gy);
+    c.lineTo(gx + 8, gy);
+    c.moveTo(gx + 3.5, gy - 7);
+    c.ellipse(gx, gy, 3.5, 8);
+    c.setStroke(col(pal::kWarm));
+    c.setLineWidth(1.4);
+    c.stroke();
+    text(c, f.caption, r.x + r.width / 2 + 10, r.y + 6, 15, pal::kChalk, Align::Center, true);
+}
+
+void infoPanel(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    if (f.frame < 2) return;
+    paper(c, {r.x + 4, r.y + 4, r.width - 8, r.height - 8}, 0);
+    text(c, "Ironhold", r.x + r.width / 2, r.y + 18, 24, pal::kInk, Align::Center, true);
+    text(c, word(Word::Tagline, deviceLanguage()), r.x + r.width / 2, r.y + 56, 16, pal::kInk);
+    text(c, "v1", r.x + r.width / 2, r.y + 84, 13, 0x6a6258);
+}
+
+void roundButton(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    fillRound(c, r, std::min(r.width, r.height) / 2, vertical(r.y, r.bottom(), pal::kIronLight, pal::kIronDark));
+    strokeRound(c, r, std::min(r.width, r.height) / 2, col(0x000000, 0.7), 1.5);
+    double size = r.height * 0.5;
+    label(c, f.caption, r.x + r.width / 2, r.y + r.height / 2 - size * 0.62, size, pal::kChalk);
+}
+
+}  // namespace
+
+void addInterfacePainters(const PainterTable& add) {
+    for (const char* sym : {"DuplicateItemsFolderram_14", "DuplicateItemsFolderram_275", "DuplicateItemsFolderram_17", "web03_24",
+                            "web06_25", "web07_27", "web08_26", "Symbol1copy14_237", "Symbol60copy_222", "Symbol8copy97_411",
+                            "Symbol8copy98_412", "Symbol8copy99_406", "Symbol8copy100_410", "Symbol8copy101_413",
+                            "Symbol8copy102_418", "Symbol8copy103_417", "Symbol8copy104_416", "Symbol8copy105_419",
+                            "Symbol8copy106_415", "Symbol8copy107_414", "Symbol8copy108_420"})
+        add(sym, linkButton);
+    add("gregerg_18", gameName);
+    add("Symbol5copy18_249", languageTag);
+    add("Symbol7copy16_238", infoPanel);
+    add("InfoButton", roundButton);
+    add("InfoClose", linkButton);
+}
+
+}  // namespace library::art

@@ -1,0 +1,324 @@
+// Objects the player moves aside, the lever, the doors that open by themselves, the two
+// conditional ways and the clips of the escape.
+// Their pictures: the doors and the gate that swing, what the player
+// moves aside, the lever and the ending.
+#include <cmath>
+
+#include "library/clips/Painters.h"
+#include "library/art/Extent.h"
+#include "library/kit/Kit.h"
+#include "library/kit/Shapes.h"
+#include "library/kit/Words.h"
+#include "library/clips/ClipTable.h"
+#include "library/views/Hotspots.h"
+#include "library/clips/Parts.h"
+
+namespace library::views {
+
+using namespace library::kit;
+
+void registerMoverSymbols() {
+    std::vector<ClipRow> clips;
+
+    ClipRow matchBox{"Match_Box_133", 51, {}, {0, 0, 130, 80}, "match box", Look::Art};
+    matchBox.parts = {moveSpot("mc", 1, 51, 4, 12, 86, 60)};
+    clips.push_back(matchBox);
+
+    ClipRow mattress{"Symbol106_169", 4, {}, {0, 0, 240, 120}, "mattress corner", Look::Art};
+    mattress.parts = {moveSpot("mc", 1, 4, 0, 0, 240, 120), {"oc", itemSymbol(13), 4, 4, 160, 44}};
+    clips.push_back(mattress);
+
+    // Two loose pieces of the wall: a brick (`mc`) and a block of bricks (`mc1`). What lies
+    // behind them (item 4, the niche lock) stands beneath this clip in the view; a piece that is
+    // out leaves its place open, so only the pieces still in take taps.
+    ClipRow bricks{"Symbol8copy4_320", 3, {}, {0, 0, 520, 280}, "loose bricks", Look::Art};
+    bricks.parts = {moveSpot("mc", 1, 1, kLooseBrick.x, kLooseBrick.y, kLooseBrick.width, kLooseBrick.height),
+                    moveSpot("mc1", 2, 2, kLooseBlock.x, kLooseBlock.y, kLooseBlock.width, kLooseBlock.height)};
+    bricks.hit = [](int frame, rt::Point p) {
+        return (frame < 2 && kLooseBrick.contains(p)) || (frame < 3 && kLooseBlock.contains(p));
+    };
+    clips.push_back(bricks);
+
+    ClipRow lever{"XXZXcopy_364", 3, {}, {0, 0, 130, 220}, "lever", Look::Art};
+    lever.parts = {moveSpot("mc", 1, 2, 10, 4, 116, 212)};
+    clips.push_back(lever);
+
+    ClipRow cable{"Wire_Puzzlecopy_294", 2, {}, {0, 0, 140, 60}, "cable lamp", Look::Art};
+    clips.push_back(cable);
+
+    ClipRow springBox{"Symbol6_194", 15, {}, {0, 0, 220, 150}, "box", Look::Art};
+    springBox.parts = {{"oc", itemSymbol(5), 15, 15, 83, 60}};
+    clips.push_back(springBox);
+
+    // The cell door; open, its doorway leads down the corridor to the gate lock.
+    ClipRow door{"Zzzasx_279", 25, {}, {0, 0, 300, 400}, "cell door", Look::Art};
+    door.extra = {hotspot("zoom75", kHotspot, rectOutline(60, 60, 180, 300), "corridor", 25, 25)};
+    clips.push_back(door);
+
+    ClipRow shelf{"Symbol88copy3_197", 1, {}, {0, 0, 180, 50}, "high shelf", Look::Art};
+    shelf.buttonMode = true;
+    clips.push_back(shelf);
+
+    ClipRow fuseDoor{"Symbol88copy4_348", 1, {}, {0, 0, 130, 110}, "fuse box", Look::Art};
+    fuseDoor.buttonMode = true;
+    clips.push_back(fuseDoor);
+
+    ClipRow gate{"ddscopy_343", 20, {{"end", 19}}, {0, 0, 340, 400}, "corridor gate", Look::Art};
+    gate.parts = {onAll("B", kBackdrop, 20, 120, 40), moveSpot("mc", 19, 19, 132, 240, 76, 64)};
+    clips.push_back(gate);
+
+    clips.push_back({"Symbol28copy4_395", 17, {}, {0, 0, 160, 90}, "corridor", Look::Art});
+
+    ClipRow ending{"sdkccopy3_313", 55, {}, {0, 0, 800, 480}, "free!", Look::Art};
+    ending.blankFirstFrame = true;
+    clips.push_back(ending);
+
+    addClips(clips);
+}
+
+}  // namespace library::views
+
+namespace library::art {
+
+using namespace library::kit;
+
+namespace {
+
+// The cell door swinging inwards on its right hinge. The doorway and the corridor behind it are
+// painted with the view (they never move); the door itself is a few flat shapes, cheap to
+// redraw on every frame of the swing.
+void door(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    double open = ease(f.t(1, f.frames));
+    double w = r.width * (1 - 0.85 * open);
+    rt::Rect d{r.right() - w, r.y, w, r.height};
+    if (open == 0) {
+        // Closed, the doorway is dark around the door.
+        fillRect(c, r, col(0x0a0b0d));
+    }
+    fillRect(c, d, horizontal(d.x, d.right(), 0x5f666d, 0x3a4046));
+    fillRect(c, {d.x, d.y, d.width, 3}, col(0xffffff, 0.15));
+    for (double y : {d.y + 40, d.bottom() - 60}) {
+        fillRect(c, {d.x, y, d.width, 16}, col(pal::kIronDark));
+        fillRect(c, {d.x, y, d.width, 4}, col(pal::kIronLight, 0.6));
+        c.setFill(col(pal::kIronLight));
+        c.beginPath();
+        for (double x = d.x + 14; x < d.right() - 6; x += 28) c.rect(x - 3, y + 5, 6, 6);
+        c.fill();
+    }
+    if (open < 0.6) {
+        rt::Rect win{d.x + d.width * 0.22, d.y + 90, d.width * 0.56, 100};
+        fillRect(c, win, col(0x07080a));
+        c.setFill(col(pal::kIron));
+        c.beginPath();
+        for (int i = 1; i <= 3; ++i) c.rect(win.x + win.width * i / 4 - 4, win.y, 8, win.height);
+        c.fill();
+        fillRect(c, {d.x + 18, d.y + 210, std::max(4.0, 30 * (1 - open)), 70}, col(pal::kIronLight));
+    }
+    // Rust patches as flat translucent shapes.
+    c.setFill(col(pal::kRust, 0.35));
+    c.beginPath();
+    c.ellipse(d.x + d.width * 0.3, d.y + 300, d.width * 0.18, 24);
+    c.ellipse(d.x + d.width * 0.7, d.y + 150, d.width * 0.12, 18);
+    c.fill();
+    fillRect(c, {d.x, d.y, 6, d.height}, col(0x000000, 0.45));
+    if (f.frame == f.frames) {
+        // Open: lamplight falls through the doorway from the corridor, the way on.
+        Piece p(c, "zoom75");
+        rt::Rect way{r.x + 60, r.y + 60, 180, 300};
+        rt::Gradient wash = vertical(way.y, way.bottom(), 0, 0);
+        wash.stops = {{0, col(pal::kWarm, 0.16)}, {1, col(pal::kWarm, 0.3)}};
+        fillRect(c, way, wash);
+        for (int k = 0; k < 2; ++k) {
+            double cy = way.bottom() - 50 - k * 26;
+            c.beginPath();
+            c.moveTo(way.x + 60, cy + 12);
+            c.lineTo(way.x + 90, cy - 8);
+            c.lineTo(way.x + 120, cy + 12);
+            c.setStroke(col(pal::kWarm, 0.9 - 0.3 * k));
+            c.setLineWidth(7);
+            c.setLineCap(rt::LineCap::Round);
+            c.setLineJoin(rt::LineJoin::Round);
+            c.stroke();
+        }
+    }
+}
+
+void gate(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    // The corridor's end: an archway with the night outside, the gate sliding up into the wall.
+    fillRound(c, r, 20, vertical(r.y, r.bottom(), 0x15171a, 0x0a0b0d));
+    double open = ease(f.t(1, 19));
+    rt::Rect arch{r.x + 30, r.y + 30, r.width - 60, r.height - 40};
+    fillRound(c, arch, 40, vertical(arch.y, arch.bottom(), 0x1b2a44, 0x0e1626));
+    stoneFloor(c, {arch.x, arch.bottom() - 60, arch.width, 60});
+    double lift = open * (arch.height - 30);
+    c.save();
+    c.beginPath();
+    c.rect(r.x, r.y, r.width, r.height);
+    c.clip();
+    rt::Rect bars_{arch.x, arch.y - lift, arch.width, arch.height};
+    bars(c, bars_, 7, 12);
+    for (double y : {bars_.y + 40, bars_.y + arch.height / 2, bars_.bottom() - 30})
+        fillRect(c, {bars_.x, y, bars_.width, 10}, vertical(y, y + 10, pal::kIronLight, pal::kIronDark));
+    c.restore();
+    strokeRound(c, arch, 40, col(0x000000, 0.7), 8);
+    if (f.frame >= 19) {
+        // The way out, under the raised gate: the exit `mc`.
+        Piece p(c, "mc");
+        double cx = r.x + 170, cy = r.y + 280;
+        for (int k = 0; k < 2; ++k) {
+            c.beginPath();
+            c.moveTo(cx - 30, cy + 14 - k * 22);
+            c.lineTo(cx, cy - 8 - k * 22);
+            c.lineTo(cx + 30, cy + 14 - k * 22);
+            c.setStroke(col(pal::kWarm, 0.9 - 0.3 * k));
+            c.setLineWidth(7);
+            c.setLineCap(rt::LineCap::Round);
+            c.setLineJoin(rt::LineJoin::Round);
+            c.stroke();
+        }
+    }
+}
+
+void corridor(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    fillRect(c, r, vertical(r.y, r.bottom(), 0x1d2127, 0x0a0b0d));
+    double t = f.t(1, 16);
+    // Perspective lines of the corridor, brighter as the player walks out.
+    double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    for (auto [x, y] : {std::pair{r.x, r.y}, {r.right(), r.y}, {r.x, r.bottom()}, {r.right(), r.bottom()}})
+        line(c, x, y, cx + (x - cx) * 0.3, cy + (y - cy) * 0.3, col(pal::kStoneLight, 0.6), 2);
+    fillRect(c, {cx - r.width * 0.15, cy - r.height * 0.15, r.width * 0.3, r.height * 0.3},
+             col(t > 0 ? 0xfff3cf : 0x1b2a44));
+    if (t > 0) fillRect(c, r, col(0xfff3cf, 0.8 * t));
+}
+
+void ending(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    if (f.frame <= 1) return;
+    double t = f.t(2, f.frames);
+    // A white flash of the open air, then the night outside the walls.
+    if (t < 0.4) {
+        fillRect(c, r, col(0xfff6dc, t / 0.4));
+        return;
+    }
+    double u = (t - 0.4) / 0.6;
+    fillRect(c, r, vertical(r.y, r.bottom(), 0x0f1d36, 0x31476a));
+    for (int i = 0; i < 50; ++i) fillCircle(c, std::fmod(i * 137.5, 800), std::fmod(i * 71.3, 320), 1.2, col(0xffffff, 0.7 * u));
+    fillCircle(c, 640, 100, 36, col(0xf2eed8, u));
+    stoneWall(c, {0, 380, 800, 100}, 28, 70);
+    fillRect(c, {0, 380, 800, 100}, col(0x000000, 0.45));
+    fillRect(c, r, col(0xfff6dc, 1 - u));
+    label(c, word(Word::Escaped, deviceLanguage()), 400, 190, 48, pal::kWarm);
+}
+
+void mattress(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    double lift = f.t(1, f.frames);
+    // The slats under the corner, and the corner folding back; all of it answers as `mc`.
+    Piece p(c, "mc");
+    fillRect(c, r, col(0x000000, 0.5));
+    for (double x = r.x + 10; x < r.right(); x += 30) fillRect(c, {x, r.y + 10, 16, r.height - 20}, vertical(0, 1, pal::kWood, pal::kWoodDark));
+    double h = r.height * (1 - 0.75 * lift);
+    fillRound(c, {r.x, r.y, r.width, h}, 14, vertical(r.y, r.y + h, 0x8f8c7d, 0x5a584e));
+    if (lift > 0) fillRound(c, {r.x, r.y + h - 10, r.width, 16}, 8, col(0x3a382f));
+}
+
+void bricks(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    // Only the loose pieces still in the wall: the wall around them and the holes they leave
+    // are the close-up's own. The brick comes out first, then the block.
+    auto piece = [&](const rt::Rect& local, const char* name, int seed) {
+        rt::Rect b{r.x + local.x, r.y + local.y, local.width, local.height};
+        Piece p(c, name);
+        fillRect(c, b, col(pal::kMortar));
+        brickWall(c, b, 30, 64);
+        rust(c, b, seed, 0.3);
+        // A crack of light around a piece that sits loose.
+        strokeRound(c, b, 3, col(0x000000, 0.85), 4);
+        strokeRound(c, {b.x + 3, b.y + 3, b.width - 6, b.height - 6}, 2, col(pal::kWarm, 0.4), 1.5);
+    };
+    if (f.frame < 2) piece(kLooseBrick, "mc", 41);
+    if (f.frame < 3) piece(kLooseBlock, "mc1", 43);
+}
+
+void lever(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    Piece p(c, "mc");  // the whole lever, handle and shaft, answers a tap
+    ironPlate(c, {r.x + 40, r.y + 10, 80, r.height - 20}, 8, true);
+    fillRound(c, {r.x + 72, r.y + 40, 16, r.height - 80}, 6, col(0x050506));
+    bool down = f.frame >= 2;
+    double cy = r.y + r.height / 2, hy = down ? r.bottom() - 40 : r.y + 40;
+    line(c, r.x + 80, cy, r.x + 80, hy, col(pal::kIronLight), 10);
+    fillRound(c, {r.x + 50, hy - 12, 60, 24}, 10, vertical(hy - 12, hy + 12, 0xd05a3a, 0x7a2a18));
+    text(c, down ? "\u25bc" : "\u25b2", r.x + 20, r.y + r.height / 2 - 10, 18, down ? 0x6fe07a : pal::kWarm, Align::Center, true);
+}
+
+void cableLamp(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    bool on = f.frame >= 2;
+    line(c, r.x, r.y + r.height / 2, r.right() - 40, r.y + r.height / 2, col(0x111111), 5);
+    double lx = r.right() - 24, ly = r.y + r.height / 2;
+    if (on) fillCircle(c, lx, ly, 26, radial(lx, ly, 26, col(pal::kWarm, 0.7), col(pal::kWarm, 0)));
+    fillCircle(c, lx, ly, 13, on ? rt::Paint(radial(lx - 3, ly - 3, 14, col(0xfff2c0), col(pal::kWarm))) : rt::Paint(col(0x2a2c30)));
+    strokeRound(c, {lx - 13, ly - 13, 26, 26}, 13, col(0x000000, 0.7), 2);
+}
+
+void springBox(rt::Canvas& c, const ClipFrame& f) { lidBox(c, f, true, false); }
+
+void highShelf(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    shadow(c, {r.x, r.bottom() - 12, r.width, 12}, 2, 8, 4, 0.6);
+    fillRect(c, {r.x, r.bottom() - 12, r.width, 12}, vertical(0, 1, pal::kWoodLight, pal::kWoodDark));
+    fillRound(c, {r.x + 60, r.y + 6, 64, r.height - 18}, 3, vertical(r.y, r.bottom(), pal::kWoodLight, pal::kWood));
+    strokeRound(c, {r.x + 60, r.y + 6, 64, r.height - 18}, 3, col(pal::kWoodDark), 1.5);
+}
+
+void fuseDoor(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    shadow(c, r, 4, 10, 4);
+    ironPlate(c, r, 6, true);
+    rust(c, r, 81, 0.4);
+    c.beginPath();
+    c.moveTo(r.x + r.width / 2 - 22, r.y + 20);
+    c.lineTo(r.x + r.width / 2 + 22, r.y + 20);
+    c.lineTo(r.x + r.width / 2, r.y + 58);
+    c.closePath();
+    c.setFill(col(0xd8a21e));
+    c.fill();
+    text(c, "\u26a1", r.x + r.width / 2, r.y + 24, 20, pal::kInk, Align::Center, true);
+    fillRound(c, {r.right() - 24, r.y + r.height / 2, 10, 26}, 3, col(pal::kIronDark));
+}
+
+void matchBox(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    Piece p(c, "mc");
+    double slide = ease(f.t(1, f.frames)) * 12;
+    rt::Rect drawer{r.x + 6 + slide, r.y + 18, 78, 48};
+    fillRect(c, drawer, vertical(drawer.y, drawer.bottom(), 0xd8c9a0, 0xa08c5e));
+    for (int i = 0; i < 5 && slide > 10; ++i) fillCircle(c, drawer.x + 10 + i * 6, drawer.y + 10 + (i % 2) * 6, 3, col(0xc0392b));
+    rt::Rect sleeve{r.x + 6, r.y + 14, 82, 56};
+    fillRound(c, sleeve, 3, vertical(sleeve.y, sleeve.bottom(), 0x3d5a78, 0x22364a));
+    fillRect(c, {sleeve.x, sleeve.y + 22, sleeve.width, 12}, col(0xd8a21e));
+    strokeRound(c, sleeve, 3, col(0x000000, 0.6), 1.5);
+}
+
+}  // namespace
+
+void addMoverPainters(const PainterTable& add) {
+    add("Zzzasx_279", door);
+    add("ddscopy_343", gate);
+    add("Symbol28copy4_395", corridor);
+    add("sdkccopy3_313", ending);
+    add("Symbol106_169", mattress);
+    add("Symbol8copy4_320", bricks);
+    add("XXZXcopy_364", lever);
+    add("Wire_Puzzlecopy_294", cableLamp);
+    add("Symbol6_194", springBox);
+    add("Symbol88copy3_197", highShelf);
+    add("Symbol88copy4_348", fuseDoor);
+    add("Match_Box_133", matchBox);
+}
+
+}  // namespace library::art

@@ -1,0 +1,98 @@
+// Free-standing pickups (each shows its object `oc`) and the mirror pictures of the same
+// objects in wider views.
+// Their pictures: the poster and the small copies of objects in the wider views.
+#include <cmath>
+#include <cstdlib>
+
+#include "library/clips/Painters.h"
+#include "library/items/ItemArt.h"
+#include "library/kit/Kit.h"
+#include "library/clips/ClipTable.h"
+#include "library/clips/Parts.h"
+
+namespace library::views {
+
+void registerPickupSymbols() {
+    std::vector<ClipRow> clips;
+    const std::pair<const char*, int> freeStanding[] = {
+        {"Symbol4_350", 1},   {"Symbol18_351", 3},  {"Symbol20_352", 4},  {"Symbol62_145", 12},
+        {"Symbol119_397", 15}, {"Symbol59_359", 18}, {"Symbol71_360", 19}, {"Symbol74_312", 22},
+        {"Symbol86_362", 23},
+    };
+    for (auto [sym, item] : freeStanding) {
+        ClipRow s{sym, 1, {}, {}, "", Look::None};
+        s.parts = {{"oc", itemSymbol(item), 1, 1, 0, 0}};
+        clips.push_back(s);
+    }
+    // The poster: plate 2 tucked behind its loose lower corner, which comes away with it.
+    ClipRow poster{"jhi_91", 1, {}, {0, 0, 220, 280}, "poster", Look::Art};
+    poster.parts = {{"oc", itemSymbol(2), 1, 1, 159, 219}, {"C", kCompanion, 1, 1, 152, 212}};
+    clips.push_back(poster);
+
+    const std::pair<const char*, const char*> mirrors[] = {
+        {"Symbol65copy_59", "plate"}, {"Symbol64copy_97", "plate"}, {"Symbol66copy_131", "plate"},
+        {"Symbol140_164", "match"},   {"sadcdscopy_290", "cloth"},  {"Symbol146copy_328", "water"},
+        {"Symbol148_319", "phone"},
+    };
+    for (auto [sym, cap] : mirrors) clips.push_back({sym, 1, {}, {0, 0, 44, 30}, cap, Look::Art});
+    addClips(clips);
+}
+
+}  // namespace library::views
+
+namespace library::art {
+
+using namespace library::kit;
+
+namespace {
+
+void miniature(rt::Canvas& c, const ClipFrame& f, int item) {
+    const rt::Rect& r = f.box;
+    c.save();
+    c.translate(r.x + r.width / 2, r.y + r.height / 2);
+    c.scale(0.62, 0.62);
+    items::drawItem(c, item);
+    c.restore();
+}
+
+}  // namespace
+
+void addPickupPainters(const PainterTable& add) {
+    add("jhi_91", [](rt::Canvas& c, const ClipFrame& f) {
+        // The poster: a faded picture of the open sea, torn at its lower corner.
+        // The loose corner (its companion `C`, part of plate 2's pickup) covers the lower right;
+        // once it is taken the poster shows the torn edge and the wall behind.
+        const rt::Rect& r = f.box;
+        c.save();
+        c.beginPath();
+        c.moveTo(r.x, r.y);
+        c.lineTo(r.right(), r.y);
+        c.lineTo(r.right(), r.bottom() - 58);
+        c.lineTo(r.right() - 22, r.bottom() - 40);
+        c.lineTo(r.right() - 34, r.bottom() - 22);
+        c.lineTo(r.right() - 58, r.bottom());
+        c.lineTo(r.x, r.bottom());
+        c.closePath();
+        c.clip();
+        paper(c, r, 0);
+        fillRect(c, {r.x + 16, r.y + 16, r.width - 32, 150}, vertical(r.y + 16, r.y + 166, 0x3b5874, 0x1e2d3d));
+        fillCircle(c, r.right() - 60, r.y + 56, 18, col(0xe8e0c8));
+        c.beginPath();
+        c.moveTo(r.x + 16, r.y + 166);
+        c.lineTo(r.x + 90, r.y + 80);
+        c.lineTo(r.x + 150, r.y + 166);
+        c.closePath();
+        c.setFill(col(0x2d3a2a));
+        c.fill();
+        text(c, "FREEDOM", r.x + r.width / 2, r.y + 170, 20, pal::kInk, Align::Center, true);
+        fillRect(c, {r.x + 16, r.bottom() - 100, r.width - 32, 90}, col(0x000000, 0.15));
+        c.restore();
+    });
+    const std::pair<const char*, int> minis[] = {
+        {"Symbol65copy_59", 1},  {"Symbol64copy_97", 3},  {"Symbol66copy_131", 4}, {"Symbol140_164", 15},
+        {"sadcdscopy_290", 18},  {"Symbol146copy_328", 19}, {"Symbol148_319", 23},
+    };
+    for (auto [sym, item] : minis) add(sym, [item = item](rt::Canvas& c, const ClipFrame& f) { miniature(c, f, item); });
+}
+
+}  // namespace library::art

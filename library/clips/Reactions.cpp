@@ -1,0 +1,470 @@
+// Clips that react to a used item, the two holder boards and their holders, the two-state
+// pictures and the two-stage cabinet.
+// Their pictures: the boxes that open, the grate, the mirror that comes
+// clean, the holders and the boards.
+#include <cmath>
+
+#include "library/art/Extent.h"
+#include "library/art/ViewPictures.h"
+#include "library/clips/ClipTable.h"
+#include "library/clips/Painters.h"
+#include "library/clips/Parts.h"
+#include "library/items/ItemArt.h"
+#include "library/kit/Kit.h"
+#include "library/views/Hints.h"
+#include "library/views/Hotspots.h"
+
+namespace library::views {
+namespace {
+
+ClipRow holder(const std::string& symbol, const std::string& caption, double size) {
+    return {symbol, 15, {}, {0, 0, size, size}, caption, Look::Art};
+}
+
+std::vector<Part> row(const std::string& prefix, int count, const std::string& symbol, int first, int last,
+                      double x0, double y, double dx) {
+    std::vector<Part> out;
+    for (int i = 1; i <= count; ++i) out.push_back({prefix + std::to_string(i), symbol, first, last, x0 + (i - 1) * dx, y});
+    return out;
+}
+
+}  // namespace
+
+void registerReactionSymbols() {
+    std::vector<ClipRow> clips;
+
+    ClipRow floorBox{"sdd_87", 35, {}, {0, 0, 150, 100}, "floor box", Look::Art};
+    floorBox.parts = {{"oc", itemSymbol(6), 35, 35, 48, 30}};
+    clips.push_back(floorBox);
+
+    ClipRow deskBox{"SA_104", 35, {}, {0, 0, 240, 150}, "desk box", Look::Art};
+    deskBox.parts = {{"oc", itemSymbol(11), 35, 35, 50, 60}, {"C", kTie, 35, 35, 50, 60}};
+    clips.push_back(deskBox);
+
+    ClipRow corner{"XCXCXCX_354", 6, {}, {0, 0, 420, 260}, "dark corner", Look::Art};
+    corner.parts = {{"f", kDropSpot, 1, 6, 60, 110}, {"oc", itemSymbol(8), 6, 6, 280, 120}};
+    clips.push_back(corner);
+
+    ClipRow mouth{"Symbol16_402", 38, {}, {50, 0, 120, 190}, "bottle mouth", Look::Art};
+    mouth.parts = {{"oc", itemSymbol(20), 38, 38, 83, 110}};
+    clips.push_back(mouth);
+
+    // The grate: once lifted, the crawlspace opening and a side way back to the door wall.
+    ClipRow grate{"Symbol11_142", 40, {}, {0, 0, 420, 280}, "floor grate", Look::Art};
+    grate.extra = {hotspot("zoom85", kHotspot, rectOutline(110, 60, 200, 160), "crawlspace", 40, 40),
+                   hotspot("main2", kHotspotStill, {{340, 90}, {410, 140}, {340, 190}}, "door wall", 40, 40)};
+    clips.push_back(grate);
+
+    ClipRow mirror{"Symbol82_289", 30, {}, {0, 0, 300, 280}, "grimy mirror", Look::Art};
+    clips.push_back(mirror);
+
+    clips.push_back({"Symbol17_304", 15, {}, {0, 0, 100, 64}, "fuse socket", Look::Art});
+
+    for (auto [sym, cap] : std::vector<std::pair<const char*, const char*>>{
+             {"Symbol9_38", "slot 1"}, {"Symbol8_36", "slot 2"}, {"Symbol10_40", "slot 3"}, {"Symbol7_34", "slot 4"}})
+        clips.push_back(holder(sym, cap, 90));
+    for (auto sym : {"Symbol12_154", "Symbol13_155", "Symbol15copy_157", "Symbol14copy_156"})
+        clips.push_back(holder(sym, "coin slot", 80));
+
+    ClipRow chairSpot{"Symbol62copy_177", 2, {}, {0, 0, 150, 170}, "chair spot", Look::Art};
+    clips.push_back(chairSpot);
+
+    ClipRow niche{"Symbol68_396", 3, {}, {0, 0, 320, 220}, "niche", Look::Art};
+    niche.parts = {{"oc", itemSymbol(26), 3, 3, 40, 100}, {"Match_Box_133", "Match_Box_133", 2, 3, 150, 110}};
+    clips.push_back(niche);
+
+    ClipRow nichePicture{"fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132", 3, {}, {0, 0, 96, 70}, "", Look::Art};
+    nichePicture.parts = {{"oc", itemSymbol(26), 3, 3, 6, 30, 0.4},
+                          {"Match_Box_133", "Match_Box_133", 2, 3, 40, 34, 0.4}};
+    clips.push_back(nichePicture);
+
+    ClipRow cornerPicture{"Symbol70_71", 3, {}, {0, 0, 120, 70}, "", Look::Art};
+    cornerPicture.parts = {{"oc", itemSymbol(8), 3, 3, 70, 24, 0.5}};
+    clips.push_back(cornerPicture);
+
+    ClipRow cabinet{"FGF_121", 70, {{"end", 31}, {"ss", 32}}, {0, 0, 380, 270}, "bolted cabinet", Look::Art};
+    cabinet.parts = {{"f", kDropSpot, 1, 30, 40, 100}, {"f1", kDropSpot, 31, 69, 250, 100},
+                     {"oc", itemSymbol(14), 70, 70, 40, 110}};
+    clips.push_back(cabinet);
+
+    ClipRow hintBoard{"xxcxc_32", 2, {}, {0, 0, 520, 330}, "hint board", Look::Art};
+    hintBoard.parts.push_back({"B1", "Symbol9_38", 1, 2, 35, 36});
+    hintBoard.parts.push_back({"B2", "Symbol8_36", 1, 2, 155, 36});
+    hintBoard.parts.push_back({"B3", "Symbol10_40", 1, 2, 275, 36});
+    hintBoard.parts.push_back({"B4", "Symbol7_34", 1, 2, 395, 36});
+    for (const Part& p : row("S", 4, kHintButton, 1, 2, 52, 150, 120)) hintBoard.parts.push_back(p);
+    for (const Part& p : row("D", 8, kLamp, 1, 2, 30, 240, 60)) hintBoard.parts.push_back(p);
+    clips.push_back(hintBoard);
+
+    ClipRow coinBoard{"Symbol80_148", 39, {{"end", 26}, {"end1", 27}, {"ss", 28}}, {0, 0, 520, 330}, "coin board",
+                       Look::Art};
+    coinBoard.parts.push_back({"B1", "Symbol12_154", 26, 39, 40, 40});
+    coinBoard.parts.push_back({"B2", "Symbol13_155", 26, 39, 160, 40});
+    coinBoard.parts.push_back({"B3", "Symbol15copy_157", 26, 39, 280, 40});
+    coinBoard.parts.push_back({"B4", "Symbol14copy_156", 26, 39, 400, 40});
+    for (const Part& p : row("S", 4, kCoinSwitch, 26, 39, 55, 160, 120)) coinBoard.parts.push_back(p);
+    coinBoard.parts.push_back({"oc", itemSymbol(16), 39, 39, 233, 250});
+    clips.push_back(coinBoard);
+
+    addClips(clips);
+}
+
+}  // namespace library::views
+
+namespace library::art {
+
+using namespace library::kit;
+
+namespace {
+
+void item(rt::Canvas& c, int n, double x, double y, double s) {
+    c.save();
+    c.translate(x, y);
+    c.scale(s, s);
+    items::drawItem(c, n);
+    c.restore();
+}
+
+
+void grate(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    // The hole under the grate: the crawlspace.
+    fillRound(c, r, 10, col(0x030304));
+    // The way down into the crawlspace: a stone rim and the rungs of a ladder.
+    {
+        Piece p(c, "zoom85");
+        strokeRound(c, {r.x + 110, r.y + 60, 200, 160}, 20, col(pal::kStoneLight), 8);
+    fillRound(c, {r.x + 114, r.y + 64, 192, 152}, 18, radial(r.x + 210, r.y + 140, 140, col(0x2a2f36), col(0x030304)));
+        for (int k = 0; k < 4; ++k) fillRect(c, {r.x + 170, r.y + 86 + k * 34, 80, 7}, col(pal::kRust, 0.9));
+    }
+    double open = ease(f.t(1, f.frames));
+    // The grate slides off to the right, out of sight.
+    rt::Rect g{r.x + 20 + open * (r.width + 10), r.y + 20, r.width - 40, r.height - 40};
+    c.save();
+    c.beginPath();
+    c.rect(r.x, r.y, r.width, r.height);
+    c.clip();
+    ironPlate(c, {g.x, g.y, g.width, 14}, 3, false);
+    ironPlate(c, {g.x, g.bottom() - 14, g.width, 14}, 3, false);
+    for (double x = g.x + 10; x < g.right() - 8; x += 24)
+        fillRect(c, {x, g.y + 10, 10, g.height - 20}, horizontal(x, x + 10, pal::kIronLight, pal::kIronDark));
+    rust(c, g, 33, 0.8);
+    c.restore();
+    if (f.frame == f.frames) {
+        // The side way back to the door wall.
+        Piece p(c, "main2");
+        c.beginPath();
+        c.moveTo(r.x + 340, r.y + 90);
+        c.lineTo(r.x + 410, r.y + 140);
+        c.lineTo(r.x + 340, r.y + 190);
+        c.closePath();
+        c.setFill(col(pal::kWarm, 0.85));
+        c.fill();
+    }
+}
+
+void mirror(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    fillRound(c, r, 8, vertical(r.y, r.bottom(), pal::kIronLight, pal::kIronDark));
+    rt::Rect g{r.x + 14, r.y + 14, r.width - 28, r.height - 28};
+    glass(c, g, 4);
+    double clean = f.t(1, f.frames);
+    // The code written on the glass under the grime.
+    text(c, views::kMirrorHint, g.x + g.width / 2, g.y + g.height / 2 - 30, 44, 0x202a33, Align::Center, true, "DejaVu Serif");
+    // Grime wiped away from left to right.
+    double gx = g.x + g.width * clean;
+    c.save();
+    c.beginPath();
+    c.rect(gx, g.y, g.right() - gx, g.height);
+    c.clip();
+    fillRect(c, g, col(0x5b5340, 0.92));
+    rust(c, g, 17, 1.0);
+    for (int i = 0; i < 12; ++i) fillCircle(c, g.x + (i * 53) % int(g.width), g.y + (i * 37) % int(g.height), 12, col(0x3b3426, 0.5));
+    c.restore();
+}
+
+void holder(rt::Canvas& c, const ClipFrame& f, int plate) {
+    const rt::Rect& r = f.box;
+    fillRound(c, r, 8, col(0x0d0e10));
+    strokeRound(c, r, 8, col(pal::kIronLight, 0.7), 2);
+    const char* numerals[] = {"I", "II", "III", "IV"};
+    text(c, numerals[plate - 1], r.x + r.width / 2, r.y + r.height / 2 - 14, 22, 0x3a3d42, Align::Center, true, "DejaVu Serif");
+    double t = f.t(1, f.frames);
+    if (t > 0) {
+        double s = 1.6 - 0.6 * t;
+        c.save();
+        c.setGlobalAlpha(c.globalAlpha() * std::min(1.0, t * 2));
+        item(c, plate, r.x + r.width / 2, r.y + r.height / 2, s);
+        c.restore();
+    }
+}
+
+void coinHolder(rt::Canvas& c, const ClipFrame& f, int coin) {
+    const rt::Rect& r = f.box;
+    fillCircle(c, r.x + r.width / 2, r.y + r.height / 2, r.width / 2 - 2, col(0x0d0e10));
+    c.beginPath();
+    c.arc(r.x + r.width / 2, r.y + r.height / 2, r.width / 2 - 2, 0, 6.2832);
+    c.setStroke(col(pal::kWarmDeep, 0.7));
+    c.setLineWidth(3);
+    c.stroke();
+    double t = f.t(1, f.frames);
+    if (t > 0) item(c, coin, r.x + r.width / 2, r.y + r.height / 2 - 20 * (1 - t), 1.7);
+    else text(c, std::to_string(coin - 5), r.x + r.width / 2, r.y + r.height / 2 - 12, 20, 0x3a3d42, Align::Center, true);
+}
+
+void hintBoard(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    shadow(c, r, 6, 16, 8);
+    planks(c, r, true, 40);
+    strokeRound(c, r, 4, col(pal::kWoodDark), 6);
+    fillRound(c, {r.x + 20, r.y + 226, r.width - 40, 76}, 8, col(0x000000, 0.35));
+    // Lamp k shows digit k: their places are numbered.
+    for (int k = 1; k <= 8; ++k) text(c, std::to_string(k), r.x + 50 + (k - 1) * 60, r.y + 284, 13, pal::kChalk, Align::Center, true);
+    for (int i = 0; i < 4; ++i) bolt(c, r.x + 12 + (i % 2) * (r.width - 24), r.y + 12 + (i / 2) * (r.height - 24), 5);
+}
+
+void coinBoard(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    shadow(c, r, 6, 16, 8);
+    planks(c, r, true, 40);
+    strokeRound(c, r, 4, col(pal::kWoodDark), 6);
+    // The rod's compartment at the bottom, opening once the switches are right.
+    rt::Rect comp{r.x + 180, r.y + 236, 160, 80};
+    fillRound(c, comp, 6, col(0x07080a));
+    double open = ease(f.t(28, 39));
+    rt::Rect flap{comp.x, comp.y, comp.width, comp.height * (1 - open)};
+    if (flap.height > 1) {
+        ironPlate(c, flap, 4, false);
+        if (open == 0) keyhole(c, comp.x + comp.width / 2, comp.y + 30, 4);
+    }
+    // The cover over the coin slots, swinging up once key 17 turns.
+    double cover = ease(f.t(1, 25));
+    if (f.frame < 26) {
+        rt::Rect cv{r.x + 20, r.y + 20, r.width - 40, 200 * (1 - cover) + 4};
+        ironPlate(c, cv, 6, true);
+        rust(c, cv, 77, 0.5);
+        if (cover == 0) {
+            fillRound(c, {cv.x + cv.width / 2 - 20, cv.y + 70, 40, 54}, 6, vertical(0, 1, 0xd0a84e, 0x8a6a24));
+            keyhole(c, cv.x + cv.width / 2, cv.y + 84, 7);
+        }
+    }
+}
+
+void cabinet(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    // Inside: the safe code painted on the back wall.
+    fillRound(c, r, 6, vertical(r.y, r.bottom(), 0x15171a, 0x23272d));
+    double open = ease(f.t(32, 70));
+    if (open > 0) {
+        warmLight(c, r.x + r.width * 0.6, r.y + 40, 200, 0.15);
+        text(c, "SAFE", r.x + r.width / 2 + 40, r.y + 30, 20, 0xd9d2c0, Align::Center, true);
+        text(c, views::kSafeHint, r.x + r.width / 2 + 40, r.y + 70, 34, 0xf2d9a0, Align::Center, true, "DejaVu Serif");
+    }
+    double w = r.width * (1 - 0.88 * open);
+    rt::Rect d{r.x, r.y, w, r.height};
+    ironPlate(c, d, 6, false);
+    rust(c, d, 3, 0.7);
+    if (open == 0) line(c, d.x + d.width / 2, d.y + 8, d.x + d.width / 2, d.bottom() - 8, col(0x000000, 0.55), 3);
+    // The bolts turn out between frames 2 and 30.
+    double unbolt = f.t(1, 30);
+    if (f.frame >= 2 && f.frame <= 30) {
+        for (int i = 0; i < 4; ++i) {
+            double x = r.x + 58 + (i % 2) * 54, y = r.y + 116 + (i / 2) * 38 - unbolt * 20;
+            c.save();
+            c.setGlobalAlpha(c.globalAlpha() * (1 - unbolt));
+            fillCircle(c, x, y, 10, radial(x - 3, y - 3, 12, col(pal::kIronLight), col(pal::kIronDark)));
+            c.restore();
+        }
+    }
+}
+
+void niche(rt::Canvas& c, const ClipFrame& f, double s) {
+    const rt::Rect& r = f.box;
+    fillRound(c, r, 16 * s, vertical(r.y, r.bottom(), 0x08090b, 0x1e2126));
+    strokeRound(c, r, 16 * s, col(0x000000, 0.8), 4 * s);
+    fillRect(c, {r.x + 6 * s, r.bottom() - 16 * s, r.width - 12 * s, 10 * s}, vertical(0, 1, pal::kStoneLight, pal::kStoneDark));
+    if (f.frame == 1) {
+        // Too dark to make out: only the edge of something boxy at the back catches a little
+        // light, which asks for a light to be brought.
+        rt::Rect box{r.x + 150 * s, r.y + 110 * s, 130 * s, 80 * s};
+        strokeRound(c, box, 6 * s, col(pal::kStoneLight, 0.14), 2 * s);
+        line(c, box.x + 8 * s, box.y + 3 * s, box.right() - 8 * s, box.y + 3 * s, col(pal::kWarm, 0.12), 2 * s);
+    }
+    if (f.frame >= 2) {
+        // The match laid in the niche, by the box.
+        c.save();
+        c.translate(r.x + r.width * 0.3, r.bottom() - 28 * s);
+        c.rotate(1.3);
+        c.scale(s, s);
+        items::drawItem(c, 15);
+        c.restore();
+    }
+    if (f.frame >= 3) warmLight(c, r.x + r.width * 0.25, r.y + r.height * 0.55, r.width * 0.5, 0.35);
+}
+
+void darkCorner(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    fillRound(c, r, 12, col(0x030304));
+    double lit = f.t(1, f.frames);
+    if (lit > 0) {
+        // The candle's light spreads from its flame into the dark.
+        stoneWall(c, r, 30, 70);
+        rt::Gradient dark = radial(r.x + 105, r.y + 120, 60 + 320 * lit, col(0x000000, 0.05), col(0x030304, 0.97));
+        fillRect(c, r, dark);
+        warmLight(c, r.x + 105, r.y + 120, 220, 0.45 * lit);
+        item(c, 26, r.x + 105, r.y + 126, 1.6);
+    }
+}
+
+void cornerPicture(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    fillRound(c, r, 6, col(0x030304));
+    if (f.frame >= 3) {
+        warmLight(c, r.x + 30, r.y + 40, 60, 0.5);
+        item(c, 26, r.x + 30, r.y + 42, 0.6);
+    }
+}
+
+void fuseSocket(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    fillRound(c, r, 6, col(0x0d0e10));
+    strokeRound(c, r, 6, col(pal::kIronLight, 0.6), 2);
+    for (double x : {r.x + 14, r.right() - 22}) fillRect(c, {x, r.y + 16, 8, r.height - 32}, vertical(0, 1, 0xd0a84e, 0x8a6a24));
+    double t = f.t(1, f.frames);
+    if (t > 0) item(c, 22, r.x + r.width / 2, r.y + r.height / 2 - 40 * (1 - t), 1.6);
+}
+
+void chairSpot(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    if (f.frame < 2) {
+        // A scuffed patch on the floor under the shelf, and the shelf out of reach above it.
+        c.beginPath();
+        c.ellipse(r.x + r.width / 2, r.bottom() - 14, r.width / 2 - 10, 12);
+        c.setFill(col(0x000000, 0.3));
+        c.fill();
+        // A chalked outline of a chair: something to stand on would reach the shelf.
+        double x = r.x + 30, y = r.y + 12, w = r.width - 60, h = r.height - 34;
+        c.beginPath();
+        c.moveTo(x, y);
+        c.lineTo(x, y + h);
+        c.moveTo(x, y + h * 0.5);
+        c.lineTo(x + w, y + h * 0.5);
+        c.lineTo(x + w, y + h);
+        c.setStroke(col(pal::kChalk, 0.45));
+        c.setLineWidth(3);
+        c.setLineDash({8, 6});
+        c.stroke();
+        c.setLineDash({});
+        return;
+    }
+    // The chair, standing under the high shelf.
+    double x = r.x + 30, y = r.y + 20, w = r.width - 60, h = r.height - 30;
+    c.beginPath();
+    c.ellipse(x + w / 2, r.bottom() - 10, w / 2 + 10, 10);
+    c.setFill(col(0x000000, 0.4));
+    c.fill();
+    fillRect(c, {x, y, 12, h}, vertical(0, 1, pal::kWoodLight, pal::kWoodDark));
+    fillRect(c, {x + w - 12, y + h * 0.45, 12, h * 0.55}, vertical(0, 1, pal::kWoodLight, pal::kWoodDark));
+    fillRect(c, {x + 10, y + h * 0.55, 12, h * 0.45}, col(pal::kWoodDark));
+    fillRound(c, {x - 4, y + h * 0.42, w + 8, 16}, 3, vertical(0, 1, pal::kWoodLight, pal::kWood));
+    for (double yy : {y + 10, y + 34}) fillRect(c, {x, yy, 12, 10}, col(pal::kWood));
+}
+
+void bottleMouth(rt::Canvas& c, const ClipFrame& f) {
+    const rt::Rect& r = f.box;
+    // The neck of the bottle rising from its shoulder, and water pouring onto the cloth.
+    double x0 = r.x - 50;  // the art is laid out from the clip's origin
+    c.beginPath();
+    c.moveTo(r.x, r.bottom());
+    c.quadraticCurveTo(r.x, r.y + 150, x0 + 80, r.y + 130);
+    c.lineTo(x0 + 80, r.y + 10);
+    c.lineTo(x0 + 140, r.y + 10);
+    c.lineTo(x0 + 140, r.y + 130);
+    c.quadraticCurveTo(r.right(), r.y + 150, r.right(), r.bottom());
+    c.closePath();
+    c.setFill(vertical(r.y, r.bottom(), 0x9fd3f0, 0x4b87a8));
+    c.fill();
+    fillRect(c, {x0 + 92, r.y + 20, 8, 120}, col(0xffffff, 0.25));
+    fillRound(c, {x0 + 88, r.y, 44, 20}, 5, col(0x2e86c1));
+    double t = f.t(1, f.frames);
+    if (t > 0 && t < 1) {
+        fillRect(c, {x0 + 104, r.y + 80, 12, 100 * t}, vertical(r.y + 80, r.y + 180, 0x9ec3d8, 0x4aa3df));
+        for (int i = 0; i < 4; ++i) fillCircle(c, x0 + 96 + i * 9, r.y + 100 + std::fmod(f.frame * 13.0 + i * 30, 80), 3, col(0x9ec3d8, 0.8));
+    }
+}
+
+}  // namespace
+
+void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
+    const rt::Rect& r = f.box;
+    double open = ease(f.t(1, f.frames));
+    double lidH = r.height * 0.3;
+    rt::Rect body{r.x + 4, r.y + lidH, r.width - 8, r.height - lidH - 4};
+    shadow(c, body, 4, 10, 4, 0.5);
+    if (wood) {
+        planks(c, body, false, body.height / 3);
+        strokeRound(c, body, 3, col(pal::kWoodDark), 3);
+    } else {
+        ironPlate(c, body, 4, true);
+        rust(c, body, 7, 0.5);
+    }
+    if (open == 0) {
+        rt::Rect lid{body.x - 2, body.y - lidH + 2, body.width + 4, lidH};
+        if (wood) fillRound(c, lid, 3, vertical(lid.y, lid.bottom(), pal::kWoodLight, pal::kWoodDark));
+        else fillRound(c, lid, 3, vertical(lid.y, lid.bottom(), pal::kIronLight, pal::kIronDark));
+        strokeRound(c, lid, 3, col(0x000000, 0.5), 1.5);
+    } else {
+        // The mouth opens at the top of the box; the lid swings up on hinges along its back
+        // edge, so its lower edge always stays on that edge.
+        double hinge = body.y - 10 * open;
+        fillRect(c, {body.x + 4, hinge, body.width - 8, body.y + 6 - hinge}, vertical(hinge, body.y + 6, 0x050607, 0x16181b));
+        double h = lidH * (1 - open) + open * (hinge - r.y);
+        double lean = 5 * open;  // the top edge leans back, away from the viewer
+        c.beginPath();
+        c.moveTo(body.x - 2, hinge);
+        c.lineTo(body.x - 2 + lean, hinge - h);
+        c.lineTo(body.right() + 2 - lean, hinge - h);
+        c.lineTo(body.right() + 2, hinge);
+        c.closePath();
+        // Open, the lid shows its inner face, darker than the outside.
+        if (wood) c.setFill(vertical(hinge - h, hinge, pal::kWood, pal::kWoodDark));
+        else c.setFill(vertical(hinge - h, hinge, pal::kIron, pal::kIronDark));
+        c.fill();
+        c.setStroke(col(0x000000, 0.5));
+        c.setLineWidth(1.5);
+        c.stroke();
+        // The hinges that hold it to the box.
+        for (double hx : {body.x + 14, body.right() - 24}) fillRect(c, {hx, hinge - 3, 10, 6}, col(pal::kIronDark));
+    }
+    if (keyholeOnFront && open == 0) {
+        fillRound(c, {body.x + body.width / 2 - 14, body.y + 4, 28, 34}, 4, vertical(0, 1, 0xd0a84e, 0x8a6a24));
+        keyhole(c, body.x + body.width / 2, body.y + 14, 5);
+    }
+}
+
+void addReactionPainters(const PainterTable& add) {
+    add("Symbol11_142", grate);
+    add("Symbol82_289", mirror);
+    add("Symbol9_38", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 1); });
+    add("Symbol8_36", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 2); });
+    add("Symbol10_40", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 3); });
+    add("Symbol7_34", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 4); });
+    add("Symbol12_154", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 6); });
+    add("Symbol13_155", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 7); });
+    add("Symbol15copy_157", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 8); });
+    add("Symbol14copy_156", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 9); });
+    add("xxcxc_32", hintBoard);
+    add("Symbol80_148", coinBoard);
+    add("FGF_121", cabinet);
+    add("Symbol68_396", [](rt::Canvas& c, const ClipFrame& f) { niche(c, f, 1); });
+    add("fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132", [](rt::Canvas& c, const ClipFrame& f) { niche(c, f, 0.35); });
+    add("XCXCXCX_354", darkCorner);
+    add("Symbol70_71", cornerPicture);
+    add("Symbol17_304", fuseSocket);
+    add("Symbol62copy_177", chairSpot);
+    add("Symbol16_402", bottleMouth);
+    add("sdd_87", [](rt::Canvas& c, const ClipFrame& f) { lidBox(c, f, false, true); });
+    add("SA_104", [](rt::Canvas& c, const ClipFrame& f) { lidBox(c, f, false, true); });
+}
+
+}  // namespace library::art

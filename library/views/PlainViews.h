@@ -1,0 +1,17 @@
+#pragma once
+// The views whose hints and objects are painted in the view's own picture (library/art): one
+// clip per view, "PlainView_" + label, placed beneath the view's clips. It has no painter.
+#include <string>
+#include <vector>
+
+namespace library::views {
+
+struct PlainView {
+    std::string view;
+    double x, y, width;
+};
+
+const std::vector<PlainView>& plainViews();
+inline std::string plainViewSymbol(const std::string& view) { return "PlainView_" + view; }
+
+}  // namespace library::views
