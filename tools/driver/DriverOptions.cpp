@@ -57,14 +57,15 @@ std::vector<std::string> restartArguments(const DriverOptions& o, int startLine)
 }
 
 std::string usageText() {
-    return "usage: ironhold-driver [OPTIONS] SCRIPT\n" + boot::gameOptionsUsage() +
-           "                          (default: a new temporary folder, removed after a clean run)\n"
+    return "usage: ironhold-driver [OPTIONS] SCRIPT\n" +
+           boot::gameOptionsUsage("a new temporary folder, removed after a clean run") +
            "Runs the game headless and plays SCRIPT, one command a line ('#' starts a comment):\n"
            "  wait MS | tap PATH | tapxy X Y | drag PATH TO | key back|menu|home\n"
            "  deactivate | activate | dialog LABEL | restart | state | screenshot FILE\n"
            "  goto LABEL (the game clip straight to a view) | reveal on|off (the hotspot reveal)\n"
            "  wheel X Y NOTCHES (+: toward the top)\n"
-
+           "  include FILE [from POINT] [to POINT] (another script's lines, all or those between its\n"
+           "          lines '# point: NAME'; FILE beside this script)\n"
            "  set FLAG true|false (a game flag, as a solved step would set it)\n"
            "  expect label L | flag NAME true|false | slot N ITEMID|empty | store STORE KEY JSON\n"
            "         | log TEXT | visible PATH | dialog TITLE\n"

@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (opts.help) {
-        std::fputs(("Usage: ironhold [OPTIONS]\n" + boot::gameOptionsUsage() +
-                    "                          (default: $XDG_DATA_HOME/<package id>, else ~/.local/share/<package id>)\n" +
+        std::fputs(("Usage: ironhold [OPTIONS]\n" +
+                    boot::gameOptionsUsage("$XDG_DATA_HOME/<package id>, else ~/.local/share/<package id>") +
                     usageText())
                        .c_str(),
                    stdout);

@@ -32,8 +32,9 @@ bool takeGameOptions(const std::vector<std::string>& args, GameOptions& o, std::
 // Checks values that came another way (a page address): false with a reason when one is bad.
 bool checkDevice(const std::string& device, std::string& error);
 
-// The lines of a usage text for the game options (two-space indent, aligned at column 26).
-std::string gameOptionsUsage();
+// The lines of a usage text for the game options (two-space indent, aligned at column 26);
+// dataDirDefault says where the data folder is when none is given.
+std::string gameOptionsUsage(const std::string& dataDirDefault);
 
 // The arguments that give the same game options to a new process.
 std::vector<std::string> gameOptionArguments(const GameOptions& o);

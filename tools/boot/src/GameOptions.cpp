@@ -94,10 +94,11 @@ bool takeGameOptions(const std::vector<std::string>& args, GameOptions& o, std::
     return true;
 }
 
-std::string gameOptionsUsage() {
+std::string gameOptionsUsage(const std::string& dataDirDefault) {
     return "  --device PROFILE        " + joined(rt::deviceProfileNames()) + " (default: android-phone)\n"
            "  --lang CODE             en, zh-CN, zh-TW, ru or it (default: from LANG)\n"
            "  --data-dir DIR          where saved games and settings live\n"
+           "                          (default: " + dataDirDefault + ")\n"
            "  --manifest-url URL      base address of the remote manifest\n"
            "  --studio-url URL        the studio's base address (manifest, promotion, walkthrough,\n"
            "                          site pages; default: $IRONHOLD_STUDIO_URL, else the build's)\n"
