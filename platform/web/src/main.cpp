@@ -1,7 +1,7 @@
 // The game in a browser page: page options, host and the game session, as in the other
-// executables. There is no loop of our own: the page calls ihw_turn
-// when something is due (a timer, a frame of an animation, input, a download's answer) and
-// nothing is scheduled while nothing is.
+// executables. There is no loop of our own: the page calls ihw_turn when something is due (a
+// timer, a frame of an animation, input, a download's answer) and nothing is scheduled while
+// nothing is.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
