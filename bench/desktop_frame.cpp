@@ -1,13 +1,14 @@
 // Cost of one desktop frame while a tween runs in a 1920x1080 window: the runtime turn, the
 // Cairo drawing of the whole stage, the texture upload and the present. Also an idle turn
 // (nothing changed: no drawing) and the drawing alone without the window.
-// Starts the real game on the title when the system is part of the build.
+// Starts the real game on the title.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
 
+#include "boot/Session.h"
 #include "platform/cairo/SurfaceCanvas.h"
 #include "rt/Display.h"
 #include "rt/Log.h"
@@ -17,13 +18,6 @@
 #include "sdl/DesktopOptions.h"
 #include "sdl/GameWindow.h"
 
-#ifdef IRONHOLD_HAVE_EXTENSIONS
-#include "platform/extensions/StandIns.h"
-#endif
-#ifdef IRONHOLD_HAVE_SYSTEM
-#include "app/Launch.h"
-#endif
-
 using namespace platform::sdl;
 
 namespace {
@@ -32,9 +26,7 @@ struct Scene {
     std::unique_ptr<DesktopHost> host;
     std::unique_ptr<GameWindow> window;
     std::shared_ptr<rt::Shape> box;
-#ifdef IRONHOLD_HAVE_SYSTEM
-    std::shared_ptr<app::GameApp> game;
-#endif
+    boot::Session session;
 
     Scene() {
         if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -49,13 +41,9 @@ struct Scene {
         o.width = 1920;
         o.height = 1080;
         window->open(o);
-        rt::Runtime::get().start(*host, {});
-#ifdef IRONHOLD_HAVE_EXTENSIONS
-        platform::extensions::registerStandIns(platform::extensions::AdMode::None, "");
-#endif
-#ifdef IRONHOLD_HAVE_SYSTEM
-        game = app::launch({});
-#endif
+        boot::GameOptions game;
+        game.ads = platform::extensions::AdMode::None;
+        session.start(*host, game);
         // Past the splash to the title.
         for (int i = 0; i < 140; ++i) rt::Runtime::get().tick(50);
         box = std::make_shared<rt::Shape>();
@@ -88,12 +76,8 @@ Scene& scene() {
 
 void teardown() {
     if (!g_scene) return;
-#ifdef IRONHOLD_HAVE_SYSTEM
-    g_scene->game.reset();
-    app::resetGlobals();
-#endif
     g_scene->box.reset();
-    rt::Runtime::get().shutdown();
+    g_scene->session.end();
     g_scene->window.reset();
     g_scene->host.reset();
     delete g_scene;

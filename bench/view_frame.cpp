@@ -12,13 +12,12 @@
 #include <string>
 
 #include "app/GameApp.h"
-#include "app/Launch.h"
+#include "boot/Session.h"
 #include "game/Data.h"
 #include "game/Symbol2_1.h"
 #include "library/views/ViewLayout.h"
 #include "library/sound/Sounds.h"
 #include "platform/cairo/SurfaceCanvas.h"
-#include "platform/extensions/StandIns.h"
 #include "platform/headless/HeadlessHost.h"
 #include "rt/Log.h"
 #include "rt/MovieClip.h"
@@ -29,25 +28,23 @@ namespace {
 
 struct Game {
     std::unique_ptr<platform::headless::HeadlessHost> host;
+    boot::Session session;
     std::shared_ptr<app::GameApp> doc;
     Game() {
         rt::setLogToStderr(false);
         platform::headless::HeadlessOptions o;
         o.realHttp = false;
         host = std::make_unique<platform::headless::HeadlessHost>(o);
-        rt::RuntimeOptions ro;
-        ro.language = "en";
-        rt::Runtime::get().start(*host, ro);
-        platform::extensions::registerStandIns(platform::extensions::AdMode::None, "");
-        app::LaunchOptions lo;
-        lo.configPath = std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json";
-        doc = app::launch(lo);
+        boot::GameOptions game;
+        game.language = "en";
+        game.ads = platform::extensions::AdMode::None;
+        game.configPath = std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json";
+        doc = session.start(*host, game);
         host->advance(5200);
     }
     ~Game() {
         doc.reset();
-        rt::Runtime::get().shutdown();
-        app::resetGlobals();
+        session.end();
     }
     void quality(const benchmark::State& state) {
         rt::Runtime::get().stage().quality = state.range(2) ? rt::StageQuality::Low : rt::StageQuality::High;

@@ -8,8 +8,7 @@
 #include <string>
 
 #include "Commands.h"
-#include "app/Launch.h"
-#include "platform/extensions/StandIns.h"
+#include "boot/Session.h"
 #include "platform/headless/HeadlessHost.h"
 #include "rt/Extension.h"
 #include "rt/Log.h"
@@ -23,26 +22,21 @@ struct Game {
         platform::headless::HeadlessOptions o;
         o.realHttp = false;
         host = std::make_unique<platform::headless::HeadlessHost>(o);
-        rt::RuntimeOptions ro;
-        ro.deviceProfile = "android-phone";
-        ro.language = "en";
-        rt::Runtime::get().start(*host, ro);
-        platform::extensions::registerStandIns(platform::extensions::AdMode::Fill, "");
-        game = app::launch({});
+        boot::GameOptions go;
+        go.language = "en";
+        session.start(*host, go);
         host->turn();
         host->advance(5500);
     }
     void restart() {
-        game.reset();
-        rt::Runtime::get().shutdown();
-        app::resetGlobals();
+        session.end();
         rt::ExtensionRegistry::instance().clear();
         rt::clearRecentLog();
         host.reset();
         start();
     }
     std::unique_ptr<platform::headless::HeadlessHost> host;
-    std::shared_ptr<app::GameApp> game;
+    boot::Session session;
 };
 
 bool skipped(const std::string& line) {

@@ -4,15 +4,9 @@
 
 namespace driver {
 
-namespace {
-bool isOneOf(const std::string& v, std::initializer_list<const char*> allowed) {
-    for (const char* a : allowed)
-        if (v == a) return true;
-    return false;
-}
-}  // namespace
-
-bool parseOptions(const std::vector<std::string>& args, DriverOptions& out, std::string& error) {
+bool parseOptions(const std::vector<std::string>& argv, DriverOptions& out, std::string& error) {
+    std::vector<std::string> args;
+    if (!boot::takeGameOptions(argv, out.game, args, error)) return false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& into) {
@@ -26,22 +20,6 @@ bool parseOptions(const std::vector<std::string>& args, DriverOptions& out, std:
         std::string v;
         if (a == "--help" || a == "-h") {
             out.help = true;
-        } else if (a == "--device") {
-            if (!value(out.device)) return false;
-        } else if (a == "--lang") {
-            if (!value(out.lang)) return false;
-        } else if (a == "--data-dir") {
-            if (!value(out.dataDir)) return false;
-        } else if (a == "--manifest-url") {
-            if (!value(out.manifestUrl)) return false;
-        } else if (a == "--studio-url") {
-            if (!value(out.studioUrl)) return false;
-        } else if (a == "--ads") {
-            if (!value(out.ads)) return false;
-            if (!isOneOf(out.ads, {"fill", "slow", "fail", "none"})) {
-                error = "--ads takes fill, slow, fail or none, not \"" + out.ads + "\"";
-                return false;
-            }
         } else if (a == "--start-line") {
             if (!value(v)) return false;
             char* end = nullptr;
@@ -71,24 +49,23 @@ bool parseOptions(const std::vector<std::string>& args, DriverOptions& out, std:
 }
 
 std::vector<std::string> restartArguments(const DriverOptions& o, int startLine) {
-    std::vector<std::string> a = {"--device", o.device, "--data-dir", o.dataDir, "--ads", o.ads,
-                                  "--start-line", std::to_string(startLine)};
-    if (!o.lang.empty()) a.insert(a.end(), {"--lang", o.lang});
-    if (!o.manifestUrl.empty()) a.insert(a.end(), {"--manifest-url", o.manifestUrl});
-    if (!o.studioUrl.empty()) a.insert(a.end(), {"--studio-url", o.studioUrl});
+    std::vector<std::string> a = boot::gameOptionArguments(o.game);
+    a.insert(a.end(), {"--start-line", std::to_string(startLine)});
     if (o.tempDataDir) a.push_back("--temp-data-dir");
     a.push_back(o.script);
     return a;
 }
 
 std::string usageText() {
-    return "usage: ironhold-driver [--device PROFILE] [--lang CODE] [--data-dir DIR]\n"
-           "                       [--manifest-url URL] [--studio-url URL] [--ads fill|slow|fail|none] SCRIPT\n"
+    return "usage: ironhold-driver [OPTIONS] SCRIPT\n" +
+           boot::gameOptionsUsage("a new temporary folder, removed after a clean run") +
            "Runs the game headless and plays SCRIPT, one command a line ('#' starts a comment):\n"
            "  wait MS | tap PATH | tapxy X Y | drag PATH TO | key back|menu|home\n"
            "  deactivate | activate | dialog LABEL | restart | state | screenshot FILE\n"
            "  goto LABEL (the game clip straight to a view) | reveal on|off (the hotspot reveal)\n"
            "  wheel X Y NOTCHES (+: toward the top)\n"
+           "  include FILE [from POINT] [to POINT] (another script's lines, all or those between its\n"
+           "          lines '# point: NAME'; FILE beside this script)\n"
            "  set FLAG true|false (a game flag, as a solved step would set it)\n"
            "  expect label L | flag NAME true|false | slot N ITEMID|empty | store STORE KEY JSON\n"
            "         | log TEXT | visible PATH | dialog TITLE\n"

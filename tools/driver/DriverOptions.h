@@ -1,18 +1,15 @@
 #pragma once
-// The driver's command line: the desktop game's options, the script, and the options a restart
-// hands to the fresh process.
+// The driver's command line: the game options, the script, and the options a restart hands to
+// the fresh process.
 #include <string>
 #include <vector>
+
+#include "boot/GameOptions.h"
 
 namespace driver {
 
 struct DriverOptions {
-    std::string device = "android-phone";
-    std::string lang;          // "" = from the environment
-    std::string dataDir;       // "" = a new temporary folder
-    std::string manifestUrl;
-    std::string studioUrl;
-    std::string ads = "fill";
+    boot::GameOptions game;    // dataDir "" = a new temporary folder
     std::string script;
     int startLine = 1;         // a restarted process goes on after the restart line
     bool tempDataDir = false;  // the data folder was made for this run (removed at a clean end)

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <vector>
 
 #include "Commands.h"
 #include "game/Data.h"
@@ -96,6 +97,75 @@ bool readScript(const std::string& path, std::string& text, std::string& why) {
     return true;
 }
 
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string x; in >> x;) w.push_back(x);
+    return w;
+}
+
+std::string folderOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The line number of "# point: NAME" in a script's text, or 0.
+int pointLine(const std::string& text, const std::string& name) {
+    std::istringstream in(text);
+    int n = 0;
+    for (std::string raw; std::getline(in, raw);) {
+        ++n;
+        std::size_t a = raw.find_first_not_of(" \t"), b = raw.find_last_not_of(" \t\r");
+        if (a != std::string::npos && raw.substr(a, b - a + 1) == "# point: " + name) return n;
+    }
+    return 0;
+}
+
+// "include FILE [from POINT] [to POINT]": the lines of another script (beside this one), all of
+// them or those after the point line FROM and before the point line TO. The included lines
+// run as if they stood here (the journal counts the include as one line). A restart among them
+// is refused: a restarted process goes on after a line of the script it was started with.
+CommandResult runInclude(platform::headless::HeadlessHost& host, const std::string& from, const std::string& line) {
+    auto fail = [](const std::string& m) { return CommandResult{Outcome::Failed, m}; };
+    std::vector<std::string> w = words(line);
+    if (w.size() != 2 && w.size() != 4 && w.size() != 6) return fail("include takes FILE [from POINT] [to POINT]");
+    const std::string path = w[1].empty() || w[1][0] == '/' ? w[1] : folderOf(from) + w[1];
+    std::string text, why;
+    if (!readScript(path, text, why)) return fail(why);
+    int first = 1, last = 1 << 30;
+    for (std::size_t k = 2; k + 1 < w.size(); k += 2) {
+        if (w[k] != "from" && w[k] != "to") return fail("include takes FILE [from POINT] [to POINT], not \"" + w[k] + "\"");
+        int at = pointLine(text, w[k + 1]);
+        if (at == 0) return fail(w[1] + " has no line \"# point: " + w[k + 1] + "\"");
+        if (w[k] == "from")
+            first = at + 1;
+        else
+            last = at - 1;
+    }
+    if (first > last + 1) return fail("the point after \"to\" comes before the one after \"from\" in " + w[1]);
+    std::istringstream in(text);
+    int lineNo = 0;
+    for (std::string raw; std::getline(in, raw);) {
+        if (++lineNo < first) continue;
+        if (lineNo > last) break;
+        std::string cmd = trimmed(raw);
+        if (cmd.empty()) continue;
+        CommandResult r;
+        if (words(cmd).front() == "include")
+            r = fail("an included script includes no other");
+        else
+            r = runCommand(host, cmd);
+        if (r.outcome == Outcome::Restart) r = fail("restart in an included script; put it in the including one");
+        if (r.outcome == Outcome::Failed)
+            return fail(r.message + "\n  at " + path + ":" + std::to_string(lineNo) + ": " + cmd);
+    }
+    return {};
+}
+
+}  // namespace
+
 RunResult runScript(platform::headless::HeadlessHost& host, const DriverOptions& opts) {
     std::string text, why;
     if (!readScript(opts.script, text, why)) {
@@ -110,7 +180,8 @@ RunResult runScript(platform::headless::HeadlessHost& host, const DriverOptions&
         if (lineNo < opts.startLine) continue;
         std::string line = trimmed(raw);
         if (line.empty()) continue;
-        CommandResult r = runCommand(host, line);
+        const bool include = words(line).front() == "include";
+        CommandResult r = include ? runInclude(host, opts.script, line) : runCommand(host, line);
         if (r.outcome == Outcome::Done) appendJournal(lineNo);
         if (r.outcome == Outcome::Restart) return {0, lineNo};
         if (r.outcome == Outcome::Failed) {

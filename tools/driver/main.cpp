@@ -1,5 +1,5 @@
 // ironhold-driver: the game on the headless host, played by a script.
-// Boot order: options, host, runtime, stand-in extensions, the game; then the script. A
+// Options, the host, the game session; then the script. A
 // `restart` starts this program again on the same data folder, after the restart line, so every
 // global of the system starts fresh as in a new app start.
 #include <unistd.h>
@@ -13,16 +13,11 @@
 
 #include "DriverOptions.h"
 #include "ScriptRunner.h"
-#include "app/Launch.h"
+#include "boot/Session.h"
 #include "native/DataDirLock.h"
 #include "platform/headless/HeadlessHost.h"
-#include "rt/App.h"
 #include "rt/Log.h"
-#include "rt/Runtime.h"
 #include "rt/Store.h"
-#ifdef IRONHOLD_HAVE_EXTENSIONS
-#include "platform/extensions/StandIns.h"
-#endif
 
 namespace {
 
@@ -59,22 +54,22 @@ int main(int argc, char** argv) {
         std::fputs(driver::usageText().c_str(), stdout);
         return 0;
     }
-    if (opts.dataDir.empty()) {
-        opts.dataDir = makeTempDataDir();
+    if (opts.game.dataDir.empty()) {
+        opts.game.dataDir = makeTempDataDir();
         opts.tempDataDir = true;
-        if (opts.dataDir.empty()) {
+        if (opts.game.dataDir.empty()) {
             std::fprintf(stderr, "ironhold-driver: cannot make a temporary data folder\n");
             return 1;
         }
     } else {
         std::error_code ec;
-        std::filesystem::create_directories(opts.dataDir, ec);
+        std::filesystem::create_directories(opts.game.dataDir, ec);
     }
     // One process per data folder: a second one would overwrite the first's saves.
-    platform::native::DataDirLock lock(opts.dataDir);
+    platform::native::DataDirLock lock(opts.game.dataDir);
     if (lock.busy()) {
         std::fprintf(stderr, "ironhold-driver: Ironhold is already running with the data folder %s\n",
-                     opts.dataDir.c_str());
+                     opts.game.dataDir.c_str());
         return 1;
     }
     rt::setLogToStderr(std::getenv("IRONHOLD_DRIVER_LOG") != nullptr);
@@ -82,40 +77,26 @@ int main(int argc, char** argv) {
     driver::RunResult result;
     {
         platform::headless::HeadlessOptions ho;
-        ho.dataDir = opts.dataDir;
+        ho.dataDir = opts.game.dataDir;
         ho.realHttp = true;
         platform::headless::HeadlessHost host(ho);
-        rt::RuntimeOptions ro;
-        ro.deviceProfile = opts.device;
-        ro.language = opts.lang;
-        rt::Runtime::get().start(host, ro);
-#ifdef IRONHOLD_HAVE_EXTENSIONS
-        platform::extensions::AdMode mode = platform::extensions::AdMode::Fill;
-        platform::extensions::parseAdMode(opts.ads, mode);
-        platform::extensions::registerStandIns(mode, opts.dataDir);
-#endif
-        app::LaunchOptions lo;
-        lo.manifestUrl = opts.manifestUrl;
-        lo.studioUrl = opts.studioUrl;
-        auto game = app::launch(lo);
         // Every start is an activation, as a phone's runtime sends one (each restart too).
-        rt::App::instance().activate();
+        boot::Session session;
+        session.start(host, opts.game);
         host.turn();
 
         result = driver::runScript(host, opts);
 
         rt::SharedObject::flushAll();
         if (result.restartAfterLine > 0) reExec(opts, result.restartAfterLine + 1);
-        game.reset();
-        rt::Runtime::get().shutdown();
-        app::resetGlobals();
+        session.end();
     }
     if (opts.tempDataDir) {
         if (result.exitCode == 0) {
             std::error_code ec;
-            std::filesystem::remove_all(opts.dataDir, ec);
+            std::filesystem::remove_all(opts.game.dataDir, ec);
         } else {
-            std::fprintf(stderr, "  the data folder is kept at %s\n", opts.dataDir.c_str());
+            std::fprintf(stderr, "  the data folder is kept at %s\n", opts.game.dataDir.c_str());
         }
     }
     return result.exitCode;

@@ -1,64 +1,25 @@
 #include "platform/headless/HeadlessHost.h"
 
 #include <chrono>
-#include <map>
 #include <thread>
 
-#include "rt/Log.h"
-#include "rt/Runtime.h"
-
-#if IRONHOLD_HEADLESS_NATIVE
 #include "native/CurlHttpClient.h"
 #include "native/FileStoreBackend.h"
 #include "native/MemoryStoreBackend.h"
 #include "native/ProcessMemory.h"
-#endif
-#if IRONHOLD_HEADLESS_CAIRO
 #include "platform/cairo/ImageCodec.h"
 #include "platform/cairo/SurfaceCanvas.h"
-#endif
+#include "rt/Log.h"
+#include "rt/Runtime.h"
 
 namespace platform::headless {
-namespace {
-#if !IRONHOLD_HEADLESS_NATIVE
-// Used only when the native services are not built.
-class MapStore : public rt::StoreBackend {
-  public:
-    std::optional<std::string> read(const std::string& n) override {
-        auto it = docs.find(n);
-        if (it == docs.end()) return std::nullopt;
-        return it->second;
-    }
-    bool write(const std::string& n, const std::string& t) override {
-        docs[n] = t;
-        return true;
-    }
-    bool remove(const std::string& n) override {
-        docs.erase(n);
-        return true;
-    }
-    std::vector<std::string> list() override {
-        std::vector<std::string> out;
-        for (auto& kv : docs) out.push_back(kv.first);
-        return out;
-    }
-    std::map<std::string, std::string> docs;
-};
-#endif
-}  // namespace
 
 HeadlessHost::HeadlessHost(HeadlessOptions o) : opts_(std::move(o)) {
-#if IRONHOLD_HEADLESS_NATIVE
     if (opts_.dataDir.empty())
         stores_ = std::make_unique<native::MemoryStoreBackend>();
     else
         stores_ = std::make_unique<native::FileStoreBackend>(opts_.dataDir);
     if (opts_.realHttp) realHttp_ = std::make_unique<native::CurlHttpClient>();
-#else
-    if (!opts_.dataDir.empty()) rt::logLine("HeadlessHost: file stores are not built; stores stay in memory");
-    stores_ = std::make_unique<MapStore>();
-    if (opts_.realHttp) rt::logLine("HeadlessHost: libcurl is not built; downloads use the scripted client");
-#endif
 }
 
 HeadlessHost::~HeadlessHost() {
@@ -74,13 +35,7 @@ rt::HttpClient& HeadlessHost::http() {
 }
 
 std::shared_ptr<rt::Image> HeadlessHost::decodeImage(const std::string& bytes) {
-#if IRONHOLD_HEADLESS_CAIRO
     return cairo::decodeImage(bytes);
-#else
-    (void)bytes;
-    rt::logLine("HeadlessHost: no picture decoder built");
-    return nullptr;
-#endif
 }
 
 void HeadlessHost::turn() {
@@ -127,16 +82,9 @@ void HeadlessHost::advance(double ms) {
 }
 
 std::optional<rt::Image> HeadlessHost::render(int w, int h) {
-#if IRONHOLD_HEADLESS_CAIRO
     cairo::SurfaceCanvas surface(w, h);
     rt::renderStage(surface.canvas(), w, h);
     return surface.toImage();
-#else
-    (void)w;
-    (void)h;
-    rt::logLine("HeadlessHost: rendering needs the Cairo backend, which is not built");
-    return std::nullopt;
-#endif
 }
 
 std::shared_ptr<rt::Image> HeadlessHost::renderStageImage(int w, int h) {
@@ -146,46 +94,22 @@ std::shared_ptr<rt::Image> HeadlessHost::renderStageImage(int w, int h) {
 }
 
 std::optional<rt::MemoryUse> HeadlessHost::memoryUse() {
-#if IRONHOLD_HEADLESS_NATIVE
     return native::processMemoryUse();
-#else
-    return std::nullopt;
-#endif
 }
 
 double HeadlessHost::measureText(const std::string& utf8, const rt::Font& f) {
-#if IRONHOLD_HEADLESS_CAIRO
     if (!measurer_) measurer_ = std::make_unique<cairo::SurfaceCanvas>(1, 1);
     return measurer_->canvas().measureText(utf8, f);
-#else
-    (void)utf8;
-    (void)f;
-    return -1;
-#endif
 }
 
 std::string HeadlessHost::encodeJpeg(const rt::Image& img, int quality) {
-#if IRONHOLD_HEADLESS_CAIRO
     return cairo::encodeJpeg(img, quality);
-#else
-    (void)img;
-    (void)quality;
-    rt::logLine("HeadlessHost: JPEG encoding needs the Cairo backend, which is not built");
-    return "";
-#endif
 }
 
 bool HeadlessHost::screenshot(const std::string& pngPath, int w, int h) {
-#if IRONHOLD_HEADLESS_CAIRO
     cairo::SurfaceCanvas surface(w, h);
     rt::renderStage(surface.canvas(), w, h);
     return surface.writePng(pngPath);
-#else
-    (void)w;
-    (void)h;
-    rt::logLine("HeadlessHost: screenshot " + pngPath + " needs the Cairo backend, which is not built");
-    return false;
-#endif
 }
 
 }  // namespace platform::headless

@@ -31,16 +31,7 @@ bool parseSize(const std::string& s, int& w, int& h) {
 }  // namespace
 
 std::string usageText() {
-    return "Usage: ironhold [OPTIONS]\n"
-           "  --device PROFILE        android-phone (default), ios-phone, ipad or desktop\n"
-           "  --lang CODE             en, zh-CN, zh-TW, ru or it (default: from LANG)\n"
-           "  --data-dir DIR          where saved games and settings live\n"
-           "                          (default: $XDG_DATA_HOME/<package id>, else ~/.local/share/<package id>)\n"
-           "  --manifest-url URL      base address of the remote manifest\n"
-           "  --studio-url URL        the studio's base address (manifest, promotion, walkthrough,\n"
-           "                          site pages; default: $IRONHOLD_STUDIO_URL, else the build's)\n"
-           "  --ads MODE              stand-in ad networks: fill (default), slow, fail or none\n"
-           "  --screenshot-after MS FILE  write the window's picture to FILE (PNG) after MS ms and quit\n"
+    return "  --screenshot-after MS FILE  write the window's picture to FILE (PNG) after MS ms and quit\n"
            "  --size WxH              window size in screen points (default 1200x720)\n"
            "  --fullscreen            start in full screen (F11 toggles)\n"
            "  --help                  this text\n"
@@ -58,37 +49,6 @@ bool parseOptions(const std::vector<std::string>& args, DesktopOptions& out, std
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             out.help = true;
-        } else if (a == "--device") {
-            if (!need(i, 1)) return false;
-            out.device = args[++i];
-            if (out.device != "android-phone" && out.device != "ios-phone" && out.device != "ipad" &&
-                out.device != "desktop") {
-                error = "unknown device profile '" + out.device + "'; use android-phone, ios-phone, ipad or desktop";
-                return false;
-            }
-        } else if (a == "--lang") {
-            if (!need(i, 1)) return false;
-            out.lang = args[++i];
-        } else if (a == "--data-dir") {
-            if (!need(i, 1)) return false;
-            out.dataDir = args[++i];
-            if (out.dataDir.empty()) {
-                error = "--data-dir needs a folder";
-                return false;
-            }
-        } else if (a == "--manifest-url") {
-            if (!need(i, 1)) return false;
-            out.manifestUrl = args[++i];
-        } else if (a == "--studio-url") {
-            if (!need(i, 1)) return false;
-            out.studioUrl = args[++i];
-        } else if (a == "--ads") {
-            if (!need(i, 1)) return false;
-            out.ads = args[++i];
-            if (out.ads != "fill" && out.ads != "slow" && out.ads != "fail" && out.ads != "none") {
-                error = "unknown ad mode '" + out.ads + "'; use fill, slow, fail or none";
-                return false;
-            }
         } else if (a == "--screenshot-after") {
             if (!need(i, 2)) return false;
             if (!toNumber(args[i + 1], 0, 3600e3, out.screenshotAfterMs)) {

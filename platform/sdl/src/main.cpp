@@ -1,5 +1,5 @@
 // ironhold: the game in a desktop window.
-// Boot order: options, host, runtime, stand-in extensions, the game, then the loop.
+// Options, the window, the host and the game session, then the loop.
 #include <SDL.h>
 
 #include <cmath>
@@ -12,23 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "boot/Session.h"
 #include "native/DataDirLock.h"
-#include "rt/App.h"
 #include "rt/Log.h"
-#include "rt/Runtime.h"
-#include "rt/Store.h"
 #include "sdl/DataDir.h"
 #include "sdl/DesktopHost.h"
 #include "sdl/DesktopOptions.h"
 #include "sdl/GameWindow.h"
 #include "sdl/MainLoop.h"
-
-#ifdef IRONHOLD_HAVE_EXTENSIONS
-#include "platform/extensions/StandIns.h"
-#endif
-#ifdef IRONHOLD_HAVE_SYSTEM
-#include "app/Launch.h"
-#endif
 
 using namespace platform::sdl;
 
@@ -40,14 +31,21 @@ int main(int argc, char** argv) {
     // freed, and every later one then stays in the heap for the rest of the run.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+    boot::GameOptions game;
     DesktopOptions opts;
+    std::vector<std::string> windowArgs;
     std::string error;
-    if (!parseOptions(std::vector<std::string>(argv + 1, argv + argc), opts, error)) {
+    if (!boot::takeGameOptions(std::vector<std::string>(argv + 1, argv + argc), game, windowArgs, error) ||
+        !parseOptions(windowArgs, opts, error)) {
         std::fprintf(stderr, "ironhold: %s\n", error.c_str());
         return 2;
     }
     if (opts.help) {
-        std::fputs(usageText().c_str(), stdout);
+        std::fputs(("Usage: ironhold [OPTIONS]\n" +
+                    boot::gameOptionsUsage("$XDG_DATA_HOME/<package id>, else ~/.local/share/<package id>") +
+                    usageText())
+                       .c_str(),
+                   stdout);
         return 0;
     }
     rt::setLogToStderr(true);
@@ -76,7 +74,8 @@ int main(int argc, char** argv) {
     }
 
     std::string config = configPath();
-    std::string dataDir = opts.dataDir.empty() ? defaultDataDir(packageIdFrom(config)) : opts.dataDir;
+    std::string& dataDir = game.dataDir;
+    if (dataDir.empty()) dataDir = defaultDataDir(packageIdFrom(config));
     if (!ensureDir(dataDir)) {
         rt::logLine("desktop: no usable data folder; progress is kept in memory for this run only");
         dataDir.clear();
@@ -101,40 +100,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         double windowAt = realMs();
-        rt::RuntimeOptions ro;
-        ro.deviceProfile = opts.device;
-        ro.language = opts.lang;
-        rt::Runtime::get().start(host, ro);
-
-#ifdef IRONHOLD_HAVE_EXTENSIONS
-        platform::extensions::AdMode mode = platform::extensions::AdMode::Fill;
-        platform::extensions::parseAdMode(opts.ads, mode);
-        platform::extensions::registerStandIns(mode, dataDir);
-#endif
-#ifdef IRONHOLD_HAVE_SYSTEM
-        app::LaunchOptions lo;
-        if (std::getenv("IRONHOLD_CONFIG") || !installedConfigPath().empty()) lo.configPath = config;
-        lo.manifestUrl = opts.manifestUrl;
-        lo.studioUrl = opts.studioUrl;
-        auto game = app::launch(lo);
-        // A phone's runtime activates the app as it starts: the launch counts, the screen
-        // stays awake, the sound is on.
-        rt::App::instance().activate();
-#else
-        rt::logLine("desktop: the game is not part of this build; showing the bare stage");
-#endif
+        if (std::getenv("IRONHOLD_CONFIG") || !installedConfigPath().empty()) game.configPath = config;
+        boot::Session session;
+        session.start(host, game);
 
         rt::logLine("desktop: window open after " + std::to_string(std::lround(windowAt - start)) +
                     " ms, game started after " + std::to_string(std::lround(realMs() - start)) + " ms");
         MainLoop loop(window, opts, start);
         rc = loop.run();
-
-        rt::SharedObject::flushAll();
-#ifdef IRONHOLD_HAVE_SYSTEM
-        game.reset();
-        app::resetGlobals();
-#endif
-        rt::Runtime::get().shutdown();
+        session.end();
     }
     SDL_Quit();
     return rc;

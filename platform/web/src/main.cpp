@@ -1,7 +1,7 @@
-// The game in a browser page. Boot order as in the other executables: page options, host,
-// runtime, stand-in extensions, the game. There is no loop of our own: the page calls ihw_turn
-// when something is due (a timer, a frame of an animation, input, a download's answer) and
-// nothing is scheduled while nothing is.
+// The game in a browser page: page options, host and the game session, as in the other
+// executables. There is no loop of our own: the page calls ihw_turn when something is due (a
+// timer, a frame of an animation, input, a download's answer) and nothing is scheduled while
+// nothing is.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -9,6 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "boot/Session.h"
+#include "debug/Debug.h"
+#include "debug/StateDump.h"
+#include "game/Symbol2_1.h"
 #include "rt/App.h"
 #include "rt/Damage.h"
 #include "rt/Inspect.h"
@@ -21,16 +25,6 @@
 #include "web/PageOptions.h"
 #include "web/WebCanvas.h"
 #include "web/WebHost.h"
-
-#ifdef IRONHOLD_HAVE_EXTENSIONS
-#include "platform/extensions/StandIns.h"
-#endif
-#ifdef IRONHOLD_HAVE_SYSTEM
-#include "app/Launch.h"
-#include "debug/Debug.h"
-#include "debug/StateDump.h"
-#include "game/Symbol2_1.h"
-#endif
 
 using namespace platform::web;
 
@@ -53,9 +47,7 @@ struct Page {
     long long framesDrawn = 0, turns = 0;
     bool exitLogged = false;
     std::string answer;  // text handed to the page by ihw_state / ihw_rect
-#ifdef IRONHOLD_HAVE_SYSTEM
-    std::shared_ptr<app::GameApp> game;
-#endif
+    boot::Session session;
 };
 Page* page = nullptr;
 
@@ -76,9 +68,7 @@ void scheduleNext() {
 // Each view's backdrop is the game clip's own art for its frame: kept in an offscreen canvas,
 // so a frame with an animation replays one picture instead of the whole wall.
 void markStaticLayers() {
-#ifdef IRONHOLD_HAVE_SYSTEM
     if (auto* g = game::gameClip()) g->cacheOwnArt = true;
-#endif
 }
 
 void render() {
@@ -225,11 +215,7 @@ EMSCRIPTEN_KEEPALIVE void ihw_resized() {
 
 EMSCRIPTEN_KEEPALIVE const char* ihw_state() {
     if (!page) return "{}";
-#ifdef IRONHOLD_HAVE_SYSTEM
     rt::Json s = debug::stateJson();
-#else
-    rt::Json s = rt::runtimeState();
-#endif
     s["drawn"] = page->framesDrawn;
     s["turns"] = page->turns;
     s["clock"] = rt::Runtime::get().now();
@@ -247,15 +233,11 @@ EMSCRIPTEN_KEEPALIVE const char* ihw_rect(const char* path) {
 }
 
 EMSCRIPTEN_KEEPALIVE void ihw_debug_trace(const char* text) {
-#ifdef IRONHOLD_HAVE_SYSTEM
     if (!text) return;
     const bool was = debug::Debug::enabledBrowserConsole;
     debug::Debug::enabledBrowserConsole = true;
     debug::Debug::trace("WEB", {text});
     debug::Debug::enabledBrowserConsole = was;
-#else
-    (void)text;
-#endif
 }
 
 // For the benchmark: a marker slides across the stage for this long (a tween over the
@@ -299,27 +281,19 @@ int main() {
         ihw_schedule(0);
     };
 
-    rt::RuntimeOptions ro;
-    ro.deviceProfile = opts.device;
-    ro.language = opts.language;
-    rt::Runtime::get().start(page->host, ro);
-
-#ifdef IRONHOLD_HAVE_EXTENSIONS
-    platform::extensions::registerStandIns(platform::extensions::AdMode::Fill, "");
-#endif
-#ifdef IRONHOLD_HAVE_SYSTEM
     // Debug's console switch writes to this page's console.
     debug::Debug::browserConsole = [](const std::string& line, bool isError) { ihw_page_console(line.c_str(), isError); };
-    app::LaunchOptions lo;
-    lo.configText = embeddedConfig();
-    lo.manifestUrl = opts.manifestUrl;
-    lo.studioUrl = opts.studioUrl;
-    page->game = app::launch(lo);
-    // The start is an activation, as on a phone (launch counted, screen kept awake).
-    rt::App::instance().activate();
-#else
-    rt::logLine("web: the game is not part of this build; showing the bare stage");
-#endif
+    boot::GameOptions game;
+    std::string error;
+    if (boot::checkDevice(opts.device, error))
+        game.device = opts.device;
+    else
+        rt::logLine("web: " + error + " in the page address; using " + game.device);
+    game.language = opts.language;
+    game.manifestUrl = opts.manifestUrl;
+    game.studioUrl = opts.studioUrl;
+    game.configText = embeddedConfig();
+    page->session.start(page->host, game);
     // The first picture goes out now, not an animation frame later.
     ihw_turn(emscripten_get_now());
     return 0;

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "AneFixture.h"
-#include "app/Launch.h"
+#include "boot/Session.h"
 #include "rt/App.h"
 #include "rt/Dialogs.h"
 #include "rt/Stage.h"
@@ -18,10 +18,10 @@ struct LaunchTest : AneTest {
         opts.dataDir = tempDir();
         opts.realHttp = false;  // no server: the manifest download fails and the app goes on
         restart(opts);
-        useStandIns(platform::extensions::AdMode::Fill, tempDir());
-        app::LaunchOptions lo;
-        lo.configPath = std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json";
-        game = app::launch(lo);
+        boot::GameOptions o;
+        o.dataDir = tempDir();
+        o.configPath = std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json";
+        game = boot::launchGame(o);
         advance(6000);  // past the splash
     }
     void TearDown() override {

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "app/GameApp.h"
-#include "app/Launch.h"
-#include "platform/extensions/StandIns.h"
+#include "boot/Session.h"
 #include "support/Headless.h"
 
 class LaunchedGame : public support::HeadlessTest {
@@ -17,10 +16,10 @@ class LaunchedGame : public support::HeadlessTest {
     }
     void SetUp() override {
         support::HeadlessTest::SetUp();
-        platform::extensions::registerStandIns(platform::extensions::AdMode::None, "");
-        app::LaunchOptions o;
+        boot::GameOptions o;
+        o.ads = platform::extensions::AdMode::None;
         o.configPath = std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json";
-        doc = app::launch(o);
+        doc = boot::launchGame(o);
         advance(5200);  // past the splash
     }
     std::shared_ptr<app::GameApp> doc;

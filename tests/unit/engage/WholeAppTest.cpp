@@ -5,6 +5,7 @@
 
 #include "EngageFixture.h"
 #include "app/GameApp.h"
+#include "boot/Session.h"
 #include "game/Symbol2_1.h"
 #include "model/promotion/PromotionUtil_IOS.h"
 
@@ -22,7 +23,6 @@ struct WholeAppTest : EngageTest {
         platform::headless::HeadlessOptions opts;
         opts.realHttp = false;
         restart(opts);
-        platform::extensions::registerStandIns(platform::extensions::AdMode::Fill, "");
         const std::string src = std::string(IRONHOLD_SOURCE_DIR) + "/server/public/project/";
         const std::string base = "http://127.0.0.1:8377/public/project/";
         auto& http = host().scriptedHttp();
@@ -36,9 +36,9 @@ struct WholeAppTest : EngageTest {
             http.respondText(base + logo, readFile(src + logo));
         }
         language("en");
-        app::LaunchOptions lo;
-        lo.configPath = std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json";
-        game = app::launch(lo);
+        boot::GameOptions o;
+        o.configPath = std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json";
+        game = boot::launchGame(o);
     }
     void TearDown() override {
         game.reset();

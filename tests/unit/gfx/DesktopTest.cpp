@@ -20,25 +20,15 @@ namespace {
 TEST(DesktopOptions, ParsesEveryOptionAndRefusesBadOnes) {
     DesktopOptions o;
     std::string err;
-    ASSERT_TRUE(parseOptions({"--device", "ipad", "--lang", "ru", "--data-dir", "/tmp/x", "--manifest-url",
-                              "http://127.0.0.1:1/m", "--ads", "slow", "--screenshot-after", "7000", "shot.png",
-                              "--size", "1920x1080"},
-                             o, err))
-        << err;
-    EXPECT_EQ(o.device, "ipad");
-    EXPECT_EQ(o.lang, "ru");
-    EXPECT_EQ(o.dataDir, "/tmp/x");
-    EXPECT_EQ(o.manifestUrl, "http://127.0.0.1:1/m");
-    EXPECT_EQ(o.ads, "slow");
+    ASSERT_TRUE(parseOptions({"--screenshot-after", "7000", "shot.png", "--size", "1920x1080"}, o, err)) << err;
     EXPECT_EQ(o.screenshotAfterMs, 7000);
     EXPECT_EQ(o.screenshotPath, "shot.png");
     EXPECT_EQ(o.width, 1920);
     EXPECT_EQ(o.height, 1080);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--device", "toaster"},        {"--ads", "always"},          {"--screenshot-after", "7000"},
-        {"--screenshot-after", "x", "f"}, {"--screenshot-after", "-5", "f"}, {"--size", "big"},
-        {"--data-dir"},                 {"--data-dir", ""},           {"--frobnicate"},
+        {"--screenshot-after", "7000"}, {"--screenshot-after", "x", "f"}, {"--screenshot-after", "-5", "f"},
+        {"--size", "big"},              {"--frobnicate"},                 {"--device", "ipad"},
     };
     for (const auto& args : bad) {
         DesktopOptions d;

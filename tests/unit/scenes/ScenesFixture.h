@@ -6,11 +6,10 @@
 #include <string>
 
 #include "app/GameApp.h"
-#include "app/Launch.h"
+#include "boot/Session.h"
 #include "game/Data.h"
 #include "game/Symbol2_1.h"
 #include "game/containermc.h"
-#include "platform/extensions/StandIns.h"
 #include "rt/Inspect.h"
 #include "rt/Store.h"
 #include "support/Headless.h"
@@ -31,10 +30,10 @@ class ScenesTest : public support::HeadlessTest {
     }
 
     void launch() {
-        platform::extensions::registerStandIns(platform::extensions::AdMode::None, "");
-        app::LaunchOptions o;
+        boot::GameOptions o;
+        o.ads = platform::extensions::AdMode::None;
         o.configPath = std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json";
-        doc = app::launch(o);
+        doc = boot::launchGame(o);
         advance(5200);  // the splash
     }
 

@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Launch.h"
-#include "platform/extensions/StandIns.h"
+#include "boot/Session.h"
 #include "support/Headless.h"
 
 namespace shelltest {
@@ -19,10 +18,9 @@ class ShellApp : public support::HeadlessTest {
     }
     // Extensions, then the document object, as the executables do.
     std::shared_ptr<app::GameApp> launchApp() {
-        platform::extensions::registerStandIns(platform::extensions::AdMode::Fill);
-        app::LaunchOptions o;
+        boot::GameOptions o;
         o.configPath = std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json";
-        doc = app::launch(o);
+        doc = boot::launchGame(o);
         return doc;
     }
     std::shared_ptr<app::GameApp> doc;

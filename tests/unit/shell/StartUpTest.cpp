@@ -8,6 +8,7 @@
 #include "ads/AdIosUtil.h"
 #include "ads/ManifestUtil_IOS.h"
 #include "ads/model/AdManifest.h"
+#include "app/Launch.h"
 #include "debug/MovieMonitor.h"
 #include "game/Symbol2_1.h"
 #include "model/BuildConfig.h"
@@ -220,11 +221,10 @@ class LaunchOptionsTest : public shelltest::ShellApp {};
 
 // The manifest address option replaces the configured base for the whole run.
 TEST_F(LaunchOptionsTest, ManifestUrlOverridesTheConfiguredBase) {
-    platform::extensions::registerStandIns(platform::extensions::AdMode::Fill);
-    app::LaunchOptions o;
+    boot::GameOptions o;
     o.configPath = std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json";
     o.manifestUrl = "http://127.0.0.1:9/other/";
-    doc = app::launch(o);
+    doc = boot::launchGame(o);
     ASSERT_TRUE(doc);
     EXPECT_EQ(model::BuildConfig::text("manifest.manifest_url"), o.manifestUrl);
     const auto& asked = host().scriptedHttp().requested();
