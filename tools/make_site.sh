@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes the whole web site for a static host into OUT: the game page (page, script, wasm,
 # worker, tab guard, web app manifest and icons) at the top, and the studio's files the game fetches
-# (manifests, promotion lists, logos, walkthrough and studio pages) from server/.
+# (manifests, promotion lists, logos, walkthrough and studio pages) from server/. The script and
+# the wasm also as .br and .gz, for a host that serves precompressed files.
 #   tools/make_site.sh WEB_BUILD_DIR OUT
 set -euo pipefail
 SRC=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,4 +20,5 @@ OUT=$(cd "$OUT" && pwd)
 cp "$WEB/index.html" "$WEB/ironhold.js" "$WEB/ironhold.wasm" "$WEB/sw.js" "$WEB/tabs.js" \
   "$WEB/manifest.webmanifest" "$OUT/"
 cp -r "$WEB/icons" "$OUT/"
+"$SRC/tools/precompress.sh" "$OUT"
 echo "make_site: wrote $OUT"

@@ -1,8 +1,11 @@
-// Start, frame cost and idle cost of the web build next to a minimal Phaser page, in the same
-// headless Chromium as a phone in landscape. Prints one table.
+// Start, frame cost and idle cost of the web build next to a minimal Phaser page and an empty
+// Emscripten page, in the same headless Chromium as a phone in landscape, over several loads
+// of each page (min / median / max). Prints one table; with BENCH_RESULTS set, also appends the
+// headline figures to that file ("name value" lines) for ./dev bench's summary.
 //
-//   node bench/web/measure.mjs GAME_URL PHASER_URL [RUNS]
+//   node bench/web/measure.mjs GAME_URL PHASER_URL EMPTY_URL [LOADS]
 import { createRequire } from 'node:module';
+import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -10,17 +13,23 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const require = createRequire(path.join(here, '../../web/package.json'));
 const { chromium } = require('playwright-core');
 
-const [gameUrl, phaserUrl, runsArg] = process.argv.slice(2);
-const runs = Number(runsArg || 5);
+const [gameUrl, phaserUrl, emptyUrl, loadsArg] = process.argv.slice(2);
+const loads = Number(loadsArg || 5);
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
     '--disable-sync', '--no-first-run'],
 });
 const phone = { viewport: { width: 800, height: 400 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
-const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+const sorted = (xs) => [...xs].filter((x) => Number.isFinite(x)).sort((a, b) => a - b);
+const median = (xs) => { const s = sorted(xs); return s.length ? s[Math.floor(s.length / 2)] : NaN; };
+const spread = (xs, digits) => {
+  const s = sorted(xs);
+  if (!s.length) return 'n/a';
+  return `${s[0].toFixed(digits)} / ${median(s).toFixed(digits)} / ${s[s.length - 1].toFixed(digits)}`;
+};
 
-// Main-thread task time (CDP Performance metrics) and the renderer's CPU time.
+// Main-thread task time and script time (CDP Performance metrics), in ms.
 async function metrics(cdp) {
   const m = (await cdp.send('Performance.getMetrics')).metrics;
   const get = (n) => m.find((x) => x.name === n)?.value ?? 0;
@@ -58,21 +67,26 @@ async function open(kind, url) {
   return { context, page, cdp, api, first, paint, errors };
 }
 
-// The game on a play view: past the splash, the start ad closed, Play tapped.
-async function toPlayView(page) {
+async function tapAt(page, p) {
+  const r = await page.evaluate((x) => window.ironhold.rect(x), p);
+  if (r && r.visible) await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+// The game on its title: past the splash, the start ad (if any) closed, settled.
+async function toTitle(page) {
   await page.waitForFunction(() => { const s = window.ironhold.state(); return s.label === 'start' && !s.stage.includes('splash'); },
     undefined, { timeout: 20000, polling: 50 });
   await page.waitForTimeout(500);
-  const tapAt = async (p) => {
-    const r = await page.evaluate((x) => window.ironhold.rect(x), p);
-    if (r && r.visible) await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
-  };
   for (const n of (await page.evaluate(() => window.ironhold.state().overlay)))
-    if (n.startsWith('testAd') && n !== 'testAdBanner') await tapAt(`overlay.${n}.close`);
-  await page.waitForTimeout(200);
-  await tapAt('gameMc.playbtn');
+    if (n.startsWith('testAd') && n !== 'testAdBanner') await tapAt(page, `overlay.${n}.close`);
+  await page.waitForTimeout(1500);  // the banner and any title work settle
+}
+
+// From the title to the first wall: Play tapped.
+async function toPlayView(page) {
+  await tapAt(page, 'gameMc.playbtn');
   await page.waitForFunction(() => window.ironhold.state().label === 'main1', undefined, { timeout: 10000 });
-  await page.waitForTimeout(1500);  // the banner and any arrival work settle
+  await page.waitForTimeout(1500);  // arrival work settles
 }
 
 async function frameCost(o) {
@@ -84,33 +98,43 @@ async function frameCost(o) {
   const m1 = await metrics(o.cdp);
   const f1 = await o.page.evaluate((a) => window[a].frames(), o.api);
   const frames = f1 - f0;
-  return { frames, msPerFrame: frames > 0 ? (m1.task - m0.task) / frames : NaN,
+  return { msPerFrame: frames > 0 ? (m1.task - m0.task) / frames : NaN,
     scriptPerFrame: frames > 0 ? (m1.script - m0.script) / frames : NaN, fps: frames / 2.5 };
 }
 
-async function idleCost(o) {
-  await o.page.waitForTimeout(4200);  // the tween is over
+// Main-thread share over a few seconds in which nothing is asked of the page. The probe's own
+// evaluate calls are excluded by reading metrics only at the ends.
+async function idleCost(o, seconds) {
   const m0 = await metrics(o.cdp);
   const t0 = Date.now();
-  await o.page.waitForTimeout(5000);
+  await o.page.waitForTimeout(seconds * 1000);
   const m1 = await metrics(o.cdp);
   const s = (Date.now() - t0) / 1000;
-  // The probe's own evaluate calls are excluded by reading metrics only at the ends.
   return { cpuPercent: (m1.task - m0.task) / (s * 10), scriptPercent: (m1.script - m0.script) / (s * 10) };
 }
 
-const out = { game: { first: [], paint: [] }, phaser: { first: [], paint: [] } };
-for (let i = 0; i < runs; i++) {
-  for (const kind of ['game', 'phaser']) {
-    const o = await open(kind, kind === 'game' ? gameUrl : phaserUrl);
-    out[kind].first.push(o.first);
-    out[kind].paint.push(o.paint);
-    if (i === runs - 1) {
-      if (kind === 'game') await toPlayView(o.page);
+const kinds = { game: gameUrl, phaser: phaserUrl, empty: emptyUrl };
+const out = {};
+for (const k of Object.keys(kinds))
+  out[k] = { first: [], paint: [], frame: [], script: [], fps: [], idle: [], idleScript: [] };
+for (let i = 0; i < loads; i++) {
+  for (const [kind, url] of Object.entries(kinds)) {
+    const o = await open(kind, url);
+    const r = out[kind];
+    r.first.push(o.first);
+    r.paint.push(o.paint);
+    if (kind !== 'empty') {
+      if (kind === 'game') await toTitle(o.page);
       else await o.page.waitForTimeout(1500);
-      out[kind].frame = await frameCost(o);
-      out[kind].idle = await idleCost(o);
-      out[kind].backing = await o.page.evaluate(() => { const c = document.querySelector('canvas'); return `${c.width}x${c.height}`; });
+      const idle = await idleCost(o, 4);  // the game on its title, Phaser on its scene
+      r.idle.push(idle.cpuPercent);
+      r.idleScript.push(idle.scriptPercent);
+      if (kind === 'game') await toPlayView(o.page);
+      const f = await frameCost(o);
+      r.frame.push(f.msPerFrame);
+      r.script.push(f.scriptPerFrame);
+      r.fps.push(f.fps);
+      r.backing = await o.page.evaluate(() => { const c = document.querySelector('canvas'); return `${c.width}x${c.height}`; });
     }
     if (o.errors.length) console.error(`${kind}: page errors: ${o.errors.join(' | ')}`);
     await o.context.close();
@@ -118,18 +142,27 @@ for (let i = 0; i < runs; i++) {
 }
 await browser.close();
 
-const row = (name, g, p) => console.log(`${name.padEnd(42)}${String(g).padStart(14)}${String(p).padStart(14)}`);
-console.log(`\nweb bench: ${runs} loads each, phone landscape 800x400 CSS px at 2.625 device pixels per px`);
-row('', 'ironhold', 'phaser');
-row('canvas backing store', out.game.backing, out.phaser.backing);
-const g1 = median(out.game.first), p1 = median(out.phaser.first);
-row('navigation to first drawn frame, ms (median)', g1.toFixed(0), p1.toFixed(0));
-row('  ratio to phaser', (g1 / p1).toFixed(2), '1.00');
-const g2 = median(out.game.paint), p2 = median(out.phaser.paint);
-row('navigation to first contentful paint, ms', g2.toFixed(0), p2.toFixed(0));
-row('  ratio to phaser', (g2 / p2).toFixed(2), '1.00');
-row('main thread per frame during a tween, ms', out.game.frame.msPerFrame.toFixed(2), out.phaser.frame.msPerFrame.toFixed(2));
-row('  of it script, ms', out.game.frame.scriptPerFrame.toFixed(2), out.phaser.frame.scriptPerFrame.toFixed(2));
-row('  frames per second during the tween', out.game.frame.fps.toFixed(1), out.phaser.frame.fps.toFixed(1));
-row('main thread over 5 idle s, % of a core', out.game.idle.cpuPercent.toFixed(2), out.phaser.idle.cpuPercent.toFixed(2));
-row('  of it script, % of a core', out.game.idle.scriptPercent.toFixed(2), out.phaser.idle.scriptPercent.toFixed(2));
+const phaserVersion = require('phaser/package.json').version;
+const W = 24;
+const row = (name, g, p, e) => console.log(`${name.padEnd(44)}${String(g).padStart(W)}${String(p).padStart(W)}${String(e).padStart(W)}`);
+console.log(`\nweb bench: ${loads} loads of each page, phone landscape 800x400 CSS px at 2.625 device pixels per px; min / median / max`);
+row('', 'ironhold', `phaser ${phaserVersion}`, 'empty emscripten');
+row('canvas backing store', out.game.backing, out.phaser.backing, '');
+row('navigation to first drawn frame, ms', spread(out.game.first, 0), spread(out.phaser.first, 0), spread(out.empty.first, 0));
+const gFirst = median(out.game.first), pFirst = median(out.phaser.first), eFirst = median(out.empty.first);
+row('  median ratio to the empty page', (gFirst / eFirst).toFixed(2), (pFirst / eFirst).toFixed(2), '1.00');
+row('navigation to first contentful paint, ms', spread(out.game.paint, 0), spread(out.phaser.paint, 0), spread(out.empty.paint, 0));
+row('main thread per frame during a tween, ms', spread(out.game.frame, 2), spread(out.phaser.frame, 2), '');
+row('  of it script, ms', spread(out.game.script, 2), spread(out.phaser.script, 2), '');
+row('  frames per second during the tween', spread(out.game.fps, 1), spread(out.phaser.fps, 1), '');
+row('main thread idle (title / scene), % of core', spread(out.game.idle, 2), spread(out.phaser.idle, 2), '');
+row('  of it script, % of a core', spread(out.game.idleScript, 2), spread(out.phaser.idleScript, 2), '');
+
+if (process.env.BENCH_RESULTS) {
+  const lines = [
+    ['web.first.game', gFirst], ['web.first.empty', eFirst], ['web.first.phaser', pFirst],
+    ['web.loads', loads], ['web.frame.game', median(out.game.frame)], ['web.frame.phaser', median(out.phaser.frame)],
+    ['web.idle.game', median(out.game.idle)], ['web.idle.phaser', median(out.phaser.idle)],
+  ];
+  fs.appendFileSync(process.env.BENCH_RESULTS, lines.map(([k, v]) => `${k} ${v}\n`).join(''));
+}

@@ -25,7 +25,9 @@ port_of() {  # log sed-expression what
   return 1
 }
 
-# The same server as ./dev serve, on a free port: /web/ is the build, the rest the sample server.
+# The same server as ./dev serve, on a free port: /web/ is the build, the rest the sample server;
+# the script and the wasm precompressed, as ./dev serve hands them out.
+tools/precompress.sh "$BUILD"
 LOG=$(mktemp)
 python3 tools/serve.py --port 0 --root "$ROOT" >"$LOG" 2>&1 &
 SERVER=$!
@@ -34,12 +36,13 @@ PORT=$(port_of "$LOG" 's|.*http://127\.0\.0\.1:\([0-9]*\)/web/.*|\1|p' "the serv
 
 rm -rf "$BUILD/test-shots"
 node tests/web/flow.mjs "http://127.0.0.1:$PORT/web/index.html" "$BUILD/test-shots"
-# The installable page as ./dev dist ships it (tools/make_site.sh), on a plain static server of
-# its own: worker, installability, offline start, one game per origin, the studio's files.
+# The installable page as ./dev dist ships it (tools/make_site.sh), served as a static host with
+# precompressed files would: worker, installability, offline start, one game per origin, the
+# studio's files.
 SITE=$(mktemp -d)
 tools/make_site.sh "$BUILD" "$SITE/web" >/dev/null
-python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$SITE/web" >"$SITE/server.log" 2>&1 &
+python3 -u tools/serve.py --port 0 --site "$SITE/web" >"$SITE/server.log" 2>&1 &
 SITE_SERVER=$!
 trap 'kill $SERVER $SITE_SERVER 2>/dev/null || true; rm -rf "$LOG" "$SITE"' EXIT
-SITE_PORT=$(port_of "$SITE/server.log" 's/.* port \([0-9]*\) .*/\1/p' "the site server")
+SITE_PORT=$(port_of "$SITE/server.log" 's|.*http://127\.0\.0\.1:\([0-9]*\)/.*|\1|p' "the site server")
 node tests/web/offline.mjs "http://127.0.0.1:$SITE_PORT/index.html"
