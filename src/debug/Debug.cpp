@@ -10,6 +10,7 @@
 #include "rt/Runtime.h"
 #include "rt/Time.h"
 #include "rt/Function.h"
+#include "utils/GlobalReset.h"
 
 namespace debug {
 namespace {
@@ -137,5 +138,9 @@ void Debug::resetForTest() {
     errorHandler = throwUnlessEmpty;
     browserConsole = nullptr;
 }
+
+namespace {
+const utils::GlobalReset registered(&Debug::resetForTest);
+}  // namespace
 
 }  // namespace debug

@@ -4,6 +4,7 @@
 
 #include "rt/Log.h"
 #include "rt/MovieClip.h"
+#include "utils/GlobalReset.h"
 
 namespace game {
 
@@ -95,5 +96,9 @@ void Data::resetForTest() {
     currentlabel = "main1";
     clearFlags();
 }
+
+namespace {
+const utils::GlobalReset registered(&Data::resetForTest);
+}  // namespace
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "rt/Log.h"
+#include "utils/GlobalReset.h"
 
 namespace model {
 namespace {
@@ -174,5 +175,9 @@ void BuildConfig::resetForTest() {
     doc() = rt::Json::object();
     loaded() = false;
 }
+
+namespace {
+const utils::GlobalReset registered(&BuildConfig::resetForTest);
+}  // namespace
 
 }  // namespace model

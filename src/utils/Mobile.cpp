@@ -1,6 +1,7 @@
 #include "utils/Mobile.h"
 
 #include "rt/Device.h"
+#include "utils/GlobalReset.h"
 
 namespace utils {
 
@@ -45,5 +46,9 @@ bool Mobile::isIphone5() {
 }
 
 void Mobile::resetForTest() { stage_ = nullptr; }
+
+namespace {
+const utils::GlobalReset registered(&Mobile::resetForTest);
+}  // namespace
 
 }  // namespace utils

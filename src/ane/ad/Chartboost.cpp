@@ -6,6 +6,7 @@
 #include "ane/ad/ChartboostFunNames.h"
 #include "rt/Device.h"
 #include "rt/Log.h"
+#include "utils/GlobalReset.h"
 
 namespace ane {
 namespace {
@@ -26,6 +27,10 @@ void Chartboost::resetForTest() {
     if (slot()) slot()->closeExtension();
     slot().reset();
 }
+
+namespace {
+const utils::GlobalReset registered(&Chartboost::resetForTest);
+}  // namespace
 
 std::optional<double> Chartboost::iosVersionFrom(const std::string& osText) {
     std::string lower = osText;

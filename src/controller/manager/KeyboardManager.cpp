@@ -5,6 +5,7 @@
 #include "model/ane/AneUtil.h"
 #include "rt/Runtime.h"
 #include "rt/Stage.h"
+#include "utils/GlobalReset.h"
 
 namespace controller {
 namespace {
@@ -20,6 +21,10 @@ KeyboardManager& KeyboardManager::getInstance() {
 }
 
 void KeyboardManager::resetForTest() { slot().reset(); }
+
+namespace {
+const utils::GlobalReset registered(&KeyboardManager::resetForTest);
+}  // namespace
 
 void KeyboardManager::initialize() {
     rt::Stage& stage = rt::Runtime::get().stage();

@@ -3,6 +3,7 @@
 #include "model/LibConsts.h"
 #include "model/ane/MyFlurry.h"
 #include "rt/Device.h"
+#include "utils/GlobalReset.h"
 
 namespace model {
 
@@ -51,5 +52,9 @@ void GameFlurry::resetForTest() {
     inited = false;
     MyFlurry::resetForTest();
 }
+
+namespace {
+const utils::GlobalReset registered(&GameFlurry::resetForTest);
+}  // namespace
 
 }  // namespace model
