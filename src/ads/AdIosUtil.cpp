@@ -5,7 +5,7 @@
 #include "ads/AdChartboost.h"
 #include "ads/AdInmobi.h"
 #include "ads/model/AdPlatform.h"
-#include "utils/GlobalReset.h"
+#include "rt/GlobalReset.h"
 
 namespace ads {
 
@@ -32,7 +32,7 @@ void AdIosUtil::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&AdIosUtil::resetForTest);
+const rt::GlobalReset registered(&AdIosUtil::resetForTest);
 }  // namespace
 
 AdIosUtil::AdIosUtil() : AdManagerCore("Ios AdManager") {}

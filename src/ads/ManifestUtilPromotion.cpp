@@ -8,7 +8,7 @@
 #include "app/Log.h"
 #include "model/LibConsts.h"
 #include "model/promotion/SequelTexts.h"
-#include "utils/GlobalReset.h"
+#include "rt/GlobalReset.h"
 #include "utils/ShareUtil.h"
 
 namespace ads {
@@ -40,7 +40,7 @@ void ManifestUtil_IOS::resetPromotionForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&ManifestUtil_IOS::resetPromotionForTest);
+const rt::GlobalReset registered(&ManifestUtil_IOS::resetPromotionForTest);
 }  // namespace
 
 void ManifestUtil_IOS::tryPromotion(bool force) {

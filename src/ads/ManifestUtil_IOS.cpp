@@ -11,7 +11,7 @@
 #include "model/GameURLs.h"
 #include "model/LibConsts.h"
 #include "model/promotion/PromotionUtil_IOS.h"
-#include "utils/GlobalReset.h"
+#include "rt/GlobalReset.h"
 #include "utils/LocationUtil.h"
 #include "utils/ReflectUtil.h"
 #include "utils/SharedObjectUtil.h"
@@ -40,7 +40,7 @@ void ManifestUtil_IOS::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&ManifestUtil_IOS::resetForTest);
+const rt::GlobalReset registered(&ManifestUtil_IOS::resetForTest);
 }  // namespace
 
 ManifestUtil_IOS::ManifestUtil_IOS() = default;

@@ -1,9 +1,10 @@
 #include "app/Launch.h"
-#include "utils/GlobalReset.h"
+
+#include "rt/GlobalReset.h"
 
 namespace app {
 
-// Every owner of globals registers its own reset (utils/GlobalReset.h).
-void resetGlobals() { utils::GlobalReset::runAll(); }
+// Every owner of globals registers its own reset (rt/GlobalReset.h).
+void resetGlobals() { rt::GlobalReset::runAll(); }
 
 }  // namespace app

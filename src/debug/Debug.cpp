@@ -5,12 +5,12 @@
 #include <stdexcept>
 
 #include "rt/Display.h"
+#include "rt/GlobalReset.h"
 #include "rt/Http.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
 #include "rt/Time.h"
 #include "rt/Function.h"
-#include "utils/GlobalReset.h"
 
 namespace debug {
 namespace {
@@ -140,7 +140,7 @@ void Debug::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&Debug::resetForTest);
+const rt::GlobalReset registered(&Debug::resetForTest);
 }  // namespace
 
 }  // namespace debug

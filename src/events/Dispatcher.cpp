@@ -1,7 +1,7 @@
 #include "events/Dispatcher.h"
 
 #include "events/VexEvent.h"
-#include "utils/GlobalReset.h"
+#include "rt/GlobalReset.h"
 
 namespace events {
 
@@ -18,7 +18,7 @@ void Dispatcher::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&Dispatcher::resetForTest);
+const rt::GlobalReset registered(&Dispatcher::resetForTest);
 }  // namespace
 
 }  // namespace events

@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
+#include "rt/GlobalReset.h"
 #include "rt/Log.h"
 #include "rt/MovieClip.h"
-#include "utils/GlobalReset.h"
 
 namespace game {
 
@@ -98,7 +98,7 @@ void Data::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&Data::resetForTest);
+const rt::GlobalReset registered(&Data::resetForTest);
 }  // namespace
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "rt/GlobalReset.h"
 #include "rt/Log.h"
-#include "utils/GlobalReset.h"
 
 namespace model {
 namespace {
@@ -177,7 +177,7 @@ void BuildConfig::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&BuildConfig::resetForTest);
+const rt::GlobalReset registered(&BuildConfig::resetForTest);
 }  // namespace
 
 }  // namespace model

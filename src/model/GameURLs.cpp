@@ -2,7 +2,7 @@
 
 #include "model/BuildConfig.h"
 #include "model/LibConsts.h"
-#include "utils/GlobalReset.h"
+#include "rt/GlobalReset.h"
 
 namespace model {
 
@@ -59,7 +59,7 @@ void GameURLs::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&GameURLs::resetForTest);
+const rt::GlobalReset registered(&GameURLs::resetForTest);
 }  // namespace
 
 }  // namespace model

@@ -2,7 +2,7 @@
 
 #include "events/Dispatcher.h"
 #include "events/VexEvent.h"
-#include "utils/GlobalReset.h"
+#include "rt/GlobalReset.h"
 
 namespace model {
 
@@ -79,7 +79,7 @@ void LibConsts::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&LibConsts::resetForTest);
+const rt::GlobalReset registered(&LibConsts::resetForTest);
 }  // namespace
 
 }  // namespace model

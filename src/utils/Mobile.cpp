@@ -1,7 +1,7 @@
 #include "utils/Mobile.h"
 
 #include "rt/Device.h"
-#include "utils/GlobalReset.h"
+#include "rt/GlobalReset.h"
 
 namespace utils {
 
@@ -48,7 +48,7 @@ bool Mobile::isIphone5() {
 void Mobile::resetForTest() { stage_ = nullptr; }
 
 namespace {
-const utils::GlobalReset registered(&Mobile::resetForTest);
+const rt::GlobalReset registered(&Mobile::resetForTest);
 }  // namespace
 
 }  // namespace utils

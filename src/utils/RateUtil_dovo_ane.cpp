@@ -4,7 +4,7 @@
 #include "app/Log.h"
 #include "model/GameURLs.h"
 #include "model/LibConsts.h"
-#include "utils/GlobalReset.h"
+#include "rt/GlobalReset.h"
 #include "utils/LocationUtil.h"
 
 namespace utils {
@@ -84,7 +84,7 @@ void RateUtil_dovo_ane::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&RateUtil_dovo_ane::resetForTest);
+const rt::GlobalReset registered(&RateUtil_dovo_ane::resetForTest);
 }  // namespace
 
 }  // namespace utils

@@ -15,7 +15,7 @@
 #include "model/ane/MyStatistics.h"
 #include "model/promotion/SequelTexts.h"
 #include "rt/App.h"
-#include "utils/GlobalReset.h"
+#include "rt/GlobalReset.h"
 #include "utils/LocationUtil.h"
 #include "utils/MyShare.h"
 
@@ -281,7 +281,7 @@ void ShareUtil::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&ShareUtil::resetForTest);
+const rt::GlobalReset registered(&ShareUtil::resetForTest);
 }  // namespace
 
 }  // namespace utils

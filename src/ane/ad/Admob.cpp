@@ -1,7 +1,7 @@
 #include "ane/ad/Admob.h"
 
 #include "ane/ad/AdmobFunNames.h"
-#include "utils/GlobalReset.h"
+#include "rt/GlobalReset.h"
 
 namespace ane {
 namespace {
@@ -24,7 +24,7 @@ void Admob::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&Admob::resetForTest);
+const rt::GlobalReset registered(&Admob::resetForTest);
 }  // namespace
 
 void Admob::initInterstitialOnce() {

@@ -5,8 +5,8 @@
 
 #include "ane/ad/ChartboostFunNames.h"
 #include "rt/Device.h"
+#include "rt/GlobalReset.h"
 #include "rt/Log.h"
-#include "utils/GlobalReset.h"
 
 namespace ane {
 namespace {
@@ -29,7 +29,7 @@ void Chartboost::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&Chartboost::resetForTest);
+const rt::GlobalReset registered(&Chartboost::resetForTest);
 }  // namespace
 
 std::optional<double> Chartboost::iosVersionFrom(const std::string& osText) {

@@ -1,7 +1,7 @@
 #include "ane/ad/Inmobi.h"
 
 #include "ane/ad/InmobiFunNames.h"
-#include "utils/GlobalReset.h"
+#include "rt/GlobalReset.h"
 
 namespace ane {
 namespace {
@@ -24,7 +24,7 @@ void Inmobi::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&Inmobi::resetForTest);
+const rt::GlobalReset registered(&Inmobi::resetForTest);
 }  // namespace
 
 void Inmobi::initInterstitialOnce() {

@@ -2,8 +2,8 @@
 
 #include "ane/ad/StatusCodes.h"
 #include "ane/baidu/BaiduFunNames.h"
+#include "rt/GlobalReset.h"
 #include "rt/Log.h"
-#include "utils/GlobalReset.h"
 
 namespace ane {
 namespace {
@@ -28,7 +28,7 @@ void BaiduAd::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&BaiduAd::resetForTest);
+const rt::GlobalReset registered(&BaiduAd::resetForTest);
 }  // namespace
 
 void BaiduAd::setKeys(const std::string& appId, const std::string& adId) {

@@ -7,7 +7,7 @@
 #include "ane/ad/BridgeValues.h"
 #include "rt/Extension.h"
 #include "rt/Function.h"
-#include "utils/GlobalReset.h"
+#include "rt/GlobalReset.h"
 
 namespace ane {
 namespace {
@@ -56,7 +56,7 @@ void resetPendingDialogs() {
 }
 
 namespace {
-const utils::GlobalReset registered(&resetPendingDialogs);
+const rt::GlobalReset registered(&resetPendingDialogs);
 }  // namespace
 
 }  // namespace ane

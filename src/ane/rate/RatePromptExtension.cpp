@@ -1,6 +1,6 @@
 #include "ane/rate/RatePromptExtension.h"
 
-#include "utils/GlobalReset.h"
+#include "rt/GlobalReset.h"
 
 namespace ane {
 namespace {
@@ -25,7 +25,7 @@ void RatePromptExtension::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&RatePromptExtension::resetForTest);
+const rt::GlobalReset registered(&RatePromptExtension::resetForTest);
 }  // namespace
 
 void RatePromptExtension::create(const std::string& appStoreId, const std::string& title, const std::string& message,

@@ -1,6 +1,6 @@
 #include "ane/share/ShareExtension.h"
 
-#include "utils/GlobalReset.h"
+#include "rt/GlobalReset.h"
 
 namespace ane {
 namespace {
@@ -25,7 +25,7 @@ void ShareExtension::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&ShareExtension::resetForTest);
+const rt::GlobalReset registered(&ShareExtension::resetForTest);
 }  // namespace
 
 void ShareExtension::shareText(const std::string& title, const std::string& message, const std::string& label) {

@@ -3,9 +3,9 @@
 #include "debug/MovieMonitor.h"
 #include "model/LibConsts.h"
 #include "model/ane/AneUtil.h"
+#include "rt/GlobalReset.h"
 #include "rt/Runtime.h"
 #include "rt/Stage.h"
-#include "utils/GlobalReset.h"
 
 namespace controller {
 namespace {
@@ -23,7 +23,7 @@ KeyboardManager& KeyboardManager::getInstance() {
 void KeyboardManager::resetForTest() { slot().reset(); }
 
 namespace {
-const utils::GlobalReset registered(&KeyboardManager::resetForTest);
+const rt::GlobalReset registered(&KeyboardManager::resetForTest);
 }  // namespace
 
 void KeyboardManager::initialize() {

@@ -3,7 +3,7 @@
 #include "model/LibConsts.h"
 #include "model/ane/MyFlurry.h"
 #include "rt/Device.h"
-#include "utils/GlobalReset.h"
+#include "rt/GlobalReset.h"
 
 namespace model {
 
@@ -54,7 +54,7 @@ void GameFlurry::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&GameFlurry::resetForTest);
+const rt::GlobalReset registered(&GameFlurry::resetForTest);
 }  // namespace
 
 }  // namespace model

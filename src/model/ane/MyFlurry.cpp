@@ -3,7 +3,7 @@
 #include "model/LibConsts.h"
 #include "model/ane/MyFlurryForAndroid.h"
 #include "model/ane/MyFlurryForIos.h"
-#include "utils/GlobalReset.h"
+#include "rt/GlobalReset.h"
 
 namespace model {
 namespace {
@@ -26,7 +26,7 @@ void MyFlurry::resetForTest() {
 }
 
 namespace {
-const utils::GlobalReset registered(&MyFlurry::resetForTest);
+const rt::GlobalReset registered(&MyFlurry::resetForTest);
 }  // namespace
 
 void MyFlurry::initialize() {

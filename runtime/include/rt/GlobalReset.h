@@ -3,14 +3,14 @@
 // file that owns such state registers its reset at static initialisation, next to the state:
 //
 //     namespace {
-//     const utils::GlobalReset registered(&Owner::resetForTest);
+//     const rt::GlobalReset registered(&Owner::resetForTest);
 //     }
 //
 // Keeping the registration in the file that defines the state matters with static libraries:
 // the linker leaves out a file nothing uses, and its registration with it, but then the state
 // it would reset is not in the program either. Resets run in the order they were registered,
 // which differs between programs, so no reset may depend on another having run.
-namespace utils {
+namespace rt {
 
 class GlobalReset {
   public:
@@ -22,4 +22,4 @@ class GlobalReset {
     static void runAll();
 };
 
-}  // namespace utils
+}  // namespace rt

@@ -1,8 +1,8 @@
-#include "utils/GlobalReset.h"
+#include "rt/GlobalReset.h"
 
 #include <vector>
 
-namespace utils {
+namespace rt {
 namespace {
 
 // Made on first use, so a registration in any file's static initialisation finds it ready.
@@ -21,4 +21,4 @@ void GlobalReset::runAll() {
     for (Function reset : resets()) reset();
 }
 
-}  // namespace utils
+}  // namespace rt
