@@ -10,6 +10,7 @@
 #include "app/Log.h"
 #include "model/LibConsts.h"
 #include "rt/Device.h"
+#include "rt/GlobalReset.h"
 
 namespace ads {
 
@@ -27,6 +28,10 @@ bool contains(const std::string& s, const char* part) { return s.find(part) != s
 rt::EventDispatcher& AdAdcolony::eventDispatcher() { return *dispatcherSlot(); }
 
 void AdAdcolony::resetForTest() { dispatcherSlot() = std::make_unique<rt::EventDispatcher>(); }
+
+namespace {
+const rt::GlobalReset registered(&AdAdcolony::resetForTest);
+}  // namespace
 
 AdAdcolony::AdAdcolony(std::shared_ptr<AdManifest> manifest)
     : AdNetworkAdapter(AdPlatform::ADCOLONY, std::move(manifest)), ext_(std::make_shared<ane::AdColonyExtension>()) {}

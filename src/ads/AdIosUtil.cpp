@@ -5,6 +5,7 @@
 #include "ads/AdChartboost.h"
 #include "ads/AdInmobi.h"
 #include "ads/model/AdPlatform.h"
+#include "rt/GlobalReset.h"
 
 namespace ads {
 
@@ -29,6 +30,10 @@ void AdIosUtil::resetForTest() {
     is_can_show_banner = true;
     is_banner_hide_when_show_video_ad = false;
 }
+
+namespace {
+const rt::GlobalReset registered(&AdIosUtil::resetForTest);
+}  // namespace
 
 AdIosUtil::AdIosUtil() : AdManagerCore("Ios AdManager") {}
 

@@ -2,6 +2,7 @@
 
 #include "ads/AdAdcolony.h"
 #include "ads/model/AdPlatform.h"
+#include "rt/GlobalReset.h"
 
 namespace ads {
 
@@ -27,6 +28,10 @@ void AdIosUtil_video::resetForTest() {
     is_banner_hide_when_show_video_ad = false;
     AdAdcolony::resetForTest();
 }
+
+namespace {
+const rt::GlobalReset registered(&AdIosUtil_video::resetForTest);
+}  // namespace
 
 AdIosUtil_video::AdIosUtil_video() : AdManagerCore("Ios Video AdManager") {}
 

@@ -8,6 +8,7 @@
 #include "app/Log.h"
 #include "model/LibConsts.h"
 #include "model/promotion/SequelTexts.h"
+#include "rt/GlobalReset.h"
 #include "utils/ShareUtil.h"
 
 namespace ads {
@@ -37,6 +38,10 @@ void ManifestUtil_IOS::resetPromotionForTest() {
     isAlreadyShowPromotion = false;
     isAlreadyShowPromotion_gameing = false;
 }
+
+namespace {
+const rt::GlobalReset registered(&ManifestUtil_IOS::resetPromotionForTest);
+}  // namespace
 
 void ManifestUtil_IOS::tryPromotion(bool force) {
     if (!force && isAlreadyShowPromotion) return;

@@ -11,6 +11,7 @@
 #include "model/GameURLs.h"
 #include "model/LibConsts.h"
 #include "model/promotion/PromotionUtil_IOS.h"
+#include "rt/GlobalReset.h"
 #include "utils/LocationUtil.h"
 #include "utils/ReflectUtil.h"
 #include "utils/SharedObjectUtil.h"
@@ -37,6 +38,10 @@ void ManifestUtil_IOS::resetForTest() {
     baseUrlOverride_.clear();
     fetchBase_.clear();
 }
+
+namespace {
+const rt::GlobalReset registered(&ManifestUtil_IOS::resetForTest);
+}  // namespace
 
 ManifestUtil_IOS::ManifestUtil_IOS() = default;
 

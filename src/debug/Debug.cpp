@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "rt/Display.h"
+#include "rt/GlobalReset.h"
 #include "rt/Http.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
@@ -137,5 +138,9 @@ void Debug::resetForTest() {
     errorHandler = throwUnlessEmpty;
     browserConsole = nullptr;
 }
+
+namespace {
+const rt::GlobalReset registered(&Debug::resetForTest);
+}  // namespace
 
 }  // namespace debug

@@ -1,6 +1,7 @@
 #include "events/Dispatcher.h"
 
 #include "events/VexEvent.h"
+#include "rt/GlobalReset.h"
 
 namespace events {
 
@@ -15,5 +16,9 @@ void Dispatcher::resetForTest() {
     d.removeAllEventListeners(VexEvent::SHARE_COMPLETE);
     d.removeAllEventListeners("yesShare");
 }
+
+namespace {
+const rt::GlobalReset registered(&Dispatcher::resetForTest);
+}  // namespace
 
 }  // namespace events

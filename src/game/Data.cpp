@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "rt/GlobalReset.h"
 #include "rt/Log.h"
 #include "rt/MovieClip.h"
 
@@ -95,5 +96,9 @@ void Data::resetForTest() {
     currentlabel = "main1";
     clearFlags();
 }
+
+namespace {
+const rt::GlobalReset registered(&Data::resetForTest);
+}  // namespace
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "rt/GlobalReset.h"
 #include "rt/Log.h"
 
 namespace model {
@@ -174,5 +175,9 @@ void BuildConfig::resetForTest() {
     doc() = rt::Json::object();
     loaded() = false;
 }
+
+namespace {
+const rt::GlobalReset registered(&BuildConfig::resetForTest);
+}  // namespace
 
 }  // namespace model

@@ -2,6 +2,7 @@
 
 #include "model/BuildConfig.h"
 #include "model/LibConsts.h"
+#include "rt/GlobalReset.h"
 
 namespace model {
 
@@ -56,5 +57,9 @@ void GameURLs::resetForTest() {
     PLAY_APP_ID.clear();
     APPLE_APP_ID.clear();
 }
+
+namespace {
+const rt::GlobalReset registered(&GameURLs::resetForTest);
+}  // namespace
 
 }  // namespace model

@@ -2,6 +2,7 @@
 
 #include "events/Dispatcher.h"
 #include "events/VexEvent.h"
+#include "rt/GlobalReset.h"
 
 namespace model {
 
@@ -76,5 +77,9 @@ void LibConsts::resetForTest() {
     isActvated = true;
     isLoadMinifestOk_ = false;
 }
+
+namespace {
+const rt::GlobalReset registered(&LibConsts::resetForTest);
+}  // namespace
 
 }  // namespace model

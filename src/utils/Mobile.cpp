@@ -1,6 +1,7 @@
 #include "utils/Mobile.h"
 
 #include "rt/Device.h"
+#include "rt/GlobalReset.h"
 
 namespace utils {
 
@@ -45,5 +46,9 @@ bool Mobile::isIphone5() {
 }
 
 void Mobile::resetForTest() { stage_ = nullptr; }
+
+namespace {
+const rt::GlobalReset registered(&Mobile::resetForTest);
+}  // namespace
 
 }  // namespace utils

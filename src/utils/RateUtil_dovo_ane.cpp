@@ -4,6 +4,7 @@
 #include "app/Log.h"
 #include "model/GameURLs.h"
 #include "model/LibConsts.h"
+#include "rt/GlobalReset.h"
 #include "utils/LocationUtil.h"
 
 namespace utils {
@@ -81,5 +82,9 @@ void RateUtil_dovo_ane::resetForTest() {
     isAlreadyShow = false;
     isAlreadyOnLaunch = false;
 }
+
+namespace {
+const rt::GlobalReset registered(&RateUtil_dovo_ane::resetForTest);
+}  // namespace
 
 }  // namespace utils

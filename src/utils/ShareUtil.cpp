@@ -15,6 +15,7 @@
 #include "model/ane/MyStatistics.h"
 #include "model/promotion/SequelTexts.h"
 #include "rt/App.h"
+#include "rt/GlobalReset.h"
 #include "utils/LocationUtil.h"
 #include "utils/MyShare.h"
 
@@ -278,5 +279,9 @@ void ShareUtil::resetForTest() {
     if (yesShareListener) events::Dispatcher::eventDispatcher().removeEventListener("yesShare", yesShareListener);
     yesShareListener = 0;
 }
+
+namespace {
+const rt::GlobalReset registered(&ShareUtil::resetForTest);
+}  // namespace
 
 }  // namespace utils

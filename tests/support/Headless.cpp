@@ -3,14 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "rt/GlobalReset.h"
 #include "rt/Inspect.h"
 #include "rt/Log.h"
 #include "rt/Stage.h"
-
-namespace app {
-// Present when the system is linked into the test (weak: the runtime's own tests have none).
-void resetGlobals() __attribute__((weak));
-}  // namespace app
 
 namespace support {
 namespace {
@@ -33,8 +29,8 @@ void HeadlessTest::TearDown() {
     rt::Runtime::get().shutdown();
     if (resetHook())
         resetHook()();
-    else if (app::resetGlobals)
-        app::resetGlobals();
+    else
+        rt::GlobalReset::runAll();
     host_.reset();
     if (!tempDir_.empty()) removeTree(tempDir_);
     tempDir_.clear();

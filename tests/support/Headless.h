@@ -14,8 +14,8 @@
 namespace support {
 
 struct HeadlessTest : ::testing::Test {
-    // Runs in every TearDown after the runtime shut down. Areas that link the system set it to
-    // app::resetGlobals (when the system is linked and no hook is set, that is called itself).
+    // Runs in every TearDown after the runtime shut down, in place of the resets of globals
+    // registered by what the test links (rt/GlobalReset.h), which run when no hook is set.
     static void setResetHook(std::function<void()> hook);
 
     void SetUp() override;

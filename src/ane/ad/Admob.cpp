@@ -1,6 +1,7 @@
 #include "ane/ad/Admob.h"
 
 #include "ane/ad/AdmobFunNames.h"
+#include "rt/GlobalReset.h"
 
 namespace ane {
 namespace {
@@ -21,6 +22,10 @@ void Admob::resetForTest() {
     if (slot()) slot()->closeExtension();
     slot().reset();
 }
+
+namespace {
+const rt::GlobalReset registered(&Admob::resetForTest);
+}  // namespace
 
 void Admob::initInterstitialOnce() {
     if (hasInterstitialInited) return;

@@ -5,6 +5,7 @@
 
 #include "ane/ad/ChartboostFunNames.h"
 #include "rt/Device.h"
+#include "rt/GlobalReset.h"
 #include "rt/Log.h"
 
 namespace ane {
@@ -26,6 +27,10 @@ void Chartboost::resetForTest() {
     if (slot()) slot()->closeExtension();
     slot().reset();
 }
+
+namespace {
+const rt::GlobalReset registered(&Chartboost::resetForTest);
+}  // namespace
 
 std::optional<double> Chartboost::iosVersionFrom(const std::string& osText) {
     std::string lower = osText;

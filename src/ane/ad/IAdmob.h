@@ -1,31 +1,10 @@
 #pragma once
 // The public operations of the AdMob bridge.
-#include <optional>
-#include <string>
-
 #include "ane/ad/AdmobSize.h"
-#include "rt/Events.h"
+#include "ane/ad/IBannerBridge.h"
 
 namespace ane {
 
-class IAdmob {
-  public:
-    virtual ~IAdmob() = default;
-    virtual bool supportDevice() const = 0;
-    virtual bool supportedBanner() const = 0;
-    virtual bool supportedMoreApp() const = 0;
-    virtual bool supportedInterstitial() const = 0;
-    virtual void setTesting(const std::optional<std::string>& mark) = 0;
-    virtual void onAdHandler(rt::Event& status) = 0;
-    virtual void dispose() = 0;
-    virtual void setInterstitialKeys(const std::string& appID, const std::optional<std::string>& key = std::nullopt) = 0;
-    virtual bool cacheInterstitial() = 0;
-    virtual bool showInterstitial() = 0;
-    virtual bool isInterstitialReady() = 0;
-    virtual void setBannerKeys(const std::string& appID, const std::optional<std::string>& key = std::nullopt) = 0;
-    virtual void showBanner(const AdmobSize& size, int position) = 0;
-    virtual void showBannerAbsolute(const AdmobSize& size, double x, double y) = 0;
-    virtual void hideBanner() = 0;
-};
+using IAdmob = IBannerBridge<AdmobSize>;
 
 }  // namespace ane

@@ -1,6 +1,7 @@
 #include "ane/ad/Inmobi.h"
 
 #include "ane/ad/InmobiFunNames.h"
+#include "rt/GlobalReset.h"
 
 namespace ane {
 namespace {
@@ -21,6 +22,10 @@ void Inmobi::resetForTest() {
     if (slot()) slot()->closeExtension();
     slot().reset();
 }
+
+namespace {
+const rt::GlobalReset registered(&Inmobi::resetForTest);
+}  // namespace
 
 void Inmobi::initInterstitialOnce() {
     if (hasInterstitialInited) return;

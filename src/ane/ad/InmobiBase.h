@@ -1,46 +1,32 @@
 #pragma once
-// The common state and "not supported" answers of the InMobi bridge, and its banner init.
-#include <optional>
-#include <string>
-
-#include "ane/ad/InmobiSize.h"
-#include "ane/ad/BridgeCore.h"
+// The common state and "not supported" answers of the InMobi bridge, and its banner init: the
+// banner bridge template for the InMobi family, plus the family's own name of one switch.
+#include "ane/ad/BannerBridgeBase.h"
 #include "ane/ad/IInmobi.h"
+#include "ane/ad/InmobiEvent.h"
+#include "ane/ad/InmobiFunNames.h"
+#include "ane/ad/InmobiSize.h"
 
 namespace ane {
 
-class InmobiBase : public BridgeCore, public IInmobi {
+struct InmobiFamily {
+    using Size = InmobiSize;
+    using Event = InmobiEvent;
+    using FunNames = InmobiFunNames;
+    static constexpr const char* extensionId = "com.vex.ane.ad.inmobi";
+    static constexpr const char* tag = "Inmobi";
+    static constexpr const char* cacheAfterDismissFunction =
+        InmobiFunNames::cacheInterstitialAfterDismissInterstitial;
+};
+
+extern template class BannerBridgeBase<InmobiFamily>;
+
+class InmobiBase : public BannerBridgeBase<InmobiFamily> {
   public:
-    static constexpr const char* EXTENSION_ID = "com.vex.ane.ad.inmobi";
+    using BannerBridgeBase::BannerBridgeBase;
 
-    explicit InmobiBase(const std::string& extensionId = EXTENSION_ID, const std::string& tag = "Inmobi");
-
-    std::optional<InmobiSize> lastBannerSize;
-
-    bool supportDevice() const override;
-    bool supportedBanner() const override { return false; }
-    bool supportedMoreApp() const override { return false; }
-    bool supportedInterstitial() const override { return false; }
-    void setTesting(const std::optional<std::string>& mark) override;
-    void onAdHandler(rt::Event& status) override;
-    void dispose() override;
-    void setInterstitialKeys(const std::string& appID, const std::optional<std::string>& key = std::nullopt) override;
-    bool cacheInterstitial() override { return false; }
-    bool showInterstitial() override { return false; }
-    bool isInterstitialReady() override { return false; }
-    void setBannerKeys(const std::string& appID, const std::optional<std::string>& key = std::nullopt) override;
-    void setMoreAppKeys(const std::string& appID, const std::optional<std::string>& key = std::nullopt);
-    void showBanner(const InmobiSize&, int) override {}
-    void showBannerAbsolute(const InmobiSize&, double, double) override {}
-    void hideBanner() override {}
-
-    // Write-only switches of the native side (sent only on a supported device).
-    void showLogFromNativeSide(bool on);
-    void cacheInterstitialAfterDismissInterstitial(bool on);
-
-  protected:
-    // Sends the native banner init unless no banner keys are set or the size is the last one.
-    void initBanner(const InmobiSize& size);
+    // Write-only switch of the native side (sent only on a supported device).
+    void cacheInterstitialAfterDismissInterstitial(bool on) { sendCacheAfterDismiss(on); }
 };
 
 }  // namespace ane

@@ -2,6 +2,7 @@
 
 #include "ane/ad/StatusCodes.h"
 #include "ane/baidu/BaiduFunNames.h"
+#include "rt/GlobalReset.h"
 #include "rt/Log.h"
 
 namespace ane {
@@ -25,6 +26,10 @@ void BaiduAd::resetForTest() {
     if (slot()) slot()->closeExtension();
     slot().reset();
 }
+
+namespace {
+const rt::GlobalReset registered(&BaiduAd::resetForTest);
+}  // namespace
 
 void BaiduAd::setKeys(const std::string& appId, const std::string& adId) {
     callNative(BaiduFunNames::setKeys, {appId, adId});

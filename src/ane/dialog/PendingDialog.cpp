@@ -7,6 +7,7 @@
 #include "ane/ad/BridgeValues.h"
 #include "rt/Extension.h"
 #include "rt/Function.h"
+#include "rt/GlobalReset.h"
 
 namespace ane {
 namespace {
@@ -53,5 +54,9 @@ void resetPendingDialogs() {
     }
     pending().clear();
 }
+
+namespace {
+const rt::GlobalReset registered(&resetPendingDialogs);
+}  // namespace
 
 }  // namespace ane

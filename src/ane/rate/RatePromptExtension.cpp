@@ -1,5 +1,7 @@
 #include "ane/rate/RatePromptExtension.h"
 
+#include "rt/GlobalReset.h"
+
 namespace ane {
 namespace {
 
@@ -21,6 +23,10 @@ void RatePromptExtension::resetForTest() {
     if (slot() && slot()->ext_) slot()->ext_->dispose();
     slot().reset();
 }
+
+namespace {
+const rt::GlobalReset registered(&RatePromptExtension::resetForTest);
+}  // namespace
 
 void RatePromptExtension::create(const std::string& appStoreId, const std::string& title, const std::string& message,
                                  const std::string& rateLabel, const std::string& remindLabel,

@@ -1,5 +1,7 @@
 #include "ane/share/ShareExtension.h"
 
+#include "rt/GlobalReset.h"
+
 namespace ane {
 namespace {
 
@@ -21,6 +23,10 @@ void ShareExtension::resetForTest() {
     if (slot()) slot()->dispose();
     slot().reset();
 }
+
+namespace {
+const rt::GlobalReset registered(&ShareExtension::resetForTest);
+}  // namespace
 
 void ShareExtension::shareText(const std::string& title, const std::string& message, const std::string& label) {
     if (ext_) ext_->call(fnShareText, {title, message, label});

@@ -3,6 +3,7 @@
 #include "debug/MovieMonitor.h"
 #include "model/LibConsts.h"
 #include "model/ane/AneUtil.h"
+#include "rt/GlobalReset.h"
 #include "rt/Runtime.h"
 #include "rt/Stage.h"
 
@@ -20,6 +21,10 @@ KeyboardManager& KeyboardManager::getInstance() {
 }
 
 void KeyboardManager::resetForTest() { slot().reset(); }
+
+namespace {
+const rt::GlobalReset registered(&KeyboardManager::resetForTest);
+}  // namespace
 
 void KeyboardManager::initialize() {
     rt::Stage& stage = rt::Runtime::get().stage();

@@ -3,6 +3,7 @@
 #include "model/LibConsts.h"
 #include "model/ane/MyFlurry.h"
 #include "rt/Device.h"
+#include "rt/GlobalReset.h"
 
 namespace model {
 
@@ -51,5 +52,9 @@ void GameFlurry::resetForTest() {
     inited = false;
     MyFlurry::resetForTest();
 }
+
+namespace {
+const rt::GlobalReset registered(&GameFlurry::resetForTest);
+}  // namespace
 
 }  // namespace model

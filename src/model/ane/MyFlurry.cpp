@@ -3,6 +3,7 @@
 #include "model/LibConsts.h"
 #include "model/ane/MyFlurryForAndroid.h"
 #include "model/ane/MyFlurryForIos.h"
+#include "rt/GlobalReset.h"
 
 namespace model {
 namespace {
@@ -23,6 +24,10 @@ void MyFlurry::resetForTest() {
     if (slot()) slot()->dispose();
     slot().reset();
 }
+
+namespace {
+const rt::GlobalReset registered(&MyFlurry::resetForTest);
+}  // namespace
 
 void MyFlurry::initialize() {
     if (impl_) return;
