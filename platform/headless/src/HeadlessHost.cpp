@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "rt/Log.h"
+#include "rt/Renderer.h"
 #include "rt/Runtime.h"
 
 #if IRONHOLD_HEADLESS_NATIVE
