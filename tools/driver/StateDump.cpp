@@ -41,7 +41,7 @@ rt::Json stateJson() {
                  {"bgsoundon", Data::bgsoundon},       {"effctsound", Data::effctsound}};
     rt::Json inventory = rt::Json::array();
     if (g) {
-        for (int n = 1; n <= 66; ++n) {
+        for (int n = 1; n <= game::Symbol2_1::kSlotCount; ++n) {
             if (!g->placed[n]) continue;
             auto slot = g->slot(n);
             inventory.push_back({{"slot", n},
