@@ -54,11 +54,15 @@ std::size_t firstShownChild(const Stage& stage) {
     return 0;
 }
 
+// The stage on its white ground; under an opaque cover over the whole stage neither the ground
+// nor what lies beneath the cover is drawn.
 void drawStage(Canvas& c, const Stage& stage) {
     std::size_t first = firstShownChild(stage);
     Matrix sm = stage.localMatrix();
     bool plain = sm.a == 1 && sm.b == 0 && sm.c == 0 && sm.d == 1 && sm.tx == 0 && sm.ty == 0;
     if (first == 0 || !plain || !stage.visible() || stage.alpha() < 1 || stage.cacheAsBitmap) {
+        c.setFill(Color::rgb(0xFFFFFF));
+        c.fillRect(0, 0, kStageWidth, kStageHeight);
         drawTree(c, stage, true);
         return;
     }
@@ -85,8 +89,6 @@ void renderStage(Canvas& c, int pixelWidth, int pixelHeight) {
     c.setTransform(Matrix{});
     c.setGlobalAlpha(1);
     c.scale(pixelWidth / kStageWidth, pixelHeight / kStageHeight);
-    c.setFill(Color::rgb(0xFFFFFF));
-    c.fillRect(0, 0, kStageWidth, kStageHeight);
     drawStage(c, r.stage());
     drawTree(c, r.overlay(), true);
     if (r.revealing()) drawReveal(c);

@@ -98,7 +98,7 @@ void HeadlessHost::advance(double ms) {
         double due = r.nextDue();
         // A download in flight is polled at least once a frame, even when the game itself
         // waits for nothing.
-        if (http().active() > 0) due = std::min(due, r.now() + 1000.0 / 24);
+        if (http().active() > 0) due = std::min(due, r.now() + rt::kTimelineFrameMs);
         if (due > end) break;
         double step = due - r.now();
         if (step <= 0) {
