@@ -12,6 +12,7 @@
 #include "platform/cairo/SurfaceCanvas.h"
 #include "rt/Display.h"
 #include "rt/Log.h"
+#include "rt/Renderer.h"
 #include "rt/Runtime.h"
 #include "rt/Tween.h"
 #include "sdl/DesktopHost.h"

@@ -21,6 +21,7 @@
 #include "platform/headless/HeadlessHost.h"
 #include "rt/Log.h"
 #include "rt/MovieClip.h"
+#include "rt/Renderer.h"
 #include "rt/Runtime.h"
 #include "rt/Stage.h"
 

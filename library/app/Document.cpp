@@ -7,8 +7,6 @@
 namespace library {
 namespace {
 
-constexpr double kW = 800, kH = 480;
-
 // The splash: the cell's bars lit by the one warm lamp, a padlock and the name (the art kit's).
 void drawSplash(rt::Canvas& c) { library::art::drawSplash(c); }
 
@@ -20,7 +18,7 @@ void registerDocument() {
     rt::SymbolDef splash;
     splash.name = "Splash";
     splash.draw = [](rt::Canvas& c, int, const rt::DisplayObject&) { drawSplash(c); };
-    splash.bounds = [](int) { return rt::Rect{0, 0, kW, kH}; };
+    splash.bounds = [](int) { return rt::kStageRect; };
     // Shown once: a cached copy would cost a second full-screen picture at start.
     splash.cacheArt = false;
     lib.addSymbol(std::move(splash));

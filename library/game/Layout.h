@@ -1,6 +1,6 @@
 #pragma once
 // Where the screen furniture of the game clip stands and how big its hit shapes are, in the
-// game clip's space (800 by 480). Drawing lives in Drawing.h; this file is layout only.
+// game clip's space (the stage's, rt::kStageRect). Drawing lives in Drawing.h; this file is layout only.
 #include "rt/Geometry.h"
 
 namespace library::game::layout {
@@ -39,7 +39,7 @@ inline constexpr rt::Rect kPlayAgainBtn{320, 330, 160, 52};
 inline constexpr rt::Point kShareBtn{320, 396};
 
 // Pause overlay (frame 2) and its resume button.
-inline constexpr rt::Rect kStage{0, 0, 800, 480};
+inline constexpr rt::Rect kStage = rt::kStageRect;
 inline constexpr rt::Rect kResumeBtn{320, 260, 160, 52};
 
 // Sound panel: its box, the two switches with their indicators, the slider and close button.

@@ -122,7 +122,7 @@ Damage DamageTracker::collect(const DisplayObject& stage, const DisplayObject& o
     visit(overlay, overlay.localMatrix(), raw);
 
     // Pad, keep to the stage, and merge overlapping rectangles; many small ones become one.
-    const Rect screen{0, 0, 800, 480};
+    const Rect screen = kStageRect;
     std::vector<Rect> rs;
     for (const auto& r : raw) {
         Rect g = grow(r, kPad);

@@ -54,14 +54,14 @@ void buildView() {
     dim->setName("dim");
     dim->setPainter([](Canvas& c) {
         c.setFill(Color::rgb(0x05060A, 0.62));
-        c.fillRect(0, 0, 800, 480);
-    }, {0, 0, 800, 480});
+        c.fillRect(0, 0, kStageWidth, kStageHeight);
+    }, kStageRect);
     view->addChild(dim);
 
     const double w = 480, btnH = 44, pad = 20;
     const double msgH = d.message.empty() ? 0 : 96;
     const double h = pad + 30 + msgH + pad + btnH + pad;
-    const double px = (800 - w) / 2, py = (480 - h) / 2;
+    const double px = (kStageWidth - w) / 2, py = (kStageHeight - h) / 2;
     auto panel = std::make_shared<Shape>();
     panel->setName("panel");
     // The game's look: a dark iron plate with a rusty rim and a bolt in each corner.

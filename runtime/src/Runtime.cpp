@@ -1,10 +1,9 @@
-// The loop: one tick(ms) is one turn in a fixed order, and the renderer of the stage.
+// The loop: one tick(ms) is one turn in a fixed order.
 #include "rt/Runtime.h"
 
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <unordered_map>
 #include <vector>
 
 #include "Internal.h"
@@ -17,10 +16,11 @@
 #include "rt/Store.h"
 #include "rt/Time.h"
 #include "rt/Function.h"
+#include "rt/Renderer.h"
 
 namespace rt {
 namespace {
-constexpr double kFrameMs = 1000.0 / 24.0;
+constexpr double kFrameMs = kTimelineFrameMs;
 // After a long stall (a suspended window) the timeline does not race to catch up.
 constexpr int kMaxFramesPerTurn = 8;
 }  // namespace
@@ -205,173 +205,6 @@ double Runtime::nextDue() const {
     for (double t : {Scheduler::instance().earliest(), tweenNextEnd(now_), SharedObject::nextRetry()})
         if (t >= 0 && t < due) due = t;
     return std::max(due, now_);
-}
-
-// ---- Rendering
-
-namespace {
-struct CacheEntry {
-    std::weak_ptr<const DisplayObject> owner;
-    std::uint64_t revision = 0;
-    double sx = 0, sy = 0;
-    Rect bounds;
-    std::unique_ptr<Layer> layer;
-};
-std::unordered_map<std::uint64_t, CacheEntry>& cache() {
-    static std::unordered_map<std::uint64_t, CacheEntry> c;
-    return c;
-}
-
-void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform);
-
-struct OwnArtEntry {
-    std::weak_ptr<const DisplayObject> owner;
-    int frame = 0;
-    double sx = 0, sy = 0;
-    Rect bounds;
-    std::unique_ptr<Layer> layer;
-};
-std::unordered_map<std::uint64_t, OwnArtEntry>& ownArtCache() {
-    static std::unordered_map<std::uint64_t, OwnArtEntry> c;
-    return c;
-}
-
-// Draws a cacheOwnArt object's own art through a layer kept per art frame at device
-// resolution; false when it cannot (rotated or skewed, no layer support).
-bool drawOwnArtCached(Canvas& c, const DisplayObject& o) {
-    Matrix m = c.currentTransform();
-    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
-    Rect b = o.selfBounds();
-    if (b.empty()) return true;
-    auto& entry = ownArtCache()[o.uid()];
-    bool fresh = entry.layer && entry.frame == o.artFrame() && entry.sx == m.a && entry.sy == m.d &&
-                 entry.bounds.x == b.x && entry.bounds.y == b.y && entry.bounds.width == b.width &&
-                 entry.bounds.height == b.height && !entry.owner.expired();
-    if (!fresh) {
-        int pw = static_cast<int>(std::ceil(b.width * m.a)), ph = static_cast<int>(std::ceil(b.height * m.d));
-        if (pw <= 0 || ph <= 0 || pw > 4096 || ph > 4096) return false;
-        auto layer = c.createLayer(pw, ph);
-        if (!layer) return false;
-        Canvas& lc = layer->canvas();
-        lc.save();
-        lc.scale(pw / b.width, ph / b.height);
-        lc.translate(-b.x, -b.y);
-        o.drawSelf(lc);
-        lc.restore();
-        entry.layer = std::move(layer);
-        entry.owner = o.shared_from_this();
-        entry.frame = o.artFrame();
-        entry.sx = m.a;
-        entry.sy = m.d;
-        entry.bounds = b;
-    }
-    c.drawLayer(*entry.layer, b.x, b.y, b.width, b.height);
-    return true;
-}
-
-void drawContent(Canvas& c, const DisplayObject& o) {
-    if (!(o.cacheOwnArt && drawOwnArtCached(c, o))) o.drawSelf(c);
-    if (auto* ct = dynamic_cast<const Container*>(&o))
-        for (const auto& ch : ct->children()) drawTree(c, *ch, true);
-}
-
-// Draws a cacheAsBitmap subtree through a layer at device resolution; false when it cannot
-// (rotated or skewed transform, no layer support), so the caller draws directly.
-bool drawCached(Canvas& c, const DisplayObject& o) {
-    Matrix m = c.currentTransform();
-    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
-    Rect b = o.localBounds();
-    if (b.empty()) return true;
-    auto& entry = cache()[o.uid()];
-    bool fresh = entry.layer && entry.revision == o.revision() && entry.sx == m.a && entry.sy == m.d &&
-                 !entry.owner.expired();
-    if (!fresh) {
-        int pw = static_cast<int>(std::ceil(b.width * m.a)), ph = static_cast<int>(std::ceil(b.height * m.d));
-        if (pw <= 0 || ph <= 0 || pw > 4096 || ph > 4096) return false;
-        auto layer = c.createLayer(pw, ph);
-        if (!layer) return false;
-        Canvas& lc = layer->canvas();
-        lc.save();
-        lc.scale(m.a, m.d);
-        lc.translate(-b.x, -b.y);
-        drawContent(lc, o);
-        lc.restore();
-        entry.layer = std::move(layer);
-        entry.owner = o.shared_from_this();
-        entry.revision = o.revision();
-        entry.sx = m.a;
-        entry.sy = m.d;
-        entry.bounds = b;
-    }
-    c.drawLayer(*entry.layer, entry.bounds.x, entry.bounds.y, entry.bounds.width, entry.bounds.height);
-    return true;
-}
-
-void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform) {
-    if (!o.visible() || o.alpha() <= 0) return;
-    c.save();
-    if (applyOwnTransform) c.transform(o.localMatrix());
-    if (o.alpha() < 1) c.setGlobalAlpha(c.globalAlpha() * o.alpha());
-    if (!(o.cacheAsBitmap && drawCached(c, o))) drawContent(c, o);
-    c.restore();
-}
-// The index of the topmost stage child that hides everything beneath it (an opaque cover over
-// the whole stage, placed by a translation and a positive scale), or 0.
-std::size_t firstShownChild(const Stage& stage) {
-    const auto& ch = stage.children();
-    for (std::size_t i = ch.size(); i-- > 1;) {
-        const DisplayObject& o = *ch[i];
-        if (!o.opaqueCover || !o.visible() || o.alpha() < 1) continue;
-        Matrix m = o.localMatrix();
-        if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) continue;
-        Rect b = o.selfBounds();
-        double l = m.a * b.x + m.tx, t = m.d * b.y + m.ty;
-        if (l <= 0 && t <= 0 && l + m.a * b.width >= 800 && t + m.d * b.height >= 480) return i;
-    }
-    return 0;
-}
-
-void drawStage(Canvas& c, const Stage& stage) {
-    std::size_t first = firstShownChild(stage);
-    Matrix sm = stage.localMatrix();
-    bool plain = sm.a == 1 && sm.b == 0 && sm.c == 0 && sm.d == 1 && sm.tx == 0 && sm.ty == 0;
-    if (first == 0 || !plain || !stage.visible() || stage.alpha() < 1 || stage.cacheAsBitmap) {
-        drawTree(c, stage, true);
-        return;
-    }
-    c.save();
-    stage.drawSelf(c);
-    const auto& ch = stage.children();
-    for (std::size_t i = first; i < ch.size(); ++i) drawTree(c, *ch[i], true);
-    c.restore();
-}
-}  // namespace
-
-void renderCacheClear() {
-    cache().clear();
-    ownArtCache().clear();
-}
-
-void renderStage(Canvas& c, int pixelWidth, int pixelHeight) {
-    Runtime& r = Runtime::get();
-    if (!r.started() || pixelWidth <= 0 || pixelHeight <= 0) return;
-    // Forget layers of objects that are gone.
-    for (auto it = cache().begin(); it != cache().end();)
-        it = it->second.owner.expired() ? cache().erase(it) : std::next(it);
-    for (auto it = ownArtCache().begin(); it != ownArtCache().end();)
-        it = it->second.owner.expired() ? ownArtCache().erase(it) : std::next(it);
-    c.setLowQuality(r.stage().quality == StageQuality::Low);
-    c.save();
-    c.setTransform(Matrix{});
-    c.setGlobalAlpha(1);
-    c.scale(pixelWidth / 800.0, pixelHeight / 480.0);
-    c.setFill(Color::rgb(0xFFFFFF));
-    c.fillRect(0, 0, 800, 480);
-    drawStage(c, r.stage());
-    drawTree(c, r.overlay(), true);
-    if (r.revealing()) drawReveal(c);
-    c.restore();
-    r.clearDirty();
 }
 
 }  // namespace rt

@@ -11,6 +11,7 @@
 #include "model/GameURLs.h"
 #include "model/LibConsts.h"
 #include "model/promotion/PromotionUtil_IOS.h"
+#include "rt/Geometry.h"
 #include "rt/GlobalReset.h"
 #include "utils/LocationUtil.h"
 #include "utils/ReflectUtil.h"
@@ -176,8 +177,8 @@ void ManifestUtil_IOS::initAdManager() {
     if (adManagerStarted_) return;
     adManagerStarted_ = true;
     const AdManifest& m = *_manifest;
-    // The 480-unit-high view gives a band of 70 units at the bottom to the banner.
-    if (m.is_scale_y_small_banner || m.is_scale_y_large_banner) LibConsts::SCALE_Y_DEFAULT = 1 - 70.0 / 480.0;
+    // The stage gives a band of 70 units at the bottom to the banner.
+    if (m.is_scale_y_small_banner || m.is_scale_y_large_banner) LibConsts::SCALE_Y_DEFAULT = 1 - 70.0 / rt::kStageHeight;
     AdIosUtil& ads = AdIosUtil::getInstance();
     ads.setEnable(m.ad_enable_all);
     if (m.ad_enable_all) {

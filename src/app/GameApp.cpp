@@ -32,8 +32,8 @@ GameApp::GameApp() {
     LibConsts::statistics = std::make_shared<model::MyStatistics>();
     LibConsts::statistics->initialize();
 
-    LibConsts::WIDTH_FLA = 800;
-    LibConsts::HEIGHT_FLA = 480;
+    LibConsts::WIDTH_FLA = rt::kStageWidth;
+    LibConsts::HEIGHT_FLA = rt::kStageHeight;
 
     model::GameURLs::PLAY_APP_ID = BuildConfig::text("package_id");
     // A download that sends nothing for this long fails, and so does one not finished after the

@@ -5,7 +5,6 @@
 #include "game/Data.h"
 #include "game/Symbol2_1.h"
 #include "game/containermc.h"
-#include "library/game/Layout.h"
 #include "rt/Inspect.h"
 
 namespace debug {
@@ -38,7 +37,7 @@ rt::Json stateJson() {
                  {"bgsoundon", Data::bgsoundon},       {"effctsound", Data::effctsound}};
     rt::Json inventory = rt::Json::array();
     if (g) {
-        for (int n = 1; n <= library::game::layout::kSlotCount; ++n) {
+        for (int n = 1; n <= game::Symbol2_1::kSlotCount; ++n) {
             if (!g->placed[n]) continue;
             auto slot = g->slot(n);
             inventory.push_back({{"slot", n},

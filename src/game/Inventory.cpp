@@ -32,7 +32,7 @@ std::shared_ptr<containermc> Symbol2_1::slot(int n) const {
 }
 
 int Symbol2_1::checkEmpyplace() {
-    for (int n = 1; n <= 66; ++n)
+    for (int n = 1; n <= kSlotCount; ++n)
         if (!placed[n]) return n;
     return 0;
 }
@@ -101,7 +101,7 @@ void Symbol2_1::OncompleteFunction(int n, int itemFrame, const std::string& flag
 }
 
 void Symbol2_1::visiblefalse(int itemFrame) {
-    for (int n = 1; n <= 66; ++n) {
+    for (int n = 1; n <= kSlotCount; ++n) {
         auto s = slot(n);
         if (!s || s->currentFrame() != itemFrame) continue;
         s->setVisible(false);
@@ -135,7 +135,7 @@ void Symbol2_1::rearrange() {
 }
 
 void Symbol2_1::restore() {
-    for (int n = 1; n <= 66; ++n) {
+    for (int n = 1; n <= kSlotCount; ++n) {
         auto s = slot(n);
         std::string key = "inven" + std::to_string(n);
         if (placed[n] && s) store().set(key, filledEntry(s->currentFrame(), s->strName));
@@ -148,7 +148,7 @@ void Symbol2_1::hideinventary() {
     posYarray.assign(1, 0);
     bool saved = store().has("saved");
     std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
-    for (int n = 1; n <= 66; ++n) {
+    for (int n = 1; n <= kSlotCount; ++n) {
         auto s = slot(n);
         std::string key = "inven" + std::to_string(n);
         rt::Json v = saved ? store().get(key) : rt::Json();

@@ -37,7 +37,7 @@ void Symbol2_1::upFun() {
     const std::string& name = item->name();
     char* end = nullptr;
     long n = name.size() > 1 ? std::strtol(name.c_str() + 1, &end, 10) : 0;
-    if (n < 1 || n > 66 || !end || *end) {
+    if (n < 1 || n > kSlotCount || !end || *end) {
         rt::logLine("inventory: released an object that is no slot: " + name);
         return;
     }

@@ -47,7 +47,7 @@ void Symbol2_1::startgame() {
     Data::bgsoundon = true;
     Data::effctsound = true;
     if (auto s = soundPanel()) s->Soundinit();
-    inventaryitemcount = 66;
+    inventaryitemcount = kSlotCount;
 
     std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<Symbol2_1>(weak.lock()); };

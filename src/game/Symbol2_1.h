@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "library/game/Layout.h"
 #include "rt/MovieClip.h"
 #include "rt/Store.h"
 #include "rt/Time.h"
@@ -44,9 +45,10 @@ class Symbol2_1 : public rt::MovieClip {
     void playfn1();
     void continuefun();
 
-    // Inventory.
+    // Inventory: slots 1 to kSlotCount (the library's column of slots has that many).
+    static constexpr int kSlotCount = library::game::layout::kSlotCount;
     int inventaryitemcount = 0;
-    std::array<bool, 67> placed{};  // placed[n]: slot n (1 to 66) holds an item
+    std::array<bool, kSlotCount + 1> placed{};  // placed[n]: slot n holds an item
     double nums = 0;                // the column's offset after the last scroll
     std::vector<double> posXarray, posYarray;  // home of slot n at index n
 

@@ -136,8 +136,9 @@ CommandResult expect(const std::string& line, const std::vector<std::string>& w)
     }
     if (what == "slot") {
         double n = 0;
-        if (w.size() != 4 || !number(w[2], n) || n < 1 || n > 66 || n != static_cast<int>(n))
-            return fail("expect slot takes a slot number 1 to 66 and an item id (or empty)");
+        if (w.size() != 4 || !number(w[2], n) || n < 1 || n > game::Symbol2_1::kSlotCount || n != static_cast<int>(n))
+            return fail("expect slot takes a slot number 1 to " + std::to_string(game::Symbol2_1::kSlotCount) +
+                        " and an item id (or empty)");
         if (!g) return fail("there is no game clip");
         int s = static_cast<int>(n);
         auto slot = g->slot(s);

@@ -43,7 +43,7 @@ void appendJournal(int lineNo) {
     rt::Json slots = rt::Json::object();
     if (auto* g = game::gameClip()) {
         rec["label"] = g->currentLabel();
-        for (int n = 1; n <= 66; ++n) {
+        for (int n = 1; n <= game::Symbol2_1::kSlotCount; ++n) {
             if (!g->placed[n]) continue;
             auto slot = g->slot(n);
             slots[std::to_string(n)] = slot ? slot->strName : "?";

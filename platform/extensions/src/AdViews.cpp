@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* kAdPrefix = "testAd";
 
-double toStageX(double px) { return px * 800.0 / std::max(1, rt::device().screenWidth); }
-double toStageY(double px) { return px * 480.0 / std::max(1, rt::device().screenHeight); }
+double toStageX(double px) { return px * rt::kStageWidth / std::max(1, rt::device().screenWidth); }
+double toStageY(double px) { return px * rt::kStageHeight / std::max(1, rt::device().screenHeight); }
 
 void paintLabel(rt::Canvas& c, const std::string& text, double x, double y, double size, std::uint32_t color,
                 bool bold, rt::TextAlign align) {
@@ -32,7 +32,7 @@ void resolveBannerPixels(int& widthPx, int& heightPx) {
 
 std::shared_ptr<rt::Shape> makeBanner(const std::string& network, int widthPx, int heightPx) {
     resolveBannerPixels(widthPx, heightPx);
-    const double w = std::min(800.0, toStageX(widthPx)), h = std::min(480.0, toStageY(heightPx));
+    const double w = std::min(rt::kStageWidth, toStageX(widthPx)), h = std::min(rt::kStageHeight, toStageY(heightPx));
     auto banner = std::make_shared<rt::Shape>();
     banner->setName(std::string(kAdPrefix) + "Banner");
     const std::string label = "Test ad \xC2\xB7 " + network;
@@ -59,7 +59,7 @@ void placeBanner(rt::DisplayObject& banner, int position) {
     const rt::Rect b = banner.selfBounds();
     if (position < 1 || position > 9) position = 8;
     const int col = (position - 1) % 3, row = (position - 1) / 3;
-    banner.setPosition(col * (800 - b.width) / 2, row * (480 - b.height) / 2);
+    banner.setPosition(col * (rt::kStageWidth - b.width) / 2, row * (rt::kStageHeight - b.height) / 2);
 }
 
 void placeBannerAt(rt::DisplayObject& banner, double xPx, double yPx) {
@@ -79,7 +79,7 @@ std::shared_ptr<rt::Sprite> makeFullScreenAd(const std::string& network, const s
         g.x0 = 400, g.y0 = 200, g.r0 = 10, g.x1 = 400, g.y1 = 240, g.r1 = 520;
         g.stops = {{0, rt::Color::rgb(0x33507F)}, {1, rt::Color::rgb(0x0F1A2E)}};
         c.setFill(g);
-        c.fillRect(0, 0, 800, 480);
+        c.fillRect(0, 0, rt::kStageWidth, rt::kStageHeight);
         c.setStroke(rt::Color::rgb(0xF2C14E));
         c.setLineWidth(3);
         c.beginPath();
@@ -88,7 +88,7 @@ std::shared_ptr<rt::Sprite> makeFullScreenAd(const std::string& network, const s
         paintLabel(c, title, 400, 180, 34, 0xFFFFFF, true, rt::TextAlign::Center);
         paintLabel(c, kind, 400, 240, 22, 0xC9D6EE, false, rt::TextAlign::Center);
         paintLabel(c, "Tap \xC3\x97 to close", 400, 290, 16, 0x9FB3D6, false, rt::TextAlign::Center);
-    }, {0, 0, 800, 480});
+    }, rt::kStageRect);
     view->addChild(back);
 
     auto close = std::make_shared<rt::Shape>();

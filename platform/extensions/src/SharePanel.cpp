@@ -105,13 +105,13 @@ void build() {
     dim->setName("dim");
     dim->setPainter([](rt::Canvas& c) {
         c.setFill(rt::Color::rgb(0x05060A, 0.55));
-        c.fillRect(0, 0, 800, 480);
-    }, {0, 0, 800, 480});
+        c.fillRect(0, 0, rt::kStageWidth, rt::kStageHeight);
+    }, rt::kStageRect);
     dim->addEventListener(rt::ev::Click, [](rt::Event&) { choose("Cancel"); });
     view->addChild(dim);
 
     const double h = kPad + 26 + 22 + kMsgH + kPad + kBtnH + kPad;
-    const double px = (800 - kW) / 2, py = (480 - h) / 2;
+    const double px = (rt::kStageWidth - kW) / 2, py = (rt::kStageHeight - h) / 2;
     auto panel = std::make_shared<rt::Shape>();
     panel->setName("panel");
     panel->setPainter([h](rt::Canvas& c) {

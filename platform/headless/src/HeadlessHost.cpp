@@ -10,6 +10,7 @@
 #include "platform/cairo/ImageCodec.h"
 #include "platform/cairo/SurfaceCanvas.h"
 #include "rt/Log.h"
+#include "rt/Renderer.h"
 #include "rt/Runtime.h"
 
 namespace platform::headless {
@@ -52,7 +53,7 @@ void HeadlessHost::advance(double ms) {
         double due = r.nextDue();
         // A download in flight is polled at least once a frame, even when the game itself
         // waits for nothing.
-        if (http().active() > 0) due = std::min(due, r.now() + 1000.0 / 24);
+        if (http().active() > 0) due = std::min(due, r.now() + rt::kTimelineFrameMs);
         if (due > end) break;
         double step = due - r.now();
         if (step <= 0) {

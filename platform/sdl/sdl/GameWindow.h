@@ -1,9 +1,9 @@
 #pragma once
 // The game's window: an SDL2 window and renderer, a streaming ARGB8888 texture at the window's
-// pixel size (high-DPI aware) and the Cairo surface the stage is drawn into. The 800 by 480
-// stage is stretched to the window exactly in both directions. Beyond kMaxFrameSide pixels on
-// the longer side the frame is drawn smaller and the texture scaled up to the window, so the
-// memory a huge window costs stays bounded.
+// pixel size (high-DPI aware) and the Cairo surface the stage is drawn into. The stage
+// (rt::kStageWidth by rt::kStageHeight) is stretched to the window exactly in both directions.
+// Beyond kMaxFrameSide pixels on the longer side the frame is drawn smaller and the texture
+// scaled up to the window, so the memory a huge window costs stays bounded.
 #include <SDL.h>
 
 #include <memory>

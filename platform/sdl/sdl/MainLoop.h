@@ -8,6 +8,7 @@
 // reveal (rt/Reveal.h) until it is released or the window loses the focus.
 #include <string>
 
+#include "rt/FramePacer.h"
 #include "sdl/DesktopOptions.h"
 #include "sdl/GameWindow.h"
 
@@ -28,9 +29,9 @@ class MainLoop {
     void wheel(const SDL_MouseWheelEvent& w);
     void setActive(bool on);
     void updateCursor();
-    // How long to sleep before the next turn, and (planned) how long until something is due,
-    // infinity when nothing is.
-    double waitTime(double turnStart, double& planned) const;
+    // How long to sleep before the next turn (the pacer's plan, bounded for polls and the
+    // display rate).
+    double waitTime(double turnStart);
     void logFrameCount();
 
     GameWindow& win_;
@@ -47,6 +48,7 @@ class MainLoop {
     // The event that ended the last sleep, handled once the clock has caught up.
     SDL_Event woken_{};
     bool hasWoken_ = false;
+    rt::FramePacer pacer_;
 };
 
 // Real time in ms (monotonic).

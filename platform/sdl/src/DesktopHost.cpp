@@ -9,6 +9,7 @@
 #include "native/ProcessMemory.h"
 #include "platform/cairo/ImageCodec.h"
 #include "platform/cairo/SurfaceCanvas.h"
+#include "rt/Renderer.h"
 #include "rt/Runtime.h"
 
 namespace platform::sdl {

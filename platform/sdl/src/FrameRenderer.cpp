@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rt/Renderer.h"
 #include "rt/Runtime.h"
 
 namespace platform::sdl {
@@ -22,7 +23,7 @@ FrameUpdate renderFrame(cairo::SurfaceCanvas& frame, rt::DamageTracker& damage, 
     // frame draws over the old picture inside the damaged rectangles only.
     c.reset();
     if (!d.full) {
-        double sx = pw / 800.0, sy = ph / 480.0;
+        double sx = pw / rt::kStageWidth, sy = ph / rt::kStageHeight;
         c.beginPath();
         for (const rt::Rect& r : d.rects) {
             int x0 = std::max(0, static_cast<int>(std::floor(r.x * sx)));

@@ -163,7 +163,7 @@ rt::Point GameWindow::toStage(double x, double y) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     if (w <= 0 || h <= 0) return {};
-    return {x * 800.0 / w, y * 480.0 / h};
+    return {x * rt::kStageWidth / w, y * rt::kStageHeight / h};
 }
 
 void GameWindow::setHandCursor(bool hand) {

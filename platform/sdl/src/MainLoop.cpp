@@ -8,7 +8,6 @@
 #include "rt/Log.h"
 #include "rt/Runtime.h"
 #include "rt/Store.h"
-#include "rt/Tween.h"
 #include "sdl/InputMap.h"
 
 namespace platform::sdl {
@@ -16,8 +15,6 @@ namespace platform::sdl {
 namespace {
 constexpr double kMinTurnMs = 1000.0 / 60;  // no faster than the display when nothing waits
 constexpr double kMaxWaitMs = 1000;          // wake now and then even with nothing due
-constexpr double kMaxOverrunMs = 250;  // at most this much of an overlong sleep (debugger, suspend) is replayed
-constexpr double kFrameMs = 1000.0 / 24;      // one timeline frame
 constexpr double kNetPollMs = 10;            // downloads in flight are polled this often
 }  // namespace
 
@@ -169,8 +166,8 @@ void MainLoop::handle(const SDL_Event& e) {
             } else if (!fingerDown_ || e.tfinger.fingerId != finger_) {
                 break;
             }
-            rt::Point p{std::clamp(static_cast<double>(e.tfinger.x), 0.0, 1.0) * 800.0,
-                        std::clamp(static_cast<double>(e.tfinger.y), 0.0, 1.0) * 480.0};
+            rt::Point p{std::clamp(static_cast<double>(e.tfinger.x), 0.0, 1.0) * rt::kStageWidth,
+                        std::clamp(static_cast<double>(e.tfinger.y), 0.0, 1.0) * rt::kStageHeight};
             if (e.type == SDL_FINGERDOWN) {
                 pointer("move", p);
                 pointer("down", p);
@@ -205,11 +202,9 @@ void MainLoop::handle(const SDL_Event& e) {
     }
 }
 
-double MainLoop::waitTime(double turnStart, double& planned) const {
+double MainLoop::waitTime(double turnStart) {
     rt::Runtime& rt = rt::Runtime::get();
-    // A running tween moves on every turn, not only at the timeline's ticks.
-    double due = rt::Tween::activeCount() > 0 ? 0 : rt.nextDue() - rt.now();
-    planned = due;
+    double due = pacer_.plan();
     double wait = std::isfinite(due) ? due : kMaxWaitMs;
     if (rt.host().http().active() > 0) wait = std::min(wait, kNetPollMs);
     if (opts_.screenshotAfterMs >= 0) wait = std::min(wait, start_ + opts_.screenshotAfterMs - realMs());
@@ -220,18 +215,10 @@ double MainLoop::waitTime(double turnStart, double& planned) const {
 
 int MainLoop::run() {
     rt::Runtime& rt = rt::Runtime::get();
-    double last = realMs();
-    double planned = 0;  // how long the last sleep meant to last (infinity: until input)
     while (!quit_) {
         double turnStart = realMs();
-        // The clock catches up first, so input is delivered at the time it came and not
-        // before the frames of a long idle wait. A sleep that overran its plan (a debugger,
-        // a suspended machine) is not replayed in full.
-        double step = std::min(turnStart - last, planned + kMaxOverrunMs);
-        last = turnStart;
-        // Turns at the display rate need no split: a gap under a frame holds at most one.
-        const bool slept = step >= kFrameMs;
-        if (slept) rt.tick(step);
+        // After a sleep the clock catches up before the input that ended it is delivered.
+        pacer_.catchUp(turnStart);
         if (hasWoken_) {
             hasWoken_ = false;
             handle(woken_);
@@ -243,7 +230,7 @@ int MainLoop::run() {
         // density), and a lost texture is rebuilt here too.
         if (win_.syncSize()) rt.markDirty();
 
-        rt.tick(slept ? 0 : std::max(0.0, step));  // input that came with a quit is still delivered
+        pacer_.turn(turnStart);  // input that came with a quit is still delivered
         if (quit_ || rt::App::instance().exitRequested()) break;
 
         bool redraw = rt.needsRedraw() && win_.render();
@@ -271,7 +258,7 @@ int MainLoop::run() {
             return ok ? 0 : 1;
         }
 
-        double wait = waitTime(turnStart, planned);
+        double wait = waitTime(turnStart);
         if (wait >= 1 && SDL_WaitEventTimeout(&woken_, static_cast<int>(wait))) hasWoken_ = true;
     }
     logFrameCount();

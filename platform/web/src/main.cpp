@@ -15,8 +15,10 @@
 #include "game/Symbol2_1.h"
 #include "rt/App.h"
 #include "rt/Damage.h"
+#include "rt/FramePacer.h"
 #include "rt/Inspect.h"
 #include "rt/Log.h"
+#include "rt/Renderer.h"
 #include "rt/Runtime.h"
 #include "rt/Store.h"
 #include "rt/Tween.h"
@@ -30,10 +32,6 @@ using namespace platform::web;
 
 namespace {
 
-// At most this much of a wake that came later than planned (a hidden tab's pause) is replayed.
-constexpr double kMaxOverrunMs = 250;
-constexpr double kFrameMs = 1000.0 / 24;  // a shorter gap holds at most the one frame it always could
-
 struct Page {
     WebHost host;
     std::shared_ptr<CommandBuffer> commands = std::make_shared<CommandBuffer>();
@@ -42,8 +40,7 @@ struct Page {
     // canvas keeps the rest), and a change nobody can see (under a hidden clip) draws nothing.
     rt::DamageTracker damage;
     int backingW = 0, backingH = 0;
-    double last = -1;
-    double planned = 0;  // how long the page meant to wait after the last turn (infinity: for input)
+    rt::FramePacer pacer;
     long long framesDrawn = 0, turns = 0;
     bool exitLogged = false;
     std::string answer;  // text handed to the page by ihw_state / ihw_rect
@@ -52,16 +49,8 @@ struct Page {
 Page* page = nullptr;
 
 void scheduleNext() {
-    rt::Runtime& r = rt::Runtime::get();
-    if (!r.started()) return;
-    // A running tween moves on every animation frame, not only at the timeline's ticks.
-    if (r.needsRedraw() || rt::Tween::activeCount() > 0) {
-        page->planned = 0;
-        ihw_schedule(0);
-        return;
-    }
-    double due = std::max(0.0, r.nextDue() - r.now());
-    page->planned = due;
+    if (!rt::Runtime::get().started()) return;
+    double due = page->pacer.plan();
     ihw_schedule(std::isfinite(due) ? due : -1);
 }
 
@@ -89,7 +78,7 @@ void render() {
     WebCanvas& c = page->canvas;
     if (!d.full) {
         // Clip to the changed parts, widened to whole device pixels so no seam shows.
-        double kx = size[0] / 800.0, ky = size[1] / 480.0;
+        double kx = size[0] / rt::kStageWidth, ky = size[1] / rt::kStageHeight;
         c.save();
         c.setTransform(rt::Matrix{});
         c.beginPath();
@@ -106,21 +95,9 @@ void render() {
     if (page->framesDrawn++ == 0) ihw_first_frame();
 }
 
-// The page's clock advanced to nowMs: the step for the runtime's next tick.
-double stepTo(double nowMs) {
-    double step = page->last < 0 ? 0 : std::clamp(nowMs - page->last, 0.0, page->planned + kMaxOverrunMs);
-    page->last = nowMs;
-    return step;
-}
-
-// Input after an idle wait: the clock catches up first, so the input is delivered at the time
-// it came and not before the frames of the wait. While turns run every animation frame (a
-// drag, an animation) the next turn delivers it in time, and a pointer move costs no turn.
-void catchUp() {
-    const double now = emscripten_get_now();
-    if (page->last < 0 || now - page->last < kFrameMs) return;
-    rt::Runtime::get().tick(stepTo(now));
-}
+// Input after an idle wait: the clock catches up first. While turns run every animation frame
+// (a drag, an animation) the next turn delivers it in time, and a pointer move costs no turn.
+void catchUp() { page->pacer.catchUp(emscripten_get_now()); }
 
 void postPointer(int kind, rt::Point p) {
     catchUp();
@@ -147,7 +124,7 @@ EMSCRIPTEN_KEEPALIVE void ihw_turn(double nowMs) {
     if (!page) return;
     rt::Runtime& r = rt::Runtime::get();
     page->turns++;
-    r.tick(stepTo(nowMs));
+    page->pacer.turn(nowMs);
     if (rt::App::instance().exitRequested() && !page->exitLogged) {
         page->exitLogged = true;
         rt::SharedObject::flushAll();
@@ -160,13 +137,13 @@ EMSCRIPTEN_KEEPALIVE void ihw_turn(double nowMs) {
 
 EMSCRIPTEN_KEEPALIVE void ihw_pointer(int kind, double x, double y) {
     if (!page || !std::isfinite(x) || !std::isfinite(y)) return;
-    postPointer(kind, {std::clamp(x, 0.0, 800.0), std::clamp(y, 0.0, 480.0)});
+    postPointer(kind, {std::clamp(x, 0.0, rt::kStageWidth), std::clamp(y, 0.0, rt::kStageHeight)});
     ihw_schedule(0);
 }
 
 EMSCRIPTEN_KEEPALIVE void ihw_wheel(double x, double y, double notches) {
     if (!page || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(notches) || notches == 0) return;
-    rt::Point p{std::clamp(x, 0.0, 800.0), std::clamp(y, 0.0, 480.0)};
+    rt::Point p{std::clamp(x, 0.0, rt::kStageWidth), std::clamp(y, 0.0, rt::kStageHeight)};
     catchUp();
     rt::Runtime::get().post([p, notches] { rt::Runtime::get().stage().pointerWheel(p, notches); });
     ihw_schedule(0);

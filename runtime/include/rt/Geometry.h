@@ -52,4 +52,9 @@ struct Matrix {
     }
 };
 
+// The stage's size in design units. Every backend stretches it over its own pixels, and the
+// art, input and layout of everything above the runtime are in these units.
+inline constexpr double kStageWidth = 800, kStageHeight = 480;
+inline constexpr Rect kStageRect{0, 0, kStageWidth, kStageHeight};
+
 }  // namespace rt

@@ -2,7 +2,8 @@
 // The one loop. tick(ms) runs one turn, in this order: input events already delivered by the
 // backend; due timers and delays; timeline ticks (24 per second, fixed step); tweens; network
 // completions; extension status events; flush of dirty stores. Rendering is the backend's,
-// after the turn, when needsRedraw() says something changed.
+// after the turn, when needsRedraw() says something changed (rt/Renderer.h); rt/FramePacer.h
+// turns the real clock into the steps the backends tick by.
 #include "rt/Function.h"
 #include <memory>
 #include <string>
@@ -12,6 +13,9 @@
 #include "rt/Stage.h"
 
 namespace rt {
+
+// One frame of the timeline (the stage's 24 per second).
+inline constexpr double kTimelineFrameMs = 1000.0 / 24;
 
 struct RuntimeOptions {
     std::string deviceProfile = "android-phone";
@@ -67,11 +71,5 @@ class Runtime {
     struct Impl;
     std::shared_ptr<Impl> impl_;
 };
-
-// Renders the stage and the overlay into a canvas of pixelWidth by pixelHeight, the 800 by 480
-// stage stretched exactly in both directions.
-void renderStage(Canvas& c, int pixelWidth, int pixelHeight);
-// Forgets every layer the renderer keeps (cached art is drawn again on the next render).
-void renderCacheClear();
 
 }  // namespace rt

@@ -1,5 +1,5 @@
 #pragma once
-// The stage: the root of the display list, 800 by 480 design units, plus the pointer and key
+// The stage: the root of the display list, kStageWidth by kStageHeight design units, plus the pointer and key
 // routing. Pointer events target the topmost visible, mouse-enabled object under the point and
 // bubble from it up to the stage. ev::Click needs press and release on the same object.
 #include <memory>
@@ -14,8 +14,8 @@ enum class StageQuality { Low, Medium, High, Best };
 class Stage : public Container {
   public:
     Stage();
-    double stageWidth() const { return 800; }
-    double stageHeight() const { return 480; }
+    double stageWidth() const { return kStageWidth; }
+    double stageHeight() const { return kStageHeight; }
     double frameRate() const { return 24; }
     StageQuality quality = StageQuality::High;
     // Alignment and scale mode are fixed: top-left, stretched to the window in both directions.

@@ -120,13 +120,13 @@ void GameTest::pickUp(int item, const std::string& flag) {
 
 std::vector<std::string> GameTest::itemsInSlots() {
     std::vector<std::string> out;
-    for (int n = 1; n <= 66; ++n)
+    for (int n = 1; n <= game::Symbol2_1::kSlotCount; ++n)
         if (g().placed[n]) out.push_back(g().slot(n)->strName);
     return out;
 }
 
 std::shared_ptr<game::containermc> GameTest::slotWith(const std::string& itemId) {
-    for (int n = 1; n <= 66; ++n)
+    for (int n = 1; n <= game::Symbol2_1::kSlotCount; ++n)
         if (g().placed[n] && g().slot(n)->strName == itemId) return g().slot(n);
     return nullptr;
 }

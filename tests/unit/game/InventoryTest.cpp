@@ -137,14 +137,14 @@ TEST_F(InventoryTest, RemovingAgainChangesNothing) {
 
 TEST_F(InventoryTest, RemovalFromAFullColumnIsSavedToo) {
     newGame();
-    for (int n = 1; n <= 66; ++n) {
+    for (int n = 1; n <= game::Symbol2_1::kSlotCount; ++n) {
         g().placed[n] = true;
         g().slot(n)->gotoAndStop(n % 26 + 1);
         g().slot(n)->strName = "i" + std::to_string(n % 26 + 1);
     }
     g().restore();
     g().visiblefalse(3);  // slot 2
-    EXPECT_FALSE(g().placed[66]);
+    EXPECT_FALSE(g().placed[game::Symbol2_1::kSlotCount]);
     EXPECT_EQ(slot().get("inven66"), rt::Json::array());
     EXPECT_EQ(slot().get("inven2"), rt::Json::array({true, true, 4, "i4"}));
     EXPECT_EQ(slot().get("inven65"), rt::Json::array({true, true, 15, "i15"}));
@@ -152,7 +152,7 @@ TEST_F(InventoryTest, RemovalFromAFullColumnIsSavedToo) {
 
 TEST_F(InventoryTest, NoFreeSlotLeavesTheItemInTheScene) {
     newGame();
-    for (int n = 1; n <= 66; ++n) g().placed[n] = true;
+    for (int n = 1; n <= game::Symbol2_1::kSlotCount; ++n) g().placed[n] = true;
     g().clickFunction(10, "key_taken1");
     EXPECT_FALSE(flyingClip());
     EXPECT_TRUE(g().mouseChildren);

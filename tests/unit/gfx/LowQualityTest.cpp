@@ -6,6 +6,7 @@
 
 #include "PixelProbe.h"
 #include "platform/cairo/SurfaceCanvas.h"
+#include "rt/Renderer.h"
 #include "rt/Runtime.h"
 #include "rt/Stage.h"
 #include "support/Headless.h"

@@ -198,6 +198,20 @@ TEST_F(RenderTest, AStageWideOpaqueCoverSkipsWhatLiesBeneath) {
     }
 }
 
+// Nor is the stage's white ground: a cover that keeps its promise paints every pixel anyway. A
+// cover that paints nothing shows what that costs: the untouched (transparent) picture.
+TEST_F(RenderTest, NoWhiteGroundIsDrawnBeneathAnOpaqueCover) {
+    stage().addChild(filled(0xFF0000, {0, 0, 10, 10}));
+    auto cover = std::make_shared<rt::Shape>();
+    cover->setPainter([](rt::Canvas&) {}, {0, 0, 800, 480});
+    cover->opaqueCover = true;
+    stage().addChild(cover);
+    EXPECT_EQ(at(frame(), 400, 240), 0u) << "the white ground was drawn beneath the cover";
+    cover->opaqueCover = false;
+    rt::Runtime::get().markDirty();
+    EXPECT_EQ(at(frame(), 400, 240), kWhite);
+}
+
 // Changes inside a hidden clip show nothing, so they ask for no redraw; showing the clip does,
 // and then draws what changed while it was hidden.
 TEST_F(RenderTest, ChangesUnderAHiddenParentAskForNoRedraw) {

@@ -26,7 +26,7 @@ class RevealTest : public ScenesTest {
             if (game::Data::get(n)) flags.push_back(n);
         s["flags"] = flags;
         rt::Json items = rt::Json::array();
-        for (int n = 1; n <= 66; ++n)
+        for (int n = 1; n <= game::Symbol2_1::kSlotCount; ++n)
             if (doc->gameMc->placed[n]) items.push_back(doc->gameMc->slot(n)->currentFrame());
         s["items"] = items;
         s["save"] = rt::SharedObject::getLocal("abcd")->data();

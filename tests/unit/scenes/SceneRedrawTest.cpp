@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ScenesFixture.h"
+#include "rt/Renderer.h"
 #include "sdl/FrameRenderer.h"
 
 namespace scenestest {

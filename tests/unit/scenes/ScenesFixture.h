@@ -95,7 +95,7 @@ class ScenesTest : public support::HeadlessTest {
     }
     // The slot holding an item, or nullptr.
     std::shared_ptr<game::containermc> slotOf(int item) const {
-        for (int n = 1; n <= 66; ++n) {
+        for (int n = 1; n <= game::Symbol2_1::kSlotCount; ++n) {
             auto s = doc->gameMc->slot(n);
             if (s && doc->gameMc->placed[n] && s->currentFrame() == item) return s;
         }

@@ -11,6 +11,7 @@
 
 #include "platform/headless/NullAudioOut.h"
 #include "platform/headless/ScriptedHttpClient.h"
+#include "rt/Geometry.h"
 #include "rt/Host.h"
 
 namespace platform::headless {
@@ -29,6 +30,8 @@ class RecordingUrlOpener : public rt::UrlOpener {
 
 class HeadlessHost : public rt::Host {
   public:
+    static constexpr int kStagePixelWidth = static_cast<int>(rt::kStageWidth);
+    static constexpr int kStagePixelHeight = static_cast<int>(rt::kStageHeight);
     explicit HeadlessHost(HeadlessOptions o = {});
     ~HeadlessHost() override;
 
@@ -52,10 +55,11 @@ class HeadlessHost : public rt::Host {
     void advance(double ms);
     // One turn of zero length (posted input, due work).
     void turn();
-    // The stage rendered at w by h pixels, written as PNG; false without the Cairo backend.
-    bool screenshot(const std::string& pngPath, int w = 800, int h = 480);
+    // The stage rendered at w by h pixels (by default one a stage unit), written as PNG; false
+    // without the Cairo backend.
+    bool screenshot(const std::string& pngPath, int w = kStagePixelWidth, int h = kStagePixelHeight);
     // The stage rendered into a picture (nullopt without the Cairo backend).
-    std::optional<rt::Image> render(int w = 800, int h = 480);
+    std::optional<rt::Image> render(int w = kStagePixelWidth, int h = kStagePixelHeight);
 
     NullAudioOut& nullAudio() { return audio_; }
     RecordingUrlOpener& recordingUrls() { return urls_; }

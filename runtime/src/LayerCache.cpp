@@ -1,0 +1,50 @@
+#include "LayerCache.h"
+
+#include <cmath>
+
+#include "rt/Display.h"
+
+namespace rt {
+
+namespace {
+bool sameRect(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+}  // namespace
+
+bool LayerCache::draw(Canvas& c, const DisplayObject& o, const Rect& b, std::uint64_t version, Paint paint) {
+    Matrix m = c.currentTransform();
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    if (b.empty()) return true;
+    Entry& entry = entries_[o.uid()];
+    bool fresh = entry.layer && entry.version == version && entry.sx == m.a && entry.sy == m.d &&
+                 sameRect(entry.bounds, b) && !entry.owner.expired();
+    if (!fresh) {
+        int pw = static_cast<int>(std::ceil(b.width * m.a)), ph = static_cast<int>(std::ceil(b.height * m.d));
+        if (pw <= 0 || ph <= 0 || pw > 4096 || ph > 4096) return false;
+        auto layer = c.createLayer(pw, ph);
+        if (!layer) return false;
+        // The bounds fill the layer's whole pixels, so the layer maps back onto them exactly.
+        Canvas& lc = layer->canvas();
+        lc.save();
+        lc.scale(pw / b.width, ph / b.height);
+        lc.translate(-b.x, -b.y);
+        paint(lc, o);
+        lc.restore();
+        entry.layer = std::move(layer);
+        entry.owner = o.shared_from_this();
+        entry.version = version;
+        entry.sx = m.a;
+        entry.sy = m.d;
+        entry.bounds = b;
+    }
+    c.drawLayer(*entry.layer, b.x, b.y, b.width, b.height);
+    return true;
+}
+
+void LayerCache::forgetGone() {
+    for (auto it = entries_.begin(); it != entries_.end();)
+        it = it->second.owner.expired() ? entries_.erase(it) : std::next(it);
+}
+
+}  // namespace rt

@@ -1,0 +1,37 @@
+#pragma once
+// Layers the renderer keeps for display objects (never included above the runtime).
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "rt/Canvas.h"
+
+namespace rt {
+
+class DisplayObject;
+
+// One offscreen layer per display object at device resolution, painted again only when what
+// it shows changes: its version (a revision, an art frame), its bounds or the device scale.
+class LayerCache {
+  public:
+    using Paint = void (*)(Canvas&, const DisplayObject&);
+    // Draws paint(o) over `bounds` (in o's space) through o's layer. False when it cannot
+    // (rotated or skewed transform, a layer too large, no layer support): the caller then draws
+    // directly.
+    bool draw(Canvas& c, const DisplayObject& o, const Rect& bounds, std::uint64_t version, Paint paint);
+    // Drops the layers of objects that are gone.
+    void forgetGone();
+    void clear() { entries_.clear(); }
+
+  private:
+    struct Entry {
+        std::weak_ptr<const DisplayObject> owner;
+        std::uint64_t version = 0;
+        double sx = 0, sy = 0;
+        Rect bounds;
+        std::unique_ptr<Layer> layer;
+    };
+    std::unordered_map<std::uint64_t, Entry> entries_;
+};
+
+}  // namespace rt

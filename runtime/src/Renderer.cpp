@@ -1,0 +1,99 @@
+// The renderer: the display tree drawn depth first, cached subtrees and own art through layers.
+#include "rt/Renderer.h"
+
+#include "Internal.h"
+#include "LayerCache.h"
+#include "rt/Runtime.h"
+
+namespace rt {
+
+namespace {
+LayerCache& subtreeLayers() {  // cacheAsBitmap: a subtree until its revision changes
+    static LayerCache c;
+    return c;
+}
+LayerCache& ownArtLayers() {  // cacheOwnArt: an object's own art, one art frame at a time
+    static LayerCache c;
+    return c;
+}
+
+void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform);
+
+void drawSelf(Canvas& c, const DisplayObject& o) { o.drawSelf(c); }
+
+void drawContent(Canvas& c, const DisplayObject& o) {
+    bool cached = o.cacheOwnArt && ownArtLayers().draw(c, o, o.selfBounds(), static_cast<std::uint64_t>(o.artFrame()), drawSelf);
+    if (!cached) o.drawSelf(c);
+    if (auto* ct = dynamic_cast<const Container*>(&o))
+        for (const auto& ch : ct->children()) drawTree(c, *ch, true);
+}
+
+void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform) {
+    if (!o.visible() || o.alpha() <= 0) return;
+    c.save();
+    if (applyOwnTransform) c.transform(o.localMatrix());
+    if (o.alpha() < 1) c.setGlobalAlpha(c.globalAlpha() * o.alpha());
+    if (!(o.cacheAsBitmap && subtreeLayers().draw(c, o, o.localBounds(), o.revision(), drawContent)))
+        drawContent(c, o);
+    c.restore();
+}
+
+// The index of the topmost stage child that hides everything beneath it (an opaque cover over
+// the whole stage, placed by a translation and a positive scale), or 0.
+std::size_t firstShownChild(const Stage& stage) {
+    const auto& ch = stage.children();
+    for (std::size_t i = ch.size(); i-- > 1;) {
+        const DisplayObject& o = *ch[i];
+        if (!o.opaqueCover || !o.visible() || o.alpha() < 1) continue;
+        Matrix m = o.localMatrix();
+        if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) continue;
+        Rect b = o.selfBounds();
+        double l = m.a * b.x + m.tx, t = m.d * b.y + m.ty;
+        if (l <= 0 && t <= 0 && l + m.a * b.width >= kStageWidth && t + m.d * b.height >= kStageHeight) return i;
+    }
+    return 0;
+}
+
+// The stage on its white ground; under an opaque cover over the whole stage neither the ground
+// nor what lies beneath the cover is drawn.
+void drawStage(Canvas& c, const Stage& stage) {
+    std::size_t first = firstShownChild(stage);
+    Matrix sm = stage.localMatrix();
+    bool plain = sm.a == 1 && sm.b == 0 && sm.c == 0 && sm.d == 1 && sm.tx == 0 && sm.ty == 0;
+    if (first == 0 || !plain || !stage.visible() || stage.alpha() < 1 || stage.cacheAsBitmap) {
+        c.setFill(Color::rgb(0xFFFFFF));
+        c.fillRect(0, 0, kStageWidth, kStageHeight);
+        drawTree(c, stage, true);
+        return;
+    }
+    c.save();
+    stage.drawSelf(c);
+    const auto& ch = stage.children();
+    for (std::size_t i = first; i < ch.size(); ++i) drawTree(c, *ch[i], true);
+    c.restore();
+}
+}  // namespace
+
+void renderCacheClear() {
+    subtreeLayers().clear();
+    ownArtLayers().clear();
+}
+
+void renderStage(Canvas& c, int pixelWidth, int pixelHeight) {
+    Runtime& r = Runtime::get();
+    if (!r.started() || pixelWidth <= 0 || pixelHeight <= 0) return;
+    subtreeLayers().forgetGone();
+    ownArtLayers().forgetGone();
+    c.setLowQuality(r.stage().quality == StageQuality::Low);
+    c.save();
+    c.setTransform(Matrix{});
+    c.setGlobalAlpha(1);
+    c.scale(pixelWidth / kStageWidth, pixelHeight / kStageHeight);
+    drawStage(c, r.stage());
+    drawTree(c, r.overlay(), true);
+    if (r.revealing()) drawReveal(c);
+    c.restore();
+    r.clearDirty();
+}
+
+}  // namespace rt
