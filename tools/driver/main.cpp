@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
         platform::headless::HeadlessOptions ho;
         ho.dataDir = opts.dataDir;
         ho.realHttp = true;
+        // A folder made for this run is removed at its end: nothing resumes from it after a
+        // power loss, so its stores skip the syncs (a restart or a kill still finds them whole).
+        ho.syncStores = !opts.tempDataDir;
         platform::headless::HeadlessHost host(ho);
         rt::RuntimeOptions ro;
         ro.deviceProfile = opts.device;

@@ -60,7 +60,8 @@ bool writeAll(int fd, const std::string& text) {
 
 }  // namespace
 
-FileStoreBackend::FileStoreBackend(std::string dir, SyncFn sync) : dir_(std::move(dir)), sync_(sync) {
+FileStoreBackend::FileStoreBackend(std::string dir, SyncFn sync)
+    : dir_(std::move(dir)), sync_(sync), noSync_(sync == nullptr) {
     while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
     if (dir_.empty()) dir_ = ".";
     makeDirs(dir_);
@@ -162,7 +163,7 @@ bool FileStoreBackend::write(const std::string& name, const std::string& text) {
         return failed(name, "could not be written", err);
     }
     // The rename lasts only once the folder entry is on disk.
-    syncFolder(dir_);
+    if (sync_) syncFolder(dir_);
     failing_.erase(name);
     return true;
 }
