@@ -250,6 +250,9 @@ bool drawOwnArtCached(Canvas& c, const DisplayObject& o) {
     if (!fresh) {
         int pw = static_cast<int>(std::ceil(b.width * m.a)), ph = static_cast<int>(std::ceil(b.height * m.d));
         if (pw <= 0 || ph <= 0 || pw > 4096 || ph > 4096) return false;
+        // The stale layer goes first: a full-stage layer is 8 MB at 1920x1080, and the old and
+        // the new one side by side would raise the peak by that much at each change.
+        entry.layer.reset();
         auto layer = c.createLayer(pw, ph);
         if (!layer) return false;
         Canvas& lc = layer->canvas();
@@ -288,6 +291,7 @@ bool drawCached(Canvas& c, const DisplayObject& o) {
     if (!fresh) {
         int pw = static_cast<int>(std::ceil(b.width * m.a)), ph = static_cast<int>(std::ceil(b.height * m.d));
         if (pw <= 0 || ph <= 0 || pw > 4096 || ph > 4096) return false;
+        entry.layer.reset();  // the stale layer goes first (see drawOwnArtCached)
         auto layer = c.createLayer(pw, ph);
         if (!layer) return false;
         Canvas& lc = layer->canvas();
