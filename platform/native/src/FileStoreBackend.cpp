@@ -180,7 +180,7 @@ bool FileStoreBackend::remove(const std::string& name) {
         rt::logLine("Error: store file " + pathOf(name) + " could not be removed: " + std::strerror(errno));
         return false;
     }
-    syncFolder(dir_);
+    if (sync_) syncFolder(dir_);
     return true;
 }
 
@@ -223,7 +223,7 @@ std::string FileStoreBackend::moveAside(const std::string& name) {
     }
     std::sort(copies.begin(), copies.end());
     for (std::size_t i = 0; i + kKeptBad < copies.size(); ++i) ::unlink((dir_ + "/" + copies[i]).c_str());
-    syncFolder(dir_);
+    if (sync_) syncFolder(dir_);
     return dir_ + "/" + kept;
 }
 
