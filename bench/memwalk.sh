@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Desktop peak memory at 1920x1080: VmHWM of the window process on the title, then after tapping
 # Play and walking round the four walls (xdotool clicks under a virtual display).
-# Usage: bench/memwalk.sh [BUILD_DIR]   (default build/release; runs itself under xvfb-run -a)
+# Usage: bench/memwalk.sh [BUILD_DIR]   (default build/release; runs itself under xvfb-run -a;
+#   MEMWALK_SMAPS=1 adds the resident memory by mapping)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build/release}
