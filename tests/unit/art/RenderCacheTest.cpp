@@ -114,6 +114,8 @@ TEST_F(RenderCacheTest, ANewFrameLetsTheOldLayerGoFirst) {
     EXPECT_EQ(draws, 2);
     EXPECT_EQ(c.live, 1);
     EXPECT_EQ(c.mostLive, 1);
+    rt::renderCacheClear();  // its layers point at this canvas
+    EXPECT_EQ(c.live, 0);
 }
 
 TEST_F(RenderCacheTest, UnmarkedArtIsDrawnEveryTime) {
