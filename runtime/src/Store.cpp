@@ -135,6 +135,7 @@ void SharedObject::erase(const std::string& key) {
 void SharedObject::clear() {
     data_ = Json::object();
     dirty_ = false;
+    written_.clear();
     if (!persistent_) return;
     if (StoreBackend* b = backend()) {
         if (!b->remove(name_)) logLine("Error: store \"" + name_ + "\" could not be removed");
@@ -148,7 +149,12 @@ bool SharedObject::flush() {
     }
     StoreBackend* b = backend();
     if (!b) return false;
-    if (!b->write(name_, dumpDocument(data_))) {
+    std::string text = dumpDocument(data_);
+    if (!written_.empty() && text == written_) {
+        dirty_ = false;
+        return true;
+    }
+    if (!b->write(name_, text)) {
         // The values stay in memory and dirty, so a later turn writes them.
         if (failedWrites().count(name_) == 0)
             logLine("Error: store \"" + name_ + "\" could not be written; will retry");
@@ -156,6 +162,7 @@ bool SharedObject::flush() {
         return false;
     }
     failedWrites().erase(name_);
+    written_ = std::move(text);
     dirty_ = false;
     return true;
 }

@@ -79,6 +79,9 @@ int main(int argc, char** argv) {
         platform::headless::HeadlessOptions ho;
         ho.dataDir = opts.game.dataDir;
         ho.realHttp = true;
+        // A folder made for this run is removed at its end: nothing resumes from it after a
+        // power loss, so its stores skip the syncs (a restart or a kill still finds them whole).
+        ho.syncStores = !opts.tempDataDir;
         platform::headless::HeadlessHost host(ho);
         // Every start is an activation, as a phone's runtime sends one (each restart too).
         boot::Session session;

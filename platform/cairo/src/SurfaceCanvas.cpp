@@ -14,6 +14,13 @@ SurfaceCanvas::SurfaceCanvas(int pixelWidth, int pixelHeight)
     canvas_ = std::make_unique<CairoCanvas>(cr_);
 }
 
+SurfaceCanvas::SurfaceCanvas(unsigned char* pixels, int pixelWidth, int pixelHeight, int stride)
+    : w_(std::clamp(pixelWidth, 1, 32767)), h_(std::clamp(pixelHeight, 1, 32767)) {
+    surface_ = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, w_, h_, stride);
+    cr_ = cairo_create(surface_);
+    canvas_ = std::make_unique<CairoCanvas>(cr_);
+}
+
 SurfaceCanvas::~SurfaceCanvas() {
     canvas_.reset();
     cairo_destroy(cr_);

@@ -19,7 +19,8 @@ HeadlessHost::HeadlessHost(HeadlessOptions o) : opts_(std::move(o)) {
     if (opts_.dataDir.empty())
         stores_ = std::make_unique<native::MemoryStoreBackend>();
     else
-        stores_ = std::make_unique<native::FileStoreBackend>(opts_.dataDir);
+        stores_ = std::make_unique<native::FileStoreBackend>(opts_.dataDir,
+                                                             opts_.syncStores ? ::fsync : nullptr);
     if (opts_.realHttp) realHttp_ = std::make_unique<native::CurlHttpClient>();
 }
 

@@ -18,7 +18,9 @@ class FileStoreBackend : public rt::StoreBackend {
   public:
     // Creates the folder when missing, takes its lock and, holding it, removes temporary files
     // an interrupted write left (another process's files in flight are left alone).
-    // `sync` flushes a file to disk (fsync; tests put a failing one in its place).
+    // `sync` flushes a file to disk (fsync; tests put a failing one in its place). Without one
+    // (nullptr) neither files nor the folder are synced: for a scratch folder that is deleted
+    // after the run, whose stores need to outlast a killed process but not a power loss.
     using SyncFn = int (*)(int);
     explicit FileStoreBackend(std::string dir, SyncFn sync = ::fsync);
     std::optional<std::string> read(const std::string& name) override;
@@ -40,7 +42,7 @@ class FileStoreBackend : public rt::StoreBackend {
     std::string dir_;
     std::unique_ptr<DataDirLock> lock_;
     SyncFn sync_;
-    bool noSync_ = false;  // the file system cannot sync files: write without it
+    bool noSync_ = false;  // no sync given, or the file system cannot sync files: write without it
     std::set<std::string> failing_;  // stores whose last write failed (logged once)
 };
 

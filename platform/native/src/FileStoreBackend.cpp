@@ -60,7 +60,8 @@ bool writeAll(int fd, const std::string& text) {
 
 }  // namespace
 
-FileStoreBackend::FileStoreBackend(std::string dir, SyncFn sync) : dir_(std::move(dir)), sync_(sync) {
+FileStoreBackend::FileStoreBackend(std::string dir, SyncFn sync)
+    : dir_(std::move(dir)), sync_(sync), noSync_(sync == nullptr) {
     while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
     if (dir_.empty()) dir_ = ".";
     makeDirs(dir_);
@@ -162,7 +163,7 @@ bool FileStoreBackend::write(const std::string& name, const std::string& text) {
         return failed(name, "could not be written", err);
     }
     // The rename lasts only once the folder entry is on disk.
-    syncFolder(dir_);
+    if (sync_) syncFolder(dir_);
     failing_.erase(name);
     return true;
 }
@@ -179,7 +180,7 @@ bool FileStoreBackend::remove(const std::string& name) {
         rt::logLine("Error: store file " + pathOf(name) + " could not be removed: " + std::strerror(errno));
         return false;
     }
-    syncFolder(dir_);
+    if (sync_) syncFolder(dir_);
     return true;
 }
 
@@ -222,7 +223,7 @@ std::string FileStoreBackend::moveAside(const std::string& name) {
     }
     std::sort(copies.begin(), copies.end());
     for (std::size_t i = 0; i + kKeptBad < copies.size(); ++i) ::unlink((dir_ + "/" + copies[i]).c_str());
-    syncFolder(dir_);
+    if (sync_) syncFolder(dir_);
     return dir_ + "/" + kept;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The game's window: an SDL2 window and renderer, a streaming ARGB8888 texture at the window's
-// pixel size (high-DPI aware) and the Cairo surface the stage is drawn into. The stage
-// (rt::kStageWidth by rt::kStageHeight) is stretched to the window exactly in both directions.
-// Beyond kMaxFrameSide pixels on the longer side the frame is drawn smaller and the texture
-// scaled up to the window, so the memory a huge window costs stays bounded.
+// The game's window: an SDL2 window whose own picture (the window surface, shared memory with
+// the X server) Cairo draws the stage into, so a frame costs no copy and no second buffer. The
+// stage (rt::kStageWidth by rt::kStageHeight) is stretched to the window exactly in both
+// directions. Beyond kMaxFrameSide pixels on the longer side, or when the window's picture is
+// not 32-bit RGB, the frame is drawn into a picture of its own and copied (scaled) into the
+// window's, so the memory a huge window costs stays bounded.
 #include <SDL.h>
 
 #include <memory>
@@ -31,7 +32,7 @@ class GameWindow {
 
     // Follows the window's pixel size; true when the frame buffer was recreated.
     bool syncSize();
-    // Drops the texture and the frame (renderer reset); the next syncSize builds them again.
+    // Drops the frame (a device reset); the next syncSize builds it again.
     void invalidate();
     // Draws what changed on the stage into the frame buffer (everything on the first frame or
     // after a resize) and puts it on screen. False when nothing had changed (nothing drawn).
@@ -56,8 +57,8 @@ class GameWindow {
 
   private:
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    SDL_Surface* screen_ = nullptr;  // the window's picture (SDL owns it)
+    SDL_Surface* source_ = nullptr;  // the frame seen as an SDL surface, when it is copied
     std::unique_ptr<cairo::SurfaceCanvas> frame_;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
@@ -67,7 +68,9 @@ class GameWindow {
     int frames_ = 0, partialFrames_ = 0;
     bool partial_ = true;
     bool checkDamage_ = false;
-    bool keepsPicture_ = false;  // the renderer's target keeps its content between presents
+    bool direct_ = false;      // the frame is the window's picture itself
+    bool screenStale_ = false;  // SDL dropped the window's picture (a resize)
+    static int onWindowEvent(void* self, SDL_Event* e);
     void compareWithFullFrame();
     rt::DamageTracker damage_;
 };

@@ -13,9 +13,9 @@
 namespace platform::sdl {
 
 GameWindow::~GameWindow() {
+    SDL_DelEventWatch(&GameWindow::onWindowEvent, this);
     frame_.reset();
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (source_) SDL_FreeSurface(source_);
     if (window_) SDL_DestroyWindow(window_);
     if (arrow_) SDL_FreeCursor(arrow_);
     if (hand_) SDL_FreeCursor(hand_);
@@ -33,89 +33,117 @@ bool GameWindow::open(const DesktopOptions& o) {
     SDL_SetWindowMinimumSize(window_, 200, 120);
     const char* check = std::getenv("IRONHOLD_DAMAGE_CHECK");
     checkDamage_ = check && *check && std::string(check) != "0";
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        rt::logLine(std::string("desktop: cannot create a renderer (") + SDL_GetError() + ")");
-        return false;
-    }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-        keepsPicture_ = std::string(info.name) == "software";
-        const char* video = SDL_GetCurrentVideoDriver();
-        rt::logLine(std::string("desktop: video driver ") + (video ? video : "?") + ", renderer " + info.name);
-    }
+    // A resize frees the window's picture inside SDL, before the event reaches the loop: the
+    // watch hears of it at once, so no frame is drawn into freed memory.
+    SDL_AddEventWatch(&GameWindow::onWindowEvent, this);
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     // SDL turns the screen saver off for every window; the game asks for that itself through
     // keep-awake.
     SDL_EnableScreenSaver();
     syncSize();
-    return texture_ != nullptr;
+    if (!frame_) return false;
+    const char* video = SDL_GetCurrentVideoDriver();
+    rt::logLine(std::string("desktop: video driver ") + (video ? video : "?") + ", frame " +
+                (direct_ ? "drawn in the window's picture" : "copied into the window's picture"));
+    return true;
+}
+
+int GameWindow::onWindowEvent(void* self, SDL_Event* e) {
+    auto* w = static_cast<GameWindow*>(self);
+    if (e->type == SDL_WINDOWEVENT && w->window_ && e->window.windowID == SDL_GetWindowID(w->window_) &&
+        (e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e->window.event == SDL_WINDOWEVENT_RESIZED)) {
+        w->screenStale_ = true;
+        if (w->direct_) w->frame_.reset();
+    }
+    return 0;
 }
 
 void GameWindow::invalidate() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
+    frame_.reset();
+    screen_ = nullptr;
     pw_ = ph_ = outW_ = outH_ = 0;
 }
 
 bool GameWindow::syncSize() {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
-    if (w == outW_ && h == outH_ && texture_) return false;
-    // The frame keeps the window's shape, at most kMaxFrameSide pixels on its longer side.
-    int fw = w, fh = h;
-    if (std::max(w, h) > kMaxFrameSide) {
-        const double s = static_cast<double>(kMaxFrameSide) / std::max(w, h);
-        fw = std::max(1, static_cast<int>(std::lround(w * s)));
-        fh = std::max(1, static_cast<int>(std::lround(h * s)));
+    if (!window_) return false;
+    if (!screenStale_ && frame_ && screen_) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        if (w == outW_ && h == outH_) return false;
     }
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, fw, fh);
-    if (!texture_) {
-        rt::logLine(std::string("desktop: cannot create the frame texture (") + SDL_GetError() + ")");
+    // Asking for the picture again makes SDL build it at the window's new size.
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s || s->w <= 0 || s->h <= 0 || !s->pixels) {
+        if (!frame_) rt::logLine(std::string("desktop: cannot get the window's picture (") + SDL_GetError() + ")");
+        frame_.reset();
+        screen_ = nullptr;
         outW_ = outH_ = 0;
         return false;
     }
-    outW_ = w;
-    outH_ = h;
+    screenStale_ = false;
+    const int w = s->w, h = s->h;
+    // The frame keeps the window's shape, at most kMaxFrameSide pixels on its longer side.
+    int fw = w, fh = h;
+    if (std::max(w, h) > kMaxFrameSide) {
+        const double sc = static_cast<double>(kMaxFrameSide) / std::max(w, h);
+        fw = std::max(1, static_cast<int>(std::lround(w * sc)));
+        fh = std::max(1, static_cast<int>(std::lround(h * sc)));
+    }
+    frame_.reset();
+    if (source_) SDL_FreeSurface(source_);
+    source_ = nullptr;
+    // Cairo's ARGB32 is SDL's ARGB8888 word for word (both native-endian 32-bit words); an
+    // RGB888 picture ignores the top byte, which an opaque stage fills with 0xFF anyway.
+    const Uint32 fmt = s->format->format;
+    direct_ = fw == w && fh == h && (fmt == SDL_PIXELFORMAT_ARGB8888 || fmt == SDL_PIXELFORMAT_RGB888) &&
+              s->pitch % 4 == 0 && !SDL_MUSTLOCK(s);
+    if (direct_) {
+        frame_ = std::make_unique<cairo::SurfaceCanvas>(static_cast<unsigned char*>(s->pixels), w, h, s->pitch);
+    } else {
+        frame_ = std::make_unique<cairo::SurfaceCanvas>(fw, fh);
+        source_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(frame_->pixels()), fw, fh, 32,
+                                                     frame_->stride(), SDL_PIXELFORMAT_ARGB8888);
+        if (!source_) {
+            rt::logLine(std::string("desktop: cannot wrap the frame for copying (") + SDL_GetError() + ")");
+            frame_.reset();
+            screen_ = nullptr;
+            outW_ = outH_ = 0;
+            return false;
+        }
+        SDL_SetSurfaceBlendMode(source_, SDL_BLENDMODE_NONE);
+    }
+    screen_ = s;
+    SDL_GetWindowSize(window_, &outW_, &outH_);
     pw_ = fw;
     ph_ = fh;
     damage_.reset();
-    frame_ = std::make_unique<cairo::SurfaceCanvas>(fw, fh);
     return true;
 }
 
 bool GameWindow::render() {
-    if (!frame_ || !texture_) return false;
+    if (!frame_ || !screen_) return false;
     FrameUpdate u = renderFrame(*frame_, damage_, partial_);
     if (!u.drawn) return false;
     if (checkDamage_ && !u.full) compareWithFullFrame();
-    const unsigned char* px = frame_->pixels();
-    // Cairo's ARGB32 is SDL's ARGB8888 word for word (both native-endian 32-bit words).
-    if (u.full) {
-        SDL_UpdateTexture(texture_, nullptr, px, frame_->stride());
-    } else {
-        for (const PixelBox& b : u.boxes) {
-            SDL_Rect r{b.x, b.y, b.w, b.h};
-            SDL_UpdateTexture(texture_, &r, px + static_cast<size_t>(b.y) * frame_->stride() + 4 * b.x,
-                              frame_->stride());
-        }
-    }
     ++frames_;
     if (!u.full) ++partialFrames_;
-    // A scaled frame goes up whole: its changed parts have other places in the window.
-    if (u.full || !keepsPicture_ || pw_ != outW_ || ph_ != outH_) {
-        present();
+    if (!direct_) {
+        // A copied frame goes up whole: scaled, its changed parts have other places in the window.
+        SDL_Rect all{0, 0, screen_->w, screen_->h};
+        if (pw_ == screen_->w && ph_ == screen_->h)
+            SDL_BlitSurface(source_, nullptr, screen_, nullptr);
+        else
+            SDL_BlitScaled(source_, nullptr, screen_, &all);
+        SDL_UpdateWindowSurface(window_);
+    } else if (u.full) {
+        SDL_UpdateWindowSurface(window_);
     } else {
-        // The software renderer draws into the window's own picture, which keeps its content
-        // between presents: copying the changed parts is enough.
-        for (const PixelBox& b : u.boxes) {
-            SDL_Rect r{b.x, b.y, b.w, b.h};
-            SDL_RenderCopy(renderer_, texture_, &r, &r);
-        }
-        SDL_RenderPresent(renderer_);
+        // The window's picture keeps its content between updates: the changed parts are enough.
+        std::vector<SDL_Rect> rects;
+        rects.reserve(u.boxes.size());
+        for (const PixelBox& b : u.boxes) rects.push_back({b.x, b.y, b.w, b.h});
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     }
     return true;
 }
@@ -147,9 +175,7 @@ void GameWindow::compareWithFullFrame() {
 }
 
 void GameWindow::present() {
-    if (!texture_) return;
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (screen_ && !screenStale_) SDL_UpdateWindowSurface(window_);
 }
 
 bool GameWindow::writeScreenshot(const std::string& path) { return frame_ && frame_->writePng(path); }

@@ -97,11 +97,6 @@ void MainLoop::handle(const SDL_Event& e) {
         case SDL_QUIT:
             quit_ = true;
             break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-            // GPU renderers can lose their textures (driver reset): build the frame again.
-            win_.invalidate();
-            break;
         case SDL_WINDOWEVENT:
             if (e.window.windowID != win_.windowId()) break;
             switch (e.window.event) {
@@ -227,7 +222,7 @@ int MainLoop::run() {
         while (SDL_PollEvent(&e)) handle(e);
 
         // The pixel size can change without a resize event (moved to a screen of another
-        // density), and a lost texture is rebuilt here too.
+        // density).
         if (win_.syncSize()) rt.markDirty();
 
         pacer_.turn(turnStart);  // input that came with a quit is still delivered

@@ -52,11 +52,9 @@ int main(int argc, char** argv) {
 
     // Touch comes as finger events; no mouse-made touches.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    // Every frame is drawn by Cairo on the CPU, so the software renderer (one copy into the
-    // window's shared-memory image) is as fast as a GPU upload, and it starts in about a
-    // millisecond where a GL context takes 200 to 300 ms on machines without a GPU. The
-    // environment (SDL_RENDER_DRIVER=opengl) still overrides these defaults.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Every frame is drawn by Cairo on the CPU straight into the window's shared-memory picture;
+    // a GPU texture behind that picture would cost one more copy and a GL context that takes 200
+    // to 300 ms to start on machines without a GPU.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "ironhold: cannot start SDL video (%s); is a display available?\n", SDL_GetError());

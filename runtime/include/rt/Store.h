@@ -65,6 +65,9 @@ class SharedObject {
     bool persistent_;
     Json data_ = Json::object();
     bool dirty_ = false;
+    // The text of the last successful write: a turn that changed values and set them back
+    // again leaves the document as it is on disk and writes nothing.
+    std::string written_;
 };
 
 }  // namespace rt

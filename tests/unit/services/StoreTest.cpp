@@ -203,6 +203,48 @@ TEST(FileStoreSyncTest, WithoutSyncStoresAreWrittenAndItIsSaidOnce) {
     }
 }
 
+// A scratch folder's backend (no sync at all) still replaces files whole.
+TEST(FileStoreSyncTest, AScratchFolderIsWrittenWithoutSyncs) {
+    std::string dir = makeTempDir();
+    {
+        platform::native::FileStoreBackend stores(dir, nullptr);
+        EXPECT_TRUE(stores.write("abcd", R"({"n":1})"));
+        EXPECT_TRUE(stores.write("abcd", R"({"n":2})"));
+        EXPECT_EQ(readFile(dir + "/abcd.json"), R"({"n":2})");
+        EXPECT_EQ(listDir(dir), std::vector<std::string>{"abcd.json"});
+    }
+    removeTree(dir);
+}
+
+// A turn that changes a value and sets it back leaves the file alone (a write would replace it
+// through a rename, with a new inode); a real change is written.
+TEST_F(StoreTest, ATurnThatEndsWithTheDocumentOnDiskWritesNothing) {
+    auto inode = [&] {
+        struct stat st {};
+        return ::stat(file("abcd").c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    auto so = SharedObject::getLocal("abcd");
+    so->set("labelname", "main1");
+    rt::Runtime::get().tick(1);
+    const auto first = inode();
+    ASSERT_NE(first, 0u);
+    so->set("labelname", "main2");
+    so->set("labelname", "main1");
+    EXPECT_TRUE(so->dirty());
+    rt::Runtime::get().tick(1);
+    EXPECT_FALSE(so->dirty());
+    EXPECT_EQ(inode(), first);
+    so->set("labelname", "main2");
+    rt::Runtime::get().tick(1);
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(readFile(file("abcd")), R"({"labelname":"main2"})");
+    // After a clear the file is gone: the same values are written again.
+    so->clear();
+    so->set("labelname", "main2");
+    rt::Runtime::get().tick(1);
+    EXPECT_EQ(readFile(file("abcd")), R"({"labelname":"main2"})");
+}
+
 TEST_F(StoreTest, OnlyTheNewestDamagedCopiesAreKept) {
     for (int i = 0; i < 5; ++i) {
         restart();

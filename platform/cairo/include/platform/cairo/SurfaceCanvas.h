@@ -14,6 +14,9 @@ class SurfaceCanvas : public rt::Layer {
   public:
     // A cleared (transparent) surface; sizes below 1 become 1.
     SurfaceCanvas(int pixelWidth, int pixelHeight);
+    // Draws into pixels the caller owns (32-bit premultiplied ARGB words, `stride` bytes a row,
+    // a multiple of 4), kept as they are; they must outlive the canvas.
+    SurfaceCanvas(unsigned char* pixels, int pixelWidth, int pixelHeight, int stride);
     ~SurfaceCanvas() override;
     SurfaceCanvas(const SurfaceCanvas&) = delete;
     SurfaceCanvas& operator=(const SurfaceCanvas&) = delete;

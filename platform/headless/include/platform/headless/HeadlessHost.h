@@ -19,6 +19,9 @@ namespace platform::headless {
 struct HeadlessOptions {
     std::string dataDir;  // "" = stores in memory
     bool realHttp = true; // false: the scripted client (tests plant answers with http().respond)
+    // false: the data folder is scratch, deleted after the run; store files are still replaced
+    // whole through a rename but never synced to disk.
+    bool syncStores = true;
 };
 
 // Records addresses instead of opening them.
