@@ -32,8 +32,6 @@ class GameWindow {
 
     // Follows the window's pixel size; true when the frame buffer was recreated.
     bool syncSize();
-    // Drops the frame (a device reset); the next syncSize builds it again.
-    void invalidate();
     // Draws what changed on the stage into the frame buffer (everything on the first frame or
     // after a resize) and puts it on screen. False when nothing had changed (nothing drawn).
     bool render();

@@ -59,12 +59,6 @@ int GameWindow::onWindowEvent(void* self, SDL_Event* e) {
     return 0;
 }
 
-void GameWindow::invalidate() {
-    frame_.reset();
-    screen_ = nullptr;
-    pw_ = ph_ = outW_ = outH_ = 0;
-}
-
 bool GameWindow::syncSize() {
     if (!window_) return false;
     if (!screenStale_ && frame_ && screen_) {
