@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "rt/Library.h"
+#include "rt/Renderer.h"
 #include "rt/MovieClip.h"
 #include "rt/Runtime.h"
 #include "support/Headless.h"
