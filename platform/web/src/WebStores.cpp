@@ -6,19 +6,10 @@
 
 namespace platform::web {
 
-namespace {
-std::string taken(char* p) {
-    if (!p) return {};
-    std::string s(p);
-    std::free(p);
-    return s;
-}
-}  // namespace
-
 std::optional<std::string> WebStores::read(const std::string& name) {
     char* p = ihw_store_read((kPrefix + name).c_str());
     if (!p) return std::nullopt;
-    return taken(p);
+    return takeText(p);
 }
 
 bool WebStores::write(const std::string& name, const std::string& text) {
@@ -28,7 +19,7 @@ bool WebStores::write(const std::string& name, const std::string& text) {
 bool WebStores::remove(const std::string& name) { return ihw_store_remove((kPrefix + name).c_str()) != 0; }
 
 std::vector<std::string> WebStores::list() {
-    std::string all = taken(ihw_store_keys(kPrefix));
+    std::string all = takeText(ihw_store_keys(kPrefix));
     std::vector<std::string> out;
     size_t start = 0;
     while (start < all.size()) {

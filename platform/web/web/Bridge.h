@@ -3,6 +3,8 @@
 // (js/ironhold.js) called from C++, and the C functions the page calls back. Nothing else in
 // the backend talks to the browser.
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 extern "C" {
 
@@ -94,3 +96,13 @@ void ihw_bench_tween(double seconds);
 // For the browser test: one trace line of Debug on channel "WEB" with its console switch on.
 void ihw_debug_trace(const char* text);
 }
+
+namespace platform::web {
+// A text the page malloc'd (or null) as a string, freed.
+inline std::string takeText(char* p) {
+    if (!p) return {};
+    std::string s(p);
+    std::free(p);
+    return s;
+}
+}  // namespace platform::web
