@@ -63,11 +63,18 @@ class Glint : public rt::Shape {
     }
 
     void shine() {
-        // Taken (its object hidden) or gone from the screen: nothing more to show. A view
-        // entered again builds its objects, and their glints, anew.
-        if (!parent() || !parent()->visible() || !stage() || bigEnough()) {
+        // Taken (its object hidden) or drawn big enough: nothing more to show. A view entered
+        // again builds its objects, and their glints, anew.
+        if (!parent() || !parent()->visible() || (stage() && bigEnough())) {
             running_ = false;
             setAlpha(0);
+            return;
+        }
+        // Off the screen for now (an object that outlives its view is dropped, and the wait
+        // with it): looks again at the next moment.
+        if (!stage()) {
+            running_ = false;
+            start();
             return;
         }
         auto self = shared_from_this();
