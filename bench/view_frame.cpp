@@ -1,6 +1,7 @@
 // Drawing cost of the game's views on the offscreen Cairo canvas, at 800x480 and 1920x1080:
 // - a frame of a view whose static layers are cached while one animation runs (the cell door
 //   swinging in its close-up: a new frame of the door every iteration);
+// - a frame of a close-up whose small objects glint (the clock moving on frame by frame);
 // - the first draw of a view with nothing of it cached (its clips built afresh, its backdrop
 //   drawn for the first time), also with every solved state of the walls shown.
 // Each at the stage's high and low rendering quality (third argument 1: low).
@@ -77,6 +78,22 @@ void BM_CachedViewWithOneAnimation(benchmark::State& state) {
     }
 }
 
+// A close-up with small objects waiting to be taken (the bookshelf: plate I and the match),
+// each glinting in turn: the clock moves a frame per iteration and the stage is drawn.
+void BM_CachedViewWithGlints(benchmark::State& state) {
+    int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    Game g;
+    g.quality(state);
+    g.go("zoom37");
+    platform::cairo::SurfaceCanvas surface(w, h);
+    rt::renderStage(surface.canvas(), w, h);
+    for (auto _ : state) {
+        g.host->advance(1000.0 / 24);
+        rt::renderStage(surface.canvas(), w, h);
+        surface.flush();
+    }
+}
+
 // The same view with nothing moving: what a frame costs beside the animation itself.
 void BM_CachedViewStill(benchmark::State& state) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
@@ -139,6 +156,7 @@ void BM_SoundSynthesis(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_CachedViewWithOneAnimation)->Args({800, 480, 0})->Args({800, 480, 1})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CachedViewWithGlints)->Args({800, 480, 0})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CachedViewStill)->Args({800, 480, 0})->Args({800, 480, 1})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FirstDrawOfAView)->Args({800, 480, 0})->Args({800, 480, 1})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FirstDrawOfASolvedWall)->Args({800, 480, 0})->Args({1920, 1080, 0})->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -2,12 +2,15 @@
 // objects the player takes, and the spots that take a tap or a dropped item.
 // Their pictures: dials, switches, knobs, lamps, numbered switches and the
 // objects the player takes.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
 
+#include "library/art/Extent.h"
 #include "library/art/ViewPictures.h"
 #include "library/clips/ClipTable.h"
+#include "library/clips/Glint.h"
 #include "library/clips/Painters.h"
 #include "library/clips/Parts.h"
 #include "library/items/ItemArt.h"
@@ -18,6 +21,19 @@ namespace library {
 namespace {
 // The one item never seen lying in a view: it has no scene symbol and no painter.
 constexpr int kNeverInAView = 21;
+constexpr double kSceneItemBox = 54;  // the spot of a lying object, own units
+
+// A lying object's picture in its spot, centred, without the glow around it (the piece "item").
+// The chair's and the bottle's pictures are narrow: larger, to be seen and to fill their spot.
+void drawLyingItem(rt::Canvas& c, int item) {
+    double s = item == 12 ? 1.5 : item == 19 ? 1.4 : 1.2;
+    art::Piece piece(c, "item");
+    c.save();
+    c.translate(kSceneItemBox / 2, kSceneItemBox / 2);
+    c.scale(s, s);
+    items::drawItem(c, item);
+    c.restore();
+}
 }  // namespace
 }  // namespace library
 
@@ -77,7 +93,17 @@ void registerPartSymbols() {
     }
     for (int item = 1; item <= items::kItemCount; ++item) {
         if (item == kNeverInAView) continue;
-        parts.push_back({itemSymbol(item), 1, {}, {0, 0, 54, 54}, itemCaption(item), Look::Art});
+        ClipRow row{itemSymbol(item), 1, {}, {0, 0, kSceneItemBox, kSceneItemBox}, itemCaption(item), Look::Art};
+        // The glint at the object's upper right corner, the star kept inside the spot (it adds
+        // nothing to the spot's target); it shines where the object is drawn small.
+        art::ExtentCanvas rec;
+        rec.setOwner(&row);
+        drawLyingItem(rec, item);
+        rt::Rect drawn = rec.extent(&row);
+        double lo = kGlintRadius + 1, hi = kSceneItemBox - kGlintRadius - 1;
+        row.extra.push_back(glintPlacement(item, std::clamp(drawn.right() - 4, lo, hi), std::clamp(drawn.y + 4, lo, hi),
+                                           kGlintRadius, std::min(drawn.width, drawn.height)));
+        parts.push_back(row);
     }
     addClips(parts);
 }
@@ -327,11 +353,8 @@ void sceneItem(rt::Canvas& c, const ClipFrame& f, int item) {
     glow.stops.insert(glow.stops.begin() + 1, rt::Gradient::Stop{0.7, col(pal::kWarm, 0.2)});
     fillCircle(c, cx, cy, r.width * 0.55, glow);
     c.save();
-    c.translate(cx, cy);
-    // The chair's and the bottle's pictures are narrow: larger, to be seen and to fill their spot.
-    double s = item == 12 ? 1.5 : item == 19 ? 1.4 : 1.1;
-    c.scale(s, s);
-    items::drawItem(c, item);
+    c.translate(r.x, r.y);
+    drawLyingItem(c, item);
     c.restore();
 }
 

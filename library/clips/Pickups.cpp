@@ -1,16 +1,27 @@
 // Free-standing pickups (each shows its object `oc`) and the mirror pictures of the same
 // objects in wider views.
 // Their pictures: the poster and the small copies of objects in the wider views.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
+#include "library/art/Extent.h"
+#include "library/clips/Glint.h"
 #include "library/clips/Painters.h"
 #include "library/items/ItemArt.h"
 #include "library/kit/Kit.h"
 #include "library/clips/ClipTable.h"
 #include "library/clips/Parts.h"
 
+namespace library::art {
+void drawMiniature(rt::Canvas& c, const rt::Rect& r, int item);  // below, with the painters
+}  // namespace library::art
+
 namespace library::views {
+namespace {
+constexpr double kMirrorW = 44, kMirrorH = 30;  // the box of a mirror picture
+}  // namespace
 
 void registerPickupSymbols() {
     std::vector<ClipRow> clips;
@@ -29,12 +40,24 @@ void registerPickupSymbols() {
     poster.parts = {{"oc", itemSymbol(2), 1, 1, 159, 219}, {"C", kCompanion, 1, 1, 152, 212}};
     clips.push_back(poster);
 
-    const std::pair<const char*, const char*> mirrors[] = {
-        {"Symbol65copy_59", "plate"}, {"Symbol64copy_97", "plate"}, {"Symbol66copy_131", "plate"},
-        {"Symbol140_164", "match"},   {"sadcdscopy_290", "cloth"},  {"Symbol146copy_328", "water"},
-        {"Symbol148_319", "phone"},
+    // The mirrors glint like the objects they show: on the walls they are small.
+    const std::tuple<const char*, const char*, int> mirrors[] = {
+        {"Symbol65copy_59", "plate", 1}, {"Symbol64copy_97", "plate", 3}, {"Symbol66copy_131", "plate", 4},
+        {"Symbol140_164", "match", 15},  {"sadcdscopy_290", "cloth", 18}, {"Symbol146copy_328", "water", 19},
+        {"Symbol148_319", "phone", 23},
     };
-    for (auto [sym, cap] : mirrors) clips.push_back({sym, 1, {}, {0, 0, 44, 30}, cap, Look::Art});
+    for (auto [sym, cap, item] : mirrors) {
+        ClipRow row{sym, 1, {}, {0, 0, kMirrorW, kMirrorH}, cap, Look::Art};
+        art::ExtentCanvas rec;
+        rec.setOwner(&row);
+        art::drawMiniature(rec, row.box, item);
+        rt::Rect drawn = rec.extent(&row);
+        constexpr double r = 9;
+        row.extra.push_back(glintPlacement(item, std::clamp(drawn.right() - 3, r, kMirrorW - r),
+                                           std::clamp(drawn.y + 3, r, kMirrorH - r), r,
+                                           std::min(drawn.width, drawn.height)));
+        clips.push_back(row);
+    }
     addClips(clips);
 }
 
@@ -44,18 +67,14 @@ namespace library::art {
 
 using namespace library::kit;
 
-namespace {
-
-void miniature(rt::Canvas& c, const ClipFrame& f, int item) {
-    const rt::Rect& r = f.box;
+// The small copy of an object a mirror shows, centred in its box.
+void drawMiniature(rt::Canvas& c, const rt::Rect& r, int item) {
     c.save();
     c.translate(r.x + r.width / 2, r.y + r.height / 2);
     c.scale(0.62, 0.62);
     items::drawItem(c, item);
     c.restore();
 }
-
-}  // namespace
 
 void addPickupPainters(const PainterTable& add) {
     add("jhi_91", [](rt::Canvas& c, const ClipFrame& f) {
@@ -92,7 +111,7 @@ void addPickupPainters(const PainterTable& add) {
         {"Symbol65copy_59", 1},  {"Symbol64copy_97", 3},  {"Symbol66copy_131", 4}, {"Symbol140_164", 15},
         {"sadcdscopy_290", 18},  {"Symbol146copy_328", 19}, {"Symbol148_319", 23},
     };
-    for (auto [sym, item] : minis) add(sym, [item = item](rt::Canvas& c, const ClipFrame& f) { miniature(c, f, item); });
+    for (auto [sym, item] : minis) add(sym, [item = item](rt::Canvas& c, const ClipFrame& f) { drawMiniature(c, f.box, item); });
 }
 
 }  // namespace library::art
