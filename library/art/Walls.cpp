@@ -224,7 +224,8 @@ void desk(rt::Canvas& c) {
 }
 
 void sink(rt::Canvas& c) {
-    // Pipe, basin and tap between the mirror and the cabinet.
+    // Pipe, basin and tap between the mirror and the cabinet; the basin's shadow on the wall.
+    shadow(c, {336, 196, 148, 40}, 20, 14, 8, 0.6);
     fillRect(c, {404, 160, 12, 20}, horizontal(404, 416, pal::kIronLight, pal::kIronDark));
     fillRound(c, {396, 172, 40, 10}, 4, col(pal::kIronLight));
     c.beginPath();
@@ -508,6 +509,7 @@ bool drawWall(rt::Canvas& c, const std::string& label) {
         { Piece p(c, "zoom7"); hintBoardMini(c, {200, 30, 120, 100}); }
         { Piece p(c, "zoom37"); bookshelfMini(c, {335, 30, 150, 110}); }
         { Piece p(c, "zoom13"); ironCabinetMini(c, {490, 30, 90, 100}); }
+        shadow(c, {592, 78, 176, 12}, 2, 10, 7, 0.6);  // under the high shelf (a clip of its own)
         { Piece p(c, "zoom32"); nicheMini(c, {200, 150, 110, 90}); }
         { Piece p(c, "zoom41"); tallyMini(c, {325, 160, 130, 60}); }
         { Piece p(c, "zoom36"); lockerMini(c, {470, 150, 100, 140}); }
