@@ -534,6 +534,8 @@ bool drawWall(rt::Canvas& c, const std::string& label) {
         contactShadow(c, 620, 414, 110, 10, 0.55);
         { Piece p(c, "zoom10"); desk(c); }
         drawClutter(c, label, true);
+        lightCone(c, 440, 30, r.floor, 150, pal::kWarm, 0.09);
+        lightPool(c, 440, r.floor + 30, 220, 40, pal::kWarm, 0.14);
         roomShade(c, 440);
         hangingLamp(c, 440, 24, 0.9);
         return true;

@@ -356,6 +356,15 @@ void lightPool(rt::Canvas& c, double cx, double cy, double rx, double ry, std::u
     ellipseGlow(c, cx, cy, rx, ry, col(colour, strength));
 }
 
+void lightCone(rt::Canvas& c, double x, double y, double floorY, double spread, std::uint32_t colour, double strength) {
+    rt::Gradient g = vertical(y, floorY, 0, 0);
+    g.stops = {{0, col(colour, strength)}, {0.5, col(colour, strength * 0.45)}, {1, col(colour, strength * 0.2)}};
+    polygon(c, {{x - 14, y}, {x + 14, y}, {x + spread, floorY}, {x - spread, floorY}}, g);
+    // A softer, wider cone round it so its edges fade.
+    g.stops = {{0, col(colour, strength * 0.5)}, {1, col(colour, 0)}};
+    polygon(c, {{x - 24, y}, {x + 24, y}, {x + spread * 1.45, floorY}, {x - spread * 1.45, floorY}}, g);
+}
+
 void moonlight(rt::Canvas& c, const rt::Rect& w, const rt::Rect& p, int bars) {
     constexpr std::uint32_t kMoon = 0xa9c2ea;
     // The patch on the floor is the window's shape laid down and slanted: its far edge is

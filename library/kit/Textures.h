@@ -35,6 +35,8 @@ void grain(rt::Canvas& c, const rt::Rect& r, int seed, bool vertical = false);
 void contactShadow(rt::Canvas& c, double cx, double cy, double rx, double ry, double alpha = 0.5);
 // A pool of light on the floor (an ellipse in the light's colour fading out).
 void lightPool(rt::Canvas& c, double cx, double cy, double rx, double ry, std::uint32_t colour, double strength);
+// The light a hanging lamp throws downwards: a cone from (x, y) widening to the floor.
+void lightCone(rt::Canvas& c, double x, double y, double floorY, double spread, std::uint32_t colour, double strength);
 // Moonlight from a barred window: the pale shaft down to the floor and the patch it lights
 // there, striped by the bars' shadows.
 void moonlight(rt::Canvas& c, const rt::Rect& window, const rt::Rect& patch, int bars);
