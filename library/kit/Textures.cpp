@@ -1,7 +1,9 @@
 #include "library/kit/Textures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "library/kit/Kit.h"
 
@@ -91,6 +93,14 @@ void crack(rt::Canvas& c, double x, double y, double length, double angle, int s
 }
 
 void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, double block) {
+    // Each block is one flat fill of its own tint; everything else of the blocks (edges,
+    // mottling, speckles, chips) is gathered into a few paths drawn once each, so a wall of a
+    // hundred blocks costs tens of drawing calls, not a thousand.
+    struct Seg { double x0, y0, x1, y1; };
+    struct Dot { double x, y, r; };
+    std::vector<Seg> lit, litSide, foot, shadeSide;
+    std::vector<Dot> mottleDark, mottleLight, speckDark, speckLight;
+    std::vector<std::array<rt::Point, 3>> chips;
     fillRect(c, r, col(pal::kMortar));
     c.save();
     c.beginPath();
@@ -111,27 +121,62 @@ void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, doubl
             else if (v2 < 0.14) tint = blend(tint, 0x3e4a3c, 0.3);          // a damp, mossy one
             polygon(c, {tl, tr, br, bl}, col(tint));
             // Mottling: a darker patch and a paler one on the face.
-            double cx = x + w * (0.25 + 0.5 * v3), cy = y + h * (0.3 + 0.4 * v);
-            fillCircle(c, cx, cy, h * (0.22 + 0.2 * v2), col(0x000000, 0.07));
-            fillCircle(c, x + w * (0.7 - 0.4 * v3), y + h * 0.35, h * 0.18, col(0xffffff, 0.035));
+            mottleDark.push_back({x + w * (0.25 + 0.5 * v3), y + h * (0.3 + 0.4 * v), h * (0.22 + 0.2 * v2)});
+            mottleLight.push_back({x + w * (0.7 - 0.4 * v3), y + h * 0.35, h * 0.18});
             // The lit top edge and the shadowed foot of the block.
-            line(c, tl.x + 3, tl.y + 1, tr.x - 3, tr.y + 1, col(0xffffff, 0.09), 2, rt::LineCap::Butt);
-            line(c, tl.x + 1, tl.y + 3, bl.x + 1, bl.y - 3, col(0xffffff, 0.04), 2, rt::LineCap::Butt);
-            line(c, bl.x + 2, bl.y - 1.5, br.x - 2, br.y - 1.5, col(0x000000, 0.3), 3, rt::LineCap::Butt);
-            line(c, tr.x - 1.2, tr.y + 3, br.x - 1.2, br.y - 3, col(0x000000, 0.18), 2, rt::LineCap::Butt);
-            // Speckles.
+            lit.push_back({tl.x + 3, tl.y + 1, tr.x - 3, tr.y + 1});
+            litSide.push_back({tl.x + 1, tl.y + 3, bl.x + 1, bl.y - 3});
+            foot.push_back({bl.x + 2, bl.y - 1.5, br.x - 2, br.y - 1.5});
+            shadeSide.push_back({tr.x - 1.2, tr.y + 3, br.x - 1.2, br.y - 3});
             for (int k = 0; k < 4; ++k) {
                 double sx = x + 6 + hash(seed + 5, row * 17 + n, k) * (w - 12);
                 double sy = y + 6 + hash(seed + 6, row * 17 + n, k) * (h - 12);
-                fillCircle(c, sx, sy, 0.7 + hash(seed + 7, n, k) * 0.9, col(k % 2 ? 0xffffff : 0x000000, k % 2 ? 0.08 : 0.3));
+                (k % 2 ? speckLight : speckDark).push_back({sx, sy, 0.7 + hash(seed + 7, n, k) * 0.9});
             }
             // A chipped corner on some blocks, a crack across others.
-            if (v3 > 0.78) polygon(c, {tr, {tr.x - 9, tr.y}, {tr.x, tr.y + 7}}, col(pal::kMortar, 0.9));
+            if (v3 > 0.78) chips.push_back({tr, rt::Point{tr.x - 9, tr.y}, rt::Point{tr.x, tr.y + 7}});
             if (v > 0.86) crack(c, x + w * 0.3, y + 4, std::min(h, w) * 0.8, 1.2 + v2, seed * 7 + row * 13 + n);
             x += w;
         }
         y += h;
     }
+    auto dots = [&c](const std::vector<Dot>& ds, const rt::Color& colour) {
+        c.beginPath();
+        for (const Dot& d : ds) {
+            c.moveTo(d.x + d.r, d.y);
+            c.arc(d.x, d.y, d.r, 0, 2 * kPi);
+        }
+        c.setFill(colour);
+        c.fill();
+    };
+    auto segs = [&c](const std::vector<Seg>& ss, const rt::Color& colour, double width) {
+        c.beginPath();
+        for (const Seg& q : ss) {
+            c.moveTo(q.x0, q.y0);
+            c.lineTo(q.x1, q.y1);
+        }
+        c.setStroke(colour);
+        c.setLineWidth(width);
+        c.setLineCap(rt::LineCap::Butt);
+        c.stroke();
+    };
+    dots(mottleDark, col(0x000000, 0.07));
+    dots(mottleLight, col(0xffffff, 0.035));
+    segs(lit, col(0xffffff, 0.09), 2);
+    segs(litSide, col(0xffffff, 0.04), 2);
+    segs(foot, col(0x000000, 0.3), 3);
+    segs(shadeSide, col(0x000000, 0.18), 2);
+    dots(speckDark, col(0x000000, 0.3));
+    dots(speckLight, col(0xffffff, 0.08));
+    c.beginPath();
+    for (const auto& t : chips) {
+        c.moveTo(t[0].x, t[0].y);
+        c.lineTo(t[1].x, t[1].y);
+        c.lineTo(t[2].x, t[2].y);
+        c.closePath();
+    }
+    c.setFill(col(pal::kMortar, 0.9));
+    c.fill();
     c.restore();
     rt::Gradient shade = vertical(r.y, r.bottom(), 0, 0);
     shade.stops = {{0, col(0xffffff, 0.03)}, {1, col(0x000000, 0.28)}};
@@ -237,21 +282,26 @@ void roomShell(rt::Canvas& c, const Room& room, int seed) {
     for (int rIdx = 0; rIdx < 4; ++rIdx) {
         double ya = room.floor + depth * rows[rIdx], yb = room.floor + depth * rows[rIdx + 1];
         double shift = rIdx % 2 ? tile / 2 : 0;
+        std::vector<std::array<rt::Point, 3>> edges;
         for (int i = -6; i <= 15; ++i) {
             double xa = room.left + i * tile + shift, xb = xa + tile;
             rt::Point p0{front(xa, ya), ya}, p1{front(xb, ya), ya}, p2{front(xb, yb), yb}, p3{front(xa, yb), yb};
             if (p1.x < kX0 || p0.x > kX1) continue;
             double v = hash(seed + 30, rIdx, i);
             polygon(c, {p0, p1, p2, p3}, col(v > 0.55 ? 0xffffff : 0x000000, v > 0.55 ? (v - 0.55) * 0.12 : (0.55 - v) * 0.3));
-            c.beginPath();
-            c.moveTo(p0.x, p0.y);
-            c.lineTo(p1.x, p1.y);
-            c.lineTo(p2.x, p2.y);
-            c.setStroke(col(0x000000, 0.42));
-            c.setLineWidth(1.2 + rIdx * 0.4);
-            c.stroke();
+            edges.push_back({p0, p1, p2});
             if (v > 0.82) crack(c, (p0.x + p1.x) / 2, ya + 2, (yb - ya) * 0.9, 1.8, seed + rIdx * 41 + i);
         }
+        // The joints of the row in one stroke, wider nearer the viewer.
+        c.beginPath();
+        for (const auto& e : edges) {
+            c.moveTo(e[0].x, e[0].y);
+            c.lineTo(e[1].x, e[1].y);
+            c.lineTo(e[2].x, e[2].y);
+        }
+        c.setStroke(col(0x000000, 0.42));
+        c.setLineWidth(1.2 + rIdx * 0.4);
+        c.stroke();
     }
     // The side walls' feet on the floor.
     line(c, room.left, room.floor, kX0, floorL, col(0x000000, 0.6), 2);
