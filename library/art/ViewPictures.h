@@ -28,11 +28,11 @@ bool drawScreen(rt::Canvas& c, const std::string& label, int language);
 bool drawSolvedLayer(rt::Canvas& c, const std::string& name, const rt::Rect& area, const rt::DisplayObject& self);
 
 // The clutter of the walls: things that belong in a cell (a cup, a blanket, pipes, a vent,
-// pictures scratched in the stone), pictures only. Each box (stage space) holds everything its
+// chains, pictures scratched in the stone), pictures only. Each box (stage space) holds everything its
 // picture paints and stands clear of everything a player taps. Those in front are drawn over
 // the wall's objects, the others just after the bare wall.
 struct Clutter {
-    enum class Kind { Cup, Blanket, Bucket, Vent, Pipe, CeilingPipe, Graffiti };
+    enum class Kind { Cup, Blanket, Bucket, Vent, Pipe, CeilingPipe, Graffiti, Shackles };
     std::string view;
     Kind kind;
     rt::Rect box;

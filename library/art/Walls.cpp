@@ -416,6 +416,45 @@ void graffiti(rt::Canvas& c, double x, double y) {
     c.stroke();
 }
 
+// An iron ring in the wall with a chain hanging from it to a pair of open cuffs resting on the
+// floor's edge, in the box {x, y, 70, 90}.
+void shackles(rt::Canvas& c, double x, double y) {
+    double ax = x + 35, ay = y + 10;
+    shadow(c, {ax - 9, ay - 9, 18, 18}, 9, 6, 3, 0.5);
+    fillCircle(c, ax, ay, 8, radial(ax - 2, ay - 2, 10, col(pal::kIronLight), col(pal::kIronDark)));
+    fillCircle(c, ax, ay, 3, col(0x000000, 0.6));
+    // Two strands of links sagging from the ring to the cuffs.
+    for (int side = -1; side <= 1; side += 2) {
+        double ex = ax + side * 22, ey = y + 74;
+        // Links close together, each turned across the last: an open one, then one seen edge-on.
+        for (int k = 1; k <= 13; ++k) {
+            double t = k / 14.0;
+            double lx = ax + (ex - ax) * t, ly = ay + (ey - ay) * t + std::sin(t * 3.14159) * 6;
+            if (k % 2) {
+                c.beginPath();
+                c.ellipse(lx, ly, 1.8, 3.2);
+                c.setStroke(col(pal::kIronLight));
+                c.setLineWidth(1.5);
+                c.stroke();
+            } else {
+                line(c, lx, ly - 3, lx, ly + 3, col(pal::kIronDark), 2.6);
+            }
+        }
+        // The cuff: a thick open ring.
+        c.beginPath();
+        c.arc(ex, ey + 6, 8, -1.2, 4.3);
+        c.setStroke(col(0x000000, 0.4));
+        c.setLineWidth(4.5);
+        c.stroke();
+        c.beginPath();
+        c.arc(ex, ey + 5, 8, -1.2, 4.3);
+        c.setStroke(col(pal::kIron));
+        c.setLineWidth(3.5);
+        c.stroke();
+        rust(c, {ex - 8, ey - 3, 16, 16}, 97 + side, 0.4);
+    }
+}
+
 // Moonlight falling through the window: a cool glow round it on the wall and the barred patch
 // on the floor.
 void moonOnWall(rt::Canvas& c, const rt::Rect& window, double floorY) {
@@ -466,6 +505,7 @@ void paintClutter(rt::Canvas& c, const Clutter& k) {
         case Clutter::Kind::Pipe: pipe(c, b.x + 3, b.y, b.bottom()); break;
         case Clutter::Kind::CeilingPipe: ceilingPipe(c, b.x, b.right(), b.y + 2); break;
         case Clutter::Kind::Graffiti: graffiti(c, b.x, b.y); break;
+        case Clutter::Kind::Shackles: shackles(c, b.x, b.y); break;
     }
 }
 
@@ -490,6 +530,7 @@ const std::vector<Clutter>& wallClutter() {
         {"main3", K::Graffiti, {196, 70, 100, 75}, false},
         {"main3", K::Vent, {590, 30, 60, 76}, false},
         {"main3", K::Pipe, {677, 0, 21, kFloorY}, false},
+        {"main3", K::Shackles, {470, 290, 70, 96}, false},
         {"main3", K::Blanket, {153, 418, 100, 40}, true},
         {"main3", K::Bucket, {597, 347, 66, 60}, true},
         {"main3", K::Cup, {554, 379, 35, 29}, true},
