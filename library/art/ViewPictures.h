@@ -3,6 +3,7 @@
 // walls, every close-up with the hints painted in it, and the item close-ups. The scene clips
 // and hotspots of a view stand on top of these.
 #include <string>
+#include <vector>
 
 #include "rt/Canvas.h"
 #include "rt/Display.h"
@@ -25,6 +26,21 @@ bool drawScreen(rt::Canvas& c, const std::string& label, int language);
 // The solved state of a wall object, painted over its closed picture in `area` (stage space);
 // false when no painter has this name.
 bool drawSolvedLayer(rt::Canvas& c, const std::string& name, const rt::Rect& area, const rt::DisplayObject& self);
+
+// The clutter of the walls: things that belong in a cell (a cup, a blanket, pipes, a vent,
+// chains, pictures scratched in the stone), pictures only. Each box (stage space) holds everything its
+// picture paints and stands clear of everything a player taps. Those in front are drawn over
+// the wall's objects, the others just after the bare wall.
+struct Clutter {
+    enum class Kind { Cup, Blanket, Bucket, Vent, Pipe, CeilingPipe, Graffiti, Shackles };
+    std::string view;
+    Kind kind;
+    rt::Rect box;
+    bool front;
+};
+const std::vector<Clutter>& wallClutter();
+// The name of the piece (library/art/Extent.h) the clutter with this index is drawn as.
+std::string clutterPiece(size_t index);
 
 // Pieces shared between walls and close-ups.
 void hangingLamp(rt::Canvas& c, double x, double y, double scale = 1);

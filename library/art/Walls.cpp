@@ -4,6 +4,7 @@
 
 #include "library/art/Extent.h"
 #include "library/kit/Kit.h"
+#include "library/kit/Textures.h"
 #include "library/art/ViewPictures.h"
 #include "library/views/Hints.h"
 
@@ -14,15 +15,20 @@ using namespace library::kit;
 namespace {
 constexpr double kFloorY = 405;
 
-void room(rt::Canvas& c, double lampX, double floorY = kFloorY) {
-    stoneWall(c, {130, 0, 670, floorY});
-    stoneFloor(c, {130, floorY, 670, 480 - floorY});
-    // The skirting shadow where wall meets floor.
-    rt::Gradient g = vertical(floorY - 30, floorY, 0, 0);
-    g.stops = {{0, col(0x000000, 0)}, {1, col(0x000000, 0.45)}};
-    fillRect(c, {130, floorY - 30, 670, 30}, g);
-    line(c, 130, floorY, 800, floorY, col(0x000000, 0.6), 2);
+// The room around a wall: ceiling, side walls and floor in perspective, the back wall of rough
+// stone, the lamp's light on the wall and its pool on the floor.
+Room roomOf(double floorY, double right = 758, double vanishX = 465) {
+    Room r;
+    r.floor = floorY;
+    r.right = right;
+    r.vanishX = vanishX;
+    return r;
+}
+
+void room(rt::Canvas& c, const Room& r, double lampX, int seed) {
+    roomShell(c, r, seed);
     warmLight(c, lampX, 30, 420, 0.28);
+    lightPool(c, lampX, r.floor + 38, 300, 52, pal::kWarm, 0.16);
 }
 
 // Darkness away from the lamp.
@@ -33,6 +39,7 @@ void roomShade(rt::Canvas& c, double lampX) {
 void woodBoard(rt::Canvas& c, const rt::Rect& r) {
     shadow(c, r, 3, 10, 5);
     planks(c, r, true, 20);
+    grain(c, r, int(r.x + r.y), true);
     strokeRound(c, r, 2, col(pal::kWoodDark), 4);
 }
 
@@ -48,7 +55,10 @@ void bookshelfMini(rt::Canvas& c, const rt::Rect& r) {
     fillRect(c, r, col(pal::kWoodDark));
     planks(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, true, 26);
     fillRect(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, col(0x000000, 0.45));
-    for (double y : {r.y + 48, r.bottom() - 8}) fillRect(c, {r.x, y, r.width, 8}, vertical(y, y + 8, pal::kWoodLight, pal::kWood));
+    for (double y : {r.y + 48, r.bottom() - 8}) {
+        fillRect(c, {r.x, y, r.width, 8}, vertical(y, y + 8, pal::kWoodLight, pal::kWood));
+        grain(c, {r.x, y, r.width, 8}, int(y), false);
+    }
     // Books on the upper shelf.
     const std::uint32_t spines[] = {0x6d2f2a, 0x2f4a5e, 0x5e5a2f, 0x3f2f5e, 0x7a5a2a, 0x2f5e44, 0x6d2f2a, 0x44505a};
     double x = r.x + 10;
@@ -63,6 +73,7 @@ void ironCabinetMini(rt::Canvas& c, const rt::Rect& r) {
     shadow(c, r, 4, 10, 5);
     ironPlate(c, r, 4, true);
     rust(c, r, 3, 0.6);
+    scratches(c, r, 3, 10);
     line(c, r.x + r.width / 2, r.y + 6, r.x + r.width / 2, r.bottom() - 6, col(0x000000, 0.55), 2);
     keyhole(c, r.x + r.width / 2 + 8, r.y + r.height / 2 - 6, 5);
 }
@@ -100,6 +111,8 @@ void lockerMini(rt::Canvas& c, const rt::Rect& r) {
     fillRound(c, {r.x + 18, r.y + 70, r.width - 36, 20}, 3, col(0x15171a));
     for (int i = 0; i < 8; ++i) fillRect(c, {r.x + 22 + i * 7.5, r.y + 74, 5, 12}, col(pal::kChalk, 0.6));
     rust(c, r, 11, 0.4);
+    scratches(c, r, 11, 12);
+    rivets(c, r, 5, 24, 2);
 }
 
 void safeMini(rt::Canvas& c, const rt::Rect& r) {
@@ -109,6 +122,7 @@ void safeMini(rt::Canvas& c, const rt::Rect& r) {
     fillRound(c, {r.x + 18, r.y + 46, r.width - 36, 18}, 3, col(0x101214));
     for (int i = 0; i < 8; ++i) fillRect(c, {r.x + 21 + i * 9, r.y + 49, 6, 12}, col(pal::kWarm, 0.7));
     fillRect(c, {r.right() - 16, r.y + 20, 5, 26}, col(pal::kIronLight));
+    scratches(c, r, 13, 10);
 }
 
 void bunk(rt::Canvas& c) {
@@ -130,6 +144,7 @@ void controlPanelMini(rt::Canvas& c, const rt::Rect& r) {
     for (int i = 0; i < 12; ++i) fillRect(c, {r.x + 18 + i * 8.2, r.y + 66, 4, 18}, col(pal::kIronLight));
     fillRound(c, {r.x + 16, r.y + 16, 44, 34}, 3, vertical(r.y + 16, r.y + 50, 0x6a7178, 0x3f454b));
     fillCircle(c, r.right() - 30, r.y + 32, 8, col(0x3a1410));
+    scratches(c, r, 17, 10);
 }
 
 void coinBoardMini(rt::Canvas& c, const rt::Rect& r) {
@@ -163,6 +178,12 @@ void cellDoorMini(rt::Canvas& c, const rt::Rect& r) {
     fillRect(c, {r.x - 10, r.y - 10, r.width + 20, r.height + 10}, vertical(r.y, r.bottom(), pal::kStoneDeep, 0x15171a));
     ironPlate(c, r, 2, false);
     rust(c, r, 5, 0.8);
+    scratches(c, r, 5, 22);
+    // Rivets down both edges of the door.
+    for (double y = r.y + 60; y < r.bottom() - 50; y += 28) {
+        bolt(c, r.x + 8, y, 2.2);
+        bolt(c, r.right() - 8, y, 2.2);
+    }
     for (double y : {r.y + 30, r.bottom() - 40}) {
         fillRect(c, {r.x, y, r.width, 14}, vertical(y, y + 14, pal::kIronLight, pal::kIronDark));
         for (double x = r.x + 12; x < r.right(); x += 24) bolt(c, x, y + 7, 3);
@@ -180,6 +201,7 @@ void switchPanelMini(rt::Canvas& c, const rt::Rect& r) {
     ironPlate(c, r, 4, true);
     for (int row = 0; row < 4; ++row)
         for (int k = 0; k < 6; ++k) fillRound(c, {r.x + 14 + k * 14, r.y + 18 + row * 16, 9, 11}, 2, col(0x1c1f23));
+    scratches(c, r, 19, 8);
 }
 
 void desk(rt::Canvas& c) {
@@ -193,14 +215,17 @@ void desk(rt::Canvas& c) {
     c.closePath();
     c.setFill(vertical(260, 340, pal::kWoodLight, pal::kWood));
     c.fill();
+    grain(c, {546, 262, 150, 72}, 29, false);
     fillRect(c, {528, 334, 184, 14}, vertical(334, 348, pal::kWood, pal::kWoodDark));
+    grain(c, {528, 334, 184, 14}, 31, false);
     // A tin box and a lamp-lit sheet on the desk.
     fillRound(c, {585, 276, 70, 40}, 3, vertical(276, 316, pal::kIronLight, pal::kIron));
     fillRect(c, {660, 292, 30, 20}, col(pal::kPaper, 0.8));
 }
 
 void sink(rt::Canvas& c) {
-    // Pipe, basin and tap between the mirror and the cabinet.
+    // Pipe, basin and tap between the mirror and the cabinet; the basin's shadow on the wall.
+    shadow(c, {336, 196, 148, 40}, 20, 14, 8, 0.6);
     fillRect(c, {404, 160, 12, 20}, horizontal(404, 416, pal::kIronLight, pal::kIronDark));
     fillRound(c, {396, 172, 40, 10}, 4, col(pal::kIronLight));
     c.beginPath();
@@ -228,6 +253,7 @@ void grimyMirrorMini(rt::Canvas& c, const rt::Rect& r) {
 void sinkCabinet(rt::Canvas& c, const rt::Rect& r) {
     shadow(c, r, 3, 12, 6);
     planks(c, r, true, 40);
+    grain(c, r, 43, true);
     strokeRound(c, r, 2, col(pal::kWoodDark), 4);
     line(c, r.x + r.width / 2, r.y + 4, r.x + r.width / 2, r.bottom() - 4, col(0x000000, 0.5), 2);
     fillRound(c, {r.x + r.width / 2 - 26, r.y + 40, 52, 22}, 3, col(0x15171a));
@@ -273,6 +299,169 @@ void bucket(rt::Canvas& c, double x, double y) {
     c.fill();
     fillRound(c, {x - 3, y - 3, 66, 7}, 3, col(pal::kIron));
     rust(c, {x, y, 60, 54}, 51, 0.6);
+    scratches(c, {x + 6, y + 6, 48, 44}, 51, 8);
+}
+
+// Clutter of the cell: pictures only, standing clear of every object a player taps.
+
+// A dented tin cup standing on the floor (or a ledge), its foot at y.
+void tinCup(rt::Canvas& c, double x, double y) {
+    contactShadow(c, x + 10, y, 16, 4, 0.5);
+    c.beginPath();
+    c.moveTo(x, y - 22);
+    c.lineTo(x + 20, y - 22);
+    c.lineTo(x + 18, y);
+    c.lineTo(x + 2, y);
+    c.closePath();
+    c.setFill(horizontal(x, x + 20, pal::kIronLight, pal::kIronDark));
+    c.fill();
+    c.beginPath();
+    c.ellipse(x + 10, y - 22, 10, 3);
+    c.setFill(col(0x1b1d20));
+    c.fill();
+    c.beginPath();
+    c.ellipse(x + 10, y - 22, 10, 3);
+    c.setStroke(col(pal::kIronLight));
+    c.setLineWidth(1.2);
+    c.stroke();
+    // The handle and a dent.
+    c.beginPath();
+    c.moveTo(x + 19, y - 18);
+    c.quadraticCurveTo(x + 29, y - 13, x + 18.5, y - 6);
+    c.setStroke(col(pal::kIron));
+    c.setLineWidth(2.2);
+    c.stroke();
+    fillCircle(c, x + 7, y - 10, 3, col(0x000000, 0.2));
+    rust(c, {x, y - 22, 20, 22}, 71, 0.3);
+}
+
+// A grey blanket folded on the floor, its foot at y.
+void foldedBlanket(rt::Canvas& c, double x, double y, double w) {
+    contactShadow(c, x + w / 2, y, w * 0.6, 6, 0.55);
+    fillRound(c, {x, y - 26, w, 26}, 6, vertical(y - 26, y, 0x5d6356, 0x3a3e35));
+    fillRound(c, {x + 4, y - 34, w - 10, 14}, 6, vertical(y - 34, y - 20, 0x6b7263, 0x4b5045));
+    // Folds and a stripe woven across it.
+    for (double t : {0.33, 0.66}) line(c, x + 4, y - 26 + 26 * t, x + w - 3, y - 26 + 26 * t + 1, col(0x000000, 0.22), 1.2);
+    fillRect(c, {x + w * 0.7, y - 34, 6, 34}, col(0x7a3a2c, 0.55));
+    line(c, x + 8, y - 33, x + w - 12, y - 33, col(0xffffff, 0.08), 1.5);
+}
+
+// A ventilation grille set in the wall.
+void vent(rt::Canvas& c, const rt::Rect& r) {
+    shadow(c, r, 2, 6, 3, 0.5);
+    fillRound(c, r, 2, vertical(r.y, r.bottom(), pal::kIron, pal::kIronDark));
+    rt::Rect in{r.x + 6, r.y + 6, r.width - 12, r.height - 12};
+    fillRect(c, in, col(0x08090b));
+    for (double y = in.y + 2; y < in.bottom() - 1; y += 6) {
+        fillRect(c, {in.x, y, in.width, 3}, vertical(y, y + 3, pal::kIronLight, pal::kIron));
+        fillRect(c, {in.x, y + 3, in.width, 1}, col(0x000000, 0.6));
+    }
+    rivets(c, r, 3, r.width, 1.6);
+    rust(c, r, 83, 0.35);
+    // Dust the draught has streaked down the wall beneath it.
+    rt::Gradient g = vertical(r.bottom(), r.bottom() + 40, 0, 0);
+    g.stops = {{0, col(0x000000, 0.22)}, {1, col(0x000000, 0)}};
+    fillRect(c, {r.x + 4, r.bottom(), r.width - 8, 40}, g);
+}
+
+// A pipe running along the wall under the ceiling, held by brackets.
+void ceilingPipe(rt::Canvas& c, double x0, double x1, double y) {
+    fillRect(c, {x0, y + 4, x1 - x0, 9}, col(0x000000, 0.3));
+    fillRect(c, {x0, y, x1 - x0, 9}, vertical(y, y + 9, pal::kIronLight, pal::kIronDark));
+    for (double x = x0 + 40; x < x1 - 10; x += 130) {
+        fillRect(c, {x, y - 2, 7, 13}, col(pal::kIronDark));
+        bolt(c, x + 3.5, y + 4.5, 1.8);
+    }
+    rust(c, {x0, y, x1 - x0, 9}, 91, 0.5);
+}
+
+// Pictures scratched into the stone by someone held here before: a sun, a house, a bird.
+// Pictures only (no letter or number), so nothing of it reads as a code.
+void graffiti(rt::Canvas& c, double x, double y) {
+    rt::Color ink = col(pal::kChalk, 0.42);
+    // The sun.
+    c.beginPath();
+    c.arc(x + 20, y + 18, 9, 0, 6.2832);
+    c.setStroke(ink);
+    c.setLineWidth(1.3);
+    c.stroke();
+    for (int k = 0; k < 8; ++k) {
+        double a = k * 0.785;
+        line(c, x + 20 + std::cos(a) * 12, y + 18 + std::sin(a) * 12, x + 20 + std::cos(a) * 17, y + 18 + std::sin(a) * 17, ink, 1.1);
+    }
+    // The house.
+    c.beginPath();
+    c.moveTo(x + 46, y + 70);
+    c.lineTo(x + 46, y + 48);
+    c.lineTo(x + 62, y + 34);
+    c.lineTo(x + 78, y + 48);
+    c.lineTo(x + 78, y + 70);
+    c.closePath();
+    c.moveTo(x + 57, y + 70);
+    c.lineTo(x + 57, y + 58);
+    c.lineTo(x + 66, y + 58);
+    c.lineTo(x + 66, y + 70);
+    c.setStroke(ink);
+    c.setLineWidth(1.3);
+    c.setLineJoin(rt::LineJoin::Round);
+    c.stroke();
+    line(c, x + 30, y + 71, x + 96, y + 72, ink, 1.1);
+    // A bird over the roof.
+    c.beginPath();
+    c.moveTo(x + 74, y + 14);
+    c.quadraticCurveTo(x + 79, y + 9, x + 83, y + 15);
+    c.quadraticCurveTo(x + 87, y + 9, x + 92, y + 14);
+    c.setStroke(ink);
+    c.setLineWidth(1.2);
+    c.stroke();
+}
+
+// An iron ring in the wall with a chain hanging from it to a pair of open cuffs resting on the
+// floor's edge, in the box {x, y, 70, 90}.
+void shackles(rt::Canvas& c, double x, double y) {
+    double ax = x + 35, ay = y + 10;
+    shadow(c, {ax - 9, ay - 9, 18, 18}, 9, 6, 3, 0.5);
+    fillCircle(c, ax, ay, 8, radial(ax - 2, ay - 2, 10, col(pal::kIronLight), col(pal::kIronDark)));
+    fillCircle(c, ax, ay, 3, col(0x000000, 0.6));
+    // Two strands of links sagging from the ring to the cuffs.
+    for (int side = -1; side <= 1; side += 2) {
+        double ex = ax + side * 22, ey = y + 74;
+        // Links close together, each turned across the last: an open one, then one seen edge-on.
+        for (int k = 1; k <= 13; ++k) {
+            double t = k / 14.0;
+            double lx = ax + (ex - ax) * t, ly = ay + (ey - ay) * t + std::sin(t * 3.14159) * 6;
+            if (k % 2) {
+                c.beginPath();
+                c.ellipse(lx, ly, 1.8, 3.2);
+                c.setStroke(col(pal::kIronLight));
+                c.setLineWidth(1.5);
+                c.stroke();
+            } else {
+                line(c, lx, ly - 3, lx, ly + 3, col(pal::kIronDark), 2.6);
+            }
+        }
+        // The cuff: a thick open ring.
+        c.beginPath();
+        c.arc(ex, ey + 6, 8, -1.2, 4.3);
+        c.setStroke(col(0x000000, 0.4));
+        c.setLineWidth(4.5);
+        c.stroke();
+        c.beginPath();
+        c.arc(ex, ey + 5, 8, -1.2, 4.3);
+        c.setStroke(col(pal::kIron));
+        c.setLineWidth(3.5);
+        c.stroke();
+        rust(c, {ex - 8, ey - 3, 16, 16}, 97 + side, 0.4);
+    }
+}
+
+// Moonlight falling through the window: a cool glow round it on the wall and the barred patch
+// on the floor.
+void moonOnWall(rt::Canvas& c, const rt::Rect& window, double floorY) {
+    fillRect(c, {window.x - 160, window.y - 110, window.width + 320, window.height + 220},
+             radial(window.x + window.width / 2, window.y + window.height / 2, window.width * 0.95,
+                    col(0x9fb7e0, 0.12), col(0x9fb7e0, 0)));
+    moonlight(c, window, {250, floorY + 8, 190, 56}, 5);
 }
 }  // namespace
 
@@ -305,56 +494,123 @@ void windowWithBars(rt::Canvas& c, const rt::Rect& r) {
     fillRect(c, {r.x, r.y + r.height * 0.45, r.width, 7}, vertical(0, 7, pal::kIronLight, pal::kIronDark));
 }
 
+namespace {
+void paintClutter(rt::Canvas& c, const Clutter& k) {
+    const rt::Rect& b = k.box;
+    switch (k.kind) {
+        case Clutter::Kind::Cup: tinCup(c, b.x + 6, b.y + 25); break;
+        case Clutter::Kind::Blanket: foldedBlanket(c, b.x + b.width / 12, b.y + 34, b.width / 1.2); break;
+        case Clutter::Kind::Bucket: bucket(c, b.x + 3, b.y + 3); break;
+        case Clutter::Kind::Vent: vent(c, {b.x, b.y, b.width, b.height - 40}); break;  // dust streaks below
+        case Clutter::Kind::Pipe: pipe(c, b.x + 3, b.y, b.bottom()); break;
+        case Clutter::Kind::CeilingPipe: ceilingPipe(c, b.x, b.right(), b.y + 2); break;
+        case Clutter::Kind::Graffiti: graffiti(c, b.x, b.y); break;
+        case Clutter::Kind::Shackles: shackles(c, b.x, b.y); break;
+    }
+}
+
+void drawClutter(rt::Canvas& c, const std::string& view, bool front) {
+    const auto& all = wallClutter();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].view != view || all[i].front != front) continue;
+        Piece p(c, clutterPiece(i));
+        paintClutter(c, all[i]);
+    }
+}
+}  // namespace
+
+std::string clutterPiece(size_t index) { return "clutter " + std::to_string(index); }
+
+const std::vector<Clutter>& wallClutter() {
+    using K = Clutter::Kind;
+    static const std::vector<Clutter> table = {
+        {"main1", K::Cup, {142, 421, 35, 29}, true},
+        {"main2", K::CeilingPipe, {172, 17, 586, 15}, false},
+        {"main2", K::Vent, {676, 150, 62, 84}, false},
+        {"main3", K::Graffiti, {196, 70, 100, 75}, false},
+        {"main3", K::Vent, {590, 30, 60, 76}, false},
+        {"main3", K::Pipe, {677, 0, 21, kFloorY}, false},
+        {"main3", K::Shackles, {470, 290, 70, 96}, false},
+        {"main3", K::Blanket, {153, 418, 100, 40}, true},
+        {"main3", K::Bucket, {597, 347, 66, 60}, true},
+        {"main3", K::Cup, {554, 379, 35, 29}, true},
+        {"main4", K::Vent, {590, 60, 84, 90}, false},
+        {"main4", K::Cup, {446, 163, 35, 29}, true},
+        {"main4", K::Pipe, {719, 0, 21, 362}, false},
+    };
+    return table;
+}
+
 bool drawWall(rt::Canvas& c, const std::string& label) {
     if (label == "main1") {
-        room(c, 700);
+        // The high shelf on the right runs almost to the corner: the back wall reaches further.
+        Room r = roomOf(kFloorY, 784, 520);
+        room(c, r, 700, 11);
+        drawClutter(c, label, false);
         { Piece p(c, "zoom7"); hintBoardMini(c, {200, 30, 120, 100}); }
         { Piece p(c, "zoom37"); bookshelfMini(c, {335, 30, 150, 110}); }
         { Piece p(c, "zoom13"); ironCabinetMini(c, {490, 30, 90, 100}); }
+        shadow(c, {592, 78, 176, 12}, 2, 10, 7, 0.6);  // under the high shelf (a clip of its own)
         { Piece p(c, "zoom32"); nicheMini(c, {200, 150, 110, 90}); }
         { Piece p(c, "zoom41"); tallyMini(c, {325, 160, 130, 60}); }
         { Piece p(c, "zoom36"); lockerMini(c, {470, 150, 100, 140}); }
+        contactShadow(c, 255, 412, 70, 9, 0.55);
         { Piece p(c, "zoom35"); safeMini(c, {200, 300, 110, 110}); }
+        contactShadow(c, 455, 420, 150, 12, 0.6);
         { Piece p(c, "zoom33"); bunk(c); }
+        drawClutter(c, label, true);
         roomShade(c, 700);
         return true;
     }
     if (label == "main2") {
-        room(c, 440);
+        Room r = roomOf(kFloorY);
+        room(c, r, 440, 23);
+        drawClutter(c, label, false);
         { Piece p(c, "zoom52"); controlPanelMini(c, {210, 40, 130, 110}); }
         line(c, 310, 150, 310, 190, col(0x111111), 3);  // the panel's cable down the wall
         { Piece p(c, "zoom17"); coinBoardMini(c, {210, 180, 130, 100}); }
         { Piece p(c, "zoom58"); posterMini(c, {230, 300, 100, 110}); }
         { Piece p(c, "zoom28"); cellDoorMini(c, {360, 40, 160, 370}); }
         { Piece p(c, "zoom57"); switchPanelMini(c, {545, 40, 110, 90}); }
+        contactShadow(c, 620, 414, 110, 10, 0.55);
         { Piece p(c, "zoom10"); desk(c); }
+        drawClutter(c, label, true);
+        lightCone(c, 440, 30, r.floor, 150, pal::kWarm, 0.09);
+        lightPool(c, 440, r.floor + 30, 220, 40, pal::kWarm, 0.14);
         roomShade(c, 440);
         hangingLamp(c, 440, 24, 0.9);
         return true;
     }
     if (label == "main3") {
-        room(c, 200);
+        Room r = roomOf(kFloorY);
+        room(c, r, 200, 37);
+        rt::Rect window{345, 70, 210, 150};
+        moonOnWall(c, window, r.floor);
+        drawClutter(c, label, false);
         {
             Piece p(c, "zoom83");
-            windowWithBars(c, {345, 70, 210, 150});
-            // The sill below the window.
+            windowWithBars(c, window);
+            // The sill below the window, its edge caught by the moon.
             fillRect(c, {326, 232, 248, 18}, vertical(232, 250, pal::kStoneLight, pal::kStoneDark));
+            fillRect(c, {326, 232, 248, 2}, col(0xbcd0f0, 0.35));
         }
         shadow(c, {326, 250, 248, 6}, 2, 8, 2, 0.4);
-        pipe(c, 680, 0, kFloorY);
-        bucket(c, 600, 350);
+        drawClutter(c, label, true);
         roomShade(c, 200);
         return true;
     }
     if (label == "main4") {
-        room(c, 620, 362);
+        Room r = roomOf(362);
+        room(c, r, 620, 41);
+        drawClutter(c, label, false);
         { Piece p(c, "zoom73"); looseBricks(c, {200, 60, 110, 110}); }
         { Piece p(c, "zoom21"); grimyMirrorMini(c, {330, 30, 160, 130}); }
         sink(c);
+        contactShadow(c, 410, 372, 100, 8, 0.55);
         { Piece p(c, "zoom68"); sinkCabinet(c, {330, 240, 160, 130}); }
         ledge(c);
         { Piece p(c, "zoom18"); floorGrate(c, {540, 370, 150, 70}); }
-        pipe(c, 730, 0, 362);
+        drawClutter(c, label, true);
         roomShade(c, 620);
         return true;
     }

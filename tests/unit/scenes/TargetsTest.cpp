@@ -13,6 +13,7 @@
 #include "ScenesFixture.h"
 #include "game/ItemRules.h"
 #include "library/art/Extent.h"
+#include "library/art/ViewPictures.h"
 #include "library/views/Hotspots.h"
 #include "library/views/ViewLayout.h"
 
@@ -203,6 +204,41 @@ TEST_F(TargetsTest, EveryTargetCoversItsPictureAndNoMore) {
                     EXPECT_LE(sticksOut(pic, area), kSlack) << who << ": drawn " << show(pic) << ", takes only " << show(area);
                     EXPECT_LE(sticksOut(area, pic), kSlack) << who << ": takes " << show(area) << ", drawn only " << show(pic);
                 }
+            }
+        }
+    }
+}
+
+// The clutter of the walls is a picture only: each piece is drawn inside its box, and no tap
+// inside the box reaches anything that answers taps (so it neither is a target nor covers one,
+// the hint places included), at every stage of the game.
+TEST_F(TargetsTest, WallClutterTakesNoTapsAndCoversNoTarget) {
+    const auto& clutter = library::art::wallClutter();
+    ASSERT_FALSE(clutter.empty());
+    for (const Progress& st : stages()) {
+        for (std::string view : {"main1", "main2", "main3", "main4"}) {
+            enter(st, view);
+            if (label() != view) continue;
+            SCOPED_TRACE(std::string(st.name) + ", " + view);
+            ExtentCanvas rec;
+            library::art::recordTree(rec, gameMc());
+            std::vector<rt::DisplayObject*> objs;
+            for (const auto& ch : gameMc().children()) collect(*ch, objs);
+            std::set<const rt::DisplayObject*> answering(objs.begin(), objs.end());
+            for (size_t i = 0; i < clutter.size(); ++i) {
+                if (clutter[i].view != view) continue;
+                const rt::Rect& box = clutter[i].box;
+                rt::Rect drawn = rec.extent(&gameMc(), library::art::clutterPiece(i));
+                EXPECT_FALSE(drawn.empty()) << "clutter " << i << " is not drawn";
+                EXPECT_LE(sticksOut(drawn, box), 2.0) << "clutter " << i << ": drawn " << show(drawn) << ", box " << show(box);
+                for (double y = box.y + 1; y < box.bottom(); y += kStep)
+                    for (double x = box.x + 1; x < box.right(); x += kStep) {
+                        const rt::DisplayObject* t = stage().hitTarget({x, y});
+                        while (t && !answering.count(t)) t = t->parent();
+                        EXPECT_EQ(t, nullptr) << "a tap at " << x << "," << y << " on clutter " << i << " reaches "
+                                              << pathOf(*t, gameMc());
+                        if (t) break;
+                    }
             }
         }
     }
