@@ -60,6 +60,23 @@ void diagramLegend(rt::Canvas& c, double x, double y, double s) {
     text(c, "= up", x + 196 * s, y + 6 * s, 16 * s, pal::kInk, Align::Left, true);
 }
 
+// One row of the legend: a switch drawn down next to a filled mark, or up next to an open mark.
+void diagramLegendRow(rt::Canvas& c, double x, double y, double s, bool down) {
+    fillRound(c, {x, y, 12 * s, 22 * s}, 2 * s, col(0x2a2622));
+    line(c, x + 6 * s, y + 11 * s, x + 6 * s, down ? y + 19 * s : y + 3 * s, col(0x9a3b2c), 4 * s);
+    double mx = x + 28 * s, my = y + 11 * s;
+    if (down) {
+        fillCircle(c, mx, my, 7 * s, col(pal::kInk));
+    } else {
+        c.beginPath();
+        c.arc(mx, my, 6.5 * s, 0, 6.2832);
+        c.setStroke(col(pal::kInk));
+        c.setLineWidth(2 * s);
+        c.stroke();
+    }
+    text(c, down ? "= down" : "= up", x + 42 * s, y + 1 * s, 16 * s, pal::kInk, Align::Left, true);
+}
+
 void crawlspace(rt::Canvas& c) {
     fillRect(c, {130, 0, 670, 480}, col(0x0b0c0e));
     // A low tunnel of rough stone, seen down its length.
@@ -437,14 +454,144 @@ void bookshelf(rt::Canvas& c) {
     warmLight(c, 520, 200, 300, 0.16);
 }
 
+// The desk close up: the stone wall behind, the desk's top in perspective (the box stands on it,
+// a sheet of paper lies by it, as on the wall), and the front with its drawer.
+void deskTop(rt::Canvas& c) {
+    fillRect(c, {130, 0, 670, 200}, col(0x000000, 0.2));
+    c.beginPath();
+    c.moveTo(176, 196);
+    c.lineTo(754, 196);
+    c.lineTo(792, 318);
+    c.lineTo(138, 318);
+    c.closePath();
+    c.setFill(vertical(196, 318, pal::kWoodLight, pal::kWood));
+    c.fill();
+    c.save();
+    c.beginPath();
+    c.moveTo(176, 196);
+    c.lineTo(754, 196);
+    c.lineTo(792, 318);
+    c.lineTo(138, 318);
+    c.closePath();
+    c.clip();
+    for (int i = 0; i < 6; ++i) {
+        double y0 = 196 + i * 20.3;
+        line(c, 138, y0 + 20, 792, y0 + 20, col(0x000000, 0.28), 1.2);
+    }
+    woodGrain(c, {138, 196, 654, 122}, 101, false, 0.16);
+    stains(c, {200, 210, 540, 100}, 102, 6, 0x2a1a10, 0.2);
+    scratches(c, {160, 200, 620, 110}, 103, 20, 0.1);
+    c.restore();
+    line(c, 176, 196, 754, 196, col(0x000000, 0.5), 2);
+    // The front edge and the apron with the drawer.
+    fillRect(c, {138, 318, 654, 12}, vertical(318, 330, pal::kWoodLight, pal::kWoodDark));
+    gleam(c, 140, 319, 790, 319, 0.25, 1.2);
+    fillRect(c, {146, 330, 638, 100}, vertical(330, 430, pal::kWood, pal::kWoodDark));
+    woodGrain(c, {146, 330, 638, 100}, 104, false, 0.14);
+    fillRect(c, {146, 330, 638, 10}, col(0x000000, 0.35));
+    for (double x : {146.0, 764.0}) fillRect(c, {x, 330, 20, 150}, horizontal(x, x + 20, pal::kWood, pal::kWoodDark));
+    // A sheet of paper by the box, lit by the lamp, and the box's shadow on the desk.
+    contactShadow(c, 450, 268, 130, 12, 0.55);
+    c.save();
+    c.translate(650, 270);
+    c.rotate(-0.06);
+    paper(c, {-60, -30, 120, 54}, 0);
+    for (int i = 0; i < 4; ++i) fillRect(c, {-48, -18.0 + i * 10, 80.0 - (i % 2) * 24, 2.5}, col(pal::kInk, 0.35));
+    c.restore();
+    {
+        Piece p(c, "zoom55");
+        shadow(c, {300, 330, 260, 70}, 4, 10, 4);
+        planks(c, {300, 330, 260, 70}, false, 35);
+        woodGrain(c, {300, 330, 260, 70}, 105, false, 0.16);
+        strokeRound(c, {300, 330, 260, 70}, 3, col(pal::kWoodDark), 4);
+        bevel(c, {302, 332, 256, 66}, 1.5, 0.18, 0.45);
+        // The drawer's pull and the plate of its lock.
+        fillRound(c, {396, 352, 68, 16}, 7, vertical(352, 368, pal::kIronLight, pal::kIronDark));
+        fillRect(c, {402, 354, 56, 2}, col(0xffffff, 0.3));
+        for (double x : {392.0, 468.0}) bolt(c, x, 360, 3.5);
+    }
+    warmLight(c, 560, 160, 320, 0.16);
+}
+
+// The high shelf close up: the board the wall shows under the ceiling, on two iron brackets, its
+// grain and dust, the box standing on it (its clip) and the dark of the ceiling above.
+void highShelf(rt::Canvas& c) {
+    rt::Gradient ceiling = vertical(0, 120, 0, 0);
+    ceiling.stops = {{0, col(0x000000, 0.6)}, {1, col(0x000000, 0)}};
+    fillRect(c, {130, 0, 670, 120}, ceiling);
+    for (double x : {230.0, 690.0}) {
+        // An L bracket bolted to the wall, its brace under the board.
+        shadow(c, {x, 326, 14, 90}, 2, 8, 4, 0.5);
+        fillRect(c, {x, 326, 14, 90}, horizontal(x, x + 14, pal::kIronLight, pal::kIronDark));
+        line(c, x + 7, 400, x + 70 * (x < 400 ? 1 : -1), 330, col(pal::kIronDark), 8);
+        line(c, x + 7, 400, x + 70 * (x < 400 ? 1 : -1), 330, col(pal::kIronLight, 0.5), 2);
+        bolt(c, x + 7, 350, 3.5);
+        bolt(c, x + 7, 396, 3.5);
+        rust(c, {x, 326, 14, 90}, int(x), 0.6);
+    }
+    shadow(c, {150, 306, 620, 24}, 2, 14, 8, 0.6);
+    board(c, {150, 306, 620, 24}, 121);
+    fillRect(c, {150, 300, 620, 8}, vertical(300, 308, pal::kWood, pal::kWoodLight));
+    stains(c, {170, 300, 580, 8}, 122, 8, 0xb8b0a0, 0.2);
+    contactShadow(c, 470, 304, 118, 7, 0.6);
+    // A cobweb in the corner where the shelf meets the wall.
+    for (int k = 0; k < 5; ++k) line(c, 152, 300 - k * 12, 152 + 18 + k * 12, 300, col(0xd0d0d0, 0.18), 1);
+    for (int k = 1; k < 4; ++k) line(c, 152, 300 - k * 20, 152 + k * 20, 300, col(0xd0d0d0, 0.12), 1);
+    warmLight(c, 600, 200, 280, 0.14);
+}
+
+// The stone side of the window opening, lit by the moon: dressed blocks, worn and scratched.
+void windowReveal(rt::Canvas& c, const rt::Rect& r, int seed) {
+    fillRect(c, r, horizontal(r.x, r.right(), pal::kStoneDark, pal::kStone));
+    int k = 0;
+    for (double y = r.y; y < r.bottom(); y += 62, ++k) {
+        double h = std::min(62.0, r.bottom() - y);
+        rt::Rect b{r.x + 2, y + 2, r.width - 4, h - 4};
+        fillRect(c, b, col(hashNoise(seed, k) > 0.5 ? 0xffffff : 0x000000, 0.04 + 0.05 * hashNoise(seed + 1, k)));
+        bevel(c, b, 2, 0.12, 0.45);
+    }
+    stains(c, r, seed + 2, 6, 0x1c2a22, 0.25);
+    scratches(c, r, seed + 3, 16, 0.12);
+    // Moonlight along the inner edge.
+    rt::Gradient moon = horizontal(r.right() - 40, r.right(), 0, 0);
+    moon.stops = {{0, col(0xbcd0e8, 0)}, {1, col(0xbcd0e8, 0.18)}};
+    fillRect(c, {r.right() - 40, r.y, 40, r.height}, moon);
+}
+
+// The window sill close up: the barred window of the wall, its stone side on the left (where
+// the scratches are), and the sill, where the four-dial box and the third plate stand (their
+// clips stand on it).
+void windowSill(rt::Canvas& c) {
+    windowWithBars(c, {340, 24, 440, 326});
+    fillRect(c, {340, 24, 440, 326}, radial(560, 180, 300, col(0x000000, 0), col(0x000000, 0.35)));
+    {
+        Piece p(c, "zoom86");
+        windowReveal(c, {200, 40, 140, 300}, 83);
+        for (int i = 0; i < 4; ++i) line(c, 240 + i * 14, 90 + i * 60, 256 + i * 14, 110 + i * 60, col(0xe6d6b4, 0.6), 2);
+    }
+    // The sill: a slab of stone in front of the window, its front face in shadow.
+    shadow(c, {150, 350, 650, 46}, 2, 16, 10, 0.6);
+    fillRect(c, {150, 346, 650, 18}, vertical(346, 364, pal::kStoneLight, pal::kStone));
+    gleam(c, 152, 347, 798, 347, 0.2, 1.5);
+    fillRect(c, {150, 364, 650, 32}, vertical(364, 396, pal::kStoneDark, pal::kStoneDeep));
+    scratches(c, {150, 346, 650, 50}, 84, 18, 0.12);
+    stains(c, {150, 346, 650, 18}, 85, 6, 0x1c2a22, 0.3);
+    contactShadow(c, 520, 350, 150, 7, 0.55);
+    // Moonlight falling on the sill through the bars.
+    for (int i = 0; i < 4; ++i) {
+        double x = 380 + i * 96;
+        fillRect(c, {x, 346, 60, 18}, col(0xbcd0e8, 0.1));
+    }
+}
+
 void windowFrameScratches(rt::Canvas& c) {
     fillRect(c, {130, 0, 670, 480}, vertical(0, 480, 0x0f1a30, 0x22314d));
-    planks(c, {130, 0, 250, 480}, true, 50);
-    planks(c, {700, 0, 100, 480}, true, 50);
+    windowReveal(c, {130, 0, 250, 480}, 86);
+    windowReveal(c, {700, 0, 100, 480}, 87);
     fillRect(c, {380, 0, 320, 480}, vertical(0, 480, 0x0f1a30, 0x263555));
     bars(c, {380, 0, 320, 480}, 3, 22);
     fillRect(c, {130, 0, 670, 480}, radial(300, 220, 520, col(0x000000, 0), col(0x000000, 0.55)));
-    // Digits scratched into the frame, top to bottom as they are read.
+    // Digits scratched into the stone, top to bottom as they are read.
     for (int i = 0; i < 4; ++i)
         scrawl(c, std::to_string(views::kWindowDigits[i]), 255 + (i % 2) * 14, 60 + i * 88, 64, 0xe6d6b4, -0.08 + 0.05 * i);
     // Tally of the days, to make the frame feel used.
@@ -532,6 +679,17 @@ void fuseBoxInside(rt::Canvas& c) {
 }
 }  // namespace
 
+void windowBoxMini(rt::Canvas& c, const rt::Rect& r) {
+    // The four-dial box of the window sill as the wall shows it: a wooden box with its dial strip.
+    shadow(c, r, 3, 8, 4);
+    planks(c, r, true, r.width / 4);
+    strokeRound(c, r, 3, col(pal::kWoodDark), 2);
+    rt::Rect strip{r.x + r.width * 0.1, r.y + r.height * 0.42, r.width * 0.8, r.height * 0.3};
+    fillRound(c, strip, 3, col(0x0b0c0e));
+    for (int i = 0; i < 4; ++i)
+        fillRect(c, {strip.x + 3 + i * (strip.width - 6) / 4, strip.y + 3, (strip.width - 6) / 4 - 3, strip.height - 6}, col(0xe6dfcc, 0.85));
+}
+
 void knobSign(rt::Canvas& c, double cx, double cy, const views::KnobPiece& piece, double s, bool scratched) {
     const std::string numeral = piece.numeral;
     const int number = piece.number;
@@ -564,14 +722,24 @@ void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large) {
     paper(c, r, large ? -0.01 : 0.02);
     double s = r.width / 620.0;
     double x0 = r.x + 30 * s, y0 = r.y + 30 * s;
-    text(c, large ? "WIRING DIAGRAM" : "WIRING", r.x + r.width / 2, y0 - 10 * s, (large ? 26 : 44) * s, pal::kInk, Align::Center, true);
     if (!large) {
-        // Small: the bus line and the switches, too small to read the legend from afar.
-        line(c, x0, r.y + r.height * 0.55, r.right() - 30 * s, r.y + r.height * 0.55, col(pal::kInk), 6 * s);
-        for (int i = 0; i < 12; ++i) fillRect(c, {x0 + i * 46 * s, r.y + r.height * 0.45, 18 * s, 30 * s}, col(pal::kInk, 0.8));
-        diagramLegend(c, x0 + 40 * s, r.y + r.height * 0.7, s * 1.6);
+        // Small (on the panel and in the fuse box lid): the title, the bus line and the
+        // switches, and the legend in two rows, its words at least 11 units high so that it
+        // reads on the phone's stage.
+        double k = std::max(11.0 / 16, 0.9 * s * 1.6);
+        text(c, "WIRING", r.x + r.width / 2, r.y + 6, std::max(11.0, 44 * s), pal::kInk, Align::Center, true);
+        double busY = r.y + r.height * 0.36, left = r.x + 10, right = r.right() - 10;
+        line(c, left, busY, right, busY, col(pal::kInk), std::max(1.5, 6 * s));
+        for (int i = 0; i < 12; ++i) {
+            double w = (right - left) / 12;
+            fillRect(c, {left + i * w + w * 0.2, busY - r.height * 0.07, w * 0.5, r.height * 0.14}, col(pal::kInk, 0.8));
+        }
+        double lx = r.x + r.width / 2 - 36 * k * 16 / 11;
+        diagramLegendRow(c, lx, r.y + r.height * 0.52, k, true);
+        diagramLegendRow(c, lx, r.y + r.height * 0.52 + 24 * k, k, false);
         return;
     }
+    text(c, "WIRING DIAGRAM", r.x + r.width / 2, y0 - 10 * s, 26 * s, pal::kInk, Align::Center, true);
     // The power line runs through twelve switches to the lever and the door; below each switch
     // its number and an empty mark, then the legend and the path of the power, one row each so
     // that nothing overlaps on the short sheet inside the fuse box lid.
@@ -597,7 +765,7 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
     static const std::map<std::string, Backdrop> plain = {
         {"zoom7", Backdrop::Stone},  {"zoom32", Backdrop::Stone}, {"zoom13", Backdrop::Stone}, {"zoom35", Backdrop::Iron},
         {"zoom36", Backdrop::Iron},  {"zoom37", Backdrop::Wood},  {"zoom12", Backdrop::Stone}, {"zoom28", Backdrop::Stone},
-        {"zoom52", Backdrop::Stone}, {"zoom27", Backdrop::Stone}, {"zoom10", Backdrop::Wood},  {"zoom55", Backdrop::Wood},
+        {"zoom52", Backdrop::Stone}, {"zoom27", Backdrop::Stone}, {"zoom10", Backdrop::Stone},  {"zoom55", Backdrop::Wood},
         {"zoom17", Backdrop::Stone}, {"zoom57", Backdrop::Iron},  {"zoom58", Backdrop::Stone}, {"zoom62", Backdrop::Stone},
         {"zoom15", Backdrop::Dark},  {"zoom21", Backdrop::Brick}, {"zoom68", Backdrop::Wood},  {"zoom18", Backdrop::Floor},
         {"zoom73", Backdrop::Brick}, {"zoom75", Backdrop::Iron},  {"zoom30", Backdrop::Stone}, {"zoom83", Backdrop::Stone},
@@ -634,20 +802,22 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
         Piece p(c, "zoom61");
         diagramSheet(c, {620, 50, 130, 120}, false);
     } else if (label == "zoom27") {
+        shadow(c, {150, 180, 600, 250}, 6, 16, 8);
         ironPlate(c, {150, 180, 600, 250}, 6, true);
+        rust(c, {150, 180, 600, 250}, 81, 0.4);
+        // The lid's two hinges along the top edge of the box.
+        for (double x : {590.0, 700.0}) {
+            fillRect(c, {x, 156, 20, 30}, horizontal(x, x + 20, pal::kIronLight, pal::kIronDark));
+            fillRect(c, {x - 2, 166, 24, 8}, vertical(166, 174, pal::kIron, pal::kIronDark));
+            bolt(c, x + 10, 182, 3);
+        }
         // The lid stands open at the top right; its inside can be looked at.
         shadow(c, {560, 40, 180, 120}, 4, 12, 6);
         Piece p(c, "zoom90");
         ironPlate(c, {560, 40, 180, 120}, 4, false);
         diagramSheet(c, {570, 48, 160, 104}, false);
     } else if (label == "zoom10") {
-        // The desk top and the front of its drawer.
-        fillRect(c, {130, 300, 670, 180}, vertical(300, 480, pal::kWood, pal::kWoodDark));
-        shadow(c, {300, 330, 260, 70}, 4, 10, 4);
-        Piece p(c, "zoom55");
-        planks(c, {300, 330, 260, 70}, false, 35);
-        strokeRound(c, {300, 330, 260, 70}, 3, col(pal::kWoodDark), 4);
-        fillRound(c, {400, 358, 60, 14}, 6, vertical(358, 372, pal::kIronLight, pal::kIronDark));
+        deskTop(c);
     } else if (label == "zoom33") {
         bunkCloseUp(c);
     } else if (label == "zoom62") {
@@ -670,15 +840,7 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
     } else if (label == "zoom30") {
         fillRect(c, {130, 400, 670, 80}, vertical(400, 480, pal::kStoneDark, pal::kStoneDeep));
     } else if (label == "zoom83") {
-        // The window frame on the left (scratched) and the sill.
-        {
-            Piece p(c, "zoom86");
-            planks(c, {200, 40, 140, 300}, true, 35);
-            strokeRound(c, {200, 40, 140, 300}, 2, col(pal::kWoodDark), 5);
-            for (int i = 0; i < 4; ++i) line(c, 240 + i * 14, 90 + i * 60, 256 + i * 14, 110 + i * 60, col(0xe6d6b4, 0.6), 2);
-        }
-        windowWithBars(c, {360, 40, 400, 60});
-        fillRect(c, {130, 360, 670, 120}, vertical(360, 480, pal::kStoneLight, pal::kStoneDark));
+        windowSill(c);
     } else if (label == "zoom73") {
         // The holes the loose bricks leave, dark behind them (what they hide stands in there).
         for (const rt::Rect& h : {kLooseBrick, kLooseBlock}) {
@@ -688,8 +850,7 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
             strokeRound(c, hole, 2, col(0x000000, 0.9), 5);
         }
     } else if (label == "zoom12") {
-        fillRect(c, {150, 300, 620, 30}, vertical(300, 330, pal::kWoodLight, pal::kWoodDark));
-        shadow(c, {150, 330, 620, 8}, 2, 10, 2);
+        highShelf(c);
     } else if (label == "zoom37") {
         bookshelf(c);
     }

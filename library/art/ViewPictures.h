@@ -35,6 +35,8 @@ void windowWithBars(rt::Canvas& c, const rt::Rect& r);
 void corridorView(rt::Canvas& c, const rt::Rect& way, const rt::Rect& far);
 // The bunk's mattress cover (ticking, tufts, stains); with its edges, also its seam and shadow.
 void mattressCover(rt::Canvas& c, const rt::Rect& r, double radius, int seed, bool edges);
+// The four-dial box standing on the window sill, as small as the wall shows it.
+void windowBoxMini(rt::Canvas& c, const rt::Rect& r);
 // The socket of the fuse box, empty or with the fuse seated in it.
 void fuseSlot(rt::Canvas& c, const rt::Rect& r, bool withFuse);
 // A knob piece of the gate code: a knob with its numeral and the number it must point to.

@@ -339,6 +339,7 @@ bool drawWall(rt::Canvas& c, const std::string& label) {
             windowWithBars(c, {345, 70, 210, 150});
             // The sill below the window.
             fillRect(c, {326, 232, 248, 18}, vertical(232, 250, pal::kStoneLight, pal::kStoneDark));
+            windowBoxMini(c, {412, 170, 86, 62});
         }
         shadow(c, {326, 250, 248, 6}, 2, 8, 2, 0.4);
         pipe(c, 680, 0, kFloorY);

@@ -40,7 +40,8 @@ void registerReactionSymbols() {
     clips.push_back(floorBox);
 
     ClipRow deskBox{"SA_104", 35, {}, {0, 0, 240, 150}, "desk box", Look::Art};
-    deskBox.parts = {{"oc", itemSymbol(11), 35, 35, 50, 60}, {"C", kTie, 35, 35, 50, 60}};
+    // The wrench lies in the box's mouth, seen over its front.
+    deskBox.parts = {{"oc", itemSymbol(11), 35, 35, 50, 38}, {"C", kTie, 35, 35, 50, 38}};
     clips.push_back(deskBox);
 
     ClipRow corner{"XCXCXCX_354", 6, {}, {0, 0, 420, 260}, "dark corner", Look::Art};
@@ -450,47 +451,74 @@ void bottleMouth(rt::Canvas& c, const ClipFrame& f) {
 void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
     const rt::Rect& r = f.box;
     double open = ease(f.t(1, f.frames));
-    double lidH = r.height * 0.3;
-    rt::Rect body{r.x + 4, r.y + lidH, r.width - 8, r.height - lidH - 4};
-    shadow(c, body, 4, 10, 4, 0.5);
-    if (wood) {
-        planks(c, body, false, body.height / 3);
-        strokeRound(c, body, 3, col(pal::kWoodDark), 3);
-    } else {
-        ironPlate(c, body, 4, true);
-        rust(c, body, 7, 0.5);
-    }
-    if (open == 0) {
-        rt::Rect lid{body.x - 2, body.y - lidH + 2, body.width + 4, lidH};
-        if (wood) fillRound(c, lid, 3, vertical(lid.y, lid.bottom(), pal::kWoodLight, pal::kWoodDark));
-        else fillRound(c, lid, 3, vertical(lid.y, lid.bottom(), pal::kIronLight, pal::kIronDark));
-        strokeRound(c, lid, 3, col(0x000000, 0.5), 1.5);
-    } else {
-        // The mouth opens at the top of the box; the lid swings up on hinges along its back
-        // edge, so its lower edge always stays on that edge.
-        double hinge = body.y - 10 * open;
-        fillRect(c, {body.x + 4, hinge, body.width - 8, body.y + 6 - hinge}, vertical(hinge, body.y + 6, 0x050607, 0x16181b));
-        double h = lidH * (1 - open) + open * (hinge - r.y);
-        double lean = 5 * open;  // the top edge leans back, away from the viewer
+    // Seen from the front and a little above: the front face, the top (the mouth, under the lid)
+    // narrowing towards its back edge. The lid turns up on hinges along that back edge, so it
+    // always stays joined to the box, and what lies inside shows in the mouth.
+    double backY = r.y + r.height * 0.07, frontY = r.y + r.height * 0.6, bottom = r.bottom() - 4;
+    double inset = r.width * 0.05;
+    rt::Rect front{r.x + 4, frontY, r.width - 8, bottom - frontY};
+    double bl = front.x + inset, br = front.right() - inset;
+    auto quad = [&c](double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
         c.beginPath();
-        c.moveTo(body.x - 2, hinge);
-        c.lineTo(body.x - 2 + lean, hinge - h);
-        c.lineTo(body.right() + 2 - lean, hinge - h);
-        c.lineTo(body.right() + 2, hinge);
+        c.moveTo(x0, y0);
+        c.lineTo(x1, y1);
+        c.lineTo(x2, y2);
+        c.lineTo(x3, y3);
         c.closePath();
-        // Open, the lid shows its inner face, darker than the outside.
-        if (wood) c.setFill(vertical(hinge - h, hinge, pal::kWood, pal::kWoodDark));
-        else c.setFill(vertical(hinge - h, hinge, pal::kIron, pal::kIronDark));
-        c.fill();
-        c.setStroke(col(0x000000, 0.5));
-        c.setLineWidth(1.5);
-        c.stroke();
-        // The hinges that hold it to the box.
-        for (double hx : {body.x + 14, body.right() - 24}) fillRect(c, {hx, hinge - 3, 10, 6}, col(pal::kIronDark));
+    };
+    shadow(c, {front.x, backY, front.width, bottom - backY}, 4, 10, 4, 0.5);
+    // The front face.
+    if (wood) {
+        planks(c, front, false, front.height / 2);
+        woodGrain(c, front, 104, false, 0.14);
+        strokeRound(c, front, 3, col(pal::kWoodDark), 3);
+    } else {
+        ironPlate(c, front, 3, front.height > 30);
+        rust(c, front, 7, 0.5);
+        scratches(c, front, 105, 10, 0.12);
     }
+    bevel(c, front, 1.5, 0.2, 0.45);
+    // The mouth: the inside walls and the floor of the box, in shadow.
+    quad(front.x, frontY, bl, backY, br, backY, front.right(), frontY);
+    c.setFill(vertical(backY, frontY, 0x050607, 0x1c1f23));
+    c.fill();
+    quad(bl, backY, br, backY, br - inset * 0.4, backY + (frontY - backY) * 0.35, bl + inset * 0.4, backY + (frontY - backY) * 0.35);
+    c.setFill(col(0x000000, 0.5));
+    c.fill();
+    // The rim round the mouth.
+    quad(front.x, frontY, bl, backY, br, backY, front.right(), frontY);
+    c.setStroke(wood ? col(pal::kWoodLight, 0.7) : col(pal::kIronLight, 0.7));
+    c.setLineWidth(2);
+    c.stroke();
+    // The lid: lying over the mouth when shut, standing up from the back edge when open; its
+    // free edge travels from the front edge of the mouth to above the back edge.
+    double lidLen = frontY - backY + 4;
+    double freeY = frontY + 3 - open * (lidLen + 3 + (frontY - backY));
+    double freeL = front.x - 2 + (bl - front.x + 2) * open, freeR = front.right() + 2 - (front.right() + 2 - br) * open;
+    freeY = std::max(freeY, r.y);
+    quad(bl - 2 * (1 - open), backY, freeL, freeY, freeR, freeY, br + 2 * (1 - open), backY);
+    bool inner = freeY < backY;  // past upright's lower half the player sees the lid's inside
+    if (wood) c.setFill(inner ? vertical(freeY, backY, pal::kWood, pal::kWoodDark) : vertical(backY, freeY, pal::kWoodLight, pal::kWood));
+    else c.setFill(inner ? vertical(freeY, backY, pal::kIron, pal::kIronDark) : vertical(backY, freeY, pal::kIronLight, pal::kIron));
+    c.fill();
+    c.setStroke(col(0x000000, 0.5));
+    c.setLineWidth(1.5);
+    c.stroke();
+    if (open == 0) {
+        // The lid's front lip over the top of the front face.
+        fillRect(c, {front.x - 2, frontY, front.width + 4, 6}, wood ? rt::Paint(col(pal::kWood)) : rt::Paint(col(pal::kIron)));
+        fillRect(c, {front.x - 2, frontY + 6, front.width + 4, 2}, col(0x000000, 0.4));
+        if (!wood) scratches(c, {bl, backY, br - bl, frontY - backY}, 106, 6, 0.12);
+        gleam(c, bl + 4, backY + 1, br - 4, backY + 1, 0.2, 1.2);
+    }
+    // The hinges that hold it to the box.
+    for (double hx : {bl + 10, br - 20}) fillRect(c, {hx, backY - 3, 10, 6}, col(pal::kIronDark));
     if (keyholeOnFront && open == 0) {
-        fillRound(c, {body.x + body.width / 2 - 14, body.y + 4, 28, 34}, 4, vertical(0, 1, 0xd0a84e, 0x8a6a24));
-        keyhole(c, body.x + body.width / 2, body.y + 14, 5);
+        // The hasp of the lid over the lock plate.
+        double cx = front.x + front.width / 2, plateH = std::min(34.0, front.height - 8);
+        fillRound(c, {cx - 14, frontY + 2, 28, plateH}, 4, vertical(0, 1, 0xd0a84e, 0x8a6a24));
+        bevel(c, {cx - 14, frontY + 2, 28, plateH}, 1, 0.3, 0.4);
+        keyhole(c, cx, frontY + 2 + plateH * 0.3, std::min(5.0, plateH * 0.18));
     }
 }
 
