@@ -4,6 +4,7 @@
 #include <map>
 
 #include "library/art/Extent.h"
+#include "library/kit/Details.h"
 #include "library/kit/Kit.h"
 #include "library/art/ViewPictures.h"
 #include "library/views/Hints.h"
@@ -59,6 +60,23 @@ void diagramLegend(rt::Canvas& c, double x, double y, double s) {
     text(c, "= up", x + 196 * s, y + 6 * s, 16 * s, pal::kInk, Align::Left, true);
 }
 
+// One row of the legend: a switch drawn down next to a filled mark, or up next to an open mark.
+void diagramLegendRow(rt::Canvas& c, double x, double y, double s, bool down) {
+    fillRound(c, {x, y, 12 * s, 22 * s}, 2 * s, col(0x2a2622));
+    line(c, x + 6 * s, y + 11 * s, x + 6 * s, down ? y + 19 * s : y + 3 * s, col(0x9a3b2c), 4 * s);
+    double mx = x + 28 * s, my = y + 11 * s;
+    if (down) {
+        fillCircle(c, mx, my, 7 * s, col(pal::kInk));
+    } else {
+        c.beginPath();
+        c.arc(mx, my, 6.5 * s, 0, 6.2832);
+        c.setStroke(col(pal::kInk));
+        c.setLineWidth(2 * s);
+        c.stroke();
+    }
+    text(c, down ? "= down" : "= up", x + 42 * s, y + 1 * s, 16 * s, pal::kInk, Align::Left, true);
+}
+
 void crawlspace(rt::Canvas& c) {
     fillRect(c, {130, 0, 670, 480}, col(0x0b0c0e));
     // A low tunnel of rough stone, seen down its length.
@@ -88,14 +106,492 @@ void crawlspace(rt::Canvas& c) {
     warmLight(c, 300, 120, 260, 0.16);
 }
 
+}  // namespace
+
+void corridorView(rt::Canvas& c, const rt::Rect& way, const rt::Rect& far) {
+    auto quad = [&c](rt::Point a, rt::Point b, rt::Point d, rt::Point e, const rt::Paint& p) {
+        c.beginPath();
+        c.moveTo(a.x, a.y);
+        c.lineTo(b.x, b.y);
+        c.lineTo(d.x, d.y);
+        c.lineTo(e.x, e.y);
+        c.closePath();
+        c.setFill(p);
+        c.fill();
+    };
+    rt::Point tl{way.x, way.y}, tr{way.right(), way.y}, bl{way.x, way.bottom()}, br{way.right(), way.bottom()};
+    rt::Point ftl{far.x, far.y}, ftr{far.right(), far.y}, fbl{far.x, far.bottom()}, fbr{far.right(), far.bottom()};
+    quad(tl, ftl, fbl, bl, horizontal(way.x, far.x, 0x30363d, 0x1a1d21));
+    quad(tr, ftr, fbr, br, horizontal(far.right(), way.right(), 0x1a1d21, 0x30363d));
+    quad(bl, fbl, fbr, br, vertical(far.bottom(), way.bottom(), 0x23272c, 0x3b4148));
+    quad(tl, ftl, ftr, tr, vertical(way.y, far.y, 0x0b0c0f, 0x16181c));
+    auto lerp = [](rt::Point a, rt::Point b, double t) { return rt::Point{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
+    // Stone courses on the side walls and joints of the flags, closer together with distance.
+    for (int k = 1; k <= 7; ++k) {
+        double t = 1 - std::pow(1 - k / 8.0, 1.6);
+        rt::Point a = lerp(tl, ftl, t), b = lerp(bl, fbl, t), e = lerp(tr, ftr, t), g = lerp(br, fbr, t);
+        line(c, a.x, a.y, b.x, b.y, col(0x000000, 0.4), 1.2);
+        line(c, e.x, e.y, g.x, g.y, col(0x000000, 0.4), 1.2);
+        line(c, b.x, b.y, g.x, g.y, col(0x000000, 0.35), 1.2);
+    }
+    for (int k = 1; k <= 4; ++k) {
+        double s = k / 5.0;
+        rt::Point a = lerp(tl, bl, s), b = lerp(ftl, fbl, s), e = lerp(tr, br, s), g = lerp(ftr, fbr, s);
+        line(c, a.x, a.y, b.x, b.y, col(0x000000, 0.3), 1);
+        line(c, e.x, e.y, g.x, g.y, col(0x000000, 0.3), 1);
+        rt::Point fa = lerp(bl, br, s), fb = lerp(fbl, fbr, s);
+        line(c, fa.x, fa.y, fb.x, fb.y, col(0x000000, 0.3), 1);
+    }
+    // The far end: the gate under its lamp.
+    fillRect(c, far, vertical(far.y, far.bottom(), 0x1d2a3e, 0x2a3442));
+    bars(c, {far.x + 3, far.y + 4, far.width - 6, far.height - 4}, 4, std::max(3.0, far.width / 14));
+    fillRect(c, {far.x, far.y, far.width, 5}, col(pal::kIronDark));
+    warmLight(c, far.x + far.width / 2, far.y + 8, far.width * 1.4, 0.4);
+    // Lamplight spilling along the floor towards the viewer.
+    c.beginPath();
+    c.moveTo(fbl.x, fbl.y);
+    c.lineTo(fbr.x, fbr.y);
+    c.lineTo(br.x - way.width * 0.2, br.y);
+    c.lineTo(bl.x + way.width * 0.2, bl.y);
+    c.closePath();
+    rt::Gradient spill = vertical(far.bottom(), way.bottom(), 0, 0);
+    spill.stops = {{0, col(pal::kWarm, 0.22)}, {1, col(pal::kWarm, 0)}};
+    c.setFill(spill);
+    c.fill();
+}
+
+namespace {
+
+// A frame of dressed stone blocks round an opening, each block lit on top.
+void stoneFrame(rt::Canvas& c, const rt::Rect& in, double t, int seed) {
+    rt::Rect out{in.x - t, in.y - t, in.width + 2 * t, in.height + t};
+    shadow(c, out, 2, 10, 4, 0.5);
+    auto block = [&](const rt::Rect& b, int k) {
+        std::uint32_t tint = hashNoise(seed, k) > 0.5 ? pal::kStone : 0x454c55;
+        fillRect(c, b, vertical(b.y, b.bottom(), tint, pal::kStoneDark));
+        bevel(c, b, 2, 0.16, 0.5);
+        scratches(c, b, seed + k, 3, 0.12);
+    };
+    int k = 0;
+    for (double y = in.y; y < in.bottom(); y += 64, ++k) {
+        double h = std::min(64.0, in.bottom() - y);
+        block({out.x, y, t, h}, k);
+        block({in.right(), y, t, h}, k + 20);
+    }
+    for (double x = out.x; x < out.right(); x += 80, ++k) block({x, out.y, std::min(80.0, out.right() - x), t}, k);
+    strokeRound(c, in, 0, col(0x000000, 0.7), 3);
+}
+
+// The cell door's close-up: the doorway in its stone frame with the corridor behind the door
+// (seen as it swings), and to the right a barred hatch onto the corridor, where the gate lock
+// hangs and the floor runs to the lit gate.
+void cellDoorway(rt::Canvas& c) {
+    rt::Rect way{290, 20, 300, 400};
+    stoneFrame(c, way, 16, 71);
+    corridorView(c, way, {way.x + 110, way.y + 120, 80, 150});
+    fillRect(c, way, radial(way.x + 150, way.y + 200, 240, col(0x000000, 0), col(0x000000, 0.55)));
+    // The threshold.
+    fillRect(c, {way.x - 16, way.bottom(), way.width + 32, 14}, vertical(way.bottom(), way.bottom() + 14, pal::kStoneLight, pal::kStoneDark));
+    // The hatch: its stone frame, the corridor beyond (the gate lock and the corridor clip stand in
+    // it), and its bars.
+    rt::Rect hatch{608, 40, 166, 356};
+    stoneFrame(c, hatch, 10, 73);
+    corridorView(c, hatch, {hatch.x + 66, hatch.y + 176, 34, 70});
+    fillRect(c, hatch, radial(hatch.x + 83, hatch.y + 210, 200, col(0x000000, 0), col(0x000000, 0.5)));
+    // The bracket and the conduit of the gate lock, which hangs from the corridor ceiling.
+    fillRect(c, {686, 40, 10, 24}, horizontal(686, 696, pal::kIronLight, pal::kIronDark));
+    line(c, 766, 120, 736, 200, col(0x111111), 3);
+    line(c, 736, 200, 700, 230, col(0x111111, 0.8), 2);
+    // The hatch's bars, clear of the lock and the corridor floor.
+    for (double x : {632.0, 690.0, 748.0}) {
+        fillRect(c, {x - 3, 146, 7, 152}, horizontal(x - 3, x + 4, pal::kIronLight, pal::kIronDark));
+        fillRect(c, {x - 1, 146, 2, 152}, col(0xffffff, 0.15));
+    }
+    fillRect(c, {hatch.x, 146, hatch.width, 8}, vertical(146, 154, pal::kIronLight, pal::kIronDark));
+    fillRect(c, {hatch.x, 292, hatch.width, 8}, vertical(292, 300, pal::kIronLight, pal::kIronDark));
+    rivetRow(c, hatch.x + 8, 150, hatch.right() - 8, 150, 6, 2.4);
+    warmLight(c, 690, 100, 200, 0.12);
+}
+
+// The mattress cover of the bunk: grey-olive ticking with its stripes, the piped seam round the
+// edge, tufts in rows, stains and wear (the colours of the bunk on the wall).
+}  // namespace
+
+void mattressCover(rt::Canvas& c, const rt::Rect& r, double radius, int seed, bool edges) {
+    if (edges) shadow(c, r, radius, 20, 10);
+    fillRound(c, r, radius, vertical(r.y, r.bottom(), 0x8f8c7d, 0x5a584e));
+    c.save();
+    c.beginPath();
+    c.roundRect(r.x, r.y, r.width, r.height, radius);
+    c.clip();
+    for (double x = r.x + 8; x < r.right(); x += 22) {
+        fillRect(c, {x, r.y, 6, r.height}, col(0x3f4a3a, 0.1));
+        fillRect(c, {x + 9, r.y, 1.5, r.height}, col(0xffffff, 0.06));
+    }
+    stains(c, r, seed, 7, 0x6e5a2e, 0.28);
+    woodGrain(c, r, seed + 3, false, 0.05);  // the weave's faint waviness
+    // Tufts in rows, each a small dimple with a lit lower rim.
+    for (double y = r.y + r.height * 0.2; y < r.bottom() - 20; y += r.height * 0.3)
+        for (double x = r.x + 50; x < r.right() - 30; x += 90) {
+            double xx = x + (int((y - r.y) / 10) % 2) * 45;
+            if (xx > r.right() - 30) continue;
+            c.beginPath();
+            c.ellipse(xx, y, 14, 8);
+            c.setFill(radial(xx, y, 14, col(0x2b2a24, 0.3), col(0x2b2a24, 0)));
+            c.fill();
+            fillCircle(c, xx, y, 3, col(0x2b2a24, 0.6));
+            line(c, xx - 6, y + 5, xx + 6, y + 5, col(0xffffff, 0.1), 1.5);
+        }
+    // The shading of a soft edge: lit along the top, dark down the front.
+    rt::Gradient front = vertical(r.bottom() - 26, r.bottom(), 0, 0);
+    front.stops = {{0, col(0x000000, 0)}, {1, col(0x000000, 0.35)}};
+    fillRect(c, {r.x, r.bottom() - 26, r.width, 26}, front);
+    c.restore();
+    if (!edges) return;
+    // The piped seam.
+    strokeRound(c, {r.x + 7, r.y + 7, r.width - 14, r.height - 14}, radius * 0.7, col(0x3a382f, 0.6), 2.5);
+    strokeRound(c, {r.x + 8, r.y + 6, r.width - 16, r.height - 14}, radius * 0.7, col(0xffffff, 0.1), 1);
+    gleam(c, r.x + radius, r.y + 2, r.right() - radius, r.y + 2, 0.12, 1.5);
+}
+
+namespace {
+
+// The pillow: pale cloth, a seam round it, creases where the head lay, a soft shadow beneath.
+void pillow(rt::Canvas& c, const rt::Rect& r) {
+    c.beginPath();
+    c.ellipse(r.x + r.width / 2, r.bottom() + 2, r.width * 0.5, r.height * 0.14);
+    c.setFill(col(0x000000, 0.12));
+    c.fill();
+    // A puffed cushion: pinched corners, its edges bulging between them.
+    auto outline = [&](double in) {
+        double bx = r.width * 0.04, by = r.height * 0.1;
+        c.beginPath();
+        c.moveTo(r.x + in, r.y + in);
+        c.quadraticCurveTo(r.x + r.width / 2, r.y - by + in, r.right() - in, r.y + in);
+        c.quadraticCurveTo(r.right() + bx - in, r.y + r.height / 2, r.right() - in, r.bottom() - in);
+        c.quadraticCurveTo(r.x + r.width / 2, r.bottom() + by - in, r.x + in, r.bottom() - in);
+        c.quadraticCurveTo(r.x - bx + in, r.y + r.height / 2, r.x + in, r.y + in);
+        c.closePath();
+    };
+    outline(0);
+    c.setFill(vertical(r.y, r.bottom(), 0xe0dac8, 0xa8a190));
+    c.fill();
+    outline(6);
+    c.setStroke(col(0x7f7868, 0.4));
+    c.setLineWidth(1.5);
+    c.stroke();
+    c.beginPath();
+    c.ellipse(r.x + r.width * 0.4, r.y + r.height * 0.3, r.width * 0.3, r.height * 0.2);
+    c.setFill(radial(r.x + r.width * 0.4, r.y + r.height * 0.3, r.width * 0.3, col(0xffffff, 0.25), col(0xffffff, 0)));
+    c.fill();
+    // Soft creases from the middle, where the head lay: a shade with a lit fold beside it.
+    double cx = r.x + r.width * 0.55, cy = r.y + r.height * 0.55;
+    for (int i = 0; i < 5; ++i) {
+        double a = -2.5 + i * 1.25, len = r.width * (0.12 + 0.04 * (i % 3));
+        double ex = cx + std::cos(a) * len, ey = cy + std::sin(a) * len * 0.45;
+        double mx = cx + std::cos(a + 0.25) * len * 0.6, my = cy + std::sin(a + 0.25) * len * 0.3;
+        for (int k = 0; k < 2; ++k) {
+            c.beginPath();
+            c.moveTo(cx + std::cos(a) * 12, cy + std::sin(a) * 6 + k * 2);
+            c.quadraticCurveTo(mx, my + k * 2, ex, ey + k * 2);
+            c.setStroke(k == 0 ? col(0x6f6858, 0.22) : col(0xffffff, 0.16));
+            c.setLineWidth(k == 0 ? 3 : 1.5);
+            c.stroke();
+        }
+    }
+    c.beginPath();
+    c.ellipse(cx, cy, r.width * 0.14, r.height * 0.16);
+    c.setFill(radial(cx, cy, r.width * 0.14, col(0x6f6858, 0.18), col(0x6f6858, 0)));
+    c.fill();
+}
+
+// The bunk close up: the iron frame with its posts and riveted rail, the mattress and the pillow,
+// and the dark under the bunk where the mesh of the frame hangs.
+void bunkCloseUp(rt::Canvas& c) {
+    stoneFloor(c, {130, 400, 670, 80});
+    fillRect(c, {130, 372, 670, 30}, vertical(372, 402, 0x000000, 0x000000));
+    fillRect(c, {130, 290, 670, 112}, col(0x060708, 0.85));
+    // The posts of the frame at the head and the foot, rising over the mattress.
+    for (double x : {152.0, 776.0}) {
+        fillRect(c, {x, 34, 16, 372}, horizontal(x, x + 16, pal::kIronLight, pal::kIronDark));
+        fillRect(c, {x + 3, 34, 2, 372}, col(0xffffff, 0.18));
+        fillCircle(c, x + 8, 32, 11, radial(x + 5, 28, 13, col(pal::kIronLight), col(pal::kIronDark)));
+        rust(c, {x, 60, 16, 330}, int(x), 0.7);
+    }
+    mattressCover(c, {170, 50, 600, 240}, 18, 33, true);
+    {
+        Piece p(c, "zoom62");
+        pillow(c, {200, 60, 200, 100});
+    }
+    // The rail under the mattress: riveted, rusted at the joints.
+    rt::Rect rail{160, 290, 640, 16};
+    shadow(c, rail, 0, 8, 4, 0.6);
+    fillRect(c, rail, vertical(290, 306, pal::kIronLight, pal::kIronDark));
+    bevel(c, rail, 1.5, 0.25, 0.5);
+    rust(c, rail, 61, 0.8);
+    rivetRow(c, 180, 298, 780, 298, 16, 3);
+    {
+        // The space under the bunk: the legs of the frame, the mesh of the bed overhead, the floor
+        // and the wall's foot far back in the dark.
+        Piece p(c, "zoom15");
+        fillRect(c, {200, 306, 520, 94}, vertical(306, 400, 0x121417, 0x24272b));
+        stoneFloor(c, {214, 372, 492, 28});
+        fillRect(c, {214, 366, 492, 8}, col(0x000000, 0.55));
+        c.save();
+        c.beginPath();
+        c.rect(214, 306, 492, 24);
+        c.clip();
+        for (double x = 214; x < 720; x += 18) {
+            line(c, x, 306, x + 12, 330, col(pal::kIronLight, 0.3), 1.2);
+            line(c, x + 12, 306, x, 330, col(pal::kIronLight, 0.3), 1.2);
+        }
+        c.restore();
+        fillRect(c, {214, 306, 492, 40}, vertical(306, 346, 0x000000, 0x000000));
+        rt::Gradient hang = vertical(306, 346, 0, 0);
+        hang.stops = {{0, col(0x000000, 0.1)}, {1, col(0x000000, 0.75)}};
+        fillRect(c, {214, 306, 492, 40}, hang);
+        // Dust and a cobweb in the far corner.
+        stains(c, {230, 370, 460, 24}, 15, 6, 0x8a8678, 0.18);
+        for (int k = 0; k < 4; ++k) line(c, 690, 318, 690 - 30 + k * 8, 360 - k * 10, col(0xd0d0d0, 0.2), 1);
+        for (double x : {200.0, 706.0}) {
+            fillRect(c, {x, 306, 14, 94}, horizontal(x, x + 14, pal::kIronLight, pal::kIronDark));
+            fillRect(c, {x + 2, 306, 2, 94}, col(0xffffff, 0.15));
+            fillRect(c, {x - 3, 392, 20, 8}, vertical(392, 400, pal::kIron, pal::kIronDark));
+        }
+    }
+    contactShadow(c, 207, 402, 18, 4, 0.6);
+    contactShadow(c, 713, 402, 18, 4, 0.6);
+    warmLight(c, 640, 60, 320, 0.12);
+}
+
+// The pillow lifted back: the mattress beneath, the hollow where the pillow lay, and what was
+// hidden there (the phone stands on this view).
+void pillowCloseUp(rt::Canvas& c) {
+    mattressCover(c, {150, 20, 640, 440}, 24, 62, true);
+    fillRect(c, {130, 0, 670, 480}, radial(470, 230, 420, col(0x000000, 0.05), col(0x000000, 0.55)));
+    // The pillow, pushed back against the head of the bunk, its near edge lifted.
+    shadow(c, {240, 40, 460, 150}, 40, 26, 20, 0.45);
+    pillow(c, {240, 26, 460, 164});
+
+    warmLight(c, 640, 60, 300, 0.14);
+}
+
+// A wooden board with its grain, lit along its front edge.
+void board(rt::Canvas& c, const rt::Rect& r, int seed) {
+    fillRect(c, r, vertical(r.y, r.bottom(), pal::kWoodLight, pal::kWoodDark));
+    woodGrain(c, r, seed, false, 0.18);
+    bevel(c, r, 1.5, 0.2, 0.5);
+}
+
+// One book standing on a shelf: its spine in the colour the wall shows, cloth bands, a title
+// block, worn corners.
+void bookSpine(rt::Canvas& c, const rt::Rect& b, std::uint32_t colour, int seed) {
+    fillRect(c, b, horizontal(b.x, b.right(), colour, 0x1a1a1a));
+    fillRect(c, {b.x + 2, b.y, 3, b.height}, col(0xffffff, 0.12));
+    for (double y : {b.y + 10, b.bottom() - 16}) {
+        fillRect(c, {b.x, y, b.width, 3}, col(0xd8b45a, 0.6));
+        fillRect(c, {b.x, y + 4, b.width, 1.5}, col(0xd8b45a, 0.4));
+    }
+    fillRect(c, {b.x + b.width * 0.2, b.y + b.height * 0.3, b.width * 0.6, b.height * 0.22}, col(0xe9e1cc, 0.55));
+    for (int i = 0; i < 3; ++i)
+        fillRect(c, {b.x + b.width * 0.3, b.y + b.height * 0.34 + i * b.height * 0.05, b.width * 0.4, 2}, col(pal::kInk, 0.5));
+    scratches(c, b, seed, 3, 0.14);
+    fillRect(c, {b.x, b.y, b.width, 2}, col(0x000000, 0.4));
+}
+
+// The bookshelf close up: the frame and back of the case, the books of the upper shelf (as on
+// the wall), and the lower shelf, where the plate and the match lie (their clips stand there).
+void bookshelf(rt::Canvas& c) {
+    rt::Rect cse{150, 10, 640, 420};
+    shadow(c, cse, 4, 16, 8);
+    fillRect(c, cse, col(pal::kWoodDark));
+    planks(c, {cse.x + 20, cse.y + 16, cse.width - 40, cse.height - 16}, true, 52);
+    fillRect(c, {cse.x + 20, cse.y + 16, cse.width - 40, cse.height - 16}, col(0x000000, 0.45));
+    for (double x : {cse.x, cse.right() - 20}) {
+        fillRect(c, {x, cse.y, 20, cse.height}, horizontal(x, x + 20, pal::kWood, pal::kWoodDark));
+        woodGrain(c, {x, cse.y, 20, cse.height}, int(x), true, 0.2);
+        bevel(c, {x, cse.y, 20, cse.height}, 1.5, 0.18, 0.5);
+    }
+    board(c, {cse.x, cse.y, cse.width, 16}, 370);
+    // The upper shelf: the books, a leaning one and a small stack lying at the end.
+    const std::uint32_t spines[] = {0x6d2f2a, 0x2f4a5e, 0x5e5a2f, 0x3f2f5e, 0x7a5a2a, 0x2f5e44, 0x6d2f2a, 0x44505a,
+                                    0x5e5a2f, 0x2f4a5e, 0x7a5a2a, 0x3f2f5e};
+    const double shelfTop = 172;
+    double x = cse.x + 30;
+    for (int i = 0; i < 10; ++i) {
+        double w = 26 + (i % 3) * 8 + hashNoise(37, i) * 6, h = 112 + double((i * 19) % 36);
+        fillRect(c, {x + w, shelfTop - h + 6, 6, h - 6}, col(0x000000, 0.35));
+        bookSpine(c, {x, shelfTop - h, w, h}, spines[i], 40 + i);
+        x += w + 3;
+    }
+    c.save();
+    c.translate(x + 8, shelfTop);
+    c.rotate(0.32);
+    bookSpine(c, {0, -120, 30, 120}, 0x2f5e44, 60);
+    c.restore();
+    for (int i = 0; i < 3; ++i) {
+        rt::Rect b{668.0 + i * 4, shelfTop - 22 - i * 22, 92.0 - i * 10, 22};
+        fillRect(c, b, vertical(b.y, b.bottom(), spines[i + 3], 0x1a1a1a));
+        fillRect(c, {b.x, b.y + 3, 5, b.height - 6}, col(0xe9e1cc, 0.6));
+        bevel(c, b, 1, 0.15, 0.4);
+    }
+    shadow(c, {cse.x + 20, shelfTop, cse.width - 40, 18}, 0, 10, 6, 0.6);
+    board(c, {cse.x + 20, shelfTop, cse.width - 40, 18}, 371);
+    // The lower shelf, where the plate and the match lie, in the lamplight.
+    const double lowTop = 252;
+    fillRect(c, {cse.x + 20, lowTop - 6, cse.width - 40, 6}, col(0x000000, 0.3));
+    shadow(c, {cse.x + 20, lowTop, cse.width - 40, 18}, 0, 10, 6, 0.6);
+    board(c, {cse.x + 20, lowTop, cse.width - 40, 18}, 372);
+    stains(c, {cse.x + 40, lowTop - 4, cse.width - 80, 6}, 373, 6, 0xc8b890, 0.12);
+    // Below: a few books lying flat, and the dark of the bottom shelf.
+    for (int i = 0; i < 4; ++i) {
+        rt::Rect b{190.0 + i * 6, 378.0 - i * 24, 150.0 - i * 14, 24};
+        fillRect(c, b, vertical(b.y, b.bottom(), spines[(i + 5) % 12], 0x1a1a1a));
+        fillRect(c, {b.right() - 6, b.y + 3, 6, b.height - 6}, col(0xe9e1cc, 0.55));
+        bevel(c, b, 1, 0.15, 0.4);
+    }
+    board(c, {cse.x, 402, cse.width, 28}, 374);
+    warmLight(c, 520, 200, 300, 0.16);
+}
+
+// The desk close up: the stone wall behind, the desk's top in perspective (the box stands on it,
+// a sheet of paper lies by it, as on the wall), and the front with its drawer.
+void deskTop(rt::Canvas& c) {
+    fillRect(c, {130, 0, 670, 200}, col(0x000000, 0.2));
+    c.beginPath();
+    c.moveTo(176, 196);
+    c.lineTo(754, 196);
+    c.lineTo(792, 318);
+    c.lineTo(138, 318);
+    c.closePath();
+    c.setFill(vertical(196, 318, pal::kWoodLight, pal::kWood));
+    c.fill();
+    c.save();
+    c.beginPath();
+    c.moveTo(176, 196);
+    c.lineTo(754, 196);
+    c.lineTo(792, 318);
+    c.lineTo(138, 318);
+    c.closePath();
+    c.clip();
+    for (int i = 0; i < 6; ++i) {
+        double y0 = 196 + i * 20.3;
+        line(c, 138, y0 + 20, 792, y0 + 20, col(0x000000, 0.28), 1.2);
+    }
+    woodGrain(c, {138, 196, 654, 122}, 101, false, 0.16);
+    stains(c, {200, 210, 540, 100}, 102, 6, 0x2a1a10, 0.2);
+    scratches(c, {160, 200, 620, 110}, 103, 20, 0.1);
+    c.restore();
+    line(c, 176, 196, 754, 196, col(0x000000, 0.5), 2);
+    // The front edge and the apron with the drawer.
+    fillRect(c, {138, 318, 654, 12}, vertical(318, 330, pal::kWoodLight, pal::kWoodDark));
+    gleam(c, 140, 319, 790, 319, 0.25, 1.2);
+    fillRect(c, {146, 330, 638, 100}, vertical(330, 430, pal::kWood, pal::kWoodDark));
+    woodGrain(c, {146, 330, 638, 100}, 104, false, 0.14);
+    fillRect(c, {146, 330, 638, 10}, col(0x000000, 0.35));
+    for (double x : {146.0, 764.0}) fillRect(c, {x, 330, 20, 150}, horizontal(x, x + 20, pal::kWood, pal::kWoodDark));
+    // A sheet of paper by the box, lit by the lamp, and the box's shadow on the desk.
+    contactShadow(c, 450, 268, 130, 12, 0.55);
+    c.save();
+    c.translate(650, 270);
+    c.rotate(-0.06);
+    paper(c, {-60, -30, 120, 54}, 0);
+    for (int i = 0; i < 4; ++i) fillRect(c, {-48, -18.0 + i * 10, 80.0 - (i % 2) * 24, 2.5}, col(pal::kInk, 0.35));
+    c.restore();
+    {
+        Piece p(c, "zoom55");
+        shadow(c, {300, 330, 260, 70}, 4, 10, 4);
+        planks(c, {300, 330, 260, 70}, false, 35);
+        woodGrain(c, {300, 330, 260, 70}, 105, false, 0.16);
+        strokeRound(c, {300, 330, 260, 70}, 3, col(pal::kWoodDark), 4);
+        bevel(c, {302, 332, 256, 66}, 1.5, 0.18, 0.45);
+        // The drawer's pull and the plate of its lock.
+        fillRound(c, {396, 352, 68, 16}, 7, vertical(352, 368, pal::kIronLight, pal::kIronDark));
+        fillRect(c, {402, 354, 56, 2}, col(0xffffff, 0.3));
+        for (double x : {392.0, 468.0}) bolt(c, x, 360, 3.5);
+    }
+    warmLight(c, 560, 160, 320, 0.16);
+}
+
+// The high shelf close up: the board the wall shows under the ceiling, on two iron brackets, its
+// grain and dust, the box standing on it (its clip) and the dark of the ceiling above.
+void highShelf(rt::Canvas& c) {
+    rt::Gradient ceiling = vertical(0, 120, 0, 0);
+    ceiling.stops = {{0, col(0x000000, 0.6)}, {1, col(0x000000, 0)}};
+    fillRect(c, {130, 0, 670, 120}, ceiling);
+    for (double x : {230.0, 690.0}) {
+        // An L bracket bolted to the wall, its brace under the board.
+        shadow(c, {x, 326, 14, 90}, 2, 8, 4, 0.5);
+        fillRect(c, {x, 326, 14, 90}, horizontal(x, x + 14, pal::kIronLight, pal::kIronDark));
+        line(c, x + 7, 400, x + 70 * (x < 400 ? 1 : -1), 330, col(pal::kIronDark), 8);
+        line(c, x + 7, 400, x + 70 * (x < 400 ? 1 : -1), 330, col(pal::kIronLight, 0.5), 2);
+        bolt(c, x + 7, 350, 3.5);
+        bolt(c, x + 7, 396, 3.5);
+        rust(c, {x, 326, 14, 90}, int(x), 0.6);
+    }
+    shadow(c, {150, 306, 620, 24}, 2, 14, 8, 0.6);
+    board(c, {150, 306, 620, 24}, 121);
+    fillRect(c, {150, 300, 620, 8}, vertical(300, 308, pal::kWood, pal::kWoodLight));
+    stains(c, {170, 300, 580, 8}, 122, 8, 0xb8b0a0, 0.2);
+    contactShadow(c, 470, 304, 118, 7, 0.6);
+    // A cobweb in the corner where the shelf meets the wall.
+    for (int k = 0; k < 5; ++k) line(c, 152, 300 - k * 12, 152 + 18 + k * 12, 300, col(0xd0d0d0, 0.18), 1);
+    for (int k = 1; k < 4; ++k) line(c, 152, 300 - k * 20, 152 + k * 20, 300, col(0xd0d0d0, 0.12), 1);
+    warmLight(c, 600, 200, 280, 0.14);
+}
+
+// The stone side of the window opening, lit by the moon: dressed blocks, worn and scratched.
+void windowReveal(rt::Canvas& c, const rt::Rect& r, int seed) {
+    fillRect(c, r, horizontal(r.x, r.right(), pal::kStoneDark, pal::kStone));
+    int k = 0;
+    for (double y = r.y; y < r.bottom(); y += 62, ++k) {
+        double h = std::min(62.0, r.bottom() - y);
+        rt::Rect b{r.x + 2, y + 2, r.width - 4, h - 4};
+        fillRect(c, b, col(hashNoise(seed, k) > 0.5 ? 0xffffff : 0x000000, 0.04 + 0.05 * hashNoise(seed + 1, k)));
+        bevel(c, b, 2, 0.12, 0.45);
+    }
+    stains(c, r, seed + 2, 6, 0x1c2a22, 0.25);
+    scratches(c, r, seed + 3, 16, 0.12);
+    // Moonlight along the inner edge.
+    rt::Gradient moon = horizontal(r.right() - 40, r.right(), 0, 0);
+    moon.stops = {{0, col(0xbcd0e8, 0)}, {1, col(0xbcd0e8, 0.18)}};
+    fillRect(c, {r.right() - 40, r.y, 40, r.height}, moon);
+}
+
+// The window sill close up: the barred window of the wall, its stone side on the left (where
+// the scratches are), and the sill, where the four-dial box and the third plate stand (their
+// clips stand on it).
+void windowSill(rt::Canvas& c) {
+    windowWithBars(c, {340, 24, 440, 326});
+    fillRect(c, {340, 24, 440, 326}, radial(560, 180, 300, col(0x000000, 0), col(0x000000, 0.35)));
+    {
+        Piece p(c, "zoom86");
+        windowReveal(c, {200, 40, 140, 300}, 83);
+        for (int i = 0; i < 4; ++i) line(c, 240 + i * 14, 90 + i * 60, 256 + i * 14, 110 + i * 60, col(0xe6d6b4, 0.6), 2);
+    }
+    // The sill: a slab of stone in front of the window, its front face in shadow.
+    shadow(c, {150, 350, 650, 46}, 2, 16, 10, 0.6);
+    fillRect(c, {150, 346, 650, 18}, vertical(346, 364, pal::kStoneLight, pal::kStone));
+    gleam(c, 152, 347, 798, 347, 0.2, 1.5);
+    fillRect(c, {150, 364, 650, 32}, vertical(364, 396, pal::kStoneDark, pal::kStoneDeep));
+    scratches(c, {150, 346, 650, 50}, 84, 18, 0.12);
+    stains(c, {150, 346, 650, 18}, 85, 6, 0x1c2a22, 0.3);
+    contactShadow(c, 520, 350, 150, 7, 0.55);
+    // Moonlight falling on the sill through the bars.
+    for (int i = 0; i < 4; ++i) {
+        double x = 380 + i * 96;
+        fillRect(c, {x, 346, 60, 18}, col(0xbcd0e8, 0.1));
+    }
+}
+
 void windowFrameScratches(rt::Canvas& c) {
     fillRect(c, {130, 0, 670, 480}, vertical(0, 480, 0x0f1a30, 0x22314d));
-    planks(c, {130, 0, 250, 480}, true, 50);
-    planks(c, {700, 0, 100, 480}, true, 50);
+    windowReveal(c, {130, 0, 250, 480}, 86);
+    windowReveal(c, {700, 0, 100, 480}, 87);
     fillRect(c, {380, 0, 320, 480}, vertical(0, 480, 0x0f1a30, 0x263555));
     bars(c, {380, 0, 320, 480}, 3, 22);
     fillRect(c, {130, 0, 670, 480}, radial(300, 220, 520, col(0x000000, 0), col(0x000000, 0.55)));
-    // Digits scratched into the frame, top to bottom as they are read.
+    // Digits scratched into the stone, top to bottom as they are read.
     for (int i = 0; i < 4; ++i)
         scrawl(c, std::to_string(views::kWindowDigits[i]), 255 + (i % 2) * 14, 60 + i * 88, 64, 0xe6d6b4, -0.08 + 0.05 * i);
     // Tally of the days, to make the frame feel used.
@@ -103,18 +599,73 @@ void windowFrameScratches(rt::Canvas& c) {
 }
 
 void drain(rt::Canvas& c) {
+    // The drain of the floor grate close up: the same stone rim and dark water as in the grate's
+    // view, its rim stones chiselled and damp, the water running on to the right under the
+    // grate, and the fourth knob piece scratched into the rim above the channel.
     stoneFloor(c, {130, 0, 670, 480});
-    fillRound(c, {210, 150, 520, 160}, 20, col(0x0a0b0d));
-    rt::Gradient water = vertical(200, 300, 0x1f3140, 0x0b1218);
-    fillRound(c, {230, 200, 480, 90}, 18, water);
-    for (int i = 0; i < 6; ++i) line(c, 260 + i * 70, 240 + (i % 2) * 12, 300 + i * 70, 240 + (i % 2) * 12, col(0x9ec3d8, 0.35), 2);
-    warmLight(c, 470, 240, 200, 0.1);
-    // The channel runs on under the grate towards the wall: a way a thin rod can lift it.
-    fillRound(c, {640, 170, 90, 120}, 10, col(0x000000, 0.7));
-    text(c, "\u2192", 685, 205, 40, 0x9ec3d8, Align::Center, true);
-    // The fourth knob piece, scratched into the stone rim above the channel, where the player
+    rt::Rect rim{176, 26, 588, 320};
+    shadow(c, rim, 24, 18, 8, 0.6);
+    fillRound(c, rim, 24, vertical(rim.y, rim.bottom(), pal::kStone, pal::kStoneDark));
+    // The rim's stones, each lit on top, their joints dark, damp towards the water.
+    c.save();
+    c.beginPath();
+    c.roundRect(rim.x, rim.y, rim.width, rim.height, 24);
+    c.clip();
+    int k = 0;
+    for (double x = rim.x; x < rim.right(); x += 98, ++k) {
+        fillRect(c, {x, rim.y, 98, 134}, col(hashNoise(86, k) > 0.5 ? 0xffffff : 0x000000, 0.03 + 0.06 * hashNoise(85, k)));
+        fillRect(c, {x - 49, rim.bottom() - 44, 98, 44}, col(hashNoise(84, k) > 0.5 ? 0xffffff : 0x000000, 0.03 + 0.06 * hashNoise(83, k)));
+        line(c, x, rim.y, x, rim.y + 132, col(0x000000, 0.55), 2.5);
+        line(c, x + 49, rim.bottom() - 44, x + 49, rim.bottom(), col(0x000000, 0.55), 2.5);
+        fillRect(c, {x + 2, rim.y + 2, 94, 3}, col(0xffffff, 0.1 + 0.06 * hashNoise(87, k)));
+    }
+    stains(c, {rim.x, rim.y + 100, rim.width, 60}, 87, 10, 0x1c2a22, 0.35);
+    stains(c, {rim.x, rim.bottom() - 50, rim.width, 40}, 88, 8, 0x1c2a22, 0.3);
+    scratches(c, rim, 89, 40, 0.12);
+    c.restore();
+    strokeRound(c, rim, 24, col(0x000000, 0.6), 2);
+    // The channel: its inner walls falling away into dark water.
+    rt::Rect ch{222, 160, 498, 142};
+    fillRound(c, ch, 16, col(0x07080a));
+    fillRect(c, {ch.x + 10, ch.y, ch.width - 20, 26}, vertical(ch.y, ch.y + 26, 0x2a2f36, 0x0b0c0e));
+    rt::Rect water{ch.x + 8, ch.y + 34, ch.width - 16, ch.height - 42};
+    fillRound(c, water, 12, vertical(water.y, water.bottom(), 0x1f3140, 0x0b1218));
+    // Ripples drawn along the flow, and the lamp's reflection broken by them.
+    c.save();
+    c.beginPath();
+    c.roundRect(water.x, water.y, water.width, water.height, 12);
+    c.clip();
+    warmLight(c, 440, water.y + 40, 90, 0.25);
+    for (int i = 0; i < 12; ++i) {
+        double x = water.x + 20 + hashNoise(90, i) * (water.width - 120), y = water.y + 12 + hashNoise(91, i) * (water.height - 24);
+        double len = 40 + 50 * hashNoise(92, i);
+        c.beginPath();
+        c.moveTo(x, y);
+        c.bezierCurveTo(x + len * 0.3, y - 4, x + len * 0.6, y + 4, x + len, y);
+        c.setStroke(col(0x9ec3d8, 0.22 + 0.12 * hashNoise(93, i)));
+        c.setLineWidth(1.5);
+        c.stroke();
+    }
+    c.restore();
+    gleam(c, ch.x + 16, ch.y + 1, ch.right() - 16, ch.y + 1, 0.18, 1.5);
+    // Where the channel runs on under the grate: the dark beneath it, and the edge of the grate
+    // lying across the channel.
+    rt::Rect under{640, 168, 80, 126};
+    fillRect(c, under, horizontal(under.x, under.right(), 0x0b1218, 0x000000));
+    for (double x = 648; x < 716; x += 16) {
+        fillRect(c, {x + 3, 150, 8, 160}, col(0x000000, 0.4));
+        fillRect(c, {x, 150, 8, 160}, horizontal(x, x + 8, pal::kIronLight, pal::kIronDark));
+    }
+    ironPlate(c, {640, 146, 84, 10}, 2, false);
+    ironPlate(c, {640, 304, 84, 10}, 2, false);
+    rust(c, {640, 146, 84, 168}, 93, 0.7);
+    warmLight(c, 470, 160, 260, 0.1);
+    // The fourth knob piece, scratched into the rim stone above the channel, where the player
     // looks before lifting the grate (the crawlspace is left for good once the door opens).
-    fillRound(c, {300, 40, 200, 96}, 10, col(0x000000, 0.28));
+    c.beginPath();
+    c.ellipse(400, 88, 110, 58);
+    c.setFill(radial(400, 88, 110, col(0x000000, 0.4), col(0x000000, 0)));
+    c.fill();
     knobSign(c, 400, 88, views::kKnobPieces[3], 0.95, true);
 }
 
@@ -127,6 +678,17 @@ void fuseBoxInside(rt::Canvas& c) {
     diagramSheet(c, {566, 40, 168, 118}, false);
 }
 }  // namespace
+
+void windowBoxMini(rt::Canvas& c, const rt::Rect& r) {
+    // The four-dial box of the window sill as the wall shows it: a wooden box with its dial strip.
+    shadow(c, r, 3, 8, 4);
+    planks(c, r, true, r.width / 4);
+    strokeRound(c, r, 3, col(pal::kWoodDark), 2);
+    rt::Rect strip{r.x + r.width * 0.1, r.y + r.height * 0.42, r.width * 0.8, r.height * 0.3};
+    fillRound(c, strip, 3, col(0x0b0c0e));
+    for (int i = 0; i < 4; ++i)
+        fillRect(c, {strip.x + 3 + i * (strip.width - 6) / 4, strip.y + 3, (strip.width - 6) / 4 - 3, strip.height - 6}, col(0xe6dfcc, 0.85));
+}
 
 void knobSign(rt::Canvas& c, double cx, double cy, const views::KnobPiece& piece, double s, bool scratched) {
     const std::string numeral = piece.numeral;
@@ -160,14 +722,24 @@ void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large) {
     paper(c, r, large ? -0.01 : 0.02);
     double s = r.width / 620.0;
     double x0 = r.x + 30 * s, y0 = r.y + 30 * s;
-    text(c, large ? "WIRING DIAGRAM" : "WIRING", r.x + r.width / 2, y0 - 10 * s, (large ? 26 : 44) * s, pal::kInk, Align::Center, true);
     if (!large) {
-        // Small: the bus line and the switches, too small to read the legend from afar.
-        line(c, x0, r.y + r.height * 0.55, r.right() - 30 * s, r.y + r.height * 0.55, col(pal::kInk), 6 * s);
-        for (int i = 0; i < 12; ++i) fillRect(c, {x0 + i * 46 * s, r.y + r.height * 0.45, 18 * s, 30 * s}, col(pal::kInk, 0.8));
-        diagramLegend(c, x0 + 40 * s, r.y + r.height * 0.7, s * 1.6);
+        // Small (on the panel and in the fuse box lid): the title, the bus line and the
+        // switches, and the legend in two rows, its words at least 11 units high so that it
+        // reads on the phone's stage.
+        double k = std::max(11.0 / 16, 0.9 * s * 1.6);
+        text(c, "WIRING", r.x + r.width / 2, r.y + 6, std::max(11.0, 44 * s), pal::kInk, Align::Center, true);
+        double busY = r.y + r.height * 0.36, left = r.x + 10, right = r.right() - 10;
+        line(c, left, busY, right, busY, col(pal::kInk), std::max(1.5, 6 * s));
+        for (int i = 0; i < 12; ++i) {
+            double w = (right - left) / 12;
+            fillRect(c, {left + i * w + w * 0.2, busY - r.height * 0.07, w * 0.5, r.height * 0.14}, col(pal::kInk, 0.8));
+        }
+        double lx = r.x + r.width / 2 - 36 * k * 16 / 11;
+        diagramLegendRow(c, lx, r.y + r.height * 0.52, k, true);
+        diagramLegendRow(c, lx, r.y + r.height * 0.52 + 24 * k, k, false);
         return;
     }
+    text(c, "WIRING DIAGRAM", r.x + r.width / 2, y0 - 10 * s, 26 * s, pal::kInk, Align::Center, true);
     // The power line runs through twelve switches to the lever and the door; below each switch
     // its number and an empty mark, then the legend and the path of the power, one row each so
     // that nothing overlaps on the short sheet inside the fuse box lid.
@@ -193,8 +765,8 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
     static const std::map<std::string, Backdrop> plain = {
         {"zoom7", Backdrop::Stone},  {"zoom32", Backdrop::Stone}, {"zoom13", Backdrop::Stone}, {"zoom35", Backdrop::Iron},
         {"zoom36", Backdrop::Iron},  {"zoom37", Backdrop::Wood},  {"zoom12", Backdrop::Stone}, {"zoom28", Backdrop::Stone},
-        {"zoom52", Backdrop::Stone}, {"zoom27", Backdrop::Stone}, {"zoom10", Backdrop::Wood},  {"zoom55", Backdrop::Wood},
-        {"zoom17", Backdrop::Stone}, {"zoom57", Backdrop::Iron},  {"zoom58", Backdrop::Stone}, {"zoom62", Backdrop::Dark},
+        {"zoom52", Backdrop::Stone}, {"zoom27", Backdrop::Stone}, {"zoom10", Backdrop::Stone},  {"zoom55", Backdrop::Wood},
+        {"zoom17", Backdrop::Stone}, {"zoom57", Backdrop::Iron},  {"zoom58", Backdrop::Stone}, {"zoom62", Backdrop::Stone},
         {"zoom15", Backdrop::Dark},  {"zoom21", Backdrop::Brick}, {"zoom68", Backdrop::Wood},  {"zoom18", Backdrop::Floor},
         {"zoom73", Backdrop::Brick}, {"zoom75", Backdrop::Iron},  {"zoom30", Backdrop::Stone}, {"zoom83", Backdrop::Stone},
         {"zoom33", Backdrop::Stone}, {"zoom41", Backdrop::Stone}, {"zoom61", Backdrop::Stone},
@@ -230,43 +802,26 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
         Piece p(c, "zoom61");
         diagramSheet(c, {620, 50, 130, 120}, false);
     } else if (label == "zoom27") {
+        shadow(c, {150, 180, 600, 250}, 6, 16, 8);
         ironPlate(c, {150, 180, 600, 250}, 6, true);
+        rust(c, {150, 180, 600, 250}, 81, 0.4);
+        // The lid's two hinges along the top edge of the box.
+        for (double x : {590.0, 700.0}) {
+            fillRect(c, {x, 156, 20, 30}, horizontal(x, x + 20, pal::kIronLight, pal::kIronDark));
+            fillRect(c, {x - 2, 166, 24, 8}, vertical(166, 174, pal::kIron, pal::kIronDark));
+            bolt(c, x + 10, 182, 3);
+        }
         // The lid stands open at the top right; its inside can be looked at.
         shadow(c, {560, 40, 180, 120}, 4, 12, 6);
         Piece p(c, "zoom90");
         ironPlate(c, {560, 40, 180, 120}, 4, false);
         diagramSheet(c, {570, 48, 160, 104}, false);
     } else if (label == "zoom10") {
-        // The desk top and the front of its drawer.
-        fillRect(c, {130, 300, 670, 180}, vertical(300, 480, pal::kWood, pal::kWoodDark));
-        shadow(c, {300, 330, 260, 70}, 4, 10, 4);
-        Piece p(c, "zoom55");
-        planks(c, {300, 330, 260, 70}, false, 35);
-        strokeRound(c, {300, 330, 260, 70}, 3, col(pal::kWoodDark), 4);
-        fillRound(c, {400, 358, 60, 14}, 6, vertical(358, 372, pal::kIronLight, pal::kIronDark));
+        deskTop(c);
     } else if (label == "zoom33") {
-        // The mattress and the pillow; darkness under the bunk.
-        fillRect(c, {130, 290, 670, 190}, col(0x060708));
-        shadow(c, {170, 50, 600, 240}, 10, 20, 10);
-        fillRound(c, {170, 50, 600, 240}, 18, vertical(50, 290, 0x8f8c7d, 0x5a584e));
-        for (double x = 200; x < 760; x += 60) line(c, x, 60, x + 10, 280, col(0x000000, 0.12), 2);
-        {
-            Piece p(c, "zoom62");
-            fillRound(c, {200, 60, 200, 100}, 30, vertical(60, 160, 0xe0dac8, 0xa8a190));
-        }
-        fillRect(c, {160, 290, 640, 16}, vertical(290, 306, pal::kIronLight, pal::kIronDark));
-        rust(c, {160, 290, 640, 16}, 61, 0.8);
-        {
-            // The space under the bunk: the legs of the frame and the dust between them.
-            Piece p(c, "zoom15");
-            fillRect(c, {200, 306, 520, 94}, vertical(306, 400, 0x15171a, 0x2a2d31));
-            for (double x : {200.0, 706.0}) fillRect(c, {x, 306, 14, 94}, horizontal(x, x + 14, pal::kIronLight, pal::kIronDark));
-            stoneFloor(c, {214, 376, 492, 24});
-            fillRect(c, {214, 306, 492, 70}, vertical(306, 376, 0x000000, 0x000000));
-        }
+        bunkCloseUp(c);
     } else if (label == "zoom62") {
-        fillRound(c, {180, 80, 560, 320}, 60, vertical(80, 400, 0xe6e0ce, 0xa9a291));
-        for (int i = 0; i < 4; ++i) line(c, 240 + i * 120, 110, 260 + i * 120, 380, col(0x000000, 0.08), 3);
+        pillowCloseUp(c);
     } else if (label == "zoom18") {
         // The drain: a stone-rimmed channel of dark water in the floor that runs on under the
         // grate (a wet trail joins the two), so the player sees where it goes.
@@ -281,27 +836,11 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
             for (int i = 0; i < 3; ++i) line(c, 200 + i * 36, 384 + (i % 2) * 8, 222 + i * 36, 384 + (i % 2) * 8, col(0x9ec3d8, 0.35), 1.5);
         }
     } else if (label == "zoom28") {
-        // The doorway (the door clip swings in it) and the corridor beyond, its far end lit.
-        rt::Rect way{300, 30, 280, 380};
-        fillRect(c, {way.x - 12, way.y - 12, way.width + 24, way.height + 12}, vertical(way.y, way.bottom(), pal::kStoneDeep, 0x15171a));
-        stoneWall(c, way, 30, 70);
-        fillRect(c, way, radial(way.x + 140, way.y + 190, 220, col(0x000000, 0.1), col(0x000000, 0.8)));
-        warmLight(c, way.x + 140, way.y + 160, 160, 0.3);
-        bars(c, {way.x + 70, way.y + 80, 140, 220}, 6, 7);
-        fillRect(c, {600, 40, 180, 390}, vertical(40, 430, 0x1d2127, 0x0c0d10));
-        warmLight(c, 690, 90, 160, 0.2);
+        cellDoorway(c);
     } else if (label == "zoom30") {
         fillRect(c, {130, 400, 670, 80}, vertical(400, 480, pal::kStoneDark, pal::kStoneDeep));
     } else if (label == "zoom83") {
-        // The window frame on the left (scratched) and the sill.
-        {
-            Piece p(c, "zoom86");
-            planks(c, {200, 40, 140, 300}, true, 35);
-            strokeRound(c, {200, 40, 140, 300}, 2, col(pal::kWoodDark), 5);
-            for (int i = 0; i < 4; ++i) line(c, 240 + i * 14, 90 + i * 60, 256 + i * 14, 110 + i * 60, col(0xe6d6b4, 0.6), 2);
-        }
-        windowWithBars(c, {360, 40, 400, 60});
-        fillRect(c, {130, 360, 670, 120}, vertical(360, 480, pal::kStoneLight, pal::kStoneDark));
+        windowSill(c);
     } else if (label == "zoom73") {
         // The holes the loose bricks leave, dark behind them (what they hide stands in there).
         for (const rt::Rect& h : {kLooseBrick, kLooseBlock}) {
@@ -311,10 +850,9 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
             strokeRound(c, hole, 2, col(0x000000, 0.9), 5);
         }
     } else if (label == "zoom12") {
-        fillRect(c, {150, 300, 620, 30}, vertical(300, 330, pal::kWoodLight, pal::kWoodDark));
-        shadow(c, {150, 330, 620, 8}, 2, 10, 2);
+        highShelf(c);
     } else if (label == "zoom37") {
-        for (double y : {110.0, 330.0}) fillRect(c, {130, y, 670, 26}, vertical(y, y + 26, pal::kWoodLight, pal::kWoodDark));
+        bookshelf(c);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "library/art/Extent.h"
+#include "library/kit/Details.h"
 #include "library/kit/Kit.h"
 #include "library/art/ViewPictures.h"
 #include "library/kit/Words.h"
@@ -141,13 +142,62 @@ void paperMarks(rt::Canvas& c) {
 }
 
 void bottle(rt::Canvas& c) {
-    closeUpBackdrop(c, Backdrop::Dark);
+    // The bottle stands on the rim of the sink, upright as it is carried; its shoulder, neck and
+    // cap are the mouth clip's, which pours from it. The same pale blue plastic as the item, with
+    // the water in its lower half, moulded ribs and a worn label.
+    closeUpBackdrop(c, Backdrop::Stone);
+    fillRect(c, {130, 0, 670, 480}, col(0x000000, 0.35));
     warmLight(c, 440, 200, 260, 0.2);
-    // The bottle lies on its side below its mouth (the mouth is a clip of its own).
-    shadow(c, {300, 300, 280, 110}, 40, 14, 10);
-    fillRound(c, {300, 300, 280, 110}, 40, vertical(300, 410, 0xa9d6ee, 0x4b87a8));
-    fillRound(c, {300, 350, 280, 60}, 30, col(0x2e86c1, 0.55));
-    fillRect(c, {330, 315, 200, 10}, col(0xffffff, 0.25));
+    // The sink's rim under it: white enamel, chipped.
+    fillRound(c, {150, 452, 650, 40}, 10, vertical(452, 480, 0xe6e9eb, 0x8d9397));
+    fillRect(c, {150, 452, 650, 3}, col(0xffffff, 0.6));
+    for (double x : {220.0, 610.0, 700.0}) fillCircle(c, x, 462, 4, col(0x2a2d31, 0.7));
+    contactShadow(c, 440, 456, 78, 8, 0.55);
+    rt::Rect body{380, 300, 120, 156};
+    c.beginPath();
+    c.moveTo(body.x, body.y);
+    c.lineTo(body.right(), body.y);
+    c.lineTo(body.right(), body.bottom() - 16);
+    c.quadraticCurveTo(body.right(), body.bottom(), body.right() - 16, body.bottom());
+    c.lineTo(body.x + 16, body.bottom());
+    c.quadraticCurveTo(body.x, body.bottom(), body.x, body.bottom() - 16);
+    c.closePath();
+    c.setFill(horizontal(body.x, body.right(), 0xbfe6f8, 0x5a9ec4));
+    c.fill();
+    // The water inside, its surface seen as a flat ellipse, light bent through it.
+    double wy = body.y + 46;
+    c.save();
+    c.beginPath();
+    c.rect(body.x + 2, wy, body.width - 4, body.bottom() - wy - 2);
+    c.clip();
+    fillRound(c, {body.x + 2, wy, body.width - 4, body.bottom() - wy - 2}, 14, col(0x2e86c1, 0.55));
+    c.restore();
+    c.beginPath();
+    c.ellipse(body.x + body.width / 2, wy, body.width / 2 - 3, 5);
+    c.setFill(col(0x9fd3f0, 0.7));
+    c.fill();
+    for (int i = 0; i < 5; ++i) fillCircle(c, body.x + 24 + i * 19, wy + 40 + (i % 2) * 36, 2 + (i % 3), col(0xffffff, 0.35));
+    // Moulded ribs round the body.
+    for (double y : {body.y + 20, body.bottom() - 30}) {
+        fillRect(c, {body.x, y, body.width, 3}, col(0x2a5f80, 0.45));
+        fillRect(c, {body.x, y + 3, body.width, 2}, col(0xffffff, 0.3));
+    }
+    // A worn paper label: a drop, and lines too faded to read.
+    rt::Rect lab{body.x, body.y + 62, body.width, 52};
+    fillRect(c, lab, vertical(lab.y, lab.bottom(), 0xe9e1cc, 0xc7bc9f));
+    stains(c, lab, 19, 4, 0x8a7a50, 0.3);
+    c.beginPath();
+    c.moveTo(lab.x + 28, lab.y + 10);
+    c.quadraticCurveTo(lab.x + 40, lab.y + 28, lab.x + 28, lab.y + 40);
+    c.quadraticCurveTo(lab.x + 16, lab.y + 28, lab.x + 28, lab.y + 10);
+    c.setFill(col(0x2e86c1, 0.85));
+    c.fill();
+    for (int i = 0; i < 3; ++i) fillRect(c, {lab.x + 50, lab.y + 14 + i * 10, 56.0 - i * 12, 4}, col(pal::kInk, 0.35));
+    fillRect(c, {lab.right() - 18, lab.y, 18, lab.height}, col(0x000000, 0.18));
+    // The highlight down the left side, the shade down the right.
+    fillRect(c, {body.x + 12, body.y + 4, 8, body.height - 22}, col(0xffffff, 0.3));
+    fillRect(c, {body.right() - 10, body.y, 6, body.height - 14}, col(0x000000, 0.12));
+    gleam(c, body.x + 1, body.y, body.x + 1, body.bottom() - 16, 0.3, 1.2);
 }
 }  // namespace
 

@@ -46,6 +46,13 @@ std::string clutterPiece(size_t index);
 void hangingLamp(rt::Canvas& c, double x, double y, double scale = 1);
 void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large);
 void windowWithBars(rt::Canvas& c, const rt::Rect& r);
+// A corridor seen in perspective through the opening `way`, running to its lit end `far`: side
+// walls of stone courses, a flagged floor, a dark ceiling, the gate under its lamp at the end.
+void corridorView(rt::Canvas& c, const rt::Rect& way, const rt::Rect& far);
+// The bunk's mattress cover (ticking, tufts, stains); with its edges, also its seam and shadow.
+void mattressCover(rt::Canvas& c, const rt::Rect& r, double radius, int seed, bool edges);
+// The four-dial box standing on the window sill, as small as the wall shows it.
+void windowBoxMini(rt::Canvas& c, const rt::Rect& r);
 // The socket of the fuse box, empty or with the fuse seated in it.
 void fuseSlot(rt::Canvas& c, const rt::Rect& r, bool withFuse);
 // A knob piece of the gate code: a knob with its numeral and the number it must point to.

@@ -593,6 +593,7 @@ bool drawWall(rt::Canvas& c, const std::string& label) {
             // The sill below the window, its edge caught by the moon.
             fillRect(c, {326, 232, 248, 18}, vertical(232, 250, pal::kStoneLight, pal::kStoneDark));
             fillRect(c, {326, 232, 248, 2}, col(0xbcd0f0, 0.35));
+            windowBoxMini(c, {412, 170, 86, 62});
         }
         shadow(c, {326, 250, 248, 6}, 2, 8, 2, 0.4);
         drawClutter(c, label, true);

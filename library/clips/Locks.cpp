@@ -9,6 +9,7 @@
 #include "library/clips/Painters.h"
 #include "library/clips/Parts.h"
 #include "library/items/ItemArt.h"
+#include "library/kit/Details.h"
 #include "library/kit/Kit.h"
 #include "library/views/Hints.h"
 
@@ -109,7 +110,9 @@ void dialLock(rt::Canvas& c, const ClipFrame& f, Body body, int dials, Inside in
             break;
         case Body::Wood:
             planks(c, door, true, 34);
+            woodGrain(c, door, int(r.width), true, 0.14);
             strokeRound(c, door, 4, col(pal::kWoodDark), 4);
+            bevel(c, {door.x + 3, door.y + 3, door.width - 6, door.height - 6}, 2, 0.14, 0.4);
             break;
         case Body::Safe:
             ironPlate(c, door, 10, open < 0.2);
@@ -182,16 +185,40 @@ void knobLock(rt::Canvas& c, const ClipFrame& f) {
 }  // namespace
 
 void fuseSlot(rt::Canvas& c, const rt::Rect& r, bool withFuse) {
+    // A recess in the panel holding a porcelain fuse base: two brass spring clips on screw
+    // terminals, the supply wires entering from the sides, and the fuse (or its outline) between
+    // the clips.
     fillRound(c, r, 8, col(0x0d0e10));
     strokeRound(c, r, 8, col(pal::kWarm, withFuse ? 0.35 : 0.8), 2.5);
     text(c, "FUSE", r.x + r.width / 2, r.y + 4, 13, withFuse ? 0x8a9097 : pal::kWarm, Align::Center, true);
     double cy = r.y + r.height / 2 + 8;
-    for (double x : {r.x + 26, r.right() - 34}) fillRect(c, {x, cy - 18, 8, 36}, vertical(cy - 18, cy + 18, 0xd0a84e, 0x8a6a24));
+    rt::Rect base{r.x + 12, cy - 20, r.width - 24, 40};
+    shadow(c, base, 4, 6, 3, 0.6);
+    fillRound(c, base, 5, vertical(base.y, base.bottom(), 0xe8e4da, 0xa8a292));
+    fillRect(c, {base.x + 4, base.y + 2, base.width - 8, 2}, col(0xffffff, 0.5));
+    line(c, base.x + 6, base.bottom() - 4, base.right() - 6, base.bottom() - 4, col(0x000000, 0.2), 1.5);
+    // The wires into the terminals.
+    line(c, r.x, cy + 12, base.x + 8, cy + 12, col(0x8c2a1e), 4);
+    line(c, r.right(), cy + 12, base.right() - 8, cy + 12, col(0x1a1a1a), 4);
+    for (double x : {r.x + 26, r.right() - 34}) {
+        // A screw terminal and the clip's two prongs rising from it.
+        fillCircle(c, x + 4, cy + 12, 5, radial(x + 3, cy + 11, 6, col(0xe8c878), col(0x8a6a24)));
+        line(c, x + 1, cy + 10, x + 7, cy + 14, col(0x3a2a10), 1.5);
+        for (double dx : {0.0, 8.0}) {
+            c.beginPath();
+            c.moveTo(x + dx, cy + 6);
+            c.quadraticCurveTo(x + dx + (dx == 0 ? -4 : 4), cy - 6, x + dx, cy - 16);
+            c.setStroke(col(0xd0a84e));
+            c.setLineWidth(3.5);
+            c.stroke();
+        }
+        fillRect(c, {x - 1, cy - 18, 10, 4}, vertical(cy - 18, cy - 14, 0xe8c878, 0x8a6a24));
+    }
     if (!withFuse) {
         // Empty: the outline of what belongs between the clips.
         c.beginPath();
         c.rect(r.x + 40, cy - 10, r.width - 80, 20);
-        c.setStroke(col(pal::kChalk, 0.5));
+        c.setStroke(col(pal::kInk, 0.6));
         c.setLineWidth(1.5);
         c.setLineDash({5, 4});
         c.stroke();

@@ -2,6 +2,7 @@
 // pictures and the two-stage cabinet.
 // Their pictures: the boxes that open, the grate, the mirror that comes
 // clean, the holders and the boards.
+#include <array>
 #include <cmath>
 
 #include "library/art/Extent.h"
@@ -10,6 +11,7 @@
 #include "library/clips/Painters.h"
 #include "library/clips/Parts.h"
 #include "library/items/ItemArt.h"
+#include "library/kit/Details.h"
 #include "library/kit/Kit.h"
 #include "library/views/Hints.h"
 #include "library/views/Hotspots.h"
@@ -38,7 +40,8 @@ void registerReactionSymbols() {
     clips.push_back(floorBox);
 
     ClipRow deskBox{"SA_104", 35, {}, {0, 0, 240, 150}, "desk box", Look::Art};
-    deskBox.parts = {{"oc", itemSymbol(11), 35, 35, 50, 60}, {"C", kTie, 35, 35, 50, 60}};
+    // The wrench lies in the box's mouth, seen over its front.
+    deskBox.parts = {{"oc", itemSymbol(11), 35, 35, 50, 38}, {"C", kTie, 35, 35, 50, 38}};
     clips.push_back(deskBox);
 
     ClipRow corner{"XCXCXCX_354", 6, {}, {0, 0, 420, 260}, "dark corner", Look::Art};
@@ -280,10 +283,49 @@ void cabinet(rt::Canvas& c, const ClipFrame& f) {
 
 void niche(rt::Canvas& c, const ClipFrame& f, double s) {
     const rt::Rect& r = f.box;
-    fillRound(c, r, 16 * s, vertical(r.y, r.bottom(), 0x08090b, 0x1e2126));
+    // A recess cut into the wall: the back wall smaller and darker, the side walls and the
+    // ceiling narrowing towards it, a worn stone floor, and a lit lip at the front.
+    fillRound(c, r, 16 * s, col(0x08090b));
+    rt::Rect back{r.x + 34 * s, r.y + 26 * s, r.width - 68 * s, r.height - 58 * s};
+    auto quad = [&c](double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3, const rt::Paint& p) {
+        c.beginPath();
+        c.moveTo(x0, y0);
+        c.lineTo(x1, y1);
+        c.lineTo(x2, y2);
+        c.lineTo(x3, y3);
+        c.closePath();
+        c.setFill(p);
+        c.fill();
+    };
+    double fy = r.bottom() - 14 * s;
+    quad(r.x + 8 * s, r.y + 8 * s, back.x, back.y, back.x, back.bottom(), r.x + 8 * s, fy, horizontal(r.x, back.x, 0x2a2f36, 0x15171b));
+    quad(r.right() - 8 * s, r.y + 8 * s, back.right(), back.y, back.right(), back.bottom(), r.right() - 8 * s, fy,
+         horizontal(back.right(), r.right(), 0x121418, 0x23272d));
+    quad(r.x + 8 * s, r.y + 8 * s, back.x, back.y, back.right(), back.y, r.right() - 8 * s, r.y + 8 * s, vertical(r.y, back.y, 0x050607, 0x0d0f12));
+    quad(r.x + 8 * s, fy, back.x, back.bottom(), back.right(), back.bottom(), r.right() - 8 * s, fy, vertical(back.bottom(), fy, 0x1b1e22, 0x343a42));
+    fillRect(c, back, vertical(back.y, back.bottom(), 0x15171b, 0x1e2126));
+    // Stone courses on the back wall.
+    for (int k = 1; k <= 3; ++k) {
+        double y = back.y + back.height * k / 4;
+        line(c, back.x, y, back.right(), y, col(0x000000, 0.45), 1.5 * s);
+        for (int j = 0; j < 3; ++j) {
+            double x = back.x + back.width * (j + (k % 2 ? 0.33 : 0.66)) / 3;
+            line(c, x, y - back.height / 4, x, y, col(0x000000, 0.45), 1.5 * s);
+        }
+    }
+    // The corners where the walls meet.
+    for (auto [x0, y0, x1, y1] : {std::array<double, 4>{r.x + 8 * s, r.y + 8 * s, back.x, back.y},
+                                  {r.right() - 8 * s, r.y + 8 * s, back.right(), back.y},
+                                  {r.x + 8 * s, fy, back.x, back.bottom()}, {r.right() - 8 * s, fy, back.right(), back.bottom()}})
+        line(c, x0, y0, x1, y1, col(0x000000, 0.5), 1.5 * s);
     strokeRound(c, r, 16 * s, col(0x000000, 0.8), 4 * s);
-    fillRect(c, {r.x + 6 * s, r.bottom() - 16 * s, r.width - 12 * s, 10 * s}, vertical(0, 1, pal::kStoneLight, pal::kStoneDark));
+    // The lip: a stone slab worn smooth, lit from above.
+    rt::Rect lip{r.x + 6 * s, r.bottom() - 16 * s, r.width - 12 * s, 12 * s};
+    fillRect(c, lip, vertical(lip.y, lip.bottom(), pal::kStoneLight, pal::kStoneDark));
+    fillRect(c, {lip.x, lip.y, lip.width, 2 * s}, col(0xffffff, 0.18));
+    if (s > 0.5) scratches(c, lip, 68, 8, 0.14);
     if (f.frame == 1) {
+        fillRound(c, {r.x + 4 * s, r.y + 4 * s, r.width - 8 * s, r.height - 8 * s}, 14 * s, col(0x000000, 0.55));
         // Too dark to make out: only the edge of something boxy at the back catches a little
         // light, which asks for a light to be brought.
         rt::Rect box{r.x + 150 * s, r.y + 110 * s, 130 * s, 80 * s};
@@ -318,7 +360,11 @@ void darkCorner(rt::Canvas& c, const ClipFrame& f) {
 
 void cornerPicture(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    fillRound(c, r, 6, col(0x030304));
+    // The darkest corner under the bunk, fading into the dark around it.
+    c.beginPath();
+    c.ellipse(r.x + r.width / 2, r.y + r.height / 2, r.width / 2, r.height / 2);
+    c.setFill(radial(r.x + r.width / 2, r.y + r.height / 2, r.width / 2, col(0x030304, 0.95), col(0x030304, 0)));
+    c.fill();
     if (f.frame >= 3) {
         warmLight(c, r.x + 30, r.y + 40, 60, 0.5);
         item(c, 26, r.x + 30, r.y + 42, 0.6);
@@ -372,20 +418,27 @@ void chairSpot(rt::Canvas& c, const ClipFrame& f) {
 
 void bottleMouth(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    // The neck of the bottle rising from its shoulder, and water pouring onto the cloth.
+    // The shoulder and the neck of the bottle, the same plastic as its body in the view, the
+    // ridged cap, and water pouring onto the cloth.
     double x0 = r.x - 50;  // the art is laid out from the clip's origin
     c.beginPath();
     c.moveTo(r.x, r.bottom());
     c.quadraticCurveTo(r.x, r.y + 150, x0 + 80, r.y + 130);
-    c.lineTo(x0 + 80, r.y + 10);
-    c.lineTo(x0 + 140, r.y + 10);
+    c.lineTo(x0 + 80, r.y + 24);
+    c.lineTo(x0 + 140, r.y + 24);
     c.lineTo(x0 + 140, r.y + 130);
     c.quadraticCurveTo(r.right(), r.y + 150, r.right(), r.bottom());
     c.closePath();
-    c.setFill(vertical(r.y, r.bottom(), 0x9fd3f0, 0x4b87a8));
+    c.setFill(horizontal(r.x, r.right(), 0xbfe6f8, 0x5a9ec4));
     c.fill();
-    fillRect(c, {x0 + 92, r.y + 20, 8, 120}, col(0xffffff, 0.25));
-    fillRound(c, {x0 + 88, r.y, 44, 20}, 5, col(0x2e86c1));
+    fillRect(c, {x0 + 90, r.y + 30, 8, 110}, col(0xffffff, 0.3));
+    fillRect(c, {x0 + 132, r.y + 30, 5, 104}, col(0x000000, 0.12));
+    // The neck ring under the cap.
+    fillRound(c, {x0 + 74, r.y + 22, 72, 8}, 3, horizontal(x0 + 74, x0 + 146, 0x9fd3f0, 0x4b87a8));
+    // The cap, with its grip ridges.
+    fillRound(c, {x0 + 84, r.y, 52, 24}, 5, horizontal(x0 + 84, x0 + 136, 0x4aa3df, 0x1f5f8c));
+    for (double x = x0 + 90; x < x0 + 132; x += 6) fillRect(c, {x, r.y + 3, 2, 18}, col(0x000000, 0.22));
+    fillRect(c, {x0 + 86, r.y + 1, 48, 3}, col(0xffffff, 0.35));
     double t = f.t(1, f.frames);
     if (t > 0 && t < 1) {
         fillRect(c, {x0 + 104, r.y + 80, 12, 100 * t}, vertical(r.y + 80, r.y + 180, 0x9ec3d8, 0x4aa3df));
@@ -398,47 +451,74 @@ void bottleMouth(rt::Canvas& c, const ClipFrame& f) {
 void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
     const rt::Rect& r = f.box;
     double open = ease(f.t(1, f.frames));
-    double lidH = r.height * 0.3;
-    rt::Rect body{r.x + 4, r.y + lidH, r.width - 8, r.height - lidH - 4};
-    shadow(c, body, 4, 10, 4, 0.5);
-    if (wood) {
-        planks(c, body, false, body.height / 3);
-        strokeRound(c, body, 3, col(pal::kWoodDark), 3);
-    } else {
-        ironPlate(c, body, 4, true);
-        rust(c, body, 7, 0.5);
-    }
-    if (open == 0) {
-        rt::Rect lid{body.x - 2, body.y - lidH + 2, body.width + 4, lidH};
-        if (wood) fillRound(c, lid, 3, vertical(lid.y, lid.bottom(), pal::kWoodLight, pal::kWoodDark));
-        else fillRound(c, lid, 3, vertical(lid.y, lid.bottom(), pal::kIronLight, pal::kIronDark));
-        strokeRound(c, lid, 3, col(0x000000, 0.5), 1.5);
-    } else {
-        // The mouth opens at the top of the box; the lid swings up on hinges along its back
-        // edge, so its lower edge always stays on that edge.
-        double hinge = body.y - 10 * open;
-        fillRect(c, {body.x + 4, hinge, body.width - 8, body.y + 6 - hinge}, vertical(hinge, body.y + 6, 0x050607, 0x16181b));
-        double h = lidH * (1 - open) + open * (hinge - r.y);
-        double lean = 5 * open;  // the top edge leans back, away from the viewer
+    // Seen from the front and a little above: the front face, the top (the mouth, under the lid)
+    // narrowing towards its back edge. The lid turns up on hinges along that back edge, so it
+    // always stays joined to the box, and what lies inside shows in the mouth.
+    double backY = r.y + r.height * 0.07, frontY = r.y + r.height * 0.6, bottom = r.bottom() - 4;
+    double inset = r.width * 0.05;
+    rt::Rect front{r.x + 4, frontY, r.width - 8, bottom - frontY};
+    double bl = front.x + inset, br = front.right() - inset;
+    auto quad = [&c](double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
         c.beginPath();
-        c.moveTo(body.x - 2, hinge);
-        c.lineTo(body.x - 2 + lean, hinge - h);
-        c.lineTo(body.right() + 2 - lean, hinge - h);
-        c.lineTo(body.right() + 2, hinge);
+        c.moveTo(x0, y0);
+        c.lineTo(x1, y1);
+        c.lineTo(x2, y2);
+        c.lineTo(x3, y3);
         c.closePath();
-        // Open, the lid shows its inner face, darker than the outside.
-        if (wood) c.setFill(vertical(hinge - h, hinge, pal::kWood, pal::kWoodDark));
-        else c.setFill(vertical(hinge - h, hinge, pal::kIron, pal::kIronDark));
-        c.fill();
-        c.setStroke(col(0x000000, 0.5));
-        c.setLineWidth(1.5);
-        c.stroke();
-        // The hinges that hold it to the box.
-        for (double hx : {body.x + 14, body.right() - 24}) fillRect(c, {hx, hinge - 3, 10, 6}, col(pal::kIronDark));
+    };
+    shadow(c, {front.x, backY, front.width, bottom - backY}, 4, 10, 4, 0.5);
+    // The front face.
+    if (wood) {
+        planks(c, front, false, front.height / 2);
+        woodGrain(c, front, 104, false, 0.14);
+        strokeRound(c, front, 3, col(pal::kWoodDark), 3);
+    } else {
+        ironPlate(c, front, 3, front.height > 30);
+        rust(c, front, 7, 0.5);
+        scratches(c, front, 105, 10, 0.12);
     }
+    bevel(c, front, 1.5, 0.2, 0.45);
+    // The mouth: the inside walls and the floor of the box, in shadow.
+    quad(front.x, frontY, bl, backY, br, backY, front.right(), frontY);
+    c.setFill(vertical(backY, frontY, 0x050607, 0x1c1f23));
+    c.fill();
+    quad(bl, backY, br, backY, br - inset * 0.4, backY + (frontY - backY) * 0.35, bl + inset * 0.4, backY + (frontY - backY) * 0.35);
+    c.setFill(col(0x000000, 0.5));
+    c.fill();
+    // The rim round the mouth.
+    quad(front.x, frontY, bl, backY, br, backY, front.right(), frontY);
+    c.setStroke(wood ? col(pal::kWoodLight, 0.7) : col(pal::kIronLight, 0.7));
+    c.setLineWidth(2);
+    c.stroke();
+    // The lid: lying over the mouth when shut, standing up from the back edge when open; its
+    // free edge travels from the front edge of the mouth to above the back edge.
+    double lidLen = frontY - backY + 4;
+    double freeY = frontY + 3 - open * (lidLen + 3 + (frontY - backY));
+    double freeL = front.x - 2 + (bl - front.x + 2) * open, freeR = front.right() + 2 - (front.right() + 2 - br) * open;
+    freeY = std::max(freeY, r.y);
+    quad(bl - 2 * (1 - open), backY, freeL, freeY, freeR, freeY, br + 2 * (1 - open), backY);
+    bool inner = freeY < backY;  // past upright's lower half the player sees the lid's inside
+    if (wood) c.setFill(inner ? vertical(freeY, backY, pal::kWood, pal::kWoodDark) : vertical(backY, freeY, pal::kWoodLight, pal::kWood));
+    else c.setFill(inner ? vertical(freeY, backY, pal::kIron, pal::kIronDark) : vertical(backY, freeY, pal::kIronLight, pal::kIron));
+    c.fill();
+    c.setStroke(col(0x000000, 0.5));
+    c.setLineWidth(1.5);
+    c.stroke();
+    if (open == 0) {
+        // The lid's front lip over the top of the front face.
+        fillRect(c, {front.x - 2, frontY, front.width + 4, 6}, wood ? rt::Paint(col(pal::kWood)) : rt::Paint(col(pal::kIron)));
+        fillRect(c, {front.x - 2, frontY + 6, front.width + 4, 2}, col(0x000000, 0.4));
+        if (!wood) scratches(c, {bl, backY, br - bl, frontY - backY}, 106, 6, 0.12);
+        gleam(c, bl + 4, backY + 1, br - 4, backY + 1, 0.2, 1.2);
+    }
+    // The hinges that hold it to the box.
+    for (double hx : {bl + 10, br - 20}) fillRect(c, {hx, backY - 3, 10, 6}, col(pal::kIronDark));
     if (keyholeOnFront && open == 0) {
-        fillRound(c, {body.x + body.width / 2 - 14, body.y + 4, 28, 34}, 4, vertical(0, 1, 0xd0a84e, 0x8a6a24));
-        keyhole(c, body.x + body.width / 2, body.y + 14, 5);
+        // The hasp of the lid over the lock plate.
+        double cx = front.x + front.width / 2, plateH = std::min(34.0, front.height - 8);
+        fillRound(c, {cx - 14, frontY + 2, 28, plateH}, 4, vertical(0, 1, 0xd0a84e, 0x8a6a24));
+        bevel(c, {cx - 14, frontY + 2, 28, plateH}, 1, 0.3, 0.4);
+        keyhole(c, cx, frontY + 2 + plateH * 0.3, std::min(5.0, plateH * 0.18));
     }
 }
 
