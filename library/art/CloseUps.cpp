@@ -170,7 +170,7 @@ void stoneFrame(rt::Canvas& c, const rt::Rect& in, double t, int seed) {
         std::uint32_t tint = hashNoise(seed, k) > 0.5 ? pal::kStone : 0x454c55;
         fillRect(c, b, vertical(b.y, b.bottom(), tint, pal::kStoneDark));
         bevel(c, b, 2, 0.16, 0.5);
-        scratches(c, b, seed + k, 3, 0.12);
+        wearScratches(c, b, seed + k, 3, 0.12);
     };
     int k = 0;
     for (double y = in.y; y < in.bottom(); y += 64, ++k) {
@@ -359,8 +359,8 @@ void bunkCloseUp(rt::Canvas& c) {
             fillRect(c, {x - 3, 392, 20, 8}, vertical(392, 400, pal::kIron, pal::kIronDark));
         }
     }
-    contactShadow(c, 207, 402, 18, 4, 0.6);
-    contactShadow(c, 713, 402, 18, 4, 0.6);
+    ovalShadow(c, 207, 402, 18, 4, 0.6);
+    ovalShadow(c, 713, 402, 18, 4, 0.6);
     warmLight(c, 640, 60, 320, 0.12);
 }
 
@@ -395,7 +395,7 @@ void bookSpine(rt::Canvas& c, const rt::Rect& b, std::uint32_t colour, int seed)
     fillRect(c, {b.x + b.width * 0.2, b.y + b.height * 0.3, b.width * 0.6, b.height * 0.22}, col(0xe9e1cc, 0.55));
     for (int i = 0; i < 3; ++i)
         fillRect(c, {b.x + b.width * 0.3, b.y + b.height * 0.34 + i * b.height * 0.05, b.width * 0.4, 2}, col(pal::kInk, 0.5));
-    scratches(c, b, seed, 3, 0.14);
+    wearScratches(c, b, seed, 3, 0.14);
     fillRect(c, {b.x, b.y, b.width, 2}, col(0x000000, 0.4));
 }
 
@@ -480,7 +480,7 @@ void deskTop(rt::Canvas& c) {
     }
     woodGrain(c, {138, 196, 654, 122}, 101, false, 0.16);
     stains(c, {200, 210, 540, 100}, 102, 6, 0x2a1a10, 0.2);
-    scratches(c, {160, 200, 620, 110}, 103, 20, 0.1);
+    wearScratches(c, {160, 200, 620, 110}, 103, 20, 0.1);
     c.restore();
     line(c, 176, 196, 754, 196, col(0x000000, 0.5), 2);
     // The front edge and the apron with the drawer.
@@ -491,7 +491,7 @@ void deskTop(rt::Canvas& c) {
     fillRect(c, {146, 330, 638, 10}, col(0x000000, 0.35));
     for (double x : {146.0, 764.0}) fillRect(c, {x, 330, 20, 150}, horizontal(x, x + 20, pal::kWood, pal::kWoodDark));
     // A sheet of paper by the box, lit by the lamp, and the box's shadow on the desk.
-    contactShadow(c, 450, 268, 130, 12, 0.55);
+    ovalShadow(c, 450, 268, 130, 12, 0.55);
     c.save();
     c.translate(650, 270);
     c.rotate(-0.06);
@@ -533,7 +533,7 @@ void highShelf(rt::Canvas& c) {
     board(c, {150, 306, 620, 24}, 121);
     fillRect(c, {150, 300, 620, 8}, vertical(300, 308, pal::kWood, pal::kWoodLight));
     stains(c, {170, 300, 580, 8}, 122, 8, 0xb8b0a0, 0.2);
-    contactShadow(c, 470, 304, 118, 7, 0.6);
+    ovalShadow(c, 470, 304, 118, 7, 0.6);
     // A cobweb in the corner where the shelf meets the wall.
     for (int k = 0; k < 5; ++k) line(c, 152, 300 - k * 12, 152 + 18 + k * 12, 300, col(0xd0d0d0, 0.18), 1);
     for (int k = 1; k < 4; ++k) line(c, 152, 300 - k * 20, 152 + k * 20, 300, col(0xd0d0d0, 0.12), 1);
@@ -551,7 +551,7 @@ void windowReveal(rt::Canvas& c, const rt::Rect& r, int seed) {
         bevel(c, b, 2, 0.12, 0.45);
     }
     stains(c, r, seed + 2, 6, 0x1c2a22, 0.25);
-    scratches(c, r, seed + 3, 16, 0.12);
+    wearScratches(c, r, seed + 3, 16, 0.12);
     // Moonlight along the inner edge.
     rt::Gradient moon = horizontal(r.right() - 40, r.right(), 0, 0);
     moon.stops = {{0, col(0xbcd0e8, 0)}, {1, col(0xbcd0e8, 0.18)}};
@@ -574,9 +574,9 @@ void windowSill(rt::Canvas& c) {
     fillRect(c, {150, 346, 650, 18}, vertical(346, 364, pal::kStoneLight, pal::kStone));
     gleam(c, 152, 347, 798, 347, 0.2, 1.5);
     fillRect(c, {150, 364, 650, 32}, vertical(364, 396, pal::kStoneDark, pal::kStoneDeep));
-    scratches(c, {150, 346, 650, 50}, 84, 18, 0.12);
+    wearScratches(c, {150, 346, 650, 50}, 84, 18, 0.12);
     stains(c, {150, 346, 650, 18}, 85, 6, 0x1c2a22, 0.3);
-    contactShadow(c, 520, 350, 150, 7, 0.55);
+    ovalShadow(c, 520, 350, 150, 7, 0.55);
     // Moonlight falling on the sill through the bars.
     for (int i = 0; i < 4; ++i) {
         double x = 380 + i * 96;
@@ -621,7 +621,7 @@ void drain(rt::Canvas& c) {
     }
     stains(c, {rim.x, rim.y + 100, rim.width, 60}, 87, 10, 0x1c2a22, 0.35);
     stains(c, {rim.x, rim.bottom() - 50, rim.width, 40}, 88, 8, 0x1c2a22, 0.3);
-    scratches(c, rim, 89, 40, 0.12);
+    wearScratches(c, rim, 89, 40, 0.12);
     c.restore();
     strokeRound(c, rim, 24, col(0x000000, 0.6), 2);
     // The channel: its inner walls falling away into dark water.

@@ -152,7 +152,7 @@ void bottle(rt::Canvas& c) {
     fillRound(c, {150, 452, 650, 40}, 10, vertical(452, 480, 0xe6e9eb, 0x8d9397));
     fillRect(c, {150, 452, 650, 3}, col(0xffffff, 0.6));
     for (double x : {220.0, 610.0, 700.0}) fillCircle(c, x, 462, 4, col(0x2a2d31, 0.7));
-    contactShadow(c, 440, 456, 78, 8, 0.55);
+    ovalShadow(c, 440, 456, 78, 8, 0.55);
     rt::Rect body{380, 300, 120, 156};
     c.beginPath();
     c.moveTo(body.x, body.y);

@@ -159,7 +159,7 @@ void cellDoorFace(rt::Canvas& c, const rt::Rect& d, bool fine, double shade) {
     if (fine) {
         rust(c, d, 5, 0.8);
         stains(c, {d.x, d.bottom() - 90, d.width, 90}, 52, 6, 0x1a1208, 0.35);
-        scratches(c, {d.x + 10, d.y + 10, d.width - 20, d.height - 20}, 28, 22, 0.1);
+        wearScratches(c, {d.x + 10, d.y + 10, d.width - 20, d.height - 20}, 28, 22, 0.1);
     } else {
         c.setFill(col(pal::kRust, 0.3));
         c.beginPath();

@@ -323,7 +323,7 @@ void niche(rt::Canvas& c, const ClipFrame& f, double s) {
     rt::Rect lip{r.x + 6 * s, r.bottom() - 16 * s, r.width - 12 * s, 12 * s};
     fillRect(c, lip, vertical(lip.y, lip.bottom(), pal::kStoneLight, pal::kStoneDark));
     fillRect(c, {lip.x, lip.y, lip.width, 2 * s}, col(0xffffff, 0.18));
-    if (s > 0.5) scratches(c, lip, 68, 8, 0.14);
+    if (s > 0.5) wearScratches(c, lip, 68, 8, 0.14);
     if (f.frame == 1) {
         fillRound(c, {r.x + 4 * s, r.y + 4 * s, r.width - 8 * s, r.height - 8 * s}, 14 * s, col(0x000000, 0.55));
         // Too dark to make out: only the edge of something boxy at the back catches a little
@@ -475,7 +475,7 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
     } else {
         ironPlate(c, front, 3, front.height > 30);
         rust(c, front, 7, 0.5);
-        scratches(c, front, 105, 10, 0.12);
+        wearScratches(c, front, 105, 10, 0.12);
     }
     bevel(c, front, 1.5, 0.2, 0.45);
     // The mouth: the inside walls and the floor of the box, in shadow.
@@ -508,7 +508,7 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
         // The lid's front lip over the top of the front face.
         fillRect(c, {front.x - 2, frontY, front.width + 4, 6}, wood ? rt::Paint(col(pal::kWood)) : rt::Paint(col(pal::kIron)));
         fillRect(c, {front.x - 2, frontY + 6, front.width + 4, 2}, col(0x000000, 0.4));
-        if (!wood) scratches(c, {bl, backY, br - bl, frontY - backY}, 106, 6, 0.12);
+        if (!wood) wearScratches(c, {bl, backY, br - bl, frontY - backY}, 106, 6, 0.12);
         gleam(c, bl + 4, backY + 1, br - 4, backY + 1, 0.2, 1.2);
     }
     // The hinges that hold it to the box.

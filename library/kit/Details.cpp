@@ -14,7 +14,7 @@ double hashNoise(int a, int b) {
     return double((h ^ (h >> 16)) & 0xffff) / 65535.0;
 }
 
-void scratches(rt::Canvas& c, const rt::Rect& r, int seed, int count, double alpha) {
+void wearScratches(rt::Canvas& c, const rt::Rect& r, int seed, int count, double alpha) {
     for (int i = 0; i < count; ++i) {
         double x = r.x + hashNoise(seed, i * 4) * r.width, y = r.y + hashNoise(seed, i * 4 + 1) * r.height;
         double len = 6 + hashNoise(seed, i * 4 + 2) * std::min(r.width, r.height) * 0.25;
@@ -78,7 +78,7 @@ void bevel(rt::Canvas& c, const rt::Rect& r, double w, double light, double dark
     fillRect(c, {r.right() - w, r.y + w, w, r.height - 2 * w}, col(0x000000, dark * 0.8));
 }
 
-void contactShadow(rt::Canvas& c, double cx, double cy, double rx, double ry, double alpha) {
+void ovalShadow(rt::Canvas& c, double cx, double cy, double rx, double ry, double alpha) {
     for (int i = 3; i >= 1; --i) {
         double g = i / 3.0;
         c.beginPath();

@@ -12,7 +12,7 @@ namespace library::kit {
 double hashNoise(int a, int b);
 
 // Fine bright and dark scratches across a surface (worn metal, scraped stone).
-void scratches(rt::Canvas& c, const rt::Rect& r, int seed, int count, double alpha = 0.18);
+void wearScratches(rt::Canvas& c, const rt::Rect& r, int seed, int count, double alpha = 0.18);
 // Fine grain along a piece of wood, with a knot or two (vertical: the grain runs up and down).
 void woodGrain(rt::Canvas& c, const rt::Rect& r, int seed, bool vertical, double alpha = 0.16);
 // Rivets spaced along a line.
@@ -20,7 +20,7 @@ void rivetRow(rt::Canvas& c, double x0, double y0, double x1, double y1, int cou
 // A raised edge: a light line along the top and left, a dark one along the bottom and right.
 void bevel(rt::Canvas& c, const rt::Rect& r, double width = 2, double light = 0.22, double dark = 0.45);
 // The soft dark oval under an object where it meets what it stands on.
-void contactShadow(rt::Canvas& c, double cx, double cy, double rx, double ry, double alpha = 0.5);
+void ovalShadow(rt::Canvas& c, double cx, double cy, double rx, double ry, double alpha = 0.5);
 // Damp or dirty blotches fading at their rims.
 void stains(rt::Canvas& c, const rt::Rect& r, int seed, int count, std::uint32_t colour, double alpha = 0.25);
 // A thin gleam of light along a line (a lit edge, a wet rim).
