@@ -1,6 +1,9 @@
 // The renderer: the display tree drawn depth first, cached subtrees and own art through layers.
 #include "rt/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Internal.h"
 #include "LayerCache.h"
 #include "rt/Runtime.h"
@@ -15,6 +18,30 @@ LayerCache& subtreeLayers() {  // cacheAsBitmap: a subtree until its revision ch
 LayerCache& ownArtLayers() {  // cacheOwnArt: an object's own art, one art frame at a time
     static LayerCache c;
     return c;
+}
+
+// On a partial frame, the canvas being drawn and its device-pixel rectangles being redrawn
+// (each grown by the damage tracker's padding); no canvas on a whole frame. Layers painted
+// meanwhile are drawn whole.
+struct Cull {
+    const Canvas* canvas = nullptr;
+    std::vector<Rect> boxes;
+};
+Cull& cull() {
+    static Cull c;
+    return c;
+}
+
+// Whether o, drawn under the canvas's current transform, can touch a pixel being redrawn.
+bool reachesRedrawn(const Canvas& c, const DisplayObject& o) {
+    if (&c != cull().canvas) return true;
+    const auto& boxes = cull().boxes;
+    Rect b = o.localBounds();
+    if (b.empty()) return false;
+    Rect d = c.currentTransform().apply(b);
+    for (const Rect& r : boxes)
+        if (d.x < r.right() && r.x < d.right() && d.y < r.bottom() && r.y < d.bottom()) return true;
+    return false;
 }
 
 void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform);
@@ -32,6 +59,10 @@ void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform) {
     if (!o.visible() || o.alpha() <= 0) return;
     c.save();
     if (applyOwnTransform) c.transform(o.localMatrix());
+    if (!reachesRedrawn(c, o)) {
+        c.restore();
+        return;
+    }
     if (o.alpha() < 1) c.setGlobalAlpha(c.globalAlpha() * o.alpha());
     if (!(o.cacheAsBitmap && subtreeLayers().draw(c, o, o.localBounds(), o.revision(), drawContent)))
         drawContent(c, o);
@@ -94,6 +125,43 @@ void renderStage(Canvas& c, int pixelWidth, int pixelHeight) {
     if (r.revealing()) drawReveal(c);
     c.restore();
     r.clearDirty();
+}
+
+std::vector<PixelBox> damageBoxes(const Damage& d, int pw, int ph) {
+    std::vector<PixelBox> boxes;
+    double sx = pw / kStageWidth, sy = ph / kStageHeight;
+    for (const Rect& r : d.rects) {
+        int x0 = std::max(0, static_cast<int>(std::floor(r.x * sx)));
+        int y0 = std::max(0, static_cast<int>(std::floor(r.y * sy)));
+        int x1 = std::min(pw, static_cast<int>(std::ceil(r.right() * sx)));
+        int y1 = std::min(ph, static_cast<int>(std::ceil(r.bottom() * sy)));
+        if (x1 > x0 && y1 > y0) boxes.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    return boxes;
+}
+
+void renderStageIn(Canvas& c, int pw, int ph, const std::vector<PixelBox>& boxes) {
+    if (boxes.empty()) {
+        Runtime::get().clearDirty();
+        return;
+    }
+    // Art may reach past its object's bounds by the tracker's padding (in device pixels here).
+    double px = DamageTracker::kPad * pw / kStageWidth, py = DamageTracker::kPad * ph / kStageHeight;
+    Cull& cl = cull();
+    cl.canvas = &c;
+    c.save();
+    c.setTransform(Matrix{});
+    c.beginPath();
+    for (const PixelBox& b : boxes) {
+        c.rect(b.x, b.y, b.w, b.h);
+        cl.boxes.push_back({b.x - px, b.y - py, b.w + 2 * px, b.h + 2 * py});
+    }
+    c.clip();
+    c.beginPath();
+    renderStage(c, pw, ph);
+    cl.boxes.clear();
+    cl.canvas = nullptr;
+    c.restore();
 }
 
 }  // namespace rt
