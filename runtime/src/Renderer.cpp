@@ -69,29 +69,40 @@ void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform) {
     c.restore();
 }
 
-// The index of the topmost stage child that hides everything beneath it (an opaque cover over
-// the whole stage, placed by a translation and a positive scale), or 0.
-std::size_t firstShownChild(const Stage& stage) {
-    const auto& ch = stage.children();
-    for (std::size_t i = ch.size(); i-- > 1;) {
-        const DisplayObject& o = *ch[i];
-        if (!o.opaqueCover || !o.visible() || o.alpha() < 1) continue;
-        Matrix m = o.localMatrix();
-        if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) continue;
+// Whether o, placed by m (to stage space), hides the whole stage: it is an opaque cover over
+// all of it, placed by a translation and a positive scale, or holds one in a shown container
+// that paints nothing of its own.
+bool coversStage(const DisplayObject& o, const Matrix& m) {
+    if (!o.visible() || o.alpha() < 1) return false;
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    if (o.opaqueCover) {
         Rect b = o.selfBounds();
         double l = m.a * b.x + m.tx, t = m.d * b.y + m.ty;
-        if (l <= 0 && t <= 0 && l + m.a * b.width >= kStageWidth && t + m.d * b.height >= kStageHeight) return i;
+        return l <= 0 && t <= 0 && l + m.a * b.width >= kStageWidth && t + m.d * b.height >= kStageHeight;
     }
-    return 0;
+    auto* ct = dynamic_cast<const Container*>(&o);
+    if (!ct || o.cacheOwnArt || o.cacheAsBitmap || !o.selfBounds().empty()) return false;
+    for (const auto& ch : ct->children())
+        if (coversStage(*ch, m * ch->localMatrix())) return true;
+    return false;
+}
+
+// The index of the topmost stage child that hides everything beneath it, with whether there is
+// one (the stage's white ground is then hidden too).
+std::pair<std::size_t, bool> firstShownChild(const Stage& stage) {
+    const auto& ch = stage.children();
+    for (std::size_t i = ch.size(); i-- > 0;)
+        if (coversStage(*ch[i], ch[i]->localMatrix())) return {i, true};
+    return {0, false};
 }
 
 // The stage on its white ground; under an opaque cover over the whole stage neither the ground
 // nor what lies beneath the cover is drawn.
 void drawStage(Canvas& c, const Stage& stage) {
-    std::size_t first = firstShownChild(stage);
+    auto [first, covered] = firstShownChild(stage);
     Matrix sm = stage.localMatrix();
     bool plain = sm.a == 1 && sm.b == 0 && sm.c == 0 && sm.d == 1 && sm.tx == 0 && sm.ty == 0;
-    if (first == 0 || !plain || !stage.visible() || stage.alpha() < 1 || stage.cacheAsBitmap) {
+    if (!covered || !plain || !stage.visible() || stage.alpha() < 1 || stage.cacheAsBitmap) {
         c.setFill(Color::rgb(0xFFFFFF));
         c.fillRect(0, 0, kStageWidth, kStageHeight);
         drawTree(c, stage, true);
