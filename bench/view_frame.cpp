@@ -1,6 +1,7 @@
 // Drawing cost of the game's views on the offscreen Cairo canvas, at 800x480 and 1920x1080:
 // - a frame of a view whose static layers are cached while one animation runs (the cell door
-//   swinging in its close-up: a new frame of the door every iteration);
+//   swinging in its close-up: a new frame of the door every iteration), drawn as the desktop
+//   window draws it (only the damaged rectangles over the last picture) and drawn whole;
 // - a frame of a close-up whose small objects glint (the clock moving on frame by frame);
 // - the first draw of a view with nothing of it cached (its clips built afresh, its backdrop
 //   drawn for the first time), also with every solved state of the walls shown.
@@ -20,6 +21,7 @@
 #include "library/sound/Sounds.h"
 #include "platform/cairo/SurfaceCanvas.h"
 #include "platform/headless/HeadlessHost.h"
+#include "rt/Damage.h"
 #include "rt/Log.h"
 #include "rt/MovieClip.h"
 #include "rt/Renderer.h"
@@ -57,7 +59,8 @@ struct Game {
     }
 };
 
-void BM_CachedViewWithOneAnimation(benchmark::State& state) {
+// partial: only the damaged rectangles are drawn (the window's frames); else the whole stage.
+void cachedViewWithOneAnimation(benchmark::State& state, bool partial) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     Game g;
     g.quality(state);
@@ -68,15 +71,31 @@ void BM_CachedViewWithOneAnimation(benchmark::State& state) {
         return;
     }
     platform::cairo::SurfaceCanvas surface(w, h);
+    rt::DamageTracker damage;
+    damage.collect(rt::Runtime::get().stage(), rt::Runtime::get().overlay());
     rt::renderStage(surface.canvas(), w, h);  // the static layers
     int frame = 2;
+    double drawn = 0;
     for (auto _ : state) {
         door->gotoAndStop(frame);
         frame = frame >= 24 ? 2 : frame + 1;
-        rt::renderStage(surface.canvas(), w, h);
+        rt::Damage d = damage.collect(rt::Runtime::get().stage(), rt::Runtime::get().overlay());
+        if (partial && !d.full) {
+            surface.cairoCanvas().reset();
+            auto boxes = rt::damageBoxes(d, w, h);
+            for (const auto& b : boxes) drawn += double(b.w) * b.h;
+            rt::renderStageIn(surface.canvas(), w, h, boxes);
+        } else {
+            drawn += double(w) * h;
+            rt::renderStage(surface.canvas(), w, h);
+        }
         surface.flush();
     }
+    // The share of the picture drawn per frame.
+    state.counters["drawn"] = benchmark::Counter(drawn / (double(w) * h), benchmark::Counter::kAvgIterations);
 }
+void BM_CachedViewWithOneAnimation(benchmark::State& state) { cachedViewWithOneAnimation(state, true); }
+void BM_CachedViewWithOneAnimationWhole(benchmark::State& state) { cachedViewWithOneAnimation(state, false); }
 
 // A close-up with small objects waiting to be taken (the bookshelf: plate I and the match),
 // each glinting in turn: the clock moves a frame per iteration and the stage is drawn.
@@ -156,6 +175,7 @@ void BM_SoundSynthesis(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_CachedViewWithOneAnimation)->Args({800, 480, 0})->Args({800, 480, 1})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CachedViewWithOneAnimationWhole)->Args({1920, 1080, 0})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CachedViewWithGlints)->Args({800, 480, 0})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CachedViewStill)->Args({800, 480, 0})->Args({800, 480, 1})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FirstDrawOfAView)->Args({800, 480, 0})->Args({800, 480, 1})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -240,12 +240,16 @@ bool drawScreen(rt::Canvas& c, const std::string& label, int lang) {
 
 void drawView(rt::Canvas& c, const std::string& label, const rt::DisplayObject&) {
     if (drawScreen(c, label, deviceLanguage())) return;
+    bool play = label.rfind("main", 0) == 0 || label.rfind("zoom", 0) == 0 || label.rfind("iner", 0) == 0 || label == "game";
+    // Neighbouring fills (the scene from x 130 and the inventory strip up to it, a wall and its
+    // floor) meet inside a pixel at scales that are not whole, and such a pixel is only partly
+    // covered: an opaque underlay keeps the view opaque everywhere.
+    if (play) fillRect(c, {0, 0, 800, 480}, col(0x0c0d10));
     if (!drawWall(c, label) && !drawItemCloseUp(c, label) && !drawCloseUp(c, label)) {
         // The start of a play-through and unreached frames: the bare cell wall.
         stoneWall(c, {0, 0, 800, 480});
         fillRect(c, {0, 0, 800, 480}, col(0x000000, 0.45));
     }
-    bool play = label.rfind("main", 0) == 0 || label.rfind("zoom", 0) == 0 || label.rfind("iner", 0) == 0 || label == "game";
     if (play) {
         // The darkened edges of the play views, painted with the view so no full-stage layer
         // is blended over it on every frame.

@@ -20,6 +20,8 @@ rt::SymbolDef gameClipSymbol() {
     d.staticArt = false;
     // Each frame's picture depends on the frame alone: the renderer keeps it as a layer.
     d.cacheArt = true;
+    // Every frame paints the whole stage: the white ground beneath it is not drawn.
+    d.opaqueArt = true;
     d.bounds = [](int) { return layout::kStage; };
     d.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject& self) { drawing::background(c, frame, self); };
     d.children = furniturePlacements();

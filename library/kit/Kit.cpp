@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <typeinfo>
+#include <vector>
 
 namespace library::kit {
 
@@ -61,17 +64,46 @@ namespace {
 // A large radial gradient computed per pixel is slow on the software backends (tens of
 // milliseconds at full HD); it is drawn once into a small layer and stretched over its circle,
 // which is smooth because the gradient is. Beyond the circle's square the outer colour goes on.
+// The small layers are kept by their gradient (and the kind of canvas that made them): the
+// same art drawn again, as in every frame of an animation, reuses its layer.
+rt::Layer* radialLayer(rt::Canvas& c, const rt::Gradient& small) {
+    struct Kept {
+        const std::type_info* canvas;
+        rt::Gradient g;
+        std::unique_ptr<rt::Layer> layer;
+    };
+    static std::vector<Kept> kept;
+    auto same = [](const rt::Gradient& a, const rt::Gradient& b) {
+        if (a.r0 != b.r0 || a.stops.size() != b.stops.size()) return false;
+        for (std::size_t i = 0; i < a.stops.size(); ++i) {
+            const auto &p = a.stops[i], &q = b.stops[i];
+            if (p.offset != q.offset || p.color.r != q.color.r || p.color.g != q.color.g ||
+                p.color.b != q.color.b || p.color.a != q.color.a)
+                return false;
+        }
+        return true;
+    };
+    for (auto& k : kept)
+        if (k.canvas == &typeid(c) && same(k.g, small)) return k.layer.get();
+    const int n = static_cast<int>(small.r1 * 2);
+    auto layer = c.createLayer(n, n);
+    if (!layer) return nullptr;
+    layer->canvas().setFill(small);
+    layer->canvas().fillRect(0, 0, n, n);
+    if (kept.size() >= 16) kept.erase(kept.begin());
+    kept.push_back({&typeid(c), small, std::move(layer)});
+    return kept.back().layer.get();
+}
+
 bool radialThroughLayer(rt::Canvas& c, const rt::Rect& area, const rt::Gradient& g) {
     constexpr int kN = 128;
-    auto layer = c.createLayer(kN, kN);
-    if (!layer) return false;
     double R = g.r1, cx = g.x0, cy = g.y0;
     rt::Gradient small = g;
     small.x0 = small.x1 = small.y0 = small.y1 = kN / 2.0;
     small.r0 = g.r0 * kN / (2 * R);
     small.r1 = kN / 2.0;
-    layer->canvas().setFill(small);
-    layer->canvas().fillRect(0, 0, kN, kN);
+    rt::Layer* layer = radialLayer(c, small);
+    if (!layer) return false;
     rt::Rect sq{cx - R, cy - R, 2 * R, 2 * R};
     c.save();
     c.beginPath();

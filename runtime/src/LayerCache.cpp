@@ -22,11 +22,23 @@ bool LayerCache::draw(Canvas& c, const DisplayObject& o, const Rect& b, std::uin
     if (!fresh) {
         int pw = static_cast<int>(std::ceil(b.width * m.a)), ph = static_cast<int>(std::ceil(b.height * m.d));
         if (pw <= 0 || ph <= 0 || pw > 4096 || ph > 4096) return false;
-        // The stale layer goes first: a full-stage layer is 8 MB at 1920x1080, and the old and
-        // the new one side by side would raise the peak by that much at each change.
-        entry.layer.reset();
-        auto layer = c.createLayer(pw, ph);
-        if (!layer) return false;
+        std::unique_ptr<Layer> layer;
+        if (entry.layer && entry.layer->pixelWidth() == pw && entry.layer->pixelHeight() == ph) {
+            // The same size (an animation's next frame): the layer is wiped and painted again,
+            // with no new allocation to zero-fill and map in.
+            layer = std::move(entry.layer);
+            Canvas& lc = layer->canvas();
+            lc.save();
+            lc.setTransform(Matrix{});
+            lc.clearRect(0, 0, pw, ph);
+            lc.restore();
+        } else {
+            // The stale layer goes first: a full-stage layer is 8 MB at 1920x1080, and the old
+            // and the new one side by side would raise the peak by that much at each change.
+            entry.layer.reset();
+            layer = c.createLayer(pw, ph);
+            if (!layer) return false;
+        }
         // The bounds fill the layer's whole pixels, so the layer maps back onto them exactly.
         Canvas& lc = layer->canvas();
         lc.save();

@@ -59,6 +59,7 @@ DisplayPtr createUnbegun(const std::string& symbol) {
     if (def) {
         obj->setSymbol(def);
         if (def->cacheArt && def->draw) obj->cacheOwnArt = true;
+        if (def->opaqueArt && def->draw) obj->opaqueCover = true;
     }
     return obj;
 }

@@ -1,6 +1,9 @@
 // The renderer: the display tree drawn depth first, cached subtrees and own art through layers.
 #include "rt/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Internal.h"
 #include "LayerCache.h"
 #include "rt/Runtime.h"
@@ -15,6 +18,30 @@ LayerCache& subtreeLayers() {  // cacheAsBitmap: a subtree until its revision ch
 LayerCache& ownArtLayers() {  // cacheOwnArt: an object's own art, one art frame at a time
     static LayerCache c;
     return c;
+}
+
+// On a partial frame, the canvas being drawn and its device-pixel rectangles being redrawn
+// (each grown by the damage tracker's padding); no canvas on a whole frame. Layers painted
+// meanwhile are drawn whole.
+struct Cull {
+    const Canvas* canvas = nullptr;
+    std::vector<Rect> boxes;
+};
+Cull& cull() {
+    static Cull c;
+    return c;
+}
+
+// Whether o, drawn under the canvas's current transform, can touch a pixel being redrawn.
+bool reachesRedrawn(const Canvas& c, const DisplayObject& o) {
+    if (&c != cull().canvas) return true;
+    const auto& boxes = cull().boxes;
+    Rect b = o.localBounds();
+    if (b.empty()) return false;
+    Rect d = c.currentTransform().apply(b);
+    for (const Rect& r : boxes)
+        if (d.x < r.right() && r.x < d.right() && d.y < r.bottom() && r.y < d.bottom()) return true;
+    return false;
 }
 
 void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform);
@@ -32,35 +59,50 @@ void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform) {
     if (!o.visible() || o.alpha() <= 0) return;
     c.save();
     if (applyOwnTransform) c.transform(o.localMatrix());
+    if (!reachesRedrawn(c, o)) {
+        c.restore();
+        return;
+    }
     if (o.alpha() < 1) c.setGlobalAlpha(c.globalAlpha() * o.alpha());
     if (!(o.cacheAsBitmap && subtreeLayers().draw(c, o, o.localBounds(), o.revision(), drawContent)))
         drawContent(c, o);
     c.restore();
 }
 
-// The index of the topmost stage child that hides everything beneath it (an opaque cover over
-// the whole stage, placed by a translation and a positive scale), or 0.
-std::size_t firstShownChild(const Stage& stage) {
-    const auto& ch = stage.children();
-    for (std::size_t i = ch.size(); i-- > 1;) {
-        const DisplayObject& o = *ch[i];
-        if (!o.opaqueCover || !o.visible() || o.alpha() < 1) continue;
-        Matrix m = o.localMatrix();
-        if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) continue;
+// Whether o, placed by m (to stage space), hides the whole stage: it is an opaque cover over
+// all of it, placed by a translation and a positive scale, or holds one in a shown container
+// that paints nothing of its own.
+bool coversStage(const DisplayObject& o, const Matrix& m) {
+    if (!o.visible() || o.alpha() < 1) return false;
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    if (o.opaqueCover) {
         Rect b = o.selfBounds();
         double l = m.a * b.x + m.tx, t = m.d * b.y + m.ty;
-        if (l <= 0 && t <= 0 && l + m.a * b.width >= kStageWidth && t + m.d * b.height >= kStageHeight) return i;
+        return l <= 0 && t <= 0 && l + m.a * b.width >= kStageWidth && t + m.d * b.height >= kStageHeight;
     }
-    return 0;
+    auto* ct = dynamic_cast<const Container*>(&o);
+    if (!ct || o.cacheOwnArt || o.cacheAsBitmap || !o.selfBounds().empty()) return false;
+    for (const auto& ch : ct->children())
+        if (coversStage(*ch, m * ch->localMatrix())) return true;
+    return false;
+}
+
+// The index of the topmost stage child that hides everything beneath it, with whether there is
+// one (the stage's white ground is then hidden too).
+std::pair<std::size_t, bool> firstShownChild(const Stage& stage) {
+    const auto& ch = stage.children();
+    for (std::size_t i = ch.size(); i-- > 0;)
+        if (coversStage(*ch[i], ch[i]->localMatrix())) return {i, true};
+    return {0, false};
 }
 
 // The stage on its white ground; under an opaque cover over the whole stage neither the ground
 // nor what lies beneath the cover is drawn.
 void drawStage(Canvas& c, const Stage& stage) {
-    std::size_t first = firstShownChild(stage);
+    auto [first, covered] = firstShownChild(stage);
     Matrix sm = stage.localMatrix();
     bool plain = sm.a == 1 && sm.b == 0 && sm.c == 0 && sm.d == 1 && sm.tx == 0 && sm.ty == 0;
-    if (first == 0 || !plain || !stage.visible() || stage.alpha() < 1 || stage.cacheAsBitmap) {
+    if (!covered || !plain || !stage.visible() || stage.alpha() < 1 || stage.cacheAsBitmap) {
         c.setFill(Color::rgb(0xFFFFFF));
         c.fillRect(0, 0, kStageWidth, kStageHeight);
         drawTree(c, stage, true);
@@ -94,6 +136,43 @@ void renderStage(Canvas& c, int pixelWidth, int pixelHeight) {
     if (r.revealing()) drawReveal(c);
     c.restore();
     r.clearDirty();
+}
+
+std::vector<PixelBox> damageBoxes(const Damage& d, int pw, int ph) {
+    std::vector<PixelBox> boxes;
+    double sx = pw / kStageWidth, sy = ph / kStageHeight;
+    for (const Rect& r : d.rects) {
+        int x0 = std::max(0, static_cast<int>(std::floor(r.x * sx)));
+        int y0 = std::max(0, static_cast<int>(std::floor(r.y * sy)));
+        int x1 = std::min(pw, static_cast<int>(std::ceil(r.right() * sx)));
+        int y1 = std::min(ph, static_cast<int>(std::ceil(r.bottom() * sy)));
+        if (x1 > x0 && y1 > y0) boxes.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    return boxes;
+}
+
+void renderStageIn(Canvas& c, int pw, int ph, const std::vector<PixelBox>& boxes) {
+    if (boxes.empty()) {
+        Runtime::get().clearDirty();
+        return;
+    }
+    // Art may reach past its object's bounds by the tracker's padding (in device pixels here).
+    double px = DamageTracker::kPad * pw / kStageWidth, py = DamageTracker::kPad * ph / kStageHeight;
+    Cull& cl = cull();
+    cl.canvas = &c;
+    c.save();
+    c.setTransform(Matrix{});
+    c.beginPath();
+    for (const PixelBox& b : boxes) {
+        c.rect(b.x, b.y, b.w, b.h);
+        cl.boxes.push_back({b.x - px, b.y - py, b.w + 2 * px, b.h + 2 * py});
+    }
+    c.clip();
+    c.beginPath();
+    renderStage(c, pw, ph);
+    cl.boxes.clear();
+    cl.canvas = nullptr;
+    c.restore();
 }
 
 }  // namespace rt

@@ -5,12 +5,11 @@
 
 #include "platform/cairo/SurfaceCanvas.h"
 #include "rt/Damage.h"
+#include "rt/Renderer.h"
 
 namespace platform::sdl {
 
-struct PixelBox {
-    int x, y, w, h;
-};
+using rt::PixelBox;
 
 struct FrameUpdate {
     bool drawn = false;            // false: nothing had changed, the frame is as it was

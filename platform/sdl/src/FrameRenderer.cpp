@@ -1,8 +1,5 @@
 #include "sdl/FrameRenderer.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "rt/Renderer.h"
 #include "rt/Runtime.h"
 
@@ -22,22 +19,12 @@ FrameUpdate renderFrame(cairo::SurfaceCanvas& frame, rt::DamageTracker& damage, 
     // renderStage paints the whole stage opaque, so the old frame needs no clearing; a partial
     // frame draws over the old picture inside the damaged rectangles only.
     c.reset();
-    if (!d.full) {
-        double sx = pw / rt::kStageWidth, sy = ph / rt::kStageHeight;
-        c.beginPath();
-        for (const rt::Rect& r : d.rects) {
-            int x0 = std::max(0, static_cast<int>(std::floor(r.x * sx)));
-            int y0 = std::max(0, static_cast<int>(std::floor(r.y * sy)));
-            int x1 = std::min(pw, static_cast<int>(std::ceil(r.right() * sx)));
-            int y1 = std::min(ph, static_cast<int>(std::ceil(r.bottom() * sy)));
-            if (x1 <= x0 || y1 <= y0) continue;
-            u.boxes.push_back({x0, y0, x1 - x0, y1 - y0});
-            c.rect(x0, y0, x1 - x0, y1 - y0);
-        }
-        c.clip();
-        c.beginPath();
+    if (d.full) {
+        rt::renderStage(frame.canvas(), pw, ph);
+    } else {
+        u.boxes = rt::damageBoxes(d, pw, ph);
+        rt::renderStageIn(frame.canvas(), pw, ph, u.boxes);
     }
-    rt::renderStage(frame.canvas(), pw, ph);
     frame.flush();
     u.drawn = true;
     u.full = d.full;

@@ -39,6 +39,9 @@ struct SymbolDef {
     // Whether the own art depends on nothing but the frame (and the instance's name), so the
     // renderer may keep it as a layer per frame (instances get cacheOwnArt).
     bool cacheArt = false;
+    // Whether the own art paints every pixel of its bounds opaquely on every frame (instances
+    // get opaqueCover).
+    bool opaqueArt = false;
     // The frames are states (a switch's on and off), not an animation: instances stay on
     // frame 1 until code moves them.
     bool states = false;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "rt/Library.h"
+#include "platform/cairo/SurfaceCanvas.h"
 #include "rt/MovieClip.h"
+#include "rt/Renderer.h"
 #include "rt/Runtime.h"
 #include "support/Headless.h"
 
@@ -210,6 +212,64 @@ TEST_F(RenderTest, NoWhiteGroundIsDrawnBeneathAnOpaqueCover) {
     cover->opaqueCover = false;
     rt::Runtime::get().markDirty();
     EXPECT_EQ(at(frame(), 400, 240), kWhite);
+}
+
+// A cover inside a container that paints nothing of its own (the game clip in its document)
+// hides the ground too; a container that fades it or paints art of its own does not.
+TEST_F(RenderTest, ACoverHeldByAPlainContainerHidesTheGround) {
+    auto cover = std::make_shared<rt::Shape>();
+    cover->setPainter([](rt::Canvas&) {}, {0, 0, 800, 480});
+    cover->opaqueCover = true;
+    auto holder = std::make_shared<rt::Sprite>();
+    holder->addChild(cover);
+    stage().addChild(holder);
+    EXPECT_EQ(at(frame(), 400, 240), 0u) << "the white ground was drawn beneath the held cover";
+    holder->setAlpha(0.5);
+    EXPECT_EQ(at(frame(), 400, 240), kWhite) << "a faded holder";
+    holder->setAlpha(1);
+    stage().removeChild(holder.get());
+    auto artHolder = std::make_shared<rt::MovieClip>();
+    artHolder->addChild(cover);
+    artHolder->cacheAsBitmap = true;  // drawn through its own layer: the cover is not seen through it
+    stage().addChild(artHolder);
+    EXPECT_EQ(at(frame(), 400, 240), kWhite) << "a holder kept as a layer";
+}
+
+// A partial frame draws only inside its boxes: what lies wholly outside them (past the
+// tracker's padding) is not drawn at all, the rest of the picture stays as it was.
+TEST_F(RenderTest, APartialFrameDrawsOnlyWhatReachesItsBoxes) {
+    int leftDraws = 0, rightDraws = 0;
+    auto counted = [](int& n, std::uint32_t rgb, rt::Rect r) {
+        auto s = std::make_shared<rt::Shape>();
+        s->setPainter([&n, rgb, r](rt::Canvas& c) {
+            ++n;
+            c.setFill(rt::Color::rgb(rgb));
+            c.fillRect(r.x, r.y, r.width, r.height);
+        }, r);
+        return s;
+    };
+    stage().addChild(counted(leftDraws, 0xFF0000, {0, 0, 100, 100}));
+    stage().addChild(counted(rightDraws, 0x0000FF, {600, 0, 100, 100}));
+    platform::cairo::SurfaceCanvas surface(800, 480);
+    rt::renderStage(surface.canvas(), 800, 480);
+    ASSERT_EQ(leftDraws, 1);
+    ASSERT_EQ(rightDraws, 1);
+    // A box over the right square only; the left square's pixels are wiped first, so a stray
+    // draw of it would show.
+    surface.cairoCanvas().reset();
+    surface.canvas().setFill(rt::Color::rgb(0x00FF00));
+    surface.canvas().fillRect(0, 0, 100, 100);
+    rt::renderStageIn(surface.canvas(), 800, 480, {{640, 20, 20, 20}});
+    surface.flush();
+    EXPECT_EQ(leftDraws, 1) << "drawn although it lies outside every box";
+    EXPECT_EQ(rightDraws, 2);
+    EXPECT_EQ(surface.pixel(50, 50), 0xFF00FF00u) << "drawn outside the boxes";
+    // Within the padding of a box art may still reach in: that is drawn (clipped).
+    surface.cairoCanvas().reset();
+    rt::renderStageIn(surface.canvas(), 800, 480, {{105, 20, 10, 10}});
+    EXPECT_EQ(leftDraws, 2) << "art within the padding of a box was skipped";
+    surface.flush();
+    EXPECT_EQ(surface.pixel(50, 50), 0xFF00FF00u) << "drawn outside the boxes";
 }
 
 // Changes inside a hidden clip show nothing, so they ask for no redraw; showing the clip does,
