@@ -89,6 +89,18 @@ TEST_F(AnalyticsTest, EveryCallIsOneJsonLineInTheDataFolder) {
     EXPECT_EQ(lines[5]["args"][1]["url"], "https://example.test/more?a=\"b\"");
 }
 
+TEST_F(AnalyticsTest, AMissingDataFolderIsMadeOnTheWayToTheFile) {
+    for (const char* folder : {"/new/deeper", "/new//slashed/"}) {
+        SCOPED_TRACE(folder);
+        useStandIns(platform::extensions::AdMode::Fill, tempDir() + folder);
+        model::GameFlurry::startSession();
+        std::string path = tempDir() + folder;
+        if (path.back() != '/') path += '/';
+        std::ifstream in(path + "analytics.jsonl");
+        EXPECT_TRUE(in.good());
+    }
+}
+
 TEST_F(AnalyticsTest, CountersOnAFreshStoreGetTheirDefaultsWritten) {
     model::MyStatistics stats;
     stats.initialize();
