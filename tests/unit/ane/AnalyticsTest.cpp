@@ -90,15 +90,11 @@ TEST_F(AnalyticsTest, EveryCallIsOneJsonLineInTheDataFolder) {
 }
 
 TEST_F(AnalyticsTest, AMissingDataFolderIsMadeOnTheWayToTheFile) {
-    for (const char* folder : {"/new/deeper", "/new//slashed/"}) {
-        SCOPED_TRACE(folder);
-        useStandIns(platform::extensions::AdMode::Fill, tempDir() + folder);
-        model::GameFlurry::startSession();
-        std::string path = tempDir() + folder;
-        if (path.back() != '/') path += '/';
-        std::ifstream in(path + "analytics.jsonl");
-        EXPECT_TRUE(in.good());
-    }
+    // Two levels missing, a doubled slash and a trailing one.
+    useStandIns(platform::extensions::AdMode::Fill, tempDir() + "/new//deeper/");
+    model::GameFlurry::startSession();
+    std::ifstream in(tempDir() + "/new/deeper/analytics.jsonl");
+    EXPECT_TRUE(in.good());
 }
 
 TEST_F(AnalyticsTest, CountersOnAFreshStoreGetTheirDefaultsWritten) {
