@@ -22,13 +22,24 @@ IRONHOLD_GAME_FLAGS(IRONHOLD_DEFINE_FLAG)
 
 namespace {
 
+// The flags' names and places as static data: one loop builds the lookup at first use.
+struct FlagRow {
+    const char* name;
+    bool* flag;
+};
+
+#define IRONHOLD_FLAG_ROW(name) {#name, &Data::name},
+const FlagRow kFlags[] = {IRONHOLD_GAME_FLAGS(IRONHOLD_FLAG_ROW)};
+#undef IRONHOLD_FLAG_ROW
+
 struct FlagTable {
     std::vector<std::string> names;
     std::unordered_map<std::string, bool*> byName;
     FlagTable() {
-#define IRONHOLD_TABLE_FLAG(name) names.push_back(#name); byName.emplace(#name, &Data::name);
-        IRONHOLD_GAME_FLAGS(IRONHOLD_TABLE_FLAG)
-#undef IRONHOLD_TABLE_FLAG
+        for (const FlagRow& row : kFlags) {
+            names.push_back(row.name);
+            byName.emplace(row.name, row.flag);
+        }
     }
 };
 
@@ -38,9 +49,7 @@ const FlagTable& table() {
 }
 
 void clearFlags() {
-#define IRONHOLD_CLEAR_FLAG(name) Data::name = false;
-    IRONHOLD_GAME_FLAGS(IRONHOLD_CLEAR_FLAG)
-#undef IRONHOLD_CLEAR_FLAG
+    for (const FlagRow& row : kFlags) *row.flag = false;
 }
 
 void setInput(bool on) {

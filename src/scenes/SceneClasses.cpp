@@ -23,13 +23,19 @@ namespace scenes {
 
 namespace {
 template <class T>
-void add(const char* symbol) {
-    rt::Library::instance().addClass(symbol, [] { return std::make_shared<T>(); });
+std::shared_ptr<rt::DisplayObject> make() {
+    return std::make_shared<T>();
 }
-}  // namespace
 
-void registerClasses() {
-#define IRONHOLD_CLASS(Name) add<Name>(#Name);
+// A table of names and makers (static data) rather than one call each: the web build's start-up
+// code stays small.
+struct ClassRow {
+    const char* symbol;
+    std::shared_ptr<rt::DisplayObject> (*make)();
+};
+
+#define IRONHOLD_CLASS(Name) {#Name, make<Name>},
+const ClassRow kClasses[] = {
     // Pickups and mirrors.
     IRONHOLD_CLASS(Symbol4_350) IRONHOLD_CLASS(jhi_91) IRONHOLD_CLASS(Symbol18_351) IRONHOLD_CLASS(Symbol20_352)
     IRONHOLD_CLASS(Symbol62_145) IRONHOLD_CLASS(Symbol119_397) IRONHOLD_CLASS(Symbol59_359)
@@ -68,7 +74,12 @@ void registerClasses() {
     IRONHOLD_CLASS(Symbol60copy_222) IRONHOLD_CLASS(Symbol5copy18_249) IRONHOLD_CLASS(gregerg_18)
     IRONHOLD_CLASS(Symbol50_144) IRONHOLD_CLASS(_124141copy_235) IRONHOLD_CLASS(sprite1023_431)
     IRONHOLD_CLASS(Symbol7copy16_238)
+};
 #undef IRONHOLD_CLASS
+}  // namespace
+
+void registerClasses() {
+    for (const ClassRow& row : kClasses) rt::Library::instance().addClass(row.symbol, row.make);
     // The parts of the art that rest until their clip moves them.
     using namespace library::views;
     for (const char* part : {kDial10, kDial9, kToggle, kKnob, kLamp, kOrderSwitch, kCoinSwitch, kBackdrop})

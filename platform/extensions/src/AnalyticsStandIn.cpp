@@ -1,24 +1,33 @@
 #include "AnalyticsStandIn.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
-#include <filesystem>
 
 #include "rt/Log.h"
 #include "rt/Time.h"
 
 namespace platform::extensions {
 
+namespace {
+// Makes each missing folder on the way to the file; a failure shows when the file is written.
+// (Plain mkdir: std::filesystem would add its whole library to the web build for this.)
+void makeFoldersFor(const std::string& file) {
+    for (std::size_t i = 1; i < file.size(); ++i)
+        if (file[i] == '/' && file[i - 1] != '/') ::mkdir(file.substr(0, i).c_str(), 0777);
+}
+}  // namespace
+
 std::string AnalyticsStandIn::filePath(const std::string& dataDir) {
     if (dataDir.empty()) return "";
-    return (std::filesystem::path(dataDir) / "analytics.jsonl").string();
+    return dataDir + (dataDir.back() == '/' ? "" : "/") + "analytics.jsonl";
 }
 
 AnalyticsStandIn::AnalyticsStandIn(std::string dataDir) : path_(filePath(dataDir)) {}
 
 rt::Json AnalyticsStandIn::call(const std::string& fn, const std::vector<rt::Json>& args) {
     if (!path_.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
+        makeFoldersFor(path_);
         rt::Json written = args;
         // The analytics key is a credential of the build: only its last four characters are kept.
         if (fn == "startSession" && !written.empty() && written[0].is_string()) {

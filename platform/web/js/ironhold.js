@@ -284,7 +284,7 @@ mergeInto(LibraryManager.library, {
     }
   },
   ihw_store_write: function (key, text) {
-    if (window.ironholdHandedOver) return 0;  // another tab plays now (web/tabs.js)
+    if (window['ironholdHandedOver']) return 0;  // another tab plays now (web/tabs.js)
     try {
       window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
       return 1;
@@ -293,7 +293,7 @@ mergeInto(LibraryManager.library, {
     }
   },
   ihw_store_remove: function (key) {
-    if (window.ironholdHandedOver) return 0;
+    if (window['ironholdHandedOver']) return 0;
     try {
       window.localStorage.removeItem(UTF8ToString(key));
       return 1;
@@ -466,12 +466,12 @@ mergeInto(LibraryManager.library, {
   ihw_leave__deps: ['$IHW'],
   ihw_leave: function () {
     IHW.leaving = true;
-    if (history.state && history.state.ironhold === 'top') history.go(-2);
+    if (history.state && history.state['ironhold'] === 'top') history.go(-2);
     else history.back();
     setTimeout(function () { window.close(); }, 500);
   },
   ihw_first_frame: function () {
-    window.ironhold.firstFrameMs = performance.now();
+    window['ironhold']['firstFrameMs'] = performance.now();
     document.documentElement.classList.add('drawn');
   },
 
@@ -608,13 +608,13 @@ mergeInto(LibraryManager.library, {
     function revealKey(e) { return e.code === 'KeyH' && !e.ctrlKey && !e.metaKey && !e.altKey; }
     window.addEventListener('blur', function () { _ihw_reveal(0); });
     if (window.history && history.pushState) {
-      if (!history.state || history.state.ironhold !== 'top') {
-        history.replaceState({ ironhold: 'base' }, '');
-        history.pushState({ ironhold: 'top' }, '');
+      if (!history.state || history.state['ironhold'] !== 'top') {
+        history.replaceState({ 'ironhold': 'base' }, '');
+        history.pushState({ 'ironhold': 'top' }, '');
       }
       window.addEventListener('popstate', function () {
         if (IHW.leaving) return;
-        history.pushState({ ironhold: 'top' }, '');
+        history.pushState({ 'ironhold': 'top' }, '');
         _ihw_key(1, 1);
         _ihw_key(1, 0);
       });
@@ -631,29 +631,29 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('pagehide', function () { setActive(false); });
     window.addEventListener('pageshow', function () { setActive(!document.hidden); });
 
-    // What the browser test reads.
-    window.ironhold = {
-      firstFrameMs: null,
-      mainMs: performance.now(),  // the game's code started (download and compile behind it)
-      benchTween: function (seconds) { _ihw_bench_tween(seconds); },
-      debugTrace: function (text) { var p = IHW.str(String(text)); _ihw_debug_trace(p); _free(p); },
-      frames: function () { return window.ironhold.state().drawn; },
+    // What the browser test reads (quoted names: the closure compiler keeps them as they are).
+    window['ironhold'] = {
+      'firstFrameMs': null,
+      'mainMs': performance.now(),  // the game's code started (download and compile behind it)
+      'benchTween': function (seconds) { _ihw_bench_tween(seconds); },
+      'debugTrace': function (text) { var p = IHW.str(String(text)); _ihw_debug_trace(p); _free(p); },
+      'frames': function () { return window['ironhold']['state']()['drawn']; },
       // 'none' until the first tap opens the audio context; then its state and the voices.
-      audio: function () {
+      'audio': function () {
         var A = IHW.audio, n = 0;
         for (var id in A.voices) if (A.voices[id].src) n++;
-        return { state: A.ctx ? A.ctx.state : 'none', playing: n };
+        return { 'state': A.ctx ? A.ctx.state : 'none', 'playing': n };
       },
-      state: function () { return JSON.parse(UTF8ToString(_ihw_state())); },
+      'state': function () { return JSON.parse(UTF8ToString(_ihw_state())); },
       // The object's rectangle in page (CSS) pixels, whether it is shown and whether a player
       // could tap it now (when not, why), or null when it is missing.
-      rect: function (path) {
+      'rect': function (path) {
         var p = IHW.str(String(path)), s = JSON.parse(UTF8ToString(_ihw_rect(p)));
         _free(p);
-        if (s.x === undefined) return null;
+        if (s['x'] === undefined) return null;
         var r = IHW.canvas.getBoundingClientRect(), kx = r.width / 800, ky = r.height / 480;
-        return { x: r.left + s.x * kx, y: r.top + s.y * ky, width: s.width * kx, height: s.height * ky,
-          visible: s.visible, reachable: s.reachable, why: s.why };
+        return { 'x': r.left + s['x'] * kx, 'y': r.top + s['y'] * ky, 'width': s['width'] * kx,
+          'height': s['height'] * ky, 'visible': s['visible'], 'reachable': s['reachable'], 'why': s['why'] };
       },
     };
   },

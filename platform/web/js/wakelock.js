@@ -13,7 +13,7 @@ mergeInto(LibraryManager.library, {
         A.hooked = true;
         document.addEventListener('visibilitychange', A.update);
         // What the browser test reads.
-        window.ironholdKeepAwake = function () { return { wanted: A.wanted, held: !!A.lock }; };
+        window['ironholdKeepAwake'] = function () { return { 'wanted': A.wanted, 'held': !!A.lock }; };
       }
       if (!A.wanted) {
         if (A.lock) {

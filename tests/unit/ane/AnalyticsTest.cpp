@@ -89,6 +89,14 @@ TEST_F(AnalyticsTest, EveryCallIsOneJsonLineInTheDataFolder) {
     EXPECT_EQ(lines[5]["args"][1]["url"], "https://example.test/more?a=\"b\"");
 }
 
+TEST_F(AnalyticsTest, AMissingDataFolderIsMadeOnTheWayToTheFile) {
+    // Two levels missing, a doubled slash and a trailing one.
+    useStandIns(platform::extensions::AdMode::Fill, tempDir() + "/new//deeper/");
+    model::GameFlurry::startSession();
+    std::ifstream in(tempDir() + "/new/deeper/analytics.jsonl");
+    EXPECT_TRUE(in.good());
+}
+
 TEST_F(AnalyticsTest, CountersOnAFreshStoreGetTheirDefaultsWritten) {
     model::MyStatistics stats;
     stats.initialize();
