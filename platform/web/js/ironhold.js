@@ -272,6 +272,18 @@ mergeInto(LibraryManager.library, {
 
   ihw_schedule__deps: ['$IHW'],
   ihw_schedule: function (delay) { IHW.wake(delay); },
+  // A task after the next animation frame: the browser has put that frame on screen. A page
+  // that gets no frames (in the background) is woken by the timer alone.
+  ihw_schedule_after_paint: function () {
+    var woken = false;
+    function wake() {
+      if (woken) return;
+      woken = true;
+      _ihw_turn(performance.now());
+    }
+    requestAnimationFrame(function () { setTimeout(wake, 0); });
+    setTimeout(wake, 100);
+  },
 
   ihw_store_read__deps: ['$IHW', 'malloc'],
   ihw_store_read: function (key) {
