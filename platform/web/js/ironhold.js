@@ -3,6 +3,9 @@
 // history into the game, plays Web Audio, reads and writes localStorage, runs fetch, and wakes
 // the game only when it asked to be woken.
 mergeInto(LibraryManager.library, {
+  // The page may hold main back until it may run (web/tabs.js: the tab holds the save's lock);
+  // the code downloads, compiles and instantiates meanwhile.
+  $IHW__postset: "if (Module['untilHeld']) { addRunDependency('ihw-tab'); Module['untilHeld'](function () { removeRunDependency('ihw-tab'); }); }",
   $IHW: {
     canvas: null, main: null, measure: null, decoder: null,
     layers: {}, images: {},
