@@ -67,9 +67,18 @@
   if (navigator.locks) take({ ifAvailable: true });
   else startGame();  // no locks in this browser: one tab is all we can assume
 
+  // The worker starts and copies the files once the game has drawn its first frame, so it
+  // does not compete with it (a tab that does not draw, such as a second one, registers later).
   if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch(function (e) {
-      console.log('ironhold: the offline worker was not registered (' + (e && e.message) + ')');
-    });
+    var registered = false;
+    var register = function () {
+      if (registered) return;
+      registered = true;
+      navigator.serviceWorker.register('sw.js').catch(function (e) {
+        console.log('ironhold: the offline worker was not registered (' + (e && e.message) + ')');
+      });
+    };
+    window.addEventListener('ironhold-drawn', register);
+    setTimeout(register, 5000);
   }
 })();

@@ -488,6 +488,10 @@ mergeInto(LibraryManager.library, {
   ihw_first_frame: function () {
     window.ironhold.firstFrameMs = performance.now();
     document.documentElement.classList.add('drawn');
+    // After the frame is on screen (web/tabs.js starts the offline worker then).
+    requestAnimationFrame(function () {
+      setTimeout(function () { window.dispatchEvent(new Event('ironhold-drawn')); }, 0);
+    });
   },
 
   ihw_install__deps: ['$IHW', 'malloc', 'free'],
