@@ -113,6 +113,8 @@ try {
     if (box.bw !== Math.round(box.w * 2.625) || box.bh !== Math.round(box.h * 2.625))
       throw new Error(`backing store ${box.bw}x${box.bh} for ${box.w}x${box.h} CSS pixels`);
     await shot('01-splash.png');
+    // The splash is drawn before the game is built; the game's state follows a turn later.
+    await waitFor(() => window.ironhold.state().device !== undefined, 'the game built');
     const s = await state();
     if (s.device !== 'android-phone' || s.language !== 'en')
       throw new Error(`default device and language: ${s.device}, ${s.language} (browser locale en-US)`);
@@ -287,7 +289,7 @@ try {
     const otherContext = await browser.newContext({ viewport: { width: 800, height: 400 }, isMobile: true, hasTouch: true });
     const other = await otherContext.newPage();
     await other.goto(`${base}?device=ios-phone&lang=zh_TW`, { waitUntil: 'load' });
-    await other.waitForFunction(() => window.ironhold && window.ironhold.firstFrameMs !== null, undefined, { timeout: 10000 });
+    await other.waitForFunction(() => window.ironhold && window.ironhold.state().device !== undefined, undefined, { timeout: 10000 });
     const s = await other.evaluate(() => window.ironhold.state());
     await otherContext.close();
     if (s.device !== 'ios-phone' || s.language !== 'zh-TW') throw new Error(`got ${s.device}, ${s.language}`);
