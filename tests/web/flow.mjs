@@ -113,6 +113,8 @@ try {
     if (box.bw !== Math.round(box.w * 2.625) || box.bh !== Math.round(box.h * 2.625))
       throw new Error(`backing store ${box.bw}x${box.bh} for ${box.w}x${box.h} CSS pixels`);
     await shot('01-splash.png');
+    // The splash is drawn before the game is built; the game's state follows a turn later.
+    await waitFor(() => window.ironhold.state().device !== undefined, 'the game built');
     const s = await state();
     if (s.device !== 'android-phone' || s.language !== 'en')
       throw new Error(`default device and language: ${s.device}, ${s.language} (browser locale en-US)`);
@@ -287,10 +289,51 @@ try {
     const otherContext = await browser.newContext({ viewport: { width: 800, height: 400 }, isMobile: true, hasTouch: true });
     const other = await otherContext.newPage();
     await other.goto(`${base}?device=ios-phone&lang=zh_TW`, { waitUntil: 'load' });
-    await other.waitForFunction(() => window.ironhold && window.ironhold.firstFrameMs !== null, undefined, { timeout: 10000 });
+    await other.waitForFunction(() => window.ironhold && window.ironhold.state().device !== undefined, undefined, { timeout: 10000 });
     const s = await other.evaluate(() => window.ironhold.state());
     await otherContext.close();
     if (s.device !== 'ios-phone' || s.language !== 'zh-TW') throw new Error(`got ${s.device}, ${s.language}`);
+  });
+  await step('the first frame, drawn before the game is built, is the game\'s own splash', async () => {
+    const splashContext = await browser.newContext({ viewport: { width: 800, height: 400 }, deviceScaleFactor: 2.625,
+      isMobile: true, hasTouch: true });
+    await splashContext.addInitScript(() => {
+      // A checksum of the canvas at the page's first frame and at the game's own first frame.
+      const sum = () => {
+        const c = document.getElementById('stage'), d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        let a = 1, b = 0;
+        for (let i = 0; i < d.length; i++) { a = (a + d[i]) % 65521; b = (b + a) % 65521; }
+        return b * 65536 + a;
+      };
+      window.splashCheck = {};
+      new MutationObserver((_, watcher) => {
+        if (!document.documentElement.classList.contains('drawn')) return;
+        watcher.disconnect();
+        window.splashCheck.first = sum();
+        window.splashCheck.gameBuilt = window.ironhold.state().drawn !== undefined;
+        const poll = () => {
+          const s = window.ironhold.state();
+          if (!(s.drawn >= 2)) { requestAnimationFrame(poll); return; }
+          window.splashCheck.game = sum();
+          window.splashCheck.shown = { stage: s.stage, overlay: s.overlay };
+        };
+        requestAnimationFrame(poll);
+      }).observe(document, { attributes: true, subtree: true });
+    });
+    const tab = await splashContext.newPage();
+    let check;
+    // The game's first frame counts when nothing but the splash is up (a start ad may come first).
+    for (let i = 0; i < 3; i++) {
+      await tab.goto(base, { waitUntil: 'load' });
+      await tab.waitForFunction(() => window.splashCheck.shown, undefined, { timeout: 10000 });
+      check = await tab.evaluate(() => window.splashCheck);
+      if (!check.shown.overlay.length && check.shown.stage.includes('splash')) break;
+    }
+    await splashContext.close();
+    if (check.gameBuilt) throw new Error('the game was built before the first frame');
+    if (!check.shown.stage.includes('splash') || check.shown.overlay.length)
+      throw new Error(`the game's first frame shows more than the splash: ${JSON.stringify(check.shown)}`);
+    if (check.first !== check.game) throw new Error(`the first frame (${check.first}) is not the game's splash (${check.game})`);
   });
   await step('"Yes" in the quit dialog leaves the page', async () => {
     const before = await state();

@@ -3,6 +3,9 @@
 // history into the game, plays Web Audio, reads and writes localStorage, runs fetch, and wakes
 // the game only when it asked to be woken.
 mergeInto(LibraryManager.library, {
+  // The page may hold main back until it may run (web/tabs.js: the tab holds the save's lock);
+  // the code downloads, compiles and instantiates meanwhile.
+  $IHW__postset: "if (Module['untilHeld']) { addRunDependency('ihw-tab'); Module['untilHeld'](function () { removeRunDependency('ihw-tab'); }); }",
   $IHW: {
     canvas: null, main: null, measure: null, decoder: null,
     layers: {}, images: {},
@@ -272,6 +275,18 @@ mergeInto(LibraryManager.library, {
 
   ihw_schedule__deps: ['$IHW'],
   ihw_schedule: function (delay) { IHW.wake(delay); },
+  // A task after the next animation frame: the browser has put that frame on screen. A page
+  // that gets no frames (in the background) is woken by the timer alone.
+  ihw_schedule_after_paint: function () {
+    var woken = false;
+    function wake() {
+      if (woken) return;
+      woken = true;
+      _ihw_turn(performance.now());
+    }
+    requestAnimationFrame(function () { setTimeout(wake, 0); });
+    setTimeout(wake, 100);
+  },
 
   ihw_store_read__deps: ['$IHW', 'malloc'],
   ihw_store_read: function (key) {
@@ -473,6 +488,10 @@ mergeInto(LibraryManager.library, {
   ihw_first_frame: function () {
     window['ironhold']['firstFrameMs'] = performance.now();
     document.documentElement.classList.add('drawn');
+    // After the frame is on screen (web/tabs.js starts the offline worker then).
+    requestAnimationFrame(function () {
+      setTimeout(function () { window.dispatchEvent(new Event('ironhold-drawn')); }, 0);
+    });
   },
 
   ihw_install__deps: ['$IHW', 'malloc', 'free'],

@@ -1,7 +1,8 @@
 // The game in a browser page: page options, host and the game session, as in the other
 // executables. There is no loop of our own: the page calls ihw_turn when something is due (a
 // timer, a frame of an animation, input, a download's answer) and nothing is scheduled while
-// nothing is.
+// nothing is. The splash goes on screen first, straight from its art; the game is built on the
+// turn after the browser has shown it.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "debug/Debug.h"
 #include "debug/StateDump.h"
 #include "game/Symbol2_1.h"
+#include "library/art/ViewPictures.h"
 #include "rt/App.h"
 #include "rt/Damage.h"
 #include "rt/FramePacer.h"
@@ -44,9 +46,15 @@ struct Page {
     long long framesDrawn = 0, turns = 0;
     bool exitLogged = false;
     std::string answer;  // text handed to the page by ihw_state / ihw_rect
+    boot::GameOptions game;
     boot::Session session;
+    bool booted = false;
+    int activeBeforeBoot = -1;  // a visibility change that came before the game was built
 };
 Page* page = nullptr;
+
+// The game is built and running: input and questions from the page reach it.
+bool ready() { return page && page->booted; }
 
 void scheduleNext() {
     if (!rt::Runtime::get().started()) return;
@@ -92,7 +100,32 @@ void render() {
     if (!d.full) c.restore();
     page->commands->flush();
     WebCanvas::endFrame();
-    if (page->framesDrawn++ == 0) ihw_first_frame();
+    page->framesDrawn++;
+}
+
+// The page's first frame: the splash art over the whole stage, before anything of the game
+// exists (its symbol draws this art at the stage's size). The game's own first frame, a turn
+// later, draws the same picture under its timer.
+void drawSplash() {
+    int size[2] = {0, 0};
+    ihw_backing_size(size);
+    WebCanvas& c = page->canvas;
+    c.save();
+    c.setTransform(rt::Matrix{});
+    c.scale(size[0] / rt::kStageWidth, size[1] / rt::kStageHeight);
+    library::art::drawSplash(c);
+    c.restore();
+    page->commands->flush();
+    WebCanvas::endFrame();
+    page->framesDrawn++;
+    ihw_first_frame();
+}
+
+// The game itself: runtime, stores, settings, every symbol and the splash's timer.
+void bootGame() {
+    page->booted = true;
+    page->session.start(page->host, page->game);
+    if (page->activeBeforeBoot == 0) rt::Runtime::get().post([] { rt::App::instance().deactivate(); });
 }
 
 // Input after an idle wait: the clock catches up first. While turns run every animation frame
@@ -122,6 +155,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void ihw_turn(double nowMs) {
     if (!page) return;
+    if (!page->booted) bootGame();
     rt::Runtime& r = rt::Runtime::get();
     page->turns++;
     page->pacer.turn(nowMs);
@@ -136,13 +170,13 @@ EMSCRIPTEN_KEEPALIVE void ihw_turn(double nowMs) {
 }
 
 EMSCRIPTEN_KEEPALIVE void ihw_pointer(int kind, double x, double y) {
-    if (!page || !std::isfinite(x) || !std::isfinite(y)) return;
+    if (!ready() || !std::isfinite(x) || !std::isfinite(y)) return;
     postPointer(kind, {std::clamp(x, 0.0, rt::kStageWidth), std::clamp(y, 0.0, rt::kStageHeight)});
     ihw_schedule(0);
 }
 
 EMSCRIPTEN_KEEPALIVE void ihw_wheel(double x, double y, double notches) {
-    if (!page || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(notches) || notches == 0) return;
+    if (!ready() || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(notches) || notches == 0) return;
     rt::Point p{std::clamp(x, 0.0, rt::kStageWidth), std::clamp(y, 0.0, rt::kStageHeight)};
     catchUp();
     rt::Runtime::get().post([p, notches] { rt::Runtime::get().stage().pointerWheel(p, notches); });
@@ -150,7 +184,7 @@ EMSCRIPTEN_KEEPALIVE void ihw_wheel(double x, double y, double notches) {
 }
 
 EMSCRIPTEN_KEEPALIVE void ihw_key(int key, int down) {
-    if (!page) return;
+    if (!ready()) return;
     rt::Key k = key == 1 ? rt::Key::Back : key == 2 ? rt::Key::Menu : key == 3 ? rt::Key::Home : rt::Key::None;
     if (k == rt::Key::None) return;
     catchUp();
@@ -165,7 +199,7 @@ EMSCRIPTEN_KEEPALIVE void ihw_key(int key, int down) {
 }
 
 EMSCRIPTEN_KEEPALIVE void ihw_reveal(int on) {
-    if (!page) return;
+    if (!ready()) return;
     catchUp();
     rt::Runtime::get().post([on] { rt::Runtime::get().setReveal(on != 0); });
     ihw_schedule(0);
@@ -173,6 +207,10 @@ EMSCRIPTEN_KEEPALIVE void ihw_reveal(int on) {
 
 EMSCRIPTEN_KEEPALIVE void ihw_active(int on) {
     if (!page) return;
+    if (!page->booted) {
+        page->activeBeforeBoot = on;
+        return;
+    }
     rt::Runtime::get().post([on] {
         if (on)
             rt::App::instance().activate();
@@ -185,13 +223,13 @@ EMSCRIPTEN_KEEPALIVE void ihw_active(int on) {
 }
 
 EMSCRIPTEN_KEEPALIVE void ihw_resized() {
-    if (!page) return;
+    if (!ready()) return;
     rt::Runtime::get().markDirty();
     ihw_schedule(0);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ihw_state() {
-    if (!page) return "{}";
+    if (!ready()) return "{}";
     rt::Json s = debug::stateJson();
     s["drawn"] = page->framesDrawn;
     s["turns"] = page->turns;
@@ -203,7 +241,7 @@ EMSCRIPTEN_KEEPALIVE const char* ihw_state() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ihw_rect(const char* path) {
-    if (!page || !path) return "{}";
+    if (!ready() || !path) return "{}";
     rt::DisplayObject* o = rt::findPath(path);
     page->answer = (o ? rt::rectJson(*o) : rt::Json::object()).dump();
     return page->answer.c_str();
@@ -220,7 +258,7 @@ EMSCRIPTEN_KEEPALIVE void ihw_debug_trace(const char* text) {
 // For the benchmark: a marker slides across the stage for this long (a tween over the
 // current view), then goes.
 EMSCRIPTEN_KEEPALIVE void ihw_bench_tween(double seconds) {
-    if (!page || !(seconds > 0)) return;
+    if (!ready() || !(seconds > 0)) return;
     auto marker = std::make_shared<rt::Shape>();
     marker->setName("benchMarker");
     marker->mouseEnabled = false;
@@ -260,7 +298,7 @@ int main() {
 
     // Debug's console switch writes to this page's console.
     debug::Debug::browserConsole = [](const std::string& line, bool isError) { ihw_page_console(line.c_str(), isError); };
-    boot::GameOptions game;
+    boot::GameOptions& game = page->game;
     std::string error;
     if (boot::checkDevice(opts.device, error))
         game.device = opts.device;
@@ -270,8 +308,9 @@ int main() {
     game.manifestUrl = opts.manifestUrl;
     game.studioUrl = opts.studioUrl;
     game.configText = embeddedConfig();
-    page->session.start(page->host, game);
-    // The first picture goes out now, not an animation frame later.
-    ihw_turn(emscripten_get_now());
+    // The first picture goes out now, not an animation frame later; the game is built once the
+    // browser has shown it.
+    drawSplash();
+    ihw_schedule_after_paint();
     return 0;
 }

@@ -25,6 +25,8 @@ double ihw_measure_text(const char* font, const char* text);
 void ihw_backing_size(int* out);
 // Wake the loop after this many ms (0: at the next animation frame); below 0: stay idle.
 void ihw_schedule(double delayMs);
+// Wake the loop once what was drawn so far is on screen (after the next animation frame).
+void ihw_schedule_after_paint();
 
 // localStorage; texts returned by the page are malloc'd (the caller frees) or null.
 char* ihw_store_read(const char* key);
