@@ -10,11 +10,12 @@
 #include "rt/MovieClip.h"
 #include "rt/Runtime.h"
 #include "support/Headless.h"
+#include "support/NullCanvas.h"
 
 namespace {
 
 // A canvas that draws nothing and counts the layers alive at once.
-class LayerCountingCanvas : public rt::Canvas {
+class LayerCountingCanvas : public support::NullCanvas {
   public:
     int live = 0, mostLive = 0;
     struct CountedLayer : rt::Layer {
@@ -25,43 +26,7 @@ class LayerCountingCanvas : public rt::Canvas {
         int pixelHeight() const override { return 1; }
         rt::Canvas& canvas() override { return owner; }
     };
-    void save() override {}
-    void restore() override {}
-    void translate(double, double) override {}
-    void scale(double, double) override {}
-    void rotate(double) override {}
-    void transform(const rt::Matrix&) override {}
-    void setTransform(const rt::Matrix&) override {}
-    rt::Matrix currentTransform() const override { return {}; }
-    void beginPath() override {}
-    void closePath() override {}
-    void moveTo(double, double) override {}
-    void lineTo(double, double) override {}
-    void quadraticCurveTo(double, double, double, double) override {}
-    void bezierCurveTo(double, double, double, double, double, double) override {}
-    void arc(double, double, double, double, double, bool) override {}
-    void ellipse(double, double, double, double) override {}
-    void rect(double, double, double, double) override {}
-    void roundRect(double, double, double, double, double) override {}
-    void setFill(const rt::Paint&) override {}
-    void setStroke(const rt::Paint&) override {}
-    void setLineWidth(double) override {}
-    void setLineCap(rt::LineCap) override {}
-    void setLineJoin(rt::LineJoin) override {}
-    void setLineDash(const std::vector<double>&) override {}
-    void fill() override {}
-    void stroke() override {}
-    void clip() override {}
-    void fillRect(double, double, double, double) override {}
-    void clearRect(double, double, double, double) override {}
-    void setGlobalAlpha(double) override {}
-    double globalAlpha() const override { return 1; }
-    void setShadow(const rt::Color&, double, double, double) override {}
-    void fillText(const std::string&, double, double, const rt::Font&, rt::TextAlign) override {}
-    double measureText(const std::string&, const rt::Font&) override { return 0; }
-    void drawImage(const rt::Image&, double, double, double, double) override {}
     std::unique_ptr<rt::Layer> createLayer(int, int) override { return std::make_unique<CountedLayer>(*this); }
-    void drawLayer(rt::Layer&, double, double, double, double) override {}
 };
 
 struct RenderCacheTest : support::HeadlessTest {

@@ -2,45 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "rt/Display.h"
+#include "support/NullCanvas.h"
 
 namespace {
 
 // A canvas where every character is 10 units wide; it records the lines drawn.
-class MeasuringCanvas : public rt::Canvas {
+class MeasuringCanvas : public support::NullCanvas {
   public:
     std::vector<std::string> lines;
-    void save() override {}
-    void restore() override {}
-    void translate(double, double) override {}
-    void scale(double, double) override {}
-    void rotate(double) override {}
-    void transform(const rt::Matrix&) override {}
-    void setTransform(const rt::Matrix&) override {}
-    rt::Matrix currentTransform() const override { return {}; }
-    void beginPath() override {}
-    void closePath() override {}
-    void moveTo(double, double) override {}
-    void lineTo(double, double) override {}
-    void quadraticCurveTo(double, double, double, double) override {}
-    void bezierCurveTo(double, double, double, double, double, double) override {}
-    void arc(double, double, double, double, double, bool) override {}
-    void ellipse(double, double, double, double) override {}
-    void rect(double, double, double, double) override {}
-    void roundRect(double, double, double, double, double) override {}
-    void setFill(const rt::Paint&) override {}
-    void setStroke(const rt::Paint&) override {}
-    void setLineWidth(double) override {}
-    void setLineCap(rt::LineCap) override {}
-    void setLineJoin(rt::LineJoin) override {}
-    void setLineDash(const std::vector<double>&) override {}
-    void fill() override {}
-    void stroke() override {}
-    void clip() override {}
-    void fillRect(double, double, double, double) override {}
-    void clearRect(double, double, double, double) override {}
-    void setGlobalAlpha(double) override {}
-    double globalAlpha() const override { return 1; }
-    void setShadow(const rt::Color&, double, double, double) override {}
     void fillText(const std::string& s, double, double, const rt::Font&, rt::TextAlign) override { lines.push_back(s); }
     double measureText(const std::string& s, const rt::Font&) override {
         double n = 0;
@@ -48,9 +17,6 @@ class MeasuringCanvas : public rt::Canvas {
             if ((ch & 0xC0) != 0x80) n += 10;
         return n;
     }
-    void drawImage(const rt::Image&, double, double, double, double) override {}
-    std::unique_ptr<rt::Layer> createLayer(int, int) override { return nullptr; }
-    void drawLayer(rt::Layer&, double, double, double, double) override {}
 };
 
 using Lines = std::vector<std::string>;
