@@ -147,6 +147,22 @@ void BM_FirstDrawOfAView(benchmark::State& state) {
     }
 }
 
+// The same for close-ups on the stone backdrop (poster, bunk, niche): each draw meets a new one.
+void BM_FirstDrawOfACloseUp(benchmark::State& state) {
+    int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    Game g;
+    platform::cairo::SurfaceCanvas surface(w, h);
+    const char* views[] = {"zoom58", "zoom33", "zoom32"};
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.go(views[n++ % 3]);
+        state.ResumeTiming();
+        rt::renderStage(surface.canvas(), w, h);
+        surface.flush();
+    }
+}
+
 // The same with every solved state of the walls shown (their layers drawn over the walls).
 void BM_FirstDrawOfASolvedWall(benchmark::State& state) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
@@ -179,6 +195,7 @@ BENCHMARK(BM_CachedViewWithOneAnimationWhole)->Args({1920, 1080, 0})->Unit(bench
 BENCHMARK(BM_CachedViewWithGlints)->Args({800, 480, 0})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CachedViewStill)->Args({800, 480, 0})->Args({800, 480, 1})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FirstDrawOfAView)->Args({800, 480, 0})->Args({800, 480, 1})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstDrawOfACloseUp)->Args({800, 480, 0})->Args({1920, 1080, 0})->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FirstDrawOfASolvedWall)->Args({800, 480, 0})->Args({1920, 1080, 0})->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SoundSynthesis)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include "library/art/Extent.h"
 #include "library/kit/Details.h"
 #include "library/kit/Kit.h"
+#include "library/kit/Textures.h"
 #include "library/art/ViewPictures.h"
 #include "library/views/Hints.h"
 #include "library/kit/Shapes.h"
@@ -80,7 +81,7 @@ void diagramLegendRow(rt::Canvas& c, double x, double y, double s, bool down) {
 void crawlspace(rt::Canvas& c) {
     fillRect(c, {130, 0, 670, 480}, col(0x0b0c0e));
     // A low tunnel of rough stone, seen down its length.
-    stoneWall(c, {130, 0, 670, 480}, 40, 90);
+    roughStone(c, {130, 0, 670, 480}, 41, 40, 90);
     fillRect(c, {130, 0, 670, 480}, radial(470, 240, 520, col(0x000000, 0.1), col(0x000000, 0.75)));
     // The tunnel runs on into the dark: its mouth ringed by edge stones, each ring darker.
     for (int i = 0; i < 4; ++i) {

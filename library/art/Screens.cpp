@@ -5,6 +5,7 @@
 #include "library/art/Extent.h"
 #include "library/kit/Details.h"
 #include "library/kit/Kit.h"
+#include "library/kit/Textures.h"
 #include "library/art/ViewPictures.h"
 #include "library/kit/Words.h"
 #include "library/items/ItemArt.h"
@@ -17,7 +18,7 @@ using namespace library::kit;
 namespace {
 
 void nightBackdrop(rt::Canvas& c, bool cell) {
-    stoneWall(c, {0, 0, 800, 480}, 56, 130);
+    roughStone(c, {0, 0, 800, 480}, 31, 56, 130);
     fillRect(c, {0, 0, 800, 480}, radial(400, 150, 620, col(0x000000, 0.15), col(0x000000, 0.85)));
     if (cell) {
         bars(c, {-20, 0, 840, 480}, 9, 16);
@@ -247,7 +248,7 @@ void drawView(rt::Canvas& c, const std::string& label, const rt::DisplayObject&)
     if (play) fillRect(c, {0, 0, 800, 480}, col(0x0c0d10));
     if (!drawWall(c, label) && !drawItemCloseUp(c, label) && !drawCloseUp(c, label)) {
         // The start of a play-through and unreached frames: the bare cell wall.
-        stoneWall(c, {0, 0, 800, 480});
+        roughStone(c, {0, 0, 800, 480}, 37, 48, 110);
         fillRect(c, {0, 0, 800, 480}, col(0x000000, 0.45));
     }
     if (play) {

@@ -6,6 +6,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "library/kit/Textures.h"
+
 namespace library::kit {
 
 namespace {
@@ -432,7 +434,12 @@ void scrawl(rt::Canvas& c, const std::string& t, double x, double y, double size
 void closeUpBackdrop(rt::Canvas& c, Backdrop b) {
     rt::Rect scene{130, 0, 670, 480};
     switch (b) {
-        case Backdrop::Stone: stoneWall(c, scene, 60, 140); break;
+        case Backdrop::Stone:
+            // The walls' own stone, its blocks larger as seen close up; fixed seeds keep every
+            // close-up the same picture on every draw.
+            roughStone(c, scene, 23, 74, 168);
+            damp(c, scene, 73, 4);
+            break;
         case Backdrop::Brick: brickWall(c, scene, 30, 74); break;
         case Backdrop::Wood: planks(c, scene, false, 40); break;
         case Backdrop::Iron:

@@ -101,6 +101,10 @@ void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, doubl
     std::vector<Seg> lit, litSide, foot, shadeSide;
     std::vector<Dot> mottleDark, mottleLight, speckDark, speckLight;
     std::vector<std::array<rt::Point, 3>> chips;
+    // Edges, speckles and chips grow with the blocks, so larger stone seen close up shows its
+    // texture at the same share of a block as the wall does.
+    const double k = course / 46;
+    const int specks = std::max(4, int(4 * k * k));
     fillRect(c, r, col(pal::kMortar));
     c.save();
     c.beginPath();
@@ -113,9 +117,10 @@ void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, doubl
         for (int n = 0; x < r.right(); ++n) {
             double w = block * (0.72 + 0.56 * hash(seed, row, n));
             double v = hash(seed + 1, row, n), v2 = hash(seed + 2, row, n), v3 = hash(seed + 3, row, n);
-            auto j = [&](int k) { return (hash(seed + 4, row * 31 + n, k) - 0.5) * 4; };
-            rt::Point tl{x + 2 + j(0), y + 2 + j(1)}, tr{x + w - 2 + j(2), y + 2 + j(3)};
-            rt::Point br{x + w - 2 + j(4), y + h - 2 + j(5)}, bl{x + 2 + j(6), y + h - 2 + j(7)};
+            auto j = [&](int i) { return (hash(seed + 4, row * 31 + n, i) - 0.5) * 4 * k; };
+            double g = 2 * k;
+            rt::Point tl{x + g + j(0), y + g + j(1)}, tr{x + w - g + j(2), y + g + j(3)};
+            rt::Point br{x + w - g + j(4), y + h - g + j(5)}, bl{x + g + j(6), y + h - g + j(7)};
             std::uint32_t tint = blend(pal::kStoneLight, pal::kStoneDeep, 0.3 + v * 0.5);
             if (v2 > 0.82) tint = blend(tint, pal::kBrickDark, 0.25);       // an iron-stained block
             else if (v2 < 0.14) tint = blend(tint, 0x3e4a3c, 0.3);          // a damp, mossy one
@@ -124,17 +129,17 @@ void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, doubl
             mottleDark.push_back({x + w * (0.25 + 0.5 * v3), y + h * (0.3 + 0.4 * v), h * (0.22 + 0.2 * v2)});
             mottleLight.push_back({x + w * (0.7 - 0.4 * v3), y + h * 0.35, h * 0.18});
             // The lit top edge and the shadowed foot of the block.
-            lit.push_back({tl.x + 3, tl.y + 1, tr.x - 3, tr.y + 1});
-            litSide.push_back({tl.x + 1, tl.y + 3, bl.x + 1, bl.y - 3});
-            foot.push_back({bl.x + 2, bl.y - 1.5, br.x - 2, br.y - 1.5});
-            shadeSide.push_back({tr.x - 1.2, tr.y + 3, br.x - 1.2, br.y - 3});
-            for (int k = 0; k < 4; ++k) {
-                double sx = x + 6 + hash(seed + 5, row * 17 + n, k) * (w - 12);
-                double sy = y + 6 + hash(seed + 6, row * 17 + n, k) * (h - 12);
-                (k % 2 ? speckLight : speckDark).push_back({sx, sy, 0.7 + hash(seed + 7, n, k) * 0.9});
+            lit.push_back({tl.x + 3 * k, tl.y + k, tr.x - 3 * k, tr.y + k});
+            litSide.push_back({tl.x + k, tl.y + 3 * k, bl.x + k, bl.y - 3 * k});
+            foot.push_back({bl.x + 2 * k, bl.y - 1.5 * k, br.x - 2 * k, br.y - 1.5 * k});
+            shadeSide.push_back({tr.x - 1.2 * k, tr.y + 3 * k, br.x - 1.2 * k, br.y - 3 * k});
+            for (int i = 0; i < specks; ++i) {
+                double sx = x + 6 * k + hash(seed + 5, row * 17 + n, i) * (w - 12 * k);
+                double sy = y + 6 * k + hash(seed + 6, row * 17 + n, i) * (h - 12 * k);
+                (i % 2 ? speckLight : speckDark).push_back({sx, sy, (0.7 + hash(seed + 7, n, i) * 0.9) * std::sqrt(k)});
             }
             // A chipped corner on some blocks, a crack across others.
-            if (v3 > 0.78) chips.push_back({tr, rt::Point{tr.x - 9, tr.y}, rt::Point{tr.x, tr.y + 7}});
+            if (v3 > 0.78) chips.push_back({tr, rt::Point{tr.x - 9 * k, tr.y}, rt::Point{tr.x, tr.y + 7 * k}});
             if (v > 0.86) crack(c, x + w * 0.3, y + 4, std::min(h, w) * 0.8, 1.2 + v2, seed * 7 + row * 13 + n);
             x += w;
         }
@@ -162,10 +167,10 @@ void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, doubl
     };
     dots(mottleDark, col(0x000000, 0.07));
     dots(mottleLight, col(0xffffff, 0.035));
-    segs(lit, col(0xffffff, 0.09), 2);
-    segs(litSide, col(0xffffff, 0.04), 2);
-    segs(foot, col(0x000000, 0.3), 3);
-    segs(shadeSide, col(0x000000, 0.18), 2);
+    segs(lit, col(0xffffff, 0.09), 2 * k);
+    segs(litSide, col(0xffffff, 0.04), 2 * k);
+    segs(foot, col(0x000000, 0.3), 3 * k);
+    segs(shadeSide, col(0x000000, 0.18), 2 * k);
     dots(speckDark, col(0x000000, 0.3));
     dots(speckLight, col(0xffffff, 0.08));
     c.beginPath();
