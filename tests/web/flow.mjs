@@ -224,11 +224,22 @@ try {
       'the way back after the reveal');
   });
   await step('with eight items, the wheel and a swipe on the column scroll it', async () => {
-    // The save slot of a player holding eight items, in the view they left.
-    await page.evaluate(() => {
-      const slot = JSON.parse(localStorage.getItem('ironhold.abcd'));
-      [1, 2, 3, 12, 4, 19, 18, 23].forEach((item, i) => { slot[`inven${i + 1}`] = [true, true, item, `i${item}`]; });
-      localStorage.setItem('ironhold.abcd', JSON.stringify(slot));
+    // The save slot of a player holding eight items, in the view they left. It is written as the
+    // reloaded page starts, before the game runs: the running game writes its slot at the end of
+    // any turn that changed it (the play time, every second), and would undo an edit made earlier.
+    // (It runs in every document the page opens later; only the game's own page may take it.)
+    await page.addInitScript(() => {
+      try {
+        if (sessionStorage.getItem('eight items written')) return;
+        const text = localStorage.getItem('ironhold.abcd');
+        if (!text) return;
+        sessionStorage.setItem('eight items written', '1');
+        const slot = JSON.parse(text);
+        [1, 2, 3, 12, 4, 19, 18, 23].forEach((item, i) => { slot[`inven${i + 1}`] = [true, true, item, `i${item}`]; });
+        localStorage.setItem('ironhold.abcd', JSON.stringify(slot));
+      } catch (e) {
+        // A document without storage (a worker's or an opaque one) is not the game's page.
+      }
     });
     await page.reload({ waitUntil: 'load' });
     await waitTitle(15000);
