@@ -4,6 +4,7 @@
 
 #include "library/clips/Painters.h"
 #include "library/clips/Parts.h"
+#include "library/kit/Kit.h"
 
 namespace library::views {
 
@@ -41,6 +42,7 @@ void addClip(const ClipRow& row) {
     // Every painter draws from the frame, the instance's name and its owner's symbol alone;
     // overlays paint little over a large box: drawn directly.
     def.cacheArt = row.look != Look::Overlay;
+    def.paintMargin = kit::kPaintReach;
     def.buttonMode = row.buttonMode;
     def.mouseChildren = row.mouseChildren;
     rt::Library::instance().addSymbol(std::move(def));

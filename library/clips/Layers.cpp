@@ -350,6 +350,7 @@ void registerLayerSymbols() {
         def.hit = [](int, rt::Point) { return false; };
         def.staticArt = true;
         def.cacheArt = true;
+        def.paintMargin = kit::kPaintReach;
         def.mouseChildren = false;
         rt::Library::instance().addSymbol(std::move(def));
     }

@@ -7,6 +7,7 @@
 #include "library/game/Drawing.h"
 #include "library/game/GameFrames.h"
 #include "library/game/Layout.h"
+#include "library/kit/Kit.h"
 #include "library/views/Views.h"
 
 namespace library {
@@ -38,6 +39,7 @@ void registerGame() {
         if (const rt::SymbolDef* found = rt::Library::instance().find(name)) {
             rt::SymbolDef d = *found;
             d.cacheArt = true;
+            d.paintMargin = library::kit::kPaintReach;
             rt::Library::instance().addSymbol(std::move(d));
         }
     }

@@ -52,6 +52,9 @@ void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Paint& 
 void line(rt::Canvas& c, double x0, double y0, double x1, double y1, const rt::Color& col, double width,
           rt::LineCap cap = rt::LineCap::Round);
 
+// How far past the box it is given the kit's art may paint: the widest drop shadow (blur 18,
+// drop 8) and stroke halves. Symbols drawn with the kit declare it as their paint margin.
+inline constexpr double kPaintReach = 20;
 // A soft drop shadow under a rectangle (drawn before the object).
 void shadow(rt::Canvas& c, const rt::Rect& r, double radius = 6, double blur = 14, double dy = 6,
             double alpha = 0.55);

@@ -11,7 +11,7 @@ namespace {
 
 Rect drawnBounds(const DisplayObject& o, const Matrix& m) {
     if (!o.visible() || o.alpha() <= 0) return {};
-    Rect b = o.localBounds();
+    Rect b = o.localPaintBounds();
     if (b.empty()) return {};
     return m.apply(b);
 }

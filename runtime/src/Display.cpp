@@ -107,6 +107,15 @@ Rect DisplayObject::selfBounds() const {
 
 Rect DisplayObject::localBounds() const { return selfBounds(); }
 
+Rect DisplayObject::paintBounds() const {
+    Rect b = selfBounds();
+    double m = symbol_ ? symbol_->paintMargin : 0;
+    if (b.empty() || m <= 0) return b;
+    return {b.x - m, b.y - m, b.width + 2 * m, b.height + 2 * m};
+}
+
+Rect DisplayObject::localPaintBounds() const { return paintBounds(); }
+
 Rect DisplayObject::getBounds(const DisplayObject* space) const {
     Matrix m = globalMatrix();
     if (space) m = space->globalMatrix().inverted() * m;
@@ -267,6 +276,17 @@ Rect Container::localBounds() const {
     for (const auto& c : children_) {
         if (!c->visible()) continue;
         Rect cb = c->localBounds();
+        if (cb.empty()) continue;
+        r = r.united(c->localMatrix().apply(cb));
+    }
+    return r;
+}
+
+Rect Container::localPaintBounds() const {
+    Rect r = paintBounds();
+    for (const auto& c : children_) {
+        if (!c->visible()) continue;
+        Rect cb = c->localPaintBounds();
         if (cb.empty()) continue;
         r = r.united(c->localMatrix().apply(cb));
     }

@@ -12,15 +12,20 @@ bool sameRect(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-bool LayerCache::draw(Canvas& c, const DisplayObject& o, const Rect& b, std::uint64_t version, Paint paint) {
+bool LayerCache::draw(Canvas& c, const DisplayObject& o, Rect b, std::uint64_t version, Paint paint) {
     Matrix m = c.currentTransform();
     if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
     if (b.empty()) return true;
+    // The rectangle grown to whole device pixels: the layer then lies on the canvas's pixel
+    // grid and is copied, not resampled, so it looks like the art drawn straight.
+    double l = std::floor(m.a * b.x + m.tx), t = std::floor(m.d * b.y + m.ty);
+    double r = std::ceil(m.a * b.right() + m.tx), bt = std::ceil(m.d * b.bottom() + m.ty);
+    b = {(l - m.tx) / m.a, (t - m.ty) / m.d, (r - l) / m.a, (bt - t) / m.d};
     Entry& entry = entries_[o.uid()];
     bool fresh = entry.layer && entry.version == version && entry.sx == m.a && entry.sy == m.d &&
                  sameRect(entry.bounds, b) && !entry.owner.expired();
     if (!fresh) {
-        int pw = static_cast<int>(std::ceil(b.width * m.a)), ph = static_cast<int>(std::ceil(b.height * m.d));
+        int pw = static_cast<int>(r - l), ph = static_cast<int>(bt - t);
         if (pw <= 0 || ph <= 0 || pw > 4096 || ph > 4096) return false;
         std::unique_ptr<Layer> layer;
         if (entry.layer && entry.layer->pixelWidth() == pw && entry.layer->pixelHeight() == ph) {

@@ -18,7 +18,7 @@ class LayerCache {
     // Draws paint(o) over `bounds` (in o's space) through o's layer. False when it cannot
     // (rotated or skewed transform, a layer too large, no layer support): the caller then draws
     // directly.
-    bool draw(Canvas& c, const DisplayObject& o, const Rect& bounds, std::uint64_t version, Paint paint);
+    bool draw(Canvas& c, const DisplayObject& o, Rect bounds, std::uint64_t version, Paint paint);
     // Drops the layers of objects that are gone.
     void forgetGone();
     void clear() { entries_.clear(); }

@@ -36,7 +36,7 @@ Cull& cull() {
 bool reachesRedrawn(const Canvas& c, const DisplayObject& o) {
     if (&c != cull().canvas) return true;
     const auto& boxes = cull().boxes;
-    Rect b = o.localBounds();
+    Rect b = o.localPaintBounds();
     if (b.empty()) return false;
     Rect d = c.currentTransform().apply(b);
     for (const Rect& r : boxes)
@@ -46,11 +46,17 @@ bool reachesRedrawn(const Canvas& c, const DisplayObject& o) {
 
 void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform);
 
-void drawSelf(Canvas& c, const DisplayObject& o) { o.drawSelf(c); }
+// The own art under a save: what its painter leaves set (line cap, dashes, fill) does not reach
+// the children, as it does not when the art is painted into a layer.
+void drawSelf(Canvas& c, const DisplayObject& o) {
+    c.save();
+    o.drawSelf(c);
+    c.restore();
+}
 
 void drawContent(Canvas& c, const DisplayObject& o) {
-    bool cached = o.cacheOwnArt && ownArtLayers().draw(c, o, o.selfBounds(), static_cast<std::uint64_t>(o.artFrame()), drawSelf);
-    if (!cached) o.drawSelf(c);
+    bool cached = o.cacheOwnArt && ownArtLayers().draw(c, o, o.paintBounds(), static_cast<std::uint64_t>(o.artFrame()), drawSelf);
+    if (!cached) drawSelf(c, o);
     if (auto* ct = dynamic_cast<const Container*>(&o))
         for (const auto& ch : ct->children()) drawTree(c, *ch, true);
 }
@@ -64,7 +70,7 @@ void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform) {
         return;
     }
     if (o.alpha() < 1) c.setGlobalAlpha(c.globalAlpha() * o.alpha());
-    if (!(o.cacheAsBitmap && subtreeLayers().draw(c, o, o.localBounds(), o.revision(), drawContent)))
+    if (!(o.cacheAsBitmap && subtreeLayers().draw(c, o, o.localPaintBounds(), o.revision(), drawContent)))
         drawContent(c, o);
     c.restore();
 }

@@ -67,6 +67,11 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     virtual Rect selfBounds() const;
     // Own art plus visible children, in own space.
     virtual Rect localBounds() const;
+    // Where the own art really paints, in own space: the bounds plus what the painter draws past
+    // them (drop shadows, stroke halves, glows). Layers and redrawn areas use it; taps do not.
+    virtual Rect paintBounds() const;
+    // Paint bounds of the own art plus visible children, in own space.
+    virtual Rect localPaintBounds() const;
     // Bounds in the space of `space` (nullptr: stage space).
     Rect getBounds(const DisplayObject* space = nullptr) const;
     double width() const;   // in the parent's space
@@ -155,6 +160,7 @@ class Container : public InteractiveObject {
     bool contains(const DisplayObject* obj) const;  // obj is this or a descendant
 
     Rect localBounds() const override;
+    Rect localPaintBounds() const override;
 
   protected:
     // Hooks for subclasses (timelines track which children they placed).

@@ -32,6 +32,9 @@ struct SymbolDef {
     rt::Function<void(Canvas&, int frame, const DisplayObject& self)> draw;
     // Bounds of the own art at a frame (also the default hit shape).
     rt::Function<Rect(int frame)> bounds;
+    // How far (own space units) the own art may paint past its bounds: drop shadows, strokes,
+    // glows. Cached layers and redrawn areas reach that far; hit shapes do not.
+    double paintMargin = 0;
     // Optional finer hit shape (own space); defaults to bounds.
     rt::Function<bool(int frame, Point local)> hit;
     // Whether the own art never changes with the frame (lets the renderer cache it).

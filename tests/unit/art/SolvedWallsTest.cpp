@@ -13,6 +13,7 @@
 #include "app/Launch.h"
 #include "game/Data.h"
 #include "game/Symbol2_1.h"
+#include "library/kit/Kit.h"
 #include "library/views/ViewLayout.h"
 #include "platform/extensions/StandIns.h"
 #include "support/Headless.h"
@@ -125,11 +126,16 @@ TEST_F(SolvedWallsTest, EachObjectShowsClosedUntilItsFlagAndSolvedAfter) {
         solvedFlags.push_back(k.flag);
         auto solved = enter(k.view, solvedFlags);
         EXPECT_EQ(shown(k.layer), row->shownWhen);
-        // The object's picture changes over much of its area, and only there.
+        // The object's picture changes over much of its area, and only there (its shadow and
+        // strokes within the kit's paint reach of it).
         EXPECT_GT(changed(closed, solved, row->area), k.least) << "the solved picture looks like the closed one";
         rt::Rect scene{130, 0, 670, 480};
+        double m = library::kit::kPaintReach;
+        double l = std::max(scene.x, row->area.x - m), t = std::max(scene.y, row->area.y - m);
+        double r = std::min(scene.right(), row->area.right() + m), b = std::min(scene.bottom(), row->area.bottom() + m);
+        rt::Rect reach{l, t, r - l, b - t};
         double outside = changed(closed, solved, scene) * scene.width * scene.height -
-                         changed(closed, solved, row->area) * row->area.width * row->area.height;
+                         changed(closed, solved, reach) * reach.width * reach.height;
         if (k.onlyHere) {
             EXPECT_LT(outside, 400) << "the solved state changed pixels outside its area";
         }
