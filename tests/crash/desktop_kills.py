@@ -136,6 +136,9 @@ class Lane:
                         p.kill()
                         p.wait()
                         continue
+                    # The splash counts from the game's first frame: a start slowed by a loaded
+                    # machine moves the Continue tap and the kill with it.
+                    started = time.time()
                 if self.n == 0 and trial == 0:
                     fault = self.second_start(env)
                     if fault:

@@ -97,14 +97,16 @@ TEST_F(Audio, VoicesPlayLoopAndStopOnTheDummyDevice) {
     useDriver("dummy");
     MixerAudio out;
     ASSERT_TRUE(out.opened());
-    auto once = out.play(tone(22050, 1, 60, 8000), 1, 1.0);  // converted to the device format
+    // Long enough to be still playing when asked at once on a loaded machine (the dummy device
+    // consumes in real time), short enough for the wait below.
+    auto once = out.play(tone(22050, 1, 400, 8000), 1, 1.0);  // converted to the device format
+    ASSERT_GT(once, 0);
+    EXPECT_TRUE(out.isPlaying(once));
     auto forever = out.play(tone(44100, 2, 60, 8000), 0, 0.5);
     auto twice = out.play(tone(44100, 2, 60, 8000), 2, 0.5);
-    ASSERT_GT(once, 0);
     ASSERT_GT(forever, 0);
     EXPECT_NE(once, forever);
-    EXPECT_TRUE(out.isPlaying(once));
-    SDL_Delay(500);  // the dummy device consumes in real time
+    SDL_Delay(1200);
     EXPECT_FALSE(out.isPlaying(once));
     EXPECT_FALSE(out.isPlaying(twice));
     EXPECT_TRUE(out.isPlaying(forever)) << "loops 0 means for ever";
