@@ -170,6 +170,19 @@ void line(rt::Canvas& c, double x0, double y0, double x1, double y1, const rt::C
     c.stroke();
 }
 
+void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p) {
+    c.beginPath();
+    bool first = true;
+    for (const rt::Point& q : pts) {
+        if (first) c.moveTo(q.x, q.y);
+        else c.lineTo(q.x, q.y);
+        first = false;
+    }
+    c.closePath();
+    c.setFill(p);
+    c.fill();
+}
+
 void shadow(rt::Canvas& c, const rt::Rect& r, double radius, double blur, double dy, double alpha) {
     // Layered translucent rounds: a soft edge without a blur pass (cheap on every backend).
     int steps = 4;
