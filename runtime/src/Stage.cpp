@@ -159,8 +159,8 @@ namespace {
 // The views the system lays over the app (the overlay) hear a key first, topmost first, as a
 // phone's own windows (a share sheet, a full-screen ad) take the back key before the app does.
 // True when one of them stopped the event: the app's listeners do not hear it then.
-bool overlayKeptKey(Event& e) {
-    if (!Runtime::get().started()) return false;
+bool overlayKeptKey(const Stage& stage, Event& e) {
+    if (!Runtime::get().started() || &stage != &Runtime::get().stage()) return false;
     std::vector<DisplayPtr> views = Runtime::get().overlay().children();  // a listener may close its view
     for (auto it = views.rbegin(); it != views.rend(); ++it) {
         DisplayObject& v = **it;
@@ -176,7 +176,7 @@ bool overlayKeptKey(Event& e) {
 bool Stage::keyDown(Key k) {
     Event e(ev::KeyDown, false, true);
     e.key = k;
-    if (overlayKeptKey(e)) return !e.isDefaultPrevented();
+    if (overlayKeptKey(*this, e)) return !e.isDefaultPrevented();
     e.target = e.currentTarget = this;
     return dispatchEvent(e);
 }
@@ -184,7 +184,7 @@ bool Stage::keyDown(Key k) {
 bool Stage::keyUp(Key k) {
     Event e(ev::KeyUp, false, true);
     e.key = k;
-    if (overlayKeptKey(e)) return !e.isDefaultPrevented();
+    if (overlayKeptKey(*this, e)) return !e.isDefaultPrevented();
     e.target = e.currentTarget = this;
     return dispatchEvent(e);
 }
