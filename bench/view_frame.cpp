@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "boot/Session.h"
@@ -130,54 +131,38 @@ void BM_CachedViewStill(benchmark::State& state) {
     }
 }
 
-void BM_FirstDrawOfAView(benchmark::State& state) {
+// The first draw of each view in turn, one per iteration (only the draw is timed): alternating
+// between views, each draw meets one whose clips and backdrop are new.
+void firstDraws(benchmark::State& state, Game& g, const std::vector<const char*>& views) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    Game g;
-    g.quality(state);
     platform::cairo::SurfaceCanvas surface(w, h);
-    // Alternates between two walls so each draw meets a view whose clips and backdrop are new.
-    const char* views[] = {"main1", "main2"};
-    int n = 0;
+    std::size_t n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        g.go(views[n++ % 2]);
+        g.go(views[n++ % views.size()]);
         state.ResumeTiming();
         rt::renderStage(surface.canvas(), w, h);
         surface.flush();
     }
 }
 
-// The same for close-ups on the stone backdrop (poster, bunk, niche): each draw meets a new one.
-void BM_FirstDrawOfACloseUp(benchmark::State& state) {
-    int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+void BM_FirstDrawOfAView(benchmark::State& state) {
     Game g;
-    platform::cairo::SurfaceCanvas surface(w, h);
-    const char* views[] = {"zoom58", "zoom33", "zoom32"};
-    int n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        g.go(views[n++ % 3]);
-        state.ResumeTiming();
-        rt::renderStage(surface.canvas(), w, h);
-        surface.flush();
-    }
+    g.quality(state);
+    firstDraws(state, g, {"main1", "main2"});
+}
+
+// The same for close-ups on the stone backdrop (poster, bunk, niche).
+void BM_FirstDrawOfACloseUp(benchmark::State& state) {
+    Game g;
+    firstDraws(state, g, {"zoom58", "zoom33", "zoom32"});
 }
 
 // The same with every solved state of the walls shown (their layers drawn over the walls).
 void BM_FirstDrawOfASolvedWall(benchmark::State& state) {
-    int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     Game g;
     for (const auto& l : library::views::viewLayers()) game::Data::set(l.flag, l.shownWhen);
-    platform::cairo::SurfaceCanvas surface(w, h);
-    const char* views[] = {"main1", "main2", "main4"};
-    int n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        g.go(views[n++ % 3]);
-        state.ResumeTiming();
-        rt::renderStage(surface.canvas(), w, h);
-        surface.flush();
-    }
+    firstDraws(state, g, {"main1", "main2", "main4"});
 }
 
 void BM_SoundSynthesis(benchmark::State& state) {

@@ -123,23 +123,14 @@ void cellDoor(rt::Canvas& c, const rt::Rect& area) {
     // The corridor in perspective: walls narrowing to the far end, a floor and a ceiling.
     rt::Rect far = corridorEnd(way);
     fillRect(c, way, vertical(way.y, way.bottom(), 0x121418, 0x1b1e22));
-    auto quad = [&c](double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,
-                     const rt::Paint& p) {
-        c.beginPath();
-        c.moveTo(x0, y0);
-        c.lineTo(x1, y1);
-        c.lineTo(x2, y2);
-        c.lineTo(x3, y3);
-        c.closePath();
-        c.setFill(p);
-        c.fill();
-    };
-    quad(way.x, way.y, far.x, far.y, far.x, far.bottom(), way.x, way.bottom(), horizontal(way.x, far.x, 0x2b3036, 0x1c1f23));
-    quad(way.right(), way.y, far.right(), far.y, far.right(), far.bottom(), way.right(), way.bottom(),
-         horizontal(far.right(), way.right(), 0x1c1f23, 0x2b3036));
-    quad(way.x, way.bottom(), far.x, far.bottom(), far.right(), far.bottom(), way.right(), way.bottom(),
-         vertical(far.bottom(), way.bottom(), 0x24282d, 0x3a4047));
-    quad(way.x, way.y, far.x, far.y, far.right(), far.y, way.right(), way.y, vertical(way.y, far.y, 0x0d0f12, 0x181b1f));
+    polygon(c, {{way.x, way.y}, {far.x, far.y}, {far.x, far.bottom()}, {way.x, way.bottom()}},
+            horizontal(way.x, far.x, 0x2b3036, 0x1c1f23));
+    polygon(c, {{way.right(), way.y}, {far.right(), far.y}, {far.right(), far.bottom()}, {way.right(), way.bottom()}},
+            horizontal(far.right(), way.right(), 0x1c1f23, 0x2b3036));
+    polygon(c, {{way.x, way.bottom()}, {far.x, far.bottom()}, {far.right(), far.bottom()}, {way.right(), way.bottom()}},
+            vertical(far.bottom(), way.bottom(), 0x24282d, 0x3a4047));
+    polygon(c, {{way.x, way.y}, {far.x, far.y}, {far.right(), far.y}, {way.right(), way.y}},
+            vertical(way.y, far.y, 0x0d0f12, 0x181b1f));
     // Stone courses along the side walls.
     for (int k = 1; k <= 5; ++k) {
         double t = k / 6.0;

@@ -287,22 +287,15 @@ void niche(rt::Canvas& c, const ClipFrame& f, double s) {
     // ceiling narrowing towards it, a worn stone floor, and a lit lip at the front.
     fillRound(c, r, 16 * s, col(0x08090b));
     rt::Rect back{r.x + 34 * s, r.y + 26 * s, r.width - 68 * s, r.height - 58 * s};
-    auto quad = [&c](double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3, const rt::Paint& p) {
-        c.beginPath();
-        c.moveTo(x0, y0);
-        c.lineTo(x1, y1);
-        c.lineTo(x2, y2);
-        c.lineTo(x3, y3);
-        c.closePath();
-        c.setFill(p);
-        c.fill();
-    };
     double fy = r.bottom() - 14 * s;
-    quad(r.x + 8 * s, r.y + 8 * s, back.x, back.y, back.x, back.bottom(), r.x + 8 * s, fy, horizontal(r.x, back.x, 0x2a2f36, 0x15171b));
-    quad(r.right() - 8 * s, r.y + 8 * s, back.right(), back.y, back.right(), back.bottom(), r.right() - 8 * s, fy,
-         horizontal(back.right(), r.right(), 0x121418, 0x23272d));
-    quad(r.x + 8 * s, r.y + 8 * s, back.x, back.y, back.right(), back.y, r.right() - 8 * s, r.y + 8 * s, vertical(r.y, back.y, 0x050607, 0x0d0f12));
-    quad(r.x + 8 * s, fy, back.x, back.bottom(), back.right(), back.bottom(), r.right() - 8 * s, fy, vertical(back.bottom(), fy, 0x1b1e22, 0x343a42));
+    polygon(c, {{r.x + 8 * s, r.y + 8 * s}, {back.x, back.y}, {back.x, back.bottom()}, {r.x + 8 * s, fy}},
+            horizontal(r.x, back.x, 0x2a2f36, 0x15171b));
+    polygon(c, {{r.right() - 8 * s, r.y + 8 * s}, {back.right(), back.y}, {back.right(), back.bottom()}, {r.right() - 8 * s, fy}},
+            horizontal(back.right(), r.right(), 0x121418, 0x23272d));
+    polygon(c, {{r.x + 8 * s, r.y + 8 * s}, {back.x, back.y}, {back.right(), back.y}, {r.right() - 8 * s, r.y + 8 * s}},
+            vertical(r.y, back.y, 0x050607, 0x0d0f12));
+    polygon(c, {{r.x + 8 * s, fy}, {back.x, back.bottom()}, {back.right(), back.bottom()}, {r.right() - 8 * s, fy}},
+            vertical(back.bottom(), fy, 0x1b1e22, 0x343a42));
     fillRect(c, back, vertical(back.y, back.bottom(), 0x15171b, 0x1e2126));
     // Stone courses on the back wall.
     for (int k = 1; k <= 3; ++k) {

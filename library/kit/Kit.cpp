@@ -170,6 +170,19 @@ void line(rt::Canvas& c, double x0, double y0, double x1, double y1, const rt::C
     c.stroke();
 }
 
+void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p) {
+    c.beginPath();
+    bool first = true;
+    for (const rt::Point& q : pts) {
+        if (first) c.moveTo(q.x, q.y);
+        else c.lineTo(q.x, q.y);
+        first = false;
+    }
+    c.closePath();
+    c.setFill(p);
+    c.fill();
+}
+
 void shadow(rt::Canvas& c, const rt::Rect& r, double radius, double blur, double dy, double alpha) {
     // Layered translucent rounds: a soft edge without a blur pass (cheap on every backend).
     int steps = 4;
@@ -194,9 +207,11 @@ void floorShade(rt::Canvas& c, const rt::Rect& r, double alpha) {
     fillRect(c, r, g);
 }
 
-void stoneWall(rt::Canvas& c, const rt::Rect& r, double course, double block) {
-    // Mortar, then each stone a flat tint with a lit top edge and a shadowed bottom edge (flat
-    // fills keep the first draw of a wall cheap), then one soft shading over the whole wall.
+namespace {
+// Mortar over the area, then `lay(row, n, x, y)` for each unit of a running bond (every other
+// course shifted by half a unit), clipped to the area: the courses of stone and brick walls.
+template <class Lay>
+void runningBond(rt::Canvas& c, const rt::Rect& r, double course, double unit, Lay&& lay) {
     fillRect(c, r, col(pal::kMortar));
     c.save();
     c.beginPath();
@@ -204,44 +219,40 @@ void stoneWall(rt::Canvas& c, const rt::Rect& r, double course, double block) {
     c.clip();
     int row = 0;
     for (double y = r.y; y < r.bottom(); y += course, ++row) {
-        double offset = (row % 2) ? block / 2 : 0;
+        double offset = (row % 2) ? unit / 2 : 0;
         int n = 0;
-        for (double x = r.x - offset; x < r.right(); x += block, ++n) {
-            double v = noise(row, n);
-            std::uint32_t tint = mix(pal::kStoneLight, pal::kStoneDeep, 0.35 + v * 0.45);
-            rt::Rect b{x + 2, y + 2, block - 4, course - 4};
-            fillRound(c, b, 5, col(tint));
-            fillRect(c, {b.x + 4, b.y, b.width - 8, 3}, col(0xffffff, 0.07));
-            fillRect(c, {b.x + 4, b.bottom() - 4, b.width - 8, 4}, col(0x000000, 0.18));
-            // A chip or crack on some stones.
-            if (v > 0.72) line(c, b.x + b.width * 0.3, b.y + 6, b.x + b.width * 0.45, b.y + course * 0.55,
-                                col(0x000000, 0.25), 1.2);
-        }
+        for (double x = r.x - offset; x < r.right(); x += unit, ++n) lay(row, n, x, y);
     }
     c.restore();
+}
+}  // namespace
+
+void stoneWall(rt::Canvas& c, const rt::Rect& r, double course, double block) {
+    // Mortar, then each stone a flat tint with a lit top edge and a shadowed bottom edge (flat
+    // fills keep the first draw of a wall cheap), then one soft shading over the whole wall.
+    runningBond(c, r, course, block, [&](int row, int n, double x, double y) {
+        double v = noise(row, n);
+        std::uint32_t tint = mix(pal::kStoneLight, pal::kStoneDeep, 0.35 + v * 0.45);
+        rt::Rect b{x + 2, y + 2, block - 4, course - 4};
+        fillRound(c, b, 5, col(tint));
+        fillRect(c, {b.x + 4, b.y, b.width - 8, 3}, col(0xffffff, 0.07));
+        fillRect(c, {b.x + 4, b.bottom() - 4, b.width - 8, 4}, col(0x000000, 0.18));
+        // A chip or crack on some stones.
+        if (v > 0.72) line(c, b.x + b.width * 0.3, b.y + 6, b.x + b.width * 0.45, b.y + course * 0.55,
+                            col(0x000000, 0.25), 1.2);
+    });
     rt::Gradient shade = vertical(r.y, r.bottom(), 0, 0);
     shade.stops = {{0, col(0xffffff, 0.04)}, {1, col(0x000000, 0.3)}};
     fillRect(c, r, shade);
 }
 
 void brickWall(rt::Canvas& c, const rt::Rect& r, double course, double brick) {
-    fillRect(c, r, col(pal::kMortar));
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
-    int row = 0;
-    for (double y = r.y; y < r.bottom(); y += course, ++row) {
-        double offset = (row % 2) ? brick / 2 : 0;
-        int n = 0;
-        for (double x = r.x - offset; x < r.right(); x += brick, ++n) {
-            double v = noise(row + 31, n);
-            std::uint32_t tint = mix(pal::kBrick, pal::kBrickDark, v);
-            fillRound(c, {x + 1.5, y + 1.5, brick - 3, course - 3}, 2,
-                      vertical(y, y + course, mix(tint, 0xffffff, 0.08), mix(tint, 0x000000, 0.2)));
-        }
-    }
-    c.restore();
+    runningBond(c, r, course, brick, [&](int row, int n, double x, double y) {
+        double v = noise(row + 31, n);
+        std::uint32_t tint = mix(pal::kBrick, pal::kBrickDark, v);
+        fillRound(c, {x + 1.5, y + 1.5, brick - 3, course - 3}, 2,
+                  vertical(y, y + course, mix(tint, 0xffffff, 0.08), mix(tint, 0x000000, 0.2)));
+    });
 }
 
 void stoneFloor(rt::Canvas& c, const rt::Rect& r) {

@@ -3,6 +3,7 @@
 // light) and the materials every picture is built from. Everything draws through rt::Canvas in
 // the caller's space; rectangles are in that space too.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "rt/Canvas.h"
@@ -51,6 +52,8 @@ void strokeRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Colo
 void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Paint& p);
 void line(rt::Canvas& c, double x0, double y0, double x1, double y1, const rt::Color& col, double width,
           rt::LineCap cap = rt::LineCap::Round);
+// A closed outline through the points, in their order.
+void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p);
 
 // How far past the box it is given the kit's art may paint: the widest drop shadow (blur 18,
 // drop 8) and stroke halves. Symbols drawn with the kit declare it as their paint margin.

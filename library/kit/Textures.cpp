@@ -29,19 +29,6 @@ std::uint32_t blend(std::uint32_t a, std::uint32_t b, double t) {
     return ch(16) | ch(8) | ch(0);
 }
 
-void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p) {
-    c.beginPath();
-    bool first = true;
-    for (const rt::Point& q : pts) {
-        if (first) c.moveTo(q.x, q.y);
-        else c.lineTo(q.x, q.y);
-        first = false;
-    }
-    c.closePath();
-    c.setFill(p);
-    c.fill();
-}
-
 // An ellipse filled with a radial fade from `inner` to transparent.
 void ellipseGlow(rt::Canvas& c, double cx, double cy, double rx, double ry, rt::Color inner) {
     if (rx <= 0 || ry <= 0) return;

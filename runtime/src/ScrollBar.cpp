@@ -1,7 +1,8 @@
 // A vertical scroll bar: a track with a thumb. A press on the thumb drags it (it keeps the point
-// where it was held); a press on the track beside the thumb pages by one window toward the press;
-// the wheel over the bar scrolls a fifth of a window per notch. The thumb's share of the track is
-// the share of the content the window shows.
+// where it was held); a press on the track beside the thumb pages by one window toward the press,
+// and held there it pages again after a short wait, then steadily, until the thumb reaches the
+// pointer; the wheel over the bar scrolls a fifth of a window per notch. The thumb's share of the
+// track is the share of the content the window shows.
 #include "rt/ScrollBar.h"
 
 #include <algorithm>
@@ -9,11 +10,15 @@
 
 #include "rt/Runtime.h"
 #include "rt/Stage.h"
+#include "rt/Time.h"
 
 namespace rt {
 namespace {
 constexpr double kMinThumb = 24;
 constexpr double kDefaultContent = 6;  // windows of content when the bar has no target
+// A held press on the track pages again after this wait, then once every kRepeatMs.
+constexpr double kRepeatDelayMs = 400;
+constexpr double kRepeatMs = 80;
 }  // namespace
 
 ScrollBar::ScrollBar(double height, double width) : h_(std::max(1.0, height)), w_(std::max(1.0, width)) {
@@ -99,13 +104,18 @@ void ScrollBar::wheel(double notches) {
     scrollBy(-notches * extent().window / 5);
 }
 
+// -1: the pointer at local y lies above the thumb, 1: below it, 0: on it.
+int ScrollBar::sideOfThumb(double y) const {
+    double top = thumbTop();
+    return y < top ? -1 : y > top + thumbHeight() ? 1 : 0;
+}
+
 void ScrollBar::press(Point local) {
-    double top = thumbTop(), th = thumbHeight();
-    if (local.y < top || local.y > top + th) {
-        scrollBy(local.y < top ? -extent().window : extent().window);
+    if (int side = sideOfThumb(local.y)) {
+        pageToward(side, local.y);
         return;
     }
-    grab_ = local.y - top;
+    grab_ = local.y - thumbTop();
     Stage* s = stage();
     if (!s) return;
     std::weak_ptr<DisplayObject> weak = shared_from_this();
@@ -121,6 +131,63 @@ void ScrollBar::press(Point local) {
         s->removeEventListener(ev::MouseMove, ids->first);
         s->removeEventListener(ev::MouseUp, ids->second);
     });
+}
+
+// One page toward the press on the track; while the press is held, more follow (after
+// kRepeatDelayMs, then every kRepeatMs) as long as the pointer still lies beyond the thumb on
+// that side. The release, or the pointer leaving the stage, ends them.
+void ScrollBar::pageToward(int side, double pointerY) {
+    stopRepeat();
+    scrollBy(side * extent().window);
+    Stage* s = stage();
+    if (!s || sideOfThumb(pointerY) != side) return;
+    auto hold = std::make_shared<Hold>();
+    hold->side = side;
+    hold->y = pointerY;
+    hold->stage = s;
+    hold_ = hold;
+    std::weak_ptr<DisplayObject> weak = shared_from_this();
+    hold->move = s->addEventListener(ev::MouseMove, [this, weak, hold](Event& m) {
+        if (!weak.expired()) hold->y = globalToLocal({m.stageX, m.stageY}).y;
+    });
+    auto end = [this, weak, hold](Event&) {
+        if (!weak.expired()) stopRepeat();
+        else releaseHold(*hold);  // the bar went during the hold: its listeners go too
+    };
+    hold->up = s->addEventListener(ev::MouseUp, end);
+    hold->leave = s->addEventListener(ev::MouseLeave, end);
+    repeatAfter(kRepeatDelayMs);
+}
+
+void ScrollBar::repeatAfter(double ms) {
+    std::weak_ptr<DisplayObject> weak = shared_from_this();
+    hold_->timer = delay(ms, [this, weak] {
+        if (weak.expired() || !hold_) return;
+        hold_->timer = 0;
+        // The thumb reached the pointer (or the end of the track), or the bar left the stage:
+        // the paging is done.
+        if (sideOfThumb(hold_->y) != hold_->side || position() == (hold_->side < 0 ? 0 : 1) || !stage()) {
+            stopRepeat();
+            return;
+        }
+        scrollBy(hold_->side * extent().window);
+        repeatAfter(kRepeatMs);
+    }, weak);
+}
+
+void ScrollBar::releaseHold(Hold& hold) {
+    if (hold.timer) cancelDelay(hold.timer);
+    hold.timer = 0;
+    hold.stage->removeEventListener(ev::MouseMove, hold.move);
+    hold.stage->removeEventListener(ev::MouseUp, hold.up);
+    hold.stage->removeEventListener(ev::MouseLeave, hold.leave);
+}
+
+void ScrollBar::stopRepeat() {
+    if (!hold_) return;
+    std::shared_ptr<Hold> hold = std::move(hold_);
+    hold_.reset();
+    releaseHold(*hold);
 }
 
 void ScrollBar::contentMayHaveChanged() {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "rt/Runtime.h"
 
@@ -154,9 +155,28 @@ void Stage::pointerLeave() {
     dispatchEvent(e);
 }
 
+namespace {
+// The views the system lays over the app (the overlay) hear a key first, topmost first, as a
+// phone's own windows (a share sheet, a full-screen ad) take the back key before the app does.
+// True when one of them stopped the event: the app's listeners do not hear it then.
+bool overlayKeptKey(const Stage& stage, Event& e) {
+    if (!Runtime::get().started() || &stage != &Runtime::get().stage()) return false;
+    std::vector<DisplayPtr> views = Runtime::get().overlay().children();  // a listener may close its view
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
+        DisplayObject& v = **it;
+        if (!v.visible() || !v.hasEventListener(e.type)) continue;
+        e.target = e.currentTarget = &v;
+        v.dispatchEvent(e);
+        if (e.propagationStopped()) return true;
+    }
+    return false;
+}
+}  // namespace
+
 bool Stage::keyDown(Key k) {
     Event e(ev::KeyDown, false, true);
     e.key = k;
+    if (overlayKeptKey(*this, e)) return !e.isDefaultPrevented();
     e.target = e.currentTarget = this;
     return dispatchEvent(e);
 }
@@ -164,6 +184,7 @@ bool Stage::keyDown(Key k) {
 bool Stage::keyUp(Key k) {
     Event e(ev::KeyUp, false, true);
     e.key = k;
+    if (overlayKeptKey(*this, e)) return !e.isDefaultPrevented();
     e.target = e.currentTarget = this;
     return dispatchEvent(e);
 }

@@ -21,6 +21,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -39,9 +40,19 @@ def read_journal(path):
     return recs
 
 
+class Stopped(Exception):
+    """The run was stopped from outside (SIGTERM, SIGINT): no more games start."""
+
+    def __init__(self, signum=0):
+        super().__init__(signum)
+        self.signum = signum
+
+
 class Runner:
     def __init__(self, driver, script, shim, work):
         self.driver, self.script, self.shim, self.work = driver, script, shim, work
+        # The games running now, so that a stop from outside can end them at once.
+        self.lock, self.live, self.stopped = threading.RLock(), set(), False
         for name, text in (("title.txt", RESUME_TITLE), ("continue.txt", RESUME_CONTINUE)):
             with open(os.path.join(work, name), "w") as f:
                 f.write(text)
@@ -55,6 +66,33 @@ class Runner:
         e.update(extra or {})
         return e
 
+    def spawn(self, args, env, **kw):
+        with self.lock:
+            if self.stopped:
+                raise Stopped()
+            p = subprocess.Popen(args, env=env, **kw)
+            self.live.add(p)
+            return p
+
+    def finish(self, p, timeout):
+        """Waits for a spawned game; returns its exit code, output and error output."""
+        try:
+            out, err = p.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            p.communicate()
+            raise
+        finally:
+            with self.lock:
+                self.live.discard(p)
+        return p.returncode, out, err
+
+    def stop(self):
+        with self.lock:
+            self.stopped = True
+            for p in self.live:
+                p.kill()
+
     def args(self, data, script):
         return [self.driver, "--data-dir", data, "--manifest-url", "http://127.0.0.1:9/", script]
 
@@ -62,11 +100,12 @@ class Runner:
         data = os.path.join(self.work, "ref")
         journal, steps = data + ".journal", data + ".steps"
         t0 = time.monotonic()
-        p = subprocess.run(self.args(data, self.script), env=self.env(journal, {"IRONHOLD_STEP_LOG": steps}),
-                           capture_output=True, text=True, timeout=600)
+        p = self.spawn(self.args(data, self.script), self.env(journal, {"IRONHOLD_STEP_LOG": steps}),
+                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        rc, _, err = self.finish(p, 600)
         took = time.monotonic() - t0
-        if p.returncode != 0:
-            sys.exit("the walkthrough fails without kills:\n" + p.stderr[-2000:])
+        if rc != 0:
+            sys.exit("the walkthrough fails without kills:\n" + err[-2000:])
         nsteps = sum(1 for _ in open(steps)) if os.path.exists(steps) else 0
         return read_journal(journal), took, nsteps
 
@@ -90,8 +129,8 @@ class Runner:
         if os.path.exists(journal):
             os.remove(journal)
         extra = {"IRONHOLD_KILL_STEP": str(at)} if kind == "step" else {}
-        p = subprocess.Popen(self.args(data, self.script), env=self.env(journal, extra),
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        p = self.spawn(self.args(data, self.script), self.env(journal, extra),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if kind == "time":
             # Wait until the run has journalled `count` commands, then a little longer.
             count, delay = at
@@ -105,7 +144,7 @@ class Runner:
                     pass
             time.sleep(delay)
             p.send_signal(signal.SIGKILL)
-        rc = p.wait()
+        rc, _, _ = self.finish(p, None)
         out = {"n": n, "kind": kind, "at": at, "killed": rc == -signal.SIGKILL, "problems": []}
         if not out["killed"]:
             out["finished"] = rc == 0
@@ -117,16 +156,17 @@ class Runner:
 
     def resume(self, data, script):
         journal = os.path.join(data, "..", os.path.basename(data) + ".resume")
-        p = subprocess.run(self.args(data, os.path.join(self.work, script)), env=self.env(journal),
-                           capture_output=True, text=True, timeout=300)
+        p = self.spawn(self.args(data, os.path.join(self.work, script)), self.env(journal),
+                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        rc, out, err = self.finish(p, 300)
         state = None
-        i = p.stdout.find("{")
+        i = out.find("{")
         if i >= 0:
             try:
-                state = json.loads(p.stdout[i:])
+                state = json.loads(out[i:])
             except ValueError:
                 pass
-        return p.returncode, state, p.stderr
+        return rc, state, err
 
 
 def check_resume(runner, data, got, ref):
@@ -194,6 +234,29 @@ def check_resume(runner, data, got, ref):
     return problems
 
 
+WORK_PREFIX = "ironhold-crash-"
+OWNER, KEPT = "owner.pid", "KEPT"
+
+
+def sweep_stale_work():
+    """Removes the work folders of runs killed outright (SIGKILL, as a test timeout does), which
+    had no chance to clean up: those whose owner is gone and that were not kept for a loss."""
+    top = tempfile.gettempdir()
+    for name in os.listdir(top):
+        path = os.path.join(top, name)
+        if not name.startswith(WORK_PREFIX) or os.path.exists(os.path.join(path, KEPT)):
+            continue
+        try:
+            with open(os.path.join(path, OWNER)) as f:
+                pid = int(f.read())
+            os.kill(pid, 0)
+            continue  # its run goes on
+        except ProcessLookupError:
+            shutil.rmtree(path, ignore_errors=True)
+        except (OSError, ValueError):
+            continue  # not ours to judge (no owner recorded, or another user's)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--driver", required=True)
@@ -205,8 +268,39 @@ def main():
     ap.add_argument("--jobs", type=int, default=4)
     a = ap.parse_args()
 
-    work = tempfile.mkdtemp(prefix="ironhold-crash-")
+    sweep_stale_work()
+    work = tempfile.mkdtemp(prefix=WORK_PREFIX)
+    with open(os.path.join(work, OWNER), "w") as f:
+        f.write(str(os.getpid()))
     runner = Runner(a.driver, a.script, a.shim, work)
+    results = []
+
+    # Stopped from outside (SIGTERM, Ctrl-C): the games end, and the work folder (some 20 MB)
+    # goes with them unless a finished trial found a loss. A run killed outright leaves its
+    # folder to the next run's sweep.
+    def stop(signum, frame):
+        for s in (signal.SIGTERM, signal.SIGINT):
+            signal.signal(s, signal.SIG_IGN)
+        runner.stop()
+        raise Stopped(signum)
+
+    for s in (signal.SIGTERM, signal.SIGINT):
+        signal.signal(s, stop)
+    try:
+        return run_trials(a, runner, results)
+    except Stopped as e:
+        print("stopped by signal %d after %d trials" % (e.signum, len(results)))
+        return 128 + e.signum
+    finally:
+        if any(r["problems"] for r in results):
+            with open(os.path.join(work, KEPT), "w") as f:
+                f.write("a trial found a loss: see the test's output\n")
+            print("data folders kept in " + work)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+def run_trials(a, runner, results):
     ref, took, nsteps = runner.reference()
     print("reference run: %d commands journalled, %.1f s, %d store-write steps" % (len(ref), took, nsteps))
 
@@ -223,11 +317,14 @@ def main():
     for i in range(nstep):
         plan.append(("step", 1 + int(nsteps * (i + rng.random()) / nstep) % nsteps))
 
-    results = []
-    with cf.ThreadPoolExecutor(max_workers=a.jobs) as pool:
+    pool = cf.ThreadPoolExecutor(max_workers=a.jobs)
+    try:
         futures = [pool.submit(runner.trial, n, kind, at, ref) for n, (kind, at) in enumerate(plan)]
         for f in cf.as_completed(futures):
             results.append(f.result())
+    finally:
+        # After a stop the trials under way end quickly: their games are killed and no new one starts.
+        pool.shutdown(wait=True, cancel_futures=True)
     results.sort(key=lambda r: r["n"])
     killed = [r for r in results if r["killed"]]
     bad = [r for r in results if r["problems"]]
@@ -239,10 +336,6 @@ def main():
     print("kills: %d of %d (%d by time, %d inside store writes); resumed: %d; trials with a loss or fault: %d"
           % (len(killed), len(results), len([r for r in killed if r["kind"] == "time"]),
              len([r for r in killed if r["kind"] == "step"]), resumed, len(bad)))
-    if not bad:
-        shutil.rmtree(work, ignore_errors=True)
-    else:
-        print("data folders kept in " + work)
     return 1 if bad else 0
 
 

@@ -10,34 +10,33 @@
 
 namespace platform::extensions {
 
-AdNetworkProtocol AdNetworkProtocol::admob() {
+namespace {
+// The banner and interstitial calls of a network that names them after itself
+// ("admobInitBanner", "inmobiInitBanner", ...).
+AdNetworkProtocol prefixed(const std::string& network, const std::string& prefix) {
     AdNetworkProtocol p;
-    p.network = "AdMob";
-    p.initBanner = "admobInitBanner";
-    p.showBanner = "admobShowBanner";
-    p.showBannerAbsolute = "admobShowBannerAbsolute";
-    p.hideBanner = "admobHideBanner";
-    p.initInterstitial = "admobInitInterstitial";
-    p.cacheInterstitial = "admobCacheInterstitial";
-    p.showInterstitial = "admobShowInterstitial";
-    p.isInterstitialReady = "admobIsInterstitialReady";
-    p.showLog = "admobShowLogFromNativeSide";
+    p.network = network;
+    p.initBanner = prefix + "InitBanner";
+    p.showBanner = prefix + "ShowBanner";
+    p.showBannerAbsolute = prefix + "ShowBannerAbsolute";
+    p.hideBanner = prefix + "HideBanner";
+    p.initInterstitial = prefix + "InitInterstitial";
+    p.cacheInterstitial = prefix + "CacheInterstitial";
+    p.showInterstitial = prefix + "ShowInterstitial";
+    p.isInterstitialReady = prefix + "IsInterstitialReady";
+    p.showLog = prefix + "ShowLogFromNativeSide";
+    return p;
+}
+}  // namespace
+
+AdNetworkProtocol AdNetworkProtocol::admob() {
+    AdNetworkProtocol p = prefixed("AdMob", "admob");
     p.cacheInterstitialAfterDismiss = "admobSetCacheInterstitialAfterDismissInterstitial";
     return p;
 }
 
 AdNetworkProtocol AdNetworkProtocol::inmobi() {
-    AdNetworkProtocol p;
-    p.network = "InMobi";
-    p.initBanner = "inmobiInitBanner";
-    p.showBanner = "inmobiShowBanner";
-    p.showBannerAbsolute = "inmobiShowBannerAbsolute";
-    p.hideBanner = "inmobiHideBanner";
-    p.initInterstitial = "inmobiInitInterstitial";
-    p.cacheInterstitial = "inmobiCacheInterstitial";
-    p.showInterstitial = "inmobiShowInterstitial";
-    p.isInterstitialReady = "inmobiIsInterstitialReady";
-    p.showLog = "inmobiShowLogFromNativeSide";
+    AdNetworkProtocol p = prefixed("InMobi", "inmobi");
     p.cacheInterstitialAfterDismiss = "inmobiCacheInterstitialAfterDismissInterstitial";
     return p;
 }

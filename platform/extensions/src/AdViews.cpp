@@ -115,6 +115,13 @@ std::shared_ptr<rt::Sprite> makeFullScreenAd(const std::string& network, const s
         if (*fn) (*fn)();
     });
     view->addChild(close);
+    // The back key closes it as the close button does, as on a phone; the game does not hear it.
+    view->addEventListener(rt::ev::KeyDown, [fn](rt::Event& e) {
+        if (e.key != rt::Key::Back) return;
+        e.preventDefault();
+        e.stopPropagation();
+        if (*fn) (*fn)();
+    });
     return view;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The drawn test ads: a banner in the band its position names, and a full-screen ad that covers
-// the stage until its close button (top right, "close") is tapped. Sizes and points come in
+// the stage until its close button (top right, "close") is tapped or the back key pressed. Sizes and points come in
 // screen pixels, as the extensions take them, and are turned into stage units.
 #include "rt/Function.h"
 #include <memory>

@@ -158,6 +158,14 @@ void build() {
         b->setPosition(px + kPad + double(i) * (bw + gap), py + h - kPad - kBtnH);
         view->addChild(b);
     }
+    // The back key dismisses the panel, as it does a phone's share sheet: the game behind it
+    // does not hear that press.
+    view->addEventListener(rt::ev::KeyDown, [](rt::Event& e) {
+        if (e.key != rt::Key::Back) return;
+        e.preventDefault();
+        e.stopPropagation();
+        choose("Cancel");
+    });
     s.view = view;
     // Beneath a full-screen ad, which covers it until the ad is closed.
     showAdView(view);

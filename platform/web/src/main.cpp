@@ -83,21 +83,12 @@ void render() {
         r.clearDirty();
         return;
     }
-    WebCanvas& c = page->canvas;
-    if (!d.full) {
-        // Clip to the changed parts, widened to whole device pixels so no seam shows.
-        double kx = size[0] / rt::kStageWidth, ky = size[1] / rt::kStageHeight;
-        c.save();
-        c.setTransform(rt::Matrix{});
-        c.beginPath();
-        for (const rt::Rect& q : d.rects) {
-            double l = std::floor(q.x * kx), t = std::floor(q.y * ky);
-            c.rect(l, t, std::ceil(q.right() * kx) - l, std::ceil(q.bottom() * ky) - t);
-        }
-        c.clip();
-    }
-    rt::renderStage(c, size[0], size[1]);
-    if (!d.full) c.restore();
+    // A partial frame draws only inside the changed parts, widened to whole device pixels so no
+    // seam shows, and skips whatever lies wholly outside them.
+    if (d.full)
+        rt::renderStage(page->canvas, size[0], size[1]);
+    else
+        rt::renderStageIn(page->canvas, size[0], size[1], rt::damageBoxes(d, size[0], size[1]));
     page->commands->flush();
     WebCanvas::endFrame();
     page->framesDrawn++;

@@ -1,5 +1,6 @@
 #pragma once
 // A vertical scroll bar control that reports a position between 0 (top) and 1 (bottom).
+#include <cstdint>
 #include <memory>
 
 #include "rt/Function.h"
@@ -11,8 +12,8 @@ namespace rt {
 class ScrollBar : public Container {
   public:
     ScrollBar(double height = 280, double width = 16);
-    // Called with the new position whenever the thumb is dragged, the track is pressed, the
-    // wheel turns or scrollTo / scrollBy moves the bar.
+    // Called with the new position whenever the thumb is dragged, the track is pressed (again
+    // and again while held), the wheel turns or scrollTo / scrollBy moves the bar.
     void setCallback(rt::Function<void(double)> cb) { cb_ = std::move(cb); }
     // What the bar scrolls: `content`'s height, measured whenever the bar needs it, against the
     // `window` units of it that show. That gives the range, the page (one window) and the
@@ -43,6 +44,10 @@ class ScrollBar : public Container {
     double thumbHeight() const;
     double thumbTop() const;
     void press(Point local);
+    int sideOfThumb(double localY) const;
+    void pageToward(int side, double pointerY);
+    void repeatAfter(double ms);
+    void stopRepeat();
     void contentMayHaveChanged();
 
     rt::Function<void(double)> cb_;
@@ -52,6 +57,17 @@ class ScrollBar : public Container {
     bool watching_ = false;
     double offset_ = 0, h_, w_;
     double grab_ = 0;  // where on the thumb the pointer holds it (track units from its top)
+    // A press held on the track: the side it pages toward, the pointer's latest local y, the
+    // stage listeners that follow it and the pending repeat.
+    struct Hold {
+        int side = 0;
+        double y = 0;
+        Stage* stage = nullptr;
+        ListenerId move = 0, up = 0, leave = 0;
+        std::uint64_t timer = 0;
+    };
+    std::shared_ptr<Hold> hold_;
+    static void releaseHold(Hold& hold);
 };
 
 }  // namespace rt

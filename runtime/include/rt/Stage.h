@@ -36,8 +36,10 @@ class Stage : public Container {
     // The wheel turned `notches` with the pointer at p (see Event::delta): ev::MouseWheel goes
     // to the object under p and bubbles like a press.
     void pointerWheel(Point p, double notches);
-    // Keys go to the stage's listeners (ev::KeyDown / ev::KeyUp, cancelable). Returns true
-    // when the default action should run (nobody called preventDefault).
+    // Keys go to the stage's listeners (ev::KeyDown / ev::KeyUp, cancelable), after the
+    // overlay's views, topmost first, that listen for them: one that calls stopPropagation
+    // keeps the key from the stage. Returns true when the default action should run (nobody
+    // called preventDefault).
     bool keyDown(Key k);
     bool keyUp(Key k);
 

@@ -1,8 +1,12 @@
 // Listener lists under change during a dispatch, tree events, and the scroll bar control.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "rt/ScrollBar.h"
 #include "rt/Stage.h"
+#include "rt/Time.h"
 #include "support/Headless.h"
 
 namespace {
@@ -157,6 +161,60 @@ TEST_F(ScrollBarTest, TrackPressesPageByOneWindowWithinTheRange) {
         for (double y : c.taps) tapTrack(y);
         EXPECT_EQ(reported, c.positions);
     }
+}
+
+// Held on the track, a press pages again after a short wait, then steadily, until the thumb
+// reaches the pointer (or the end of the track); the release or a pointer moved back over the
+// thumb ends it sooner.
+TEST_F(ScrollBarTest, AHeldTrackPressKeepsPagingUntilTheThumbReachesThePointer) {
+    struct Case {
+        const char* what;
+        double start;                // the bar's position before the press
+        double pressY;               // track point, in bar units
+        double waitMs;               // held this long
+        double moveToY;              // then the pointer moves here (NaN: it stays)
+        bool releaseThenWait;        // released, then the clock runs on
+        std::vector<double> positions;
+    } cases[] = {
+        // Content six windows tall (range 1000): a page is a fifth of the range and the thumb
+        // 33.3 of the 200 units of track.
+        {"held near the bottom: to the end", 0, 190, 2000, NAN, false, {0.2, 0.4, 0.6, 0.8, 1}},
+        {"held midway: until the thumb covers the pointer", 0, 120, 2000, NAN, false, {0.2, 0.4, 0.6}},
+        {"held near the top, going up", 1, 10, 2000, NAN, false, {0.8, 0.6, 0.4, 0.2, 0}},
+        {"released within the wait", 0, 190, 399, NAN, true, {0.2}},
+        {"released after the wait and two repeats", 0, 190, 500, NAN, true, {0.2, 0.4, 0.6}},
+        {"pointer moved back above the thumb", 0, 190, 400, 20, false, {0.2, 0.4}},
+    };
+    const int pendingBefore = rt::pendingTimerCount();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        build(1200);
+        bar->setPosition(c.start);
+        reported.clear();
+        stage().pointerDown({708, 100 + c.pressY});
+        advance(c.waitMs);
+        if (!std::isnan(c.moveToY)) {
+            stage().pointerMove({708, 100 + c.moveToY});
+            advance(2000);
+        }
+        if (c.releaseThenWait) {
+            stage().pointerUp({708, 100 + c.pressY});
+            advance(2000);
+        }
+        ASSERT_EQ(reported.size(), c.positions.size());
+        for (size_t i = 0; i < reported.size(); ++i) EXPECT_NEAR(reported[i], c.positions[i], 1e-9) << "page " << i;
+        stage().pointerUp({708, 100 + c.pressY});
+        EXPECT_EQ(rt::pendingTimerCount(), pendingBefore) << "a repeat is left pending";
+    }
+    // The bar taken off the stage while held: nothing more pages, and the release is harmless.
+    build(1200);
+    bar->setPosition(0);
+    reported.clear();
+    stage().pointerDown({708, 290});
+    stage().removeChild(bar.get());
+    advance(2000);
+    stage().pointerUp({708, 290});
+    EXPECT_EQ(reported, (std::vector<double>{0.2}));
 }
 
 TEST_F(ScrollBarTest, TheThumbDragsFromWhereItWasHeld) {
