@@ -216,7 +216,7 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
     c.translate(d.x, 0);
     c.scale(squeeze, 1);
     c.translate(-d.x, 0);
-    doorFace(c, d, frame > 30);
+    doorFace(c, d, frame > 1);
     if (open > 0) fillRect(c, d, col(0x000000, 0.45 * open));
     c.restore();
     if (open > 0) {

@@ -87,7 +87,9 @@ void registerReactionSymbols() {
     clips.push_back(cornerPicture);
 
     ClipRow cabinet{"FGF_121", 70, {{"end", 31}, {"ss", 32}}, {0, 0, 380, 270}, "bolted cabinet", Look::Art};
-    cabinet.parts = {{"f", kDropSpot, 1, 30, 40, 100}, {"f1", kDropSpot, 31, 69, 250, 100},
+    // The bolts and the lock stand only while they wait for their tool; the cabinet's own
+    // picture turns the bolts out and swings the lock away with the door.
+    cabinet.parts = {{"f", kDropSpot, 1, 1, 40, 100}, {"f1", kDropSpot, 31, 31, 250, 100},
                      {"oc", itemSymbol(14), 70, 70, 40, 110}};
     clips.push_back(cabinet);
 
