@@ -6,6 +6,7 @@
 #include "library/art/ViewPictures.h"
 #include "library/kit/Details.h"
 #include "library/kit/Kit.h"
+#include "library/kit/Textures.h"
 
 namespace library::art {
 
@@ -50,12 +51,7 @@ void pillow(rt::Canvas& c, const rt::Rect& r) {
     const double w = r.width, h = r.height, cx = r.x + w / 2, cy = r.y + h / 2;
     // Where it presses on the mattress: a soft shade that is darkest at the foot, to the left
     // (the lamp stands to the upper right).
-    for (int i = 0; i < 3; ++i) {
-        c.beginPath();
-        c.ellipse(cx - w * 0.02, r.bottom() - h * 0.08, w * (0.5 - 0.05 * i), h * (0.16 - 0.03 * i));
-        c.setFill(col(0x000000, 0.12));
-        c.fill();
-    }
+    contactShadow(c, cx - w * 0.02, r.bottom() - h * 0.08, w * 0.52, h * 0.18, 0.14);  // faint: no part of the tap target
     pillowPath(c, r, 0);
     c.setFill(vertical(r.y, r.bottom(), 0xd8d1bd, 0x9c9482));
     c.fill();
@@ -154,12 +150,7 @@ void pillowCloseUp(rt::Canvas& c) {
     // The hollow the pillow left in the mattress, where the phone lay under it: a soft dent,
     // the cover drawn into it in creases, its near rim lit.
     const double hx = 470, hy = 236;
-    for (int i = 0; i < 3; ++i) {
-        c.beginPath();
-        c.ellipse(hx, hy, 230 - 50 * i, 78 - 16 * i);
-        c.setFill(col(0x1e1c16, 0.09));
-        c.fill();
-    }
+    contactShadow(c, hx, hy, 240, 84, 0.3);
     for (int i = 0; i < 6; ++i) {
         double a = -2.7 + i * 1.05, r0 = 0.55, r1 = 0.95;
         double x0 = hx + std::cos(a) * 230 * r0, y0 = hy + std::sin(a) * 78 * r0;
