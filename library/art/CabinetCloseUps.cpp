@@ -160,26 +160,25 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
     c.beginPath();
     c.rect(o.x, o.y, o.width, o.height);
     c.clip();
-    auto quad = [&c](rt::Point a, rt::Point e, rt::Point f, rt::Point g, const rt::Paint& p) {
+    // The mouth's corners and the back wall's, and the four faces between them (top, right,
+    // foot, left) with their colour at the mouth and at the back.
+    const rt::Point P[8] = {{o.x, o.y}, {o.right(), o.y}, {o.right(), o.bottom()}, {o.x, o.bottom()},
+                            {b.x, b.y}, {b.right(), b.y}, {b.right(), b.bottom()}, {b.x, b.bottom()}};
+    const std::uint32_t shade[4][2] = {{0x0c0d0f, 0x17191c}, {0x1e2125, 0x111315}, {0x363b40, 0x23272b}, {0x2a2e33, 0x181b1e}};
+    for (int k = 0; k < 4; ++k) {
+        const rt::Point &p0 = P[k], &p1 = P[(k + 1) % 4], &p2 = P[(k + 1) % 4 + 4], &p3 = P[k + 4];
         c.beginPath();
-        c.moveTo(a.x, a.y);
-        c.lineTo(e.x, e.y);
-        c.lineTo(f.x, f.y);
-        c.lineTo(g.x, g.y);
+        c.moveTo(p0.x, p0.y);
+        c.lineTo(p1.x, p1.y);
+        c.lineTo(p2.x, p2.y);
+        c.lineTo(p3.x, p3.y);
         c.closePath();
-        c.setFill(p);
+        c.setFill(k % 2 ? horizontal(p0.x, p3.x, shade[k][0], shade[k][1]) : vertical(p0.y, p3.y, shade[k][0], shade[k][1]));
         c.fill();
-    };
-    rt::Point otl{o.x, o.y}, otr{o.right(), o.y}, obl{o.x, o.bottom()}, obr{o.right(), o.bottom()};
-    rt::Point btl{b.x, b.y}, btr{b.right(), b.y}, bbl{b.x, b.bottom()}, bbr{b.right(), b.bottom()};
-    quad(otl, otr, btr, btl, vertical(o.y, b.y, 0x0c0d0f, 0x17191c));
-    quad(otl, btl, bbl, obl, horizontal(o.x, b.x, 0x2a2e33, 0x181b1e));
-    quad(otr, btr, bbr, obr, horizontal(b.right(), o.right(), 0x111315, 0x1e2125));
-    quad(obl, bbl, bbr, obr, vertical(b.bottom(), o.bottom(), 0x23272b, 0x363b40));
+    }
     fillRect(c, b, vertical(b.y, b.bottom(), 0x1a1d21, 0x262a2f));
     scratches(c, b, 16, 10);
-    for (auto [p, q] : {std::pair{otl, btl}, std::pair{otr, btr}, std::pair{obl, bbl}, std::pair{obr, bbr}})
-        line(c, p.x, p.y, q.x, q.y, col(0x000000, 0.5), 2);
+    for (int k = 0; k < 4; ++k) line(c, P[k].x, P[k].y, P[k + 4].x, P[k + 4].y, col(0x000000, 0.5), 2);
     strokeRound(c, b, 0, col(0x000000, 0.45), 2);
     // The hook on the back wall where the wire hangs.
     fillRound(c, {r.x + 62, r.y + 92, 10, 20}, 2, vertical(r.y + 92, r.y + 112, 0x5d646b, 0x2a2d31));

@@ -114,53 +114,50 @@ void nicheRecess(rt::Canvas& c, const rt::Rect& r, int frame) {
     polygonPath(c, lip);
     c.clip();
     // One-point perspective: the back wall smaller, the walls, ceiling and floor running to it.
+    // P holds the mouth's corners (top left, top right, foot right, foot left), then the back
+    // wall's in the same order; face k runs from mouth edge k back to back edge k.
     const rt::Rect back{r.x + 60, r.y + 36, r.width - 120, r.height - 104};
     const double fy = r.bottom() - 14;
-    rt::Point tl{r.x, r.y}, tr{r.right(), r.y}, bl{r.x, fy}, br{r.right(), fy};
-    rt::Point btl{back.x, back.y}, btr{back.right(), back.y}, bbl{back.x, back.bottom()}, bbr{back.right(), back.bottom()};
-    face(c, tl, tr, btr, btl, vertical(r.y, back.y, 0x090a0c, 0x15171b));
-    face(c, tl, btl, bbl, bl, horizontal(r.x, back.x, 0x2e333a, 0x1b1e23));
-    face(c, tr, btr, bbr, br, horizontal(back.right(), r.right(), 0x121418, 0x1d2025));
-    face(c, bl, bbl, bbr, br, vertical(back.bottom(), fy, 0x23272c, 0x3d434b));
+    const rt::Point P[8] = {{r.x, r.y},       {r.right(), r.y},       {r.right(), fy},          {r.x, fy},
+                            {back.x, back.y}, {back.right(), back.y}, {back.right(), back.bottom()}, {back.x, back.bottom()}};
+    // Ceiling, right wall, floor, left wall: their colour at the mouth and at the back.
+    const std::uint32_t shade[4][2] = {{0x090a0c, 0x15171b}, {0x1d2025, 0x121418}, {0x3d434b, 0x23272c}, {0x2e333a, 0x1b1e23}};
+    auto faceOf = [&](int k, const rt::Paint& p) { face(c, P[k], P[(k + 1) % 4], P[(k + 1) % 4 + 4], P[k + 4], p); };
+    for (int k = 0; k < 4; ++k)
+        faceOf(k, k % 2 ? horizontal(P[k].x, P[k + 4].x, shade[k][0], shade[k][1]) : vertical(P[k].y, P[k + 4].y, shade[k][0], shade[k][1]));
     roughStone(c, back, 321, 30, 66);
     rt::Gradient lintelShade = vertical(back.y, back.bottom(), 0, 0);
     lintelShade.stops = {{0, col(0x000000, 0.75)}, {0.6, col(0x000000, 0.35)}, {1, col(0x000000, 0.15)}};
     fillRect(c, back, lintelShade);
-    // Courses and joints of the side walls, running back; the joints of the floor slabs.
-    for (int i = 1; i <= 3; ++i) {
-        double t = i / 4.0;
-        for (auto [a, b] : {std::pair{lerp(tl, bl, t), lerp(btl, bbl, t)}, std::pair{lerp(tr, br, t), lerp(btr, bbr, t)}}) {
-            line(c, a.x, a.y, b.x, b.y, col(0x000000, 0.45), 1.6);
+    // Courses and joints of the side walls running back, the joints of the floor slabs, and the
+    // shade where the faces meet.
+    for (int i = 1; i <= 3; ++i)
+        for (int w = 1; w <= 3; ++w) {
+            int m0 = w % 4, m1 = (w + 1) % 4;
+            double t = w == 2 ? i * 0.3 : i / 4.0;
+            if (w == 2 && i == 3) continue;
+            rt::Point a = w == 2 ? lerp(P[3], P[7], t) : lerp(P[m0], P[m1], t), b = w == 2 ? lerp(P[2], P[6], t) : lerp(P[m0 + 4], P[m1 + 4], t);
+            line(c, a.x, a.y, b.x, b.y, col(0x000000, w == 2 ? 0.3 : 0.45), 1.6);
             line(c, a.x, a.y + 2, b.x, b.y + 1, col(0xffffff, 0.05), 1);
+            rt::Point top = lerp(P[w == 1 ? 1 : 0], P[w == 1 ? 5 : 4], i * 0.25), foot = lerp(P[w == 1 ? 2 : 3], P[w == 1 ? 6 : 7], i * 0.25);
+            if (w != 2) line(c, top.x, lerp(top, foot, (i + w) % 4 * 0.25).y, top.x, lerp(top, foot, ((i + w) % 4 + 1) * 0.25).y, col(0x000000, 0.4), 1.4);
         }
-        rt::Point fa = lerp(bl, bbl, t * 1.2), fb = lerp(br, bbr, t * 1.2);
-        if (i < 3) line(c, fa.x, fa.y, fb.x, fb.y, col(0x000000, 0.3), 1.2);
+    for (int k = 0; k < 4; ++k) {
+        line(c, P[k].x, P[k].y, P[k + 4].x, P[k + 4].y, col(0x000000, 0.14), 9);
+        line(c, P[k].x, P[k].y, P[k + 4].x, P[k + 4].y, col(0x000000, 0.4), 2);
+        line(c, P[k + 4].x, P[k + 4].y, P[(k + 1) % 4 + 4].x, P[(k + 1) % 4 + 4].y, col(0x000000, 0.35), 3);
     }
-    for (double d : {0.35, 0.7}) {
-        rt::Point a = lerp(tl, btl, d), b = lerp(bl, bbl, d), e = lerp(tr, btr, d), g = lerp(br, bbr, d);
-        double h = (b.y - a.y) / 4;
-        line(c, a.x, a.y + h * (d > 0.5 ? 1 : 2), a.x, a.y + h * (d > 0.5 ? 2 : 3), col(0x000000, 0.4), 1.4);
-        line(c, e.x, e.y + h * (d > 0.5 ? 2 : 1), e.x, e.y + h * (d > 0.5 ? 3 : 2), col(0x000000, 0.4), 1.4);
-        (void)g;
-    }
-    // The shade where the faces meet.
-    for (auto [a, b] : {std::pair{tl, btl}, std::pair{tr, btr}, std::pair{bl, bbl}, std::pair{br, bbr}}) {
-        line(c, a.x, a.y, b.x, b.y, col(0x000000, 0.14), 9);
-        line(c, a.x, a.y, b.x, b.y, col(0x000000, 0.4), 2);
-    }
-    for (auto [a, b] : {std::pair{btl, btr}, std::pair{bbl, bbr}, std::pair{btl, bbl}, std::pair{btr, bbr}})
-        line(c, a.x, a.y, b.x, b.y, col(0x000000, 0.35), 3);
     // Light from the lamp falling in over the lintel: it reaches the front of the floor and the
     // foot of the left wall; the ceiling and the top of the back stay dark.
     rt::Gradient spill = vertical(back.bottom(), fy, 0, 0);
     spill.stops = {{0, col(0xe8dcc0, 0)}, {1, col(0xe8dcc0, 0.14)}};
-    face(c, bl, bbl, bbr, br, spill);
-    face(c, lerp(tl, bl, 0.55), lerp(btl, bbl, 0.6), bbl, bl, col(0xe8dcc0, 0.05));
+    faceOf(2, spill);
+    face(c, lerp(P[0], P[3], 0.55), lerp(P[4], P[7], 0.6), P[7], P[3], col(0xe8dcc0, 0.05));
     // Dust on the floor, thicker along the walls, and old wax where a candle stood before.
     c.beginPath();
     for (int i = 0; i < 70; ++i) {
         double u = hashNoise(322, i), v = hashNoise(323, i);
-        rt::Point p = lerp(lerp(bl, br, u), lerp(bbl, bbr, u), v);
+        rt::Point p = lerp(lerp(P[3], P[2], u), lerp(P[7], P[6], u), v);
         double rr = 0.5 + hashNoise(324, i) * (1.6 - v);
         c.moveTo(p.x + rr, p.y);
         c.arc(p.x, p.y, rr, 0, 6.2832);
@@ -175,15 +172,15 @@ void nicheRecess(rt::Canvas& c, const rt::Rect& r, int frame) {
     c.beginPath();
     for (int i = 0; i < 5; ++i) {
         double a = 1.6 + i * 0.32;
-        c.moveTo(tr.x - 2, tr.y + 2);
-        c.lineTo(tr.x - 2 + std::cos(a) * 70, tr.y + 2 + std::sin(a) * 56);
+        c.moveTo(r.right() - 2, r.y + 2);
+        c.lineTo(r.right() - 2 + std::cos(a) * 70, r.y + 2 + std::sin(a) * 56);
     }
     for (int ring = 1; ring <= 3; ++ring) {
         double rr = ring * 20;
-        c.moveTo(tr.x - 2 + std::cos(1.6) * rr, tr.y + 2 + std::sin(1.6) * rr * 0.8);
+        c.moveTo(r.right() - 2 + std::cos(1.6) * rr, r.y + 2 + std::sin(1.6) * rr * 0.8);
         for (int i = 1; i < 5; ++i) {
             double a = 1.6 + i * 0.32;
-            c.lineTo(tr.x - 2 + std::cos(a) * rr, tr.y + 2 + std::sin(a) * rr * 0.8 + 3);
+            c.lineTo(r.right() - 2 + std::cos(a) * rr, r.y + 2 + std::sin(a) * rr * 0.8 + 3);
         }
     }
     c.setStroke(col(0xd8d8d8, 0.16));
@@ -217,7 +214,7 @@ void nicheRecess(rt::Canvas& c, const rt::Rect& r, int frame) {
     if (frame >= 3) {
         // The candle burning at the back: its light warms the walls round it.
         warmLight(c, r.x + 67, r.y + 112, 240, 0.42);
-        face(c, tl, btl, bbl, bl, col(pal::kWarm, 0.06));
+        faceOf(3, col(pal::kWarm, 0.06));
     }
     c.restore();
     // The worn front edge of the sill inside the mouth, and the dark rim of the mouth.
