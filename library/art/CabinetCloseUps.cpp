@@ -71,7 +71,7 @@ void doorFace(rt::Canvas& c, const rt::Rect& d, bool boltsOut) {
     rivets(c, d, 9, 27, 2.6);
     scratches(c, d, 13, 28);
     wearScratches(c, d, 131, 18, 0.14);
-    rust(c, d, 3, 0.6);
+    rust(c, d, 3, 0.45);
     // Rust weeping from some of the rivets and gathered in the seam at the foot.
     for (int i = 0; i < 9; ++i) {
         double x = d.x + 9 + hashNoise(132, i) * (d.width - 18), y = hashNoise(133, i) > 0.5 ? d.y + 9 : d.bottom() - 9;

@@ -161,12 +161,15 @@ void posterWall(rt::Canvas& c, const rt::Rect& sheet) {
 void posterSheet(rt::Canvas& c, const rt::Rect& r) {
     const std::vector<rt::Point> t = tear();
     auto outline = [&] {
+        // Its edges not quite straight: the damp has made the paper wave a little.
         c.beginPath();
         c.moveTo(r.x, r.y);
-        c.lineTo(r.right() - 18, r.y);
+        c.quadraticCurveTo(r.x + r.width * 0.4, r.y + 3, r.right() - 18, r.y);
         c.lineTo(r.right(), r.y + 18);
+        c.quadraticCurveTo(r.right() - 3, r.y + r.height * 0.45, r.right(), r.y + kFlapY + 3);
         tearPath(c, t, r.x + kFlapX, r.y + kFlapY, true);
-        c.lineTo(r.x, r.bottom());
+        c.quadraticCurveTo(r.x + r.width * 0.4, r.bottom() - 2.5, r.x, r.bottom());
+        c.quadraticCurveTo(r.x + 3, r.y + r.height * 0.5, r.x, r.y);
         c.closePath();
     };
     c.save();
