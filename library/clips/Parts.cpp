@@ -8,8 +8,8 @@
 #include <tuple>
 
 #include "library/art/Extent.h"
-#include "library/art/ObjectCloseUps.h"
 #include "library/art/ViewPictures.h"
+#include "library/art/ObjectCloseUps.h"
 #include "library/clips/ClipTable.h"
 #include "library/clips/Glint.h"
 #include "library/clips/Painters.h"

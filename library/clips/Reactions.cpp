@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "library/art/Extent.h"
-#include "library/art/ObjectCloseUps.h"
 #include "library/art/ViewPictures.h"
+#include "library/art/ObjectCloseUps.h"
 #include "library/clips/ClipTable.h"
 #include "library/clips/Painters.h"
 #include "library/clips/Parts.h"
