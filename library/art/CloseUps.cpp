@@ -4,11 +4,11 @@
 #include <map>
 
 #include "library/art/Extent.h"
-#include "library/art/ObjectCloseUps.h"
 #include "library/kit/Details.h"
 #include "library/kit/Kit.h"
 #include "library/kit/Textures.h"
 #include "library/art/ViewPictures.h"
+#include "library/art/ObjectCloseUps.h"
 #include "library/views/Hints.h"
 #include "library/kit/Shapes.h"
 
