@@ -8,6 +8,7 @@
 #include "library/kit/Kit.h"
 #include "library/kit/Textures.h"
 #include "library/art/ViewPictures.h"
+#include "library/art/ObjectCloseUps.h"
 #include "library/views/Hints.h"
 #include "library/kit/Shapes.h"
 
@@ -257,55 +258,6 @@ void mattressCover(rt::Canvas& c, const rt::Rect& r, double radius, int seed, bo
 
 namespace {
 
-// The pillow: pale cloth, a seam round it, creases where the head lay, a soft shadow beneath.
-void pillow(rt::Canvas& c, const rt::Rect& r) {
-    c.beginPath();
-    c.ellipse(r.x + r.width / 2, r.bottom() + 2, r.width * 0.5, r.height * 0.14);
-    c.setFill(col(0x000000, 0.12));
-    c.fill();
-    // A puffed cushion: pinched corners, its edges bulging between them.
-    auto outline = [&](double in) {
-        double bx = r.width * 0.04, by = r.height * 0.1;
-        c.beginPath();
-        c.moveTo(r.x + in, r.y + in);
-        c.quadraticCurveTo(r.x + r.width / 2, r.y - by + in, r.right() - in, r.y + in);
-        c.quadraticCurveTo(r.right() + bx - in, r.y + r.height / 2, r.right() - in, r.bottom() - in);
-        c.quadraticCurveTo(r.x + r.width / 2, r.bottom() + by - in, r.x + in, r.bottom() - in);
-        c.quadraticCurveTo(r.x - bx + in, r.y + r.height / 2, r.x + in, r.y + in);
-        c.closePath();
-    };
-    outline(0);
-    c.setFill(vertical(r.y, r.bottom(), 0xe0dac8, 0xa8a190));
-    c.fill();
-    outline(6);
-    c.setStroke(col(0x7f7868, 0.4));
-    c.setLineWidth(1.5);
-    c.stroke();
-    c.beginPath();
-    c.ellipse(r.x + r.width * 0.4, r.y + r.height * 0.3, r.width * 0.3, r.height * 0.2);
-    c.setFill(radial(r.x + r.width * 0.4, r.y + r.height * 0.3, r.width * 0.3, col(0xffffff, 0.25), col(0xffffff, 0)));
-    c.fill();
-    // Soft creases from the middle, where the head lay: a shade with a lit fold beside it.
-    double cx = r.x + r.width * 0.55, cy = r.y + r.height * 0.55;
-    for (int i = 0; i < 5; ++i) {
-        double a = -2.5 + i * 1.25, len = r.width * (0.12 + 0.04 * (i % 3));
-        double ex = cx + std::cos(a) * len, ey = cy + std::sin(a) * len * 0.45;
-        double mx = cx + std::cos(a + 0.25) * len * 0.6, my = cy + std::sin(a + 0.25) * len * 0.3;
-        for (int k = 0; k < 2; ++k) {
-            c.beginPath();
-            c.moveTo(cx + std::cos(a) * 12, cy + std::sin(a) * 6 + k * 2);
-            c.quadraticCurveTo(mx, my + k * 2, ex, ey + k * 2);
-            c.setStroke(k == 0 ? col(0x6f6858, 0.22) : col(0xffffff, 0.16));
-            c.setLineWidth(k == 0 ? 3 : 1.5);
-            c.stroke();
-        }
-    }
-    c.beginPath();
-    c.ellipse(cx, cy, r.width * 0.14, r.height * 0.16);
-    c.setFill(radial(cx, cy, r.width * 0.14, col(0x6f6858, 0.18), col(0x6f6858, 0)));
-    c.fill();
-}
-
 // The bunk close up: the iron frame with its posts and riveted rail, the mattress and the pillow,
 // and the dark under the bunk where the mesh of the frame hangs.
 void bunkCloseUp(rt::Canvas& c) {
@@ -363,18 +315,6 @@ void bunkCloseUp(rt::Canvas& c) {
     ovalShadow(c, 207, 402, 18, 4, 0.6);
     ovalShadow(c, 713, 402, 18, 4, 0.6);
     warmLight(c, 640, 60, 320, 0.12);
-}
-
-// The pillow lifted back: the mattress beneath, the hollow where the pillow lay, and what was
-// hidden there (the phone stands on this view).
-void pillowCloseUp(rt::Canvas& c) {
-    mattressCover(c, {150, 20, 640, 440}, 24, 62, true);
-    fillRect(c, {130, 0, 670, 480}, radial(470, 230, 420, col(0x000000, 0.05), col(0x000000, 0.55)));
-    // The pillow, pushed back against the head of the bunk, its near edge lifted.
-    shadow(c, {240, 40, 460, 150}, 40, 26, 20, 0.45);
-    pillow(c, {240, 26, 460, 164});
-
-    warmLight(c, 640, 60, 300, 0.14);
 }
 
 // A wooden board with its grain, lit along its front edge.
@@ -823,6 +763,12 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
         bunkCloseUp(c);
     } else if (label == "zoom62") {
         pillowCloseUp(c);
+    } else if (label == "zoom32") {
+        nicheSurround(c, {300, 100, 320, 220});  // the niche clip's place and box
+    } else if (label == "zoom58") {
+        posterWall(c, {350, 80, 220, 280});  // the poster's
+    } else if (label == "zoom13") {
+        cabinetMount(c, {270, 90, 380, 270});  // the cabinet's
     } else if (label == "zoom18") {
         // The drain: a stone-rimmed channel of dark water in the floor that runs on under the
         // grate (a wet trail joins the two), so the player sees where it goes.

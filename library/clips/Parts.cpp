@@ -9,6 +9,7 @@
 
 #include "library/art/Extent.h"
 #include "library/art/ViewPictures.h"
+#include "library/art/ObjectCloseUps.h"
 #include "library/clips/ClipTable.h"
 #include "library/clips/Glint.h"
 #include "library/clips/Painters.h"
@@ -218,23 +219,9 @@ void dropSpot(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     std::string owner = parentSymbol(f.self);
     if (owner == "FGF_121" && f.self.name() == "f") {
-        // Four hex bolts holding the cabinet shut.
-        for (int i = 0; i < 4; ++i) {
-            double x = r.x + 18 + (i % 2) * 54, y = r.y + 16 + (i / 2) * 38;
-            fillCircle(c, x, y + 1, 11, col(0x000000, 0.5));
-            c.beginPath();
-            for (int k = 0; k < 6; ++k) {
-                double a = k * kPi / 3;
-                if (k == 0) c.moveTo(x + std::cos(a) * 10, y + std::sin(a) * 10);
-                else c.lineTo(x + std::cos(a) * 10, y + std::sin(a) * 10);
-            }
-            c.closePath();
-            c.setFill(radial(x - 3, y - 3, 12, col(pal::kIronLight), col(pal::kIronDark)));
-            c.fill();
-        }
+        cabinetBolts(c, r);
     } else if (owner == "FGF_121") {
-        ironPlate(c, r, 6, false);
-        keyhole(c, r.x + r.width / 2, r.y + r.height / 2 - 10, 8);
+        cabinetLock(c, r);
     } else {
         // The candle holder of the dark corner: a dish, a stem and an empty cup on top.
         double cx = r.x + r.width / 2;
@@ -248,50 +235,8 @@ void dropSpot(rt::Canvas& c, const ClipFrame& f) {
     }
 }
 
-// The poster's loose lower corner: the paper of the poster, lifting a little at its torn edge,
-// with what it hides tucked behind it out of sight.
-void tornCorner(rt::Canvas& c, const ClipFrame& f) {
-    const rt::Rect& r = f.box;
-    // The torn edge runs ragged along the top and the left; the flap stands a little off the
-    // wall, so it throws a shadow onto the poster.
-    auto flap = [&] {
-        c.beginPath();
-        c.moveTo(r.x + 12, r.y + 1);
-        const double top[] = {22, 3, 30, 1, 38, 3, 47, 0, 55, 2};
-        for (int i = 0; i < 10; i += 2) c.lineTo(r.x + top[i], r.y + top[i + 1]);
-        c.lineTo(r.right(), r.y + 2);
-        c.lineTo(r.right(), r.bottom());
-        c.lineTo(r.x + 2, r.bottom());
-        const double left[] = {3, 54, 0, 46, 3, 37, 1, 28, 3, 19};
-        for (int i = 0; i < 10; i += 2) c.lineTo(r.x + left[i], r.y + left[i + 1]);
-        c.lineTo(r.x + 1, r.y + 10);
-        c.closePath();
-    };
-    flap();
-    c.setFill(vertical(r.y, r.bottom(), 0xd7cdb2, 0xbfb293));
-    c.fill();
-    flap();
-    c.setStroke(col(0x000000, 0.55));
-    c.setLineWidth(2);
-    c.stroke();
-    // The shadow the raised edge throws inside it, and the corner curling up off the wall.
-    line(c, r.x + 8, r.y + 8, r.right() - 6, r.y + 8, col(0x000000, 0.25), 4);
-    line(c, r.x + 8, r.y + 8, r.x + 8, r.bottom() - 4, col(0x000000, 0.25), 4);
-    c.beginPath();
-    c.moveTo(r.right() - 34, r.bottom());
-    c.lineTo(r.right(), r.bottom() - 34);
-    c.lineTo(r.right() - 10, r.bottom() - 10);
-    c.closePath();
-    c.setFill(col(0x000000, 0.35));
-    c.fill();
-    c.beginPath();
-    c.moveTo(r.right() - 34, r.bottom() - 2);
-    c.lineTo(r.right() - 2, r.bottom() - 34);
-    c.lineTo(r.right() - 20, r.bottom() - 20);
-    c.closePath();
-    c.setFill(vertical(r.bottom() - 34, r.bottom(), 0xfaf4e2, 0xcfc3a2));
-    c.fill();
-}
+// The poster's loose lower corner, with what it hides tucked behind it out of sight.
+void tornCorner(rt::Canvas& c, const ClipFrame& f) { posterFlap(c, f.box); }
 
 // What goes round a taken object and comes away with it: a rag on the wrench, a string on the
 // folded paper. Drawn inside the object's own picture.

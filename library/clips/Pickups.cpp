@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "library/art/Extent.h"
+#include "library/art/ObjectCloseUps.h"
 #include "library/clips/Glint.h"
 #include "library/clips/Painters.h"
 #include "library/items/ItemArt.h"
@@ -77,36 +78,10 @@ void drawMiniature(rt::Canvas& c, const rt::Rect& r, int item) {
 }
 
 void addPickupPainters(const PainterTable& add) {
-    add("jhi_91", [](rt::Canvas& c, const ClipFrame& f) {
-        // The poster: a faded picture of the open sea, torn at its lower corner.
-        // The loose corner (its companion `C`, part of plate 2's pickup) covers the lower right;
-        // once it is taken the poster shows the torn edge and the wall behind.
-        const rt::Rect& r = f.box;
-        c.save();
-        c.beginPath();
-        c.moveTo(r.x, r.y);
-        c.lineTo(r.right(), r.y);
-        c.lineTo(r.right(), r.bottom() - 58);
-        c.lineTo(r.right() - 22, r.bottom() - 40);
-        c.lineTo(r.right() - 34, r.bottom() - 22);
-        c.lineTo(r.right() - 58, r.bottom());
-        c.lineTo(r.x, r.bottom());
-        c.closePath();
-        c.clip();
-        paper(c, r, 0);
-        fillRect(c, {r.x + 16, r.y + 16, r.width - 32, 150}, vertical(r.y + 16, r.y + 166, 0x3b5874, 0x1e2d3d));
-        fillCircle(c, r.right() - 60, r.y + 56, 18, col(0xe8e0c8));
-        c.beginPath();
-        c.moveTo(r.x + 16, r.y + 166);
-        c.lineTo(r.x + 90, r.y + 80);
-        c.lineTo(r.x + 150, r.y + 166);
-        c.closePath();
-        c.setFill(col(0x2d3a2a));
-        c.fill();
-        text(c, "FREEDOM", r.x + r.width / 2, r.y + 170, 20, pal::kInk, Align::Center, true);
-        fillRect(c, {r.x + 16, r.bottom() - 100, r.width - 32, 90}, col(0x000000, 0.15));
-        c.restore();
-    });
+    // The poster: a faded picture of the open sea, its loose lower corner (the companion `C`,
+    // part of plate 2's pickup) lying over the gap it tore, so that once it is taken the poster
+    // shows the torn edge and the wall behind.
+    add("jhi_91", [](rt::Canvas& c, const ClipFrame& f) { posterSheet(c, f.box); });
     const std::pair<const char*, int> minis[] = {
         {"Symbol65copy_59", 1},  {"Symbol64copy_97", 3},  {"Symbol66copy_131", 4}, {"Symbol140_164", 15},
         {"sadcdscopy_290", 18},  {"Symbol146copy_328", 19}, {"Symbol148_319", 23},

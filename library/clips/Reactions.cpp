@@ -7,6 +7,7 @@
 
 #include "library/art/Extent.h"
 #include "library/art/ViewPictures.h"
+#include "library/art/ObjectCloseUps.h"
 #include "library/clips/ClipTable.h"
 #include "library/clips/Painters.h"
 #include "library/clips/Parts.h"
@@ -86,7 +87,9 @@ void registerReactionSymbols() {
     clips.push_back(cornerPicture);
 
     ClipRow cabinet{"FGF_121", 70, {{"end", 31}, {"ss", 32}}, {0, 0, 380, 270}, "bolted cabinet", Look::Art};
-    cabinet.parts = {{"f", kDropSpot, 1, 30, 40, 100}, {"f1", kDropSpot, 31, 69, 250, 100},
+    // The bolts and the lock stand only while they wait for their tool; the cabinet's own
+    // picture turns the bolts out and swings the lock away with the door.
+    cabinet.parts = {{"f", kDropSpot, 1, 1, 40, 100}, {"f1", kDropSpot, 31, 31, 250, 100},
                      {"oc", itemSymbol(14), 70, 70, 40, 110}};
     clips.push_back(cabinet);
 
@@ -249,34 +252,6 @@ void coinBoard(rt::Canvas& c, const ClipFrame& f) {
         if (cover == 0) {
             fillRound(c, {cv.x + cv.width / 2 - 20, cv.y + 70, 40, 54}, 6, vertical(0, 1, 0xd0a84e, 0x8a6a24));
             keyhole(c, cv.x + cv.width / 2, cv.y + 84, 7);
-        }
-    }
-}
-
-void cabinet(rt::Canvas& c, const ClipFrame& f) {
-    const rt::Rect& r = f.box;
-    // Inside: the safe code painted on the back wall.
-    fillRound(c, r, 6, vertical(r.y, r.bottom(), 0x15171a, 0x23272d));
-    double open = ease(f.t(32, 70));
-    if (open > 0) {
-        warmLight(c, r.x + r.width * 0.6, r.y + 40, 200, 0.15);
-        text(c, "SAFE", r.x + r.width / 2 + 40, r.y + 30, 20, 0xd9d2c0, Align::Center, true);
-        text(c, views::kSafeHint, r.x + r.width / 2 + 40, r.y + 70, 34, 0xf2d9a0, Align::Center, true, "DejaVu Serif");
-    }
-    double w = r.width * (1 - 0.88 * open);
-    rt::Rect d{r.x, r.y, w, r.height};
-    ironPlate(c, d, 6, false);
-    rust(c, d, 3, 0.7);
-    if (open == 0) line(c, d.x + d.width / 2, d.y + 8, d.x + d.width / 2, d.bottom() - 8, col(0x000000, 0.55), 3);
-    // The bolts turn out between frames 2 and 30.
-    double unbolt = f.t(1, 30);
-    if (f.frame >= 2 && f.frame <= 30) {
-        for (int i = 0; i < 4; ++i) {
-            double x = r.x + 58 + (i % 2) * 54, y = r.y + 116 + (i / 2) * 38 - unbolt * 20;
-            c.save();
-            c.setGlobalAlpha(c.globalAlpha() * (1 - unbolt));
-            fillCircle(c, x, y, 10, radial(x - 3, y - 3, 12, col(pal::kIronLight), col(pal::kIronDark)));
-            c.restore();
         }
     }
 }
@@ -528,8 +503,8 @@ void addReactionPainters(const PainterTable& add) {
     add("Symbol14copy_156", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 9); });
     add("xxcxc_32", hintBoard);
     add("Symbol80_148", coinBoard);
-    add("FGF_121", cabinet);
-    add("Symbol68_396", [](rt::Canvas& c, const ClipFrame& f) { niche(c, f, 1); });
+    add("FGF_121", [](rt::Canvas& c, const ClipFrame& f) { steelCabinet(c, f.box, f.frame, f.frames); });
+    add("Symbol68_396", [](rt::Canvas& c, const ClipFrame& f) { nicheRecess(c, f.box, f.frame); });
     add("fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132", [](rt::Canvas& c, const ClipFrame& f) { niche(c, f, 0.35); });
     add("XCXCXCX_354", darkCorner);
     add("Symbol70_71", cornerPicture);
