@@ -1,6 +1,7 @@
 // The four walls of the cell. Every object a hotspot of the wall stands on is painted here, in
 // the place its hotspot outlines (library/views/ViewLayout.cpp), so nothing clickable is bare.
 #include <cmath>
+#include <initializer_list>
 
 #include "library/art/Extent.h"
 #include "library/kit/Kit.h"
@@ -15,6 +16,18 @@ using namespace library::kit;
 namespace {
 constexpr double kFloorY = 405;
 
+// A closed outline of straight edges, filled.
+void fillShape(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p) {
+    c.beginPath();
+    for (const rt::Point& q : pts) {
+        if (&q == pts.begin()) c.moveTo(q.x, q.y);
+        else c.lineTo(q.x, q.y);
+    }
+    c.closePath();
+    c.setFill(p);
+    c.fill();
+}
+
 // The room around a wall: ceiling, side walls and floor in perspective, the back wall of rough
 // stone, the lamp's light on the wall and its pool on the floor.
 Room roomOf(double floorY, double right = 758, double vanishX = 465) {
@@ -25,19 +38,45 @@ Room roomOf(double floorY, double right = 758, double vanishX = 465) {
     return r;
 }
 
-void room(rt::Canvas& c, const Room& r, double lampX, int seed) {
+void room(rt::Canvas& c, const Room& r, const Lamp& lamp, int seed) {
     roomShell(c, r, seed);
-    warmLight(c, lampX, 30, 420, 0.28);
-    lightPool(c, lampX, r.floor + 38, 300, 52, pal::kWarm, 0.16);
+    // The lamp's glow on the stone near it, a faint warm wash that carries across the whole
+    // wall (one lamp lights the cell), and its pool on the floor below.
+    double ly = std::max(lamp.y, 24.0);
+    warmLight(c, lamp.x, ly, 460, 0.26);
+    fillRect(c, {130, 0, 670, 480}, radial(lamp.x, ly, 900, col(pal::kWarm, 0.07), col(pal::kWarm, 0)));
+    lightPool(c, lamp.x, r.floor + 40, 330, 58, pal::kWarm, 0.17);
 }
 
-// Darkness away from the lamp.
-void roomShade(rt::Canvas& c, double lampX) {
-    fillRect(c, {130, 0, 670, 480}, radial(lampX, 60, 720, col(0x000000, 0), col(0x000000, 0.55)));
+// Over the finished wall: the shade deepening away from the lamp, and the cold light of the
+// night (the window's moon scattered round the cell) lifting the far side so it stays readable.
+void roomLight(rt::Canvas& c, const Lamp& lamp, double reach) {
+    lampFalloff(c, lamp, reach, 0.4);
+    double far = lamp.x > 465 ? 190 : 740;
+    fillRect(c, {130, 0, 670, 480}, radial(far, 260, 420, col(0x9fb7e0, 0.06), col(0x9fb7e0, 0)));
+}
+
+// Objects hung on the back wall: each casts its shadow on the stone (those without a shadow are
+// set into it), then is painted as its piece with its rim caught by the lamp.
+using Painter = void (*)(rt::Canvas&, const rt::Rect&);
+struct Hung {
+    const char* piece;
+    rt::Rect r;
+    Painter paint;
+    double radius;  // of its corners; below 0: flat on or set into the wall, no shadow
+};
+
+void hang(rt::Canvas& c, const Lamp& lamp, std::initializer_list<Hung> objects) {
+    for (const Hung& h : objects)
+        if (h.radius >= 0) castShadow(c, lamp, h.r, h.radius);
+    for (const Hung& h : objects) {
+        Piece p(c, h.piece);
+        h.paint(c, h.r);
+        if (h.radius >= 0) lampRim(c, lamp, h.r);
+    }
 }
 
 void woodBoard(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 3, 10, 5);
     planks(c, r, true, 20);
     grain(c, r, int(r.x + r.y), true);
     strokeRound(c, r, 2, col(pal::kWoodDark), 4);
@@ -51,7 +90,6 @@ void hintBoardMini(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void bookshelfMini(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 2, 10, 5);
     fillRect(c, r, col(pal::kWoodDark));
     planks(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, true, 26);
     fillRect(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, col(0x000000, 0.45));
@@ -70,7 +108,6 @@ void bookshelfMini(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void ironCabinetMini(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 4, 10, 5);
     ironPlate(c, r, 4, true);
     rust(c, r, 3, 0.6);
     scratches(c, r, 3, 10);
@@ -105,7 +142,6 @@ void tallyMini(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void lockerMini(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 3, 12, 6);
     fillRound(c, r, 3, horizontal(r.x, r.right(), 0x5b6670, 0x333a42));
     for (int i = 0; i < 5; ++i) line(c, r.x + 20, r.y + 16 + i * 6, r.right() - 20, r.y + 16 + i * 6, col(0x000000, 0.5), 2);
     fillRound(c, {r.x + 18, r.y + 70, r.width - 36, 20}, 3, col(0x15171a));
@@ -116,7 +152,6 @@ void lockerMini(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void safeMini(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 6, 14, 6);
     ironPlate(c, r, 6, false);
     fillRound(c, {r.x + 10, r.y + 10, r.width - 20, r.height - 20}, 4, col(0x000000, 0.2));
     fillRound(c, {r.x + 18, r.y + 46, r.width - 36, 18}, 3, col(0x101214));
@@ -127,7 +162,6 @@ void safeMini(rt::Canvas& c, const rt::Rect& r) {
 
 void bunk(rt::Canvas& c) {
     // The iron frame of the bunk, the mattress and the pillow at the left end.
-    shadow(c, {325, 330, 260, 80}, 6, 20, 14, 0.6);
     for (double x : {330.0, 572.0}) fillRect(c, {x, 300, 10, 118}, horizontal(x, x + 10, pal::kIronLight, pal::kIronDark));
     fillRect(c, {320, 348, 270, 14}, vertical(348, 362, pal::kIronLight, pal::kIronDark));
     fillRound(c, {318, 318, 274, 34}, 8, vertical(318, 352, 0x8a8778, 0x55544b));
@@ -138,7 +172,6 @@ void bunk(rt::Canvas& c) {
 }
 
 void controlPanelMini(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 4, 10, 5);
     ironPlate(c, r, 4, true);
     fillRound(c, {r.x + 14, r.y + 60, r.width - 28, 30}, 3, col(0x15171a));
     for (int i = 0; i < 12; ++i) fillRect(c, {r.x + 18 + i * 8.2, r.y + 66, 4, 18}, col(pal::kIronLight));
@@ -162,13 +195,7 @@ void posterMini(rt::Canvas& c, const rt::Rect& r) {
     c.rotate(0.03);
     fillRect(c, {-38, -44, 76, 52}, vertical(-44, 8, 0x3b5874, 0x1e2d3d));
     fillCircle(c, 18, -30, 8, col(0xe8e0c8));
-    c.beginPath();
-    c.moveTo(-38, 8);
-    c.lineTo(-10, -22);
-    c.lineTo(14, 8);
-    c.closePath();
-    c.setFill(col(0x2d3a2a));
-    c.fill();
+    fillShape(c, {{-38, 8}, {-10, -22}, {14, 8}}, col(0x2d3a2a));
     text(c, "FREEDOM", 0, 16, 12, pal::kInk, Align::Center, true);
     for (int i = 0; i < 3; ++i) fillRect(c, {-30, 34.0 + i * 6, 60, 2}, col(pal::kInk, 0.4));
     c.restore();
@@ -197,7 +224,6 @@ void cellDoorMini(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void switchPanelMini(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 4, 10, 5);
     ironPlate(c, r, 4, true);
     for (int row = 0; row < 4; ++row)
         for (int k = 0; k < 6; ++k) fillRound(c, {r.x + 14 + k * 14, r.y + 18 + row * 16, 9, 11}, 2, col(0x1c1f23));
@@ -205,16 +231,8 @@ void switchPanelMini(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void desk(rt::Canvas& c) {
-    shadow(c, {530, 330, 180, 80}, 4, 18, 10, 0.6);
     for (double x : {540.0, 690.0}) fillRect(c, {x, 336, 12, 76}, horizontal(x, x + 12, pal::kWood, pal::kWoodDark));
-    c.beginPath();
-    c.moveTo(540, 260);
-    c.lineTo(700, 260);
-    c.lineTo(712, 340);
-    c.lineTo(528, 340);
-    c.closePath();
-    c.setFill(vertical(260, 340, pal::kWoodLight, pal::kWood));
-    c.fill();
+    fillShape(c, {{540, 260}, {700, 260}, {712, 340}, {528, 340}}, vertical(260, 340, pal::kWoodLight, pal::kWood));
     grain(c, {546, 262, 150, 72}, 29, false);
     fillRect(c, {528, 334, 184, 14}, vertical(334, 348, pal::kWood, pal::kWoodDark));
     grain(c, {528, 334, 184, 14}, 31, false);
@@ -225,7 +243,6 @@ void desk(rt::Canvas& c) {
 
 void sink(rt::Canvas& c) {
     // Pipe, basin and tap between the mirror and the cabinet; the basin's shadow on the wall.
-    shadow(c, {336, 196, 148, 40}, 20, 14, 8, 0.6);
     fillRect(c, {404, 160, 12, 20}, horizontal(404, 416, pal::kIronLight, pal::kIronDark));
     fillRound(c, {396, 172, 40, 10}, 4, col(pal::kIronLight));
     c.beginPath();
@@ -242,7 +259,6 @@ void sink(rt::Canvas& c) {
 }
 
 void grimyMirrorMini(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 4, 10, 5);
     fillRound(c, r, 4, col(pal::kIronDark));
     rt::Rect g{r.x + 8, r.y + 8, r.width - 16, r.height - 16};
     glass(c, g, 2);
@@ -251,7 +267,6 @@ void grimyMirrorMini(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void sinkCabinet(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 3, 12, 6);
     planks(c, r, true, 40);
     grain(c, r, 43, true);
     strokeRound(c, r, 2, col(pal::kWoodDark), 4);
@@ -276,7 +291,6 @@ void floorGrate(rt::Canvas& c, const rt::Rect& r) {
 
 void ledge(rt::Canvas& c) {
     // A stone ledge the floor box stands on.
-    shadow(c, {548, 320, 174, 16}, 2, 10, 6);
     fillRect(c, {548, 318, 174, 16}, vertical(318, 334, pal::kStoneLight, pal::kStoneDark));
 }
 
@@ -287,16 +301,9 @@ void pipe(rt::Canvas& c, double x, double y0, double y1) {
     rust(c, {x, y0, 14, y1 - y0}, 41, 0.6);
 }
 
-void bucket(rt::Canvas& c, double x, double y) {
-    shadow(c, {x, y + 40, 60, 16}, 8, 8, 2);
-    c.beginPath();
-    c.moveTo(x, y);
-    c.lineTo(x + 60, y);
-    c.lineTo(x + 52, y + 54);
-    c.lineTo(x + 8, y + 54);
-    c.closePath();
-    c.setFill(horizontal(x, x + 60, pal::kIronLight, pal::kIronDark));
-    c.fill();
+void bucket(rt::Canvas& c, const Lamp& lamp, double x, double y) {
+    standingShadow(c, lamp, x + 6, x + 54, y + 54, 54, kFloorY);
+    fillShape(c, {{x, y}, {x + 60, y}, {x + 52, y + 54}, {x + 8, y + 54}}, horizontal(x, x + 60, pal::kIronLight, pal::kIronDark));
     fillRound(c, {x - 3, y - 3, 66, 7}, 3, col(pal::kIron));
     rust(c, {x, y, 60, 54}, 51, 0.6);
     scratches(c, {x + 6, y + 6, 48, 44}, 51, 8);
@@ -307,14 +314,7 @@ void bucket(rt::Canvas& c, double x, double y) {
 // A dented tin cup standing on the floor (or a ledge), its foot at y.
 void tinCup(rt::Canvas& c, double x, double y) {
     contactShadow(c, x + 10, y, 16, 4, 0.5);
-    c.beginPath();
-    c.moveTo(x, y - 22);
-    c.lineTo(x + 20, y - 22);
-    c.lineTo(x + 18, y);
-    c.lineTo(x + 2, y);
-    c.closePath();
-    c.setFill(horizontal(x, x + 20, pal::kIronLight, pal::kIronDark));
-    c.fill();
+    fillShape(c, {{x, y - 22}, {x + 20, y - 22}, {x + 18, y}, {x + 2, y}}, horizontal(x, x + 20, pal::kIronLight, pal::kIronDark));
     c.beginPath();
     c.ellipse(x + 10, y - 22, 10, 3);
     c.setFill(col(0x1b1d20));
@@ -347,8 +347,8 @@ void foldedBlanket(rt::Canvas& c, double x, double y, double w) {
 }
 
 // A ventilation grille set in the wall.
-void vent(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 2, 6, 3, 0.5);
+void vent(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r) {
+    castShadow(c, lamp, r, 2, 6);
     fillRound(c, r, 2, vertical(r.y, r.bottom(), pal::kIron, pal::kIronDark));
     rt::Rect in{r.x + 6, r.y + 6, r.width - 12, r.height - 12};
     fillRect(c, in, col(0x08090b));
@@ -418,9 +418,9 @@ void graffiti(rt::Canvas& c, double x, double y) {
 
 // An iron ring in the wall with a chain hanging from it to a pair of open cuffs resting on the
 // floor's edge, in the box {x, y, 70, 90}.
-void shackles(rt::Canvas& c, double x, double y) {
+void shackles(rt::Canvas& c, const Lamp& lamp, double x, double y) {
     double ax = x + 35, ay = y + 10;
-    shadow(c, {ax - 9, ay - 9, 18, 18}, 9, 6, 3, 0.5);
+    castShadow(c, lamp, {ax - 9, ay - 9, 18, 18}, 9, 5);
     fillCircle(c, ax, ay, 8, radial(ax - 2, ay - 2, 10, col(pal::kIronLight), col(pal::kIronDark)));
     fillCircle(c, ax, ay, 3, col(0x000000, 0.6));
     // Two strands of links sagging from the ring to the cuffs.
@@ -453,6 +453,57 @@ void shackles(rt::Canvas& c, double x, double y) {
         c.stroke();
         rust(c, {ex - 8, ey - 3, 16, 16}, 97 + side, 0.4);
     }
+}
+
+// An iron hook left in the stone from a pipe long gone, the rust it bled streaked down the wall
+// below it, and a crack running off beside it.
+void rustHook(rt::Canvas& c, const rt::Rect& b) {
+    c.save();
+    c.beginPath();
+    c.rect(b.x, b.y, b.width, b.height);
+    c.clip();
+    double x = b.x + b.width * 0.35, y = b.y + 14, len = b.bottom() - y;
+    rt::Gradient g = vertical(y, b.bottom(), 0, 0);
+    g.stops = {{0, col(pal::kRust, 0.4)}, {0.45, col(pal::kRust, 0.16)}, {1, col(pal::kRust, 0)}};
+    c.beginPath();
+    c.moveTo(x - 10, y);
+    c.lineTo(x + 10, y);
+    c.quadraticCurveTo(x + 5, y + len * 0.6, x + 2, b.bottom());
+    c.lineTo(x - 3, b.bottom());
+    c.quadraticCurveTo(x - 6, y + len * 0.5, x - 10, y);
+    c.setFill(g);
+    c.fill();
+    fillRound(c, {x - 9, y - 9, 18, 13}, 2, vertical(y - 9, y + 4, pal::kIron, pal::kIronDark));
+    for (double bx : {x - 5, x + 5}) bolt(c, bx, y - 3, 1.6);
+    line(c, x, y + 3, x, y + 12, col(pal::kIronDark), 3);
+    line(c, x, y + 12, x + 7, y + 10, col(pal::kIronDark), 3);
+    crack(c, b.x + b.width * 0.72, b.y + 4, b.height * 0.5, 1.9, int(b.x));
+    c.restore();
+}
+
+// A cobweb spun across the corner at the box's top left: threads out from the corner and
+// sagging rings between them.
+void cobweb(rt::Canvas& c, const rt::Rect& b) {
+    constexpr int kSpokes = 5;
+    rt::Color thread = col(pal::kChalk, 0.22);
+    c.beginPath();
+    for (int k = 0; k < kSpokes; ++k) {
+        double a = 0.12 + 1.33 * k / (kSpokes - 1);
+        c.moveTo(b.x, b.y);
+        c.lineTo(b.x + std::cos(a) * (b.width - 2), b.y + std::sin(a) * (b.height - 2));
+    }
+    for (double f : {0.3, 0.55, 0.8}) {
+        for (int k = 0; k + 1 < kSpokes; ++k) {
+            double a0 = 0.12 + 1.33 * k / (kSpokes - 1), a1 = 0.12 + 1.33 * (k + 1) / (kSpokes - 1), am = (a0 + a1) / 2;
+            double rx = (b.width - 2) * f, ry = (b.height - 2) * f;
+            c.moveTo(b.x + std::cos(a0) * rx, b.y + std::sin(a0) * ry);
+            c.quadraticCurveTo(b.x + std::cos(am) * rx * 0.8, b.y + std::sin(am) * ry * 0.8, b.x + std::cos(a1) * rx,
+                               b.y + std::sin(a1) * ry);
+        }
+    }
+    c.setStroke(thread);
+    c.setLineWidth(0.8);
+    c.stroke();
 }
 
 // Moonlight falling through the window: a cool glow round it on the wall and the barred patch
@@ -495,26 +546,28 @@ void windowWithBars(rt::Canvas& c, const rt::Rect& r) {
 }
 
 namespace {
-void paintClutter(rt::Canvas& c, const Clutter& k) {
+void paintClutter(rt::Canvas& c, const Clutter& k, const Lamp& lamp) {
     const rt::Rect& b = k.box;
     switch (k.kind) {
         case Clutter::Kind::Cup: tinCup(c, b.x + 6, b.y + 25); break;
         case Clutter::Kind::Blanket: foldedBlanket(c, b.x + b.width / 12, b.y + 34, b.width / 1.2); break;
-        case Clutter::Kind::Bucket: bucket(c, b.x + 3, b.y + 3); break;
-        case Clutter::Kind::Vent: vent(c, {b.x, b.y, b.width, b.height - 40}); break;  // dust streaks below
+        case Clutter::Kind::Bucket: bucket(c, lamp, b.x + 3, b.y + 3); break;
+        case Clutter::Kind::Vent: vent(c, lamp, {b.x, b.y, b.width, b.height - 40}); break;  // dust streaks below
         case Clutter::Kind::Pipe: pipe(c, b.x + 3, b.y, b.bottom()); break;
         case Clutter::Kind::CeilingPipe: ceilingPipe(c, b.x, b.right(), b.y + 2); break;
         case Clutter::Kind::Graffiti: graffiti(c, b.x, b.y); break;
-        case Clutter::Kind::Shackles: shackles(c, b.x, b.y); break;
+        case Clutter::Kind::Shackles: shackles(c, lamp, b.x, b.y); break;
+        case Clutter::Kind::RustHook: rustHook(c, b); break;
+        case Clutter::Kind::Cobweb: cobweb(c, b); break;
     }
 }
 
-void drawClutter(rt::Canvas& c, const std::string& view, bool front) {
+void drawClutter(rt::Canvas& c, const std::string& view, bool front, const Lamp& lamp) {
     const auto& all = wallClutter();
     for (size_t i = 0; i < all.size(); ++i) {
         if (all[i].view != view || all[i].front != front) continue;
         Piece p(c, clutterPiece(i));
-        paintClutter(c, all[i]);
+        paintClutter(c, all[i], lamp);
     }
 }
 }  // namespace
@@ -525,68 +578,128 @@ const std::vector<Clutter>& wallClutter() {
     using K = Clutter::Kind;
     static const std::vector<Clutter> table = {
         {"main1", K::Cup, {142, 421, 35, 29}, true},
+        {"main1", K::RustHook, {618, 100, 100, 140}, false},
         {"main2", K::CeilingPipe, {172, 17, 586, 15}, false},
         {"main2", K::Vent, {676, 150, 62, 84}, false},
         {"main3", K::Graffiti, {196, 70, 100, 75}, false},
         {"main3", K::Vent, {590, 30, 60, 76}, false},
         {"main3", K::Pipe, {677, 0, 21, kFloorY}, false},
         {"main3", K::Shackles, {470, 290, 70, 96}, false},
-        {"main3", K::Blanket, {153, 418, 100, 40}, true},
-        {"main3", K::Bucket, {597, 347, 66, 60}, true},
+        {"main3", K::Cobweb, {174, 18, 64, 52}, false},
+        {"main3", K::Blanket, {146, 420, 92, 40}, true},
+        {"main3", K::Bucket, {597, 347, 66, 64}, true},
         {"main3", K::Cup, {554, 379, 35, 29}, true},
         {"main4", K::Vent, {590, 60, 84, 90}, false},
         {"main4", K::Cup, {446, 163, 35, 29}, true},
         {"main4", K::Pipe, {719, 0, 21, 362}, false},
+        {"main4", K::RustHook, {205, 190, 100, 150}, false},
     };
     return table;
 }
 
+void standingChair(rt::Canvas& c, const rt::Rect& r, double shadowSide) {
+    // Laid out in a 100 by 150 box, scaled to r: seen from the front and a little above, so the
+    // rear legs stand higher than the front ones and the seat shows its top.
+    c.save();
+    c.translate(r.x, r.y);
+    c.scale(r.width / 100, r.height / 150);
+    // Its shadow, thrown aside and back from the feet to the wall, then up the stone behind.
+    Lamp away{50 - 500 * shadowSide, -150};
+    castShadow(c, away, {16, 0, 68, 74}, 3, 9);
+    castShadow(c, away, {2, 74, 96, 24}, 3, 9);
+    fillShape(c, {{4, 148}, {96, 148}, {96 + 14 * shadowSide, 124}, {4 + 14 * shadowSide, 124}}, col(0x000000, 0.13));
+    for (auto [x, y] : {std::pair{20.0, 139.0}, {80.0, 139.0}, {9.5, 147.0}, {90.5, 147.0}}) contactShadow(c, x, y, 9, 3, 0.6);
+    // Turned wood, lit from its left side.
+    auto post = [&c](double x, double y0, double w, double y1, double dark) {
+        fillRect(c, {x, y0, w, y1 - y0}, horizontal(x, x + w, dark > 0 ? pal::kWood : pal::kWoodLight, pal::kWoodDark));
+        line(c, x + 1, y0 + 2, x + 1, y1 - 2, col(0xffffff, dark > 0 ? 0.05 : 0.12), 1);
+    };
+    // The back: its two posts run down into the rear legs; a curved top rail and two slats.
+    for (double x : {16.0, 76.0}) {
+        post(x, 4, 8, 140, 1);
+        fillRound(c, {x - 1, 0, 10, 7}, 3, vertical(0, 7, pal::kWoodLight, pal::kWood));
+    }
+    for (auto [y, h] : {std::pair{8.0, 15.0}, {34.0, 8.0}, {54.0, 8.0}}) {
+        c.beginPath();
+        c.moveTo(24, y + 2);
+        c.quadraticCurveTo(50, y - 2, 76, y + 2);
+        c.lineTo(76, y + h);
+        c.quadraticCurveTo(50, y + h - 4, 24, y + h);
+        c.closePath();
+        c.setFill(vertical(y, y + h, pal::kWoodLight, pal::kWoodDark));
+        c.fill();
+        line(c, 27, y + h * 0.45, 73, y + h * 0.45, col(0x000000, 0.14), 0.8);  // grain along the slat
+    }
+    // Stretchers from the rear legs to the front ones, and across the front.
+    line(c, 20, 122, 10, 128, col(pal::kWoodDark), 4, rt::LineCap::Butt);
+    line(c, 80, 122, 90, 128, col(pal::kWoodDark), 4, rt::LineCap::Butt);
+    // The seat: its worn top in perspective, its front edge, a nail head.
+    fillShape(c, {{14, 74}, {86, 74}, {98, 90}, {2, 90}}, vertical(74, 90, pal::kWoodLight, pal::kWood));
+    grain(c, {12, 76, 76, 13}, 57, false);
+    fillRect(c, {30, 79, 40, 7}, col(0xffffff, 0.06));  // worn paler where sat on
+    fillRect(c, {2, 90, 96, 7}, vertical(90, 97, pal::kWood, pal::kWoodDark));
+    line(c, 3, 90.5, 97, 90.5, col(0xffffff, 0.16), 1);
+    fillCircle(c, 8, 93.5, 1.3, col(pal::kIronDark));
+    fillCircle(c, 92, 93.5, 1.3, col(pal::kIronDark));
+    // The front legs and the stretcher between them.
+    for (double x : {5.0, 86.0}) post(x, 97, 9, 148, 0);
+    fillRect(c, {14, 126, 72, 5}, vertical(126, 131, pal::kWood, pal::kWoodDark));
+    // A chip out of the seat's front corner.
+    fillShape(c, {{98, 90}, {94, 90}, {98, 94}}, col(pal::kWoodDark));
+    c.restore();
+}
+
 bool drawWall(rt::Canvas& c, const std::string& label) {
     if (label == "main1") {
-        // The high shelf on the right runs almost to the corner: the back wall reaches further.
+        // The lamp hangs towards the door wall, on the right. The high shelf on the right runs
+        // almost to the corner: the back wall reaches further.
         Room r = roomOf(kFloorY, 784, 520);
-        room(c, r, 700, 11);
-        drawClutter(c, label, false);
-        { Piece p(c, "zoom7"); hintBoardMini(c, {200, 30, 120, 100}); }
-        { Piece p(c, "zoom37"); bookshelfMini(c, {335, 30, 150, 110}); }
-        { Piece p(c, "zoom13"); ironCabinetMini(c, {490, 30, 90, 100}); }
-        shadow(c, {592, 78, 176, 12}, 2, 10, 7, 0.6);  // under the high shelf (a clip of its own)
-        { Piece p(c, "zoom32"); nicheMini(c, {200, 150, 110, 90}); }
-        { Piece p(c, "zoom41"); tallyMini(c, {325, 160, 130, 60}); }
-        { Piece p(c, "zoom36"); lockerMini(c, {470, 150, 100, 140}); }
-        contactShadow(c, 255, 412, 70, 9, 0.55);
-        { Piece p(c, "zoom35"); safeMini(c, {200, 300, 110, 110}); }
-        contactShadow(c, 455, 420, 150, 12, 0.6);
+        Lamp lamp{690, -10};
+        room(c, r, lamp, 11);
+        drawClutter(c, label, false, lamp);
+        hang(c, lamp, {{"zoom7", {200, 30, 120, 100}, hintBoardMini, 3},
+                       {"zoom37", {335, 30, 150, 110}, bookshelfMini, 2},
+                       {"zoom13", {490, 30, 90, 100}, ironCabinetMini, 4},
+                       {"zoom32", {200, 150, 110, 90}, nicheMini, -1},
+                       {"zoom41", {325, 160, 130, 60}, tallyMini, -1},
+                       {"zoom36", {470, 150, 100, 140}, lockerMini, 3}});
+        castShadow(c, lamp, {592, 78, 176, 12}, 2, 8);  // under the high shelf (a clip of its own)
+        standingShadow(c, lamp, 200, 310, 410, 110, r.floor);
+        { Piece p(c, "zoom35"); safeMini(c, {200, 300, 110, 110}); lampRim(c, lamp, {200, 300, 110, 110}); }
+        standingShadow(c, lamp, 322, 590, 418, 118, r.floor);
         { Piece p(c, "zoom33"); bunk(c); }
-        drawClutter(c, label, true);
-        roomShade(c, 700);
+        drawClutter(c, label, true, lamp);
+        roomLight(c, lamp, 980);
         return true;
     }
     if (label == "main2") {
         Room r = roomOf(kFloorY);
-        room(c, r, 440, 23);
-        drawClutter(c, label, false);
-        { Piece p(c, "zoom52"); controlPanelMini(c, {210, 40, 130, 110}); }
+        Lamp lamp{440, 24};
+        room(c, r, lamp, 23);
+        drawClutter(c, label, false, lamp);
+        hang(c, lamp, {{"zoom52", {210, 40, 130, 110}, controlPanelMini, 4},
+                       {"zoom17", {210, 180, 130, 100}, coinBoardMini, 2},
+                       {"zoom58", {230, 300, 100, 110}, posterMini, 0},
+                       {"zoom28", {360, 40, 160, 370}, cellDoorMini, -1},
+                       {"zoom57", {545, 40, 110, 90}, switchPanelMini, 4}});
         line(c, 310, 150, 310, 190, col(0x111111), 3);  // the panel's cable down the wall
-        { Piece p(c, "zoom17"); coinBoardMini(c, {210, 180, 130, 100}); }
-        { Piece p(c, "zoom58"); posterMini(c, {230, 300, 100, 110}); }
-        { Piece p(c, "zoom28"); cellDoorMini(c, {360, 40, 160, 370}); }
-        { Piece p(c, "zoom57"); switchPanelMini(c, {545, 40, 110, 90}); }
-        contactShadow(c, 620, 414, 110, 10, 0.55);
+        standingShadow(c, lamp, 536, 704, 412, 150, r.floor);
         { Piece p(c, "zoom10"); desk(c); }
-        drawClutter(c, label, true);
+        drawClutter(c, label, true, lamp);
         lightCone(c, 440, 30, r.floor, 150, pal::kWarm, 0.09);
-        lightPool(c, 440, r.floor + 30, 220, 40, pal::kWarm, 0.14);
-        roomShade(c, 440);
+        roomLight(c, lamp, 900);
         hangingLamp(c, 440, 24, 0.9);
         return true;
     }
     if (label == "main3") {
+        // The lamp is on the left, the moon shines in through the window.
         Room r = roomOf(kFloorY);
-        room(c, r, 200, 37);
+        Lamp lamp{190, -10};
+        room(c, r, lamp, 37);
         rt::Rect window{345, 70, 210, 150};
         moonOnWall(c, window, r.floor);
-        drawClutter(c, label, false);
+        drawClutter(c, label, false, lamp);
+        castShadow(c, lamp, {326, 232, 248, 18}, 2, 8);  // under the sill
         {
             Piece p(c, "zoom83");
             windowWithBars(c, window);
@@ -595,24 +708,29 @@ bool drawWall(rt::Canvas& c, const std::string& label) {
             fillRect(c, {326, 232, 248, 2}, col(0xbcd0f0, 0.35));
             windowBoxMini(c, {412, 170, 86, 62});
         }
-        shadow(c, {326, 250, 248, 6}, 2, 8, 2, 0.4);
-        drawClutter(c, label, true);
-        roomShade(c, 200);
+        drawClutter(c, label, true, lamp);
+        roomLight(c, lamp, 980);
         return true;
     }
     if (label == "main4") {
+        // The lamp hangs behind the onlooker, a little to the right: the light falls evenly,
+        // shadows drop down the wall and a little to the left.
         Room r = roomOf(362);
-        room(c, r, 620, 41);
-        drawClutter(c, label, false);
-        { Piece p(c, "zoom73"); looseBricks(c, {200, 60, 110, 110}); }
-        { Piece p(c, "zoom21"); grimyMirrorMini(c, {330, 30, 160, 130}); }
+        Lamp lamp{600, -120};
+        room(c, r, lamp, 41);
+        drawClutter(c, label, false, lamp);
+        castShadow(c, lamp, {330, 184, 164, 54}, 18, 8);  // the basin
+        castShadow(c, lamp, {548, 318, 174, 16}, 2, 8);  // the ledge
+        castShadow(c, lamp, {566, 236, 138, 82}, 4, 8);  // the floor box on the ledge (a clip)
+        hang(c, lamp, {{"zoom73", {200, 60, 110, 110}, looseBricks, -1},
+                       {"zoom21", {330, 30, 160, 130}, grimyMirrorMini, 4}});
         sink(c);
-        contactShadow(c, 410, 372, 100, 8, 0.55);
-        { Piece p(c, "zoom68"); sinkCabinet(c, {330, 240, 160, 130}); }
+        standingShadow(c, lamp, 330, 490, 370, 130, r.floor);
+        { Piece p(c, "zoom68"); sinkCabinet(c, {330, 240, 160, 130}); lampRim(c, lamp, {330, 240, 160, 130}); }
         ledge(c);
         { Piece p(c, "zoom18"); floorGrate(c, {540, 370, 150, 70}); }
-        drawClutter(c, label, true);
-        roomShade(c, 620);
+        drawClutter(c, label, true, lamp);
+        roomLight(c, lamp, 1100);
         return true;
     }
     return false;
