@@ -33,7 +33,7 @@ bool drawSolvedLayer(rt::Canvas& c, const std::string& name, const rt::Rect& are
 // the wall's objects, the others just after the bare wall.
 struct Clutter {
     enum class Kind { Cup, Blanket, Bucket, Vent, Pipe, CeilingPipe, Graffiti, Shackles, RustHook, Cobweb };
-    std::string view;
+    const char* view;
     Kind kind;
     rt::Rect box;
     bool front;

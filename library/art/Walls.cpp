@@ -2,6 +2,8 @@
 // the place its hotspot outlines (library/views/ViewLayout.cpp), so nothing clickable is bare.
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
+#include <tuple>
 
 #include "library/art/Extent.h"
 #include "library/kit/Kit.h"
@@ -15,6 +17,17 @@ using namespace library::kit;
 
 namespace {
 constexpr double kFloorY = 405;
+
+// A rectangle (rounded when radius > 0) filled with two tones running across its own height,
+// or across its width: the common fill of the walls' objects.
+void fillV(rt::Canvas& c, const rt::Rect& r, std::uint32_t top, std::uint32_t bottom, double radius = 0) {
+    rt::Gradient g = vertical(r.y, r.bottom(), top, bottom);
+    if (radius > 0) fillRound(c, r, radius, g);
+    else fillRect(c, r, g);
+}
+void fillH(rt::Canvas& c, const rt::Rect& r, std::uint32_t left, std::uint32_t right) {
+    fillRect(c, r, horizontal(r.x, r.right(), left, right));
+}
 
 // A closed outline of straight edges, filled.
 void fillShape(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p) {
@@ -56,23 +69,37 @@ void roomLight(rt::Canvas& c, const Lamp& lamp, double reach) {
     fillRect(c, {130, 0, 670, 480}, radial(far, 260, 420, col(0x9fb7e0, 0.06), col(0x9fb7e0, 0)));
 }
 
-// Objects hung on the back wall: each casts its shadow on the stone (those without a shadow are
-// set into it), then is painted as its piece with its rim caught by the lamp.
+// The things of a wall in the order they are painted, each as the piece a target stands for
+// (none for pictures only), with the shadow it throws: cast on the stone behind (hung on the
+// wall, or a shadow only, of a clip painted over the wall), thrown from its foot (standing on
+// the floor), or none (flat on or set into the wall). All shadows go down first.
 using Painter = void (*)(rt::Canvas&, const rt::Rect&);
-struct Hung {
+enum class Shade : char { None, Cast, Stands, Only };
+struct Thing {
     const char* piece;
     rt::Rect r;
     Painter paint;
-    double radius;  // of its corners; below 0: flat on or set into the wall, no shadow
+    Shade shade;
+    double radius;  // of the corners of a cast shadow
+    bool rim;       // the lamp catches its edges
 };
 
-void hang(rt::Canvas& c, const Lamp& lamp, std::initializer_list<Hung> objects) {
-    for (const Hung& h : objects)
-        if (h.radius >= 0) castShadow(c, lamp, h.r, h.radius);
-    for (const Hung& h : objects) {
-        Piece p(c, h.piece);
-        h.paint(c, h.r);
-        if (h.radius >= 0) lampRim(c, lamp, h.r);
+void place(rt::Canvas& c, const Lamp& lamp, double floorY, const Thing* things, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const Thing& t = things[i];
+        if (t.shade == Shade::Cast || t.shade == Shade::Only) castShadow(c, lamp, t.r, t.radius);
+        if (t.shade == Shade::Stands) standingShadow(c, lamp, t.r.x, t.r.right(), t.r.bottom(), t.r.height, floorY);
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const Thing& t = things[i];
+        if (!t.paint) continue;
+        if (!t.piece) {
+            t.paint(c, t.r);
+            continue;
+        }
+        Piece p(c, t.piece);
+        t.paint(c, t.r);
+        if (t.rim) lampRim(c, lamp, t.r);
     }
 }
 
@@ -94,7 +121,7 @@ void bookshelfMini(rt::Canvas& c, const rt::Rect& r) {
     planks(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, true, 26);
     fillRect(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, col(0x000000, 0.45));
     for (double y : {r.y + 48, r.bottom() - 8}) {
-        fillRect(c, {r.x, y, r.width, 8}, vertical(y, y + 8, pal::kWoodLight, pal::kWood));
+        fillV(c, {r.x, y, r.width, 8}, pal::kWoodLight, pal::kWood);
         grain(c, {r.x, y, r.width, 8}, int(y), false);
     }
     // Books on the upper shelf.
@@ -102,7 +129,7 @@ void bookshelfMini(rt::Canvas& c, const rt::Rect& r) {
     double x = r.x + 10;
     for (int i = 0; i < 8; ++i) {
         double w = 9 + (i % 3) * 3, h = 30 + (i * 7) % 12;
-        fillRect(c, {x, r.y + 48 - h, w, h}, vertical(r.y + 48 - h, r.y + 48, spines[i], 0x1a1a1a));
+        fillV(c, {x, r.y + 48 - h, w, h}, spines[i], 0x1a1a1a);
         x += w + 2;
     }
 }
@@ -116,7 +143,7 @@ void ironCabinetMini(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void nicheMini(rt::Canvas& c, const rt::Rect& r) {
-    fillRound(c, r, 8, vertical(r.y, r.bottom(), 0x0b0c0e, 0x1d2025));
+    fillV(c, r, 0x0b0c0e, 0x1d2025, 8);
     strokeRound(c, r, 8, col(0x000000, 0.7), 3);
     line(c, r.x + 4, r.bottom() - 2, r.right() - 4, r.bottom() - 2, col(pal::kStoneLight, 0.6), 2);
 }
@@ -160,13 +187,13 @@ void safeMini(rt::Canvas& c, const rt::Rect& r) {
     scratches(c, r, 13, 10);
 }
 
-void bunk(rt::Canvas& c) {
+void bunk(rt::Canvas& c, const rt::Rect&) {
     // The iron frame of the bunk, the mattress and the pillow at the left end.
-    for (double x : {330.0, 572.0}) fillRect(c, {x, 300, 10, 118}, horizontal(x, x + 10, pal::kIronLight, pal::kIronDark));
-    fillRect(c, {320, 348, 270, 14}, vertical(348, 362, pal::kIronLight, pal::kIronDark));
-    fillRound(c, {318, 318, 274, 34}, 8, vertical(318, 352, 0x8a8778, 0x55544b));
+    for (double x : {330.0, 572.0}) fillH(c, {x, 300, 10, 118}, pal::kIronLight, pal::kIronDark);
+    fillV(c, {320, 348, 270, 14}, pal::kIronLight, pal::kIronDark);
+    fillV(c, {318, 318, 274, 34}, 0x8a8778, 0x55544b, 8);
     for (double x = 330; x < 580; x += 28) line(c, x, 322, x + 4, 348, col(0x000000, 0.15), 1);
-    fillRound(c, {332, 306, 74, 22}, 10, vertical(306, 328, 0xd8d2c0, 0xa39d8c));
+    fillV(c, {332, 306, 74, 22}, 0xd8d2c0, 0xa39d8c, 10);
     fillRect(c, {320, 362, 270, 46}, col(0x000000, 0.55));
     rust(c, {320, 348, 270, 14}, 21, 0.8);
 }
@@ -175,7 +202,7 @@ void controlPanelMini(rt::Canvas& c, const rt::Rect& r) {
     ironPlate(c, r, 4, true);
     fillRound(c, {r.x + 14, r.y + 60, r.width - 28, 30}, 3, col(0x15171a));
     for (int i = 0; i < 12; ++i) fillRect(c, {r.x + 18 + i * 8.2, r.y + 66, 4, 18}, col(pal::kIronLight));
-    fillRound(c, {r.x + 16, r.y + 16, 44, 34}, 3, vertical(r.y + 16, r.y + 50, 0x6a7178, 0x3f454b));
+    fillV(c, {r.x + 16, r.y + 16, 44, 34}, 0x6a7178, 0x3f454b, 3);
     fillCircle(c, r.right() - 30, r.y + 32, 8, col(0x3a1410));
     scratches(c, r, 17, 10);
 }
@@ -193,7 +220,7 @@ void posterMini(rt::Canvas& c, const rt::Rect& r) {
     c.save();
     c.translate(r.x + r.width / 2, r.y + r.height / 2);
     c.rotate(0.03);
-    fillRect(c, {-38, -44, 76, 52}, vertical(-44, 8, 0x3b5874, 0x1e2d3d));
+    fillV(c, {-38, -44, 76, 52}, 0x3b5874, 0x1e2d3d);
     fillCircle(c, 18, -30, 8, col(0xe8e0c8));
     fillShape(c, {{-38, 8}, {-10, -22}, {14, 8}}, col(0x2d3a2a));
     text(c, "FREEDOM", 0, 16, 12, pal::kInk, Align::Center, true);
@@ -212,14 +239,14 @@ void cellDoorMini(rt::Canvas& c, const rt::Rect& r) {
         bolt(c, r.right() - 8, y, 2.2);
     }
     for (double y : {r.y + 30, r.bottom() - 40}) {
-        fillRect(c, {r.x, y, r.width, 14}, vertical(y, y + 14, pal::kIronLight, pal::kIronDark));
+        fillV(c, {r.x, y, r.width, 14}, pal::kIronLight, pal::kIronDark);
         for (double x = r.x + 12; x < r.right(); x += 24) bolt(c, x, y + 7, 3);
     }
     rt::Rect win{r.x + 40, r.y + 70, r.width - 80, 80};
     fillRect(c, win, col(0x07080a));
     warmLight(c, win.x + win.width / 2, win.y + win.height, 60, 0.12);
     bars(c, win, 4, 7);
-    fillRound(c, {r.right() - 36, r.y + 190, 22, 50}, 4, vertical(r.y + 190, r.y + 240, pal::kIronLight, pal::kIronDark));
+    fillV(c, {r.right() - 36, r.y + 190, 22, 50}, pal::kIronLight, pal::kIronDark, 4);
     keyhole(c, r.right() - 25, r.y + 200, 5);
 }
 
@@ -230,20 +257,20 @@ void switchPanelMini(rt::Canvas& c, const rt::Rect& r) {
     scratches(c, r, 19, 8);
 }
 
-void desk(rt::Canvas& c) {
-    for (double x : {540.0, 690.0}) fillRect(c, {x, 336, 12, 76}, horizontal(x, x + 12, pal::kWood, pal::kWoodDark));
+void desk(rt::Canvas& c, const rt::Rect&) {
+    for (double x : {540.0, 690.0}) fillH(c, {x, 336, 12, 76}, pal::kWood, pal::kWoodDark);
     fillShape(c, {{540, 260}, {700, 260}, {712, 340}, {528, 340}}, vertical(260, 340, pal::kWoodLight, pal::kWood));
     grain(c, {546, 262, 150, 72}, 29, false);
-    fillRect(c, {528, 334, 184, 14}, vertical(334, 348, pal::kWood, pal::kWoodDark));
+    fillV(c, {528, 334, 184, 14}, pal::kWood, pal::kWoodDark);
     grain(c, {528, 334, 184, 14}, 31, false);
     // A tin box and a lamp-lit sheet on the desk.
-    fillRound(c, {585, 276, 70, 40}, 3, vertical(276, 316, pal::kIronLight, pal::kIron));
+    fillV(c, {585, 276, 70, 40}, pal::kIronLight, pal::kIron, 3);
     fillRect(c, {660, 292, 30, 20}, col(pal::kPaper, 0.8));
 }
 
-void sink(rt::Canvas& c) {
+void sink(rt::Canvas& c, const rt::Rect&) {
     // Pipe, basin and tap between the mirror and the cabinet; the basin's shadow on the wall.
-    fillRect(c, {404, 160, 12, 20}, horizontal(404, 416, pal::kIronLight, pal::kIronDark));
+    fillH(c, {404, 160, 12, 20}, pal::kIronLight, pal::kIronDark);
     fillRound(c, {396, 172, 40, 10}, 4, col(pal::kIronLight));
     c.beginPath();
     c.moveTo(330, 190);
@@ -285,18 +312,18 @@ void floorGrate(rt::Canvas& c, const rt::Rect& r) {
     fillRound(c, r, 4, col(0x07080a));
     ironPlate(c, {r.x, r.y, r.width, 8}, 2, false);
     ironPlate(c, {r.x, r.bottom() - 8, r.width, 8}, 2, false);
-    for (double x = r.x + 6; x < r.right() - 4; x += 14) fillRect(c, {x, r.y + 6, 6, r.height - 12}, horizontal(x, x + 6, pal::kIronLight, pal::kIronDark));
+    for (double x = r.x + 6; x < r.right() - 4; x += 14) fillH(c, {x, r.y + 6, 6, r.height - 12}, pal::kIronLight, pal::kIronDark);
     rust(c, r, 33, 0.7);
 }
 
-void ledge(rt::Canvas& c) {
+void ledge(rt::Canvas& c, const rt::Rect&) {
     // A stone ledge the floor box stands on.
-    fillRect(c, {548, 318, 174, 16}, vertical(318, 334, pal::kStoneLight, pal::kStoneDark));
+    fillV(c, {548, 318, 174, 16}, pal::kStoneLight, pal::kStoneDark);
 }
 
 void pipe(rt::Canvas& c, double x, double y0, double y1) {
     fillRect(c, {x + 4, y0, 14, y1 - y0}, col(0x000000, 0.35));
-    fillRect(c, {x, y0, 14, y1 - y0}, horizontal(x, x + 14, pal::kIronLight, pal::kIronDark));
+    fillH(c, {x, y0, 14, y1 - y0}, pal::kIronLight, pal::kIronDark);
     for (double y = y0 + 30; y < y1; y += 90) fillRect(c, {x - 3, y, 20, 8}, col(pal::kIronDark));
     rust(c, {x, y0, 14, y1 - y0}, 41, 0.6);
 }
@@ -338,8 +365,8 @@ void tinCup(rt::Canvas& c, double x, double y) {
 // A grey blanket folded on the floor, its foot at y.
 void foldedBlanket(rt::Canvas& c, double x, double y, double w) {
     contactShadow(c, x + w / 2, y, w * 0.6, 6, 0.55);
-    fillRound(c, {x, y - 26, w, 26}, 6, vertical(y - 26, y, 0x5d6356, 0x3a3e35));
-    fillRound(c, {x + 4, y - 34, w - 10, 14}, 6, vertical(y - 34, y - 20, 0x6b7263, 0x4b5045));
+    fillV(c, {x, y - 26, w, 26}, 0x5d6356, 0x3a3e35, 6);
+    fillV(c, {x + 4, y - 34, w - 10, 14}, 0x6b7263, 0x4b5045, 6);
     // Folds and a stripe woven across it.
     for (double t : {0.33, 0.66}) line(c, x + 4, y - 26 + 26 * t, x + w - 3, y - 26 + 26 * t + 1, col(0x000000, 0.22), 1.2);
     fillRect(c, {x + w * 0.7, y - 34, 6, 34}, col(0x7a3a2c, 0.55));
@@ -349,11 +376,11 @@ void foldedBlanket(rt::Canvas& c, double x, double y, double w) {
 // A ventilation grille set in the wall.
 void vent(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r) {
     castShadow(c, lamp, r, 2, 6);
-    fillRound(c, r, 2, vertical(r.y, r.bottom(), pal::kIron, pal::kIronDark));
+    fillV(c, r, pal::kIron, pal::kIronDark, 2);
     rt::Rect in{r.x + 6, r.y + 6, r.width - 12, r.height - 12};
     fillRect(c, in, col(0x08090b));
     for (double y = in.y + 2; y < in.bottom() - 1; y += 6) {
-        fillRect(c, {in.x, y, in.width, 3}, vertical(y, y + 3, pal::kIronLight, pal::kIron));
+        fillV(c, {in.x, y, in.width, 3}, pal::kIronLight, pal::kIron);
         fillRect(c, {in.x, y + 3, in.width, 1}, col(0x000000, 0.6));
     }
     rivets(c, r, 3, r.width, 1.6);
@@ -367,7 +394,7 @@ void vent(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r) {
 // A pipe running along the wall under the ceiling, held by brackets.
 void ceilingPipe(rt::Canvas& c, double x0, double x1, double y) {
     fillRect(c, {x0, y + 4, x1 - x0, 9}, col(0x000000, 0.3));
-    fillRect(c, {x0, y, x1 - x0, 9}, vertical(y, y + 9, pal::kIronLight, pal::kIronDark));
+    fillV(c, {x0, y, x1 - x0, 9}, pal::kIronLight, pal::kIronDark);
     for (double x = x0 + 40; x < x1 - 10; x += 130) {
         fillRect(c, {x, y - 2, 7, 13}, col(pal::kIronDark));
         bolt(c, x + 3.5, y + 4.5, 1.8);
@@ -457,26 +484,31 @@ void shackles(rt::Canvas& c, const Lamp& lamp, double x, double y) {
 
 // An iron hook left in the stone from a pipe long gone, the rust it bled streaked down the wall
 // below it, and a crack running off beside it.
-void rustHook(rt::Canvas& c, const rt::Rect& b) {
+void rustHook(rt::Canvas& c, const Lamp& lamp, const rt::Rect& b) {
     c.save();
     c.beginPath();
     c.rect(b.x, b.y, b.width, b.height);
     c.clip();
     double x = b.x + b.width * 0.35, y = b.y + 14, len = b.bottom() - y;
-    rt::Gradient g = vertical(y, b.bottom(), 0, 0);
-    g.stops = {{0, col(pal::kRust, 0.4)}, {0.45, col(pal::kRust, 0.16)}, {1, col(pal::kRust, 0)}};
-    c.beginPath();
-    c.moveTo(x - 10, y);
-    c.lineTo(x + 10, y);
-    c.quadraticCurveTo(x + 5, y + len * 0.6, x + 2, b.bottom());
-    c.lineTo(x - 3, b.bottom());
-    c.quadraticCurveTo(x - 6, y + len * 0.5, x - 10, y);
-    c.setFill(g);
-    c.fill();
-    fillRound(c, {x - 9, y - 9, 18, 13}, 2, vertical(y - 9, y + 4, pal::kIron, pal::kIronDark));
+    // Three runs of rust of their own lengths, each narrowing and wandering a little as it runs.
+    for (auto [dx, w, l, a] : {std::tuple{0.0, 7.0, 1.0, 0.34}, {-5.0, 3.0, 0.55, 0.28}, {5.5, 2.5, 0.75, 0.22}}) {
+        double x0 = x + dx, y1 = y + len * l;
+        rt::Gradient g = vertical(y, y1, 0, 0);
+        g.stops = {{0, col(pal::kRust, a)}, {0.5, col(pal::kRust, a * 0.45)}, {1, col(pal::kRust, 0)}};
+        c.beginPath();
+        c.moveTo(x0 - w, y);
+        c.lineTo(x0 + w, y);
+        c.quadraticCurveTo(x0 + w * 0.2 + 3, y + (y1 - y) * 0.5, x0 + 0.6, y1);
+        c.quadraticCurveTo(x0 - w * 0.3 + 2, y + (y1 - y) * 0.45, x0 - w, y);
+        c.setFill(g);
+        c.fill();
+    }
+    castShadow(c, lamp, {x - 9, y - 9, 18, 13}, 2, 5);
+    fillV(c, {x - 9, y - 9, 18, 13}, pal::kIron, pal::kIronDark, 2);
     for (double bx : {x - 5, x + 5}) bolt(c, bx, y - 3, 1.6);
     line(c, x, y + 3, x, y + 12, col(pal::kIronDark), 3);
     line(c, x, y + 12, x + 7, y + 10, col(pal::kIronDark), 3);
+    rust(c, {x - 9, y - 9, 18, 22}, int(b.y), 0.5);
     crack(c, b.x + b.width * 0.72, b.y + 4, b.height * 0.5, 1.9, int(b.x));
     c.restore();
 }
@@ -532,7 +564,7 @@ void hangingLamp(rt::Canvas& c, double x, double y, double s) {
 
 void windowWithBars(rt::Canvas& c, const rt::Rect& r) {
     fillRect(c, {r.x - 12, r.y - 12, r.width + 24, r.height + 24}, vertical(r.y, r.bottom(), pal::kStoneLight, pal::kStoneDark));
-    fillRect(c, r, vertical(r.y, r.bottom(), 0x0f1a30, 0x2a3b5c));
+    fillV(c, r, 0x0f1a30, 0x2a3b5c);
     // Stars and the moon beyond the bars.
     for (int i = 0; i < 18; ++i) {
         double sx = r.x + std::fmod(i * 37.7, r.width), sy = r.y + std::fmod(i * 23.3, r.height * 0.7);
@@ -557,7 +589,7 @@ void paintClutter(rt::Canvas& c, const Clutter& k, const Lamp& lamp) {
         case Clutter::Kind::CeilingPipe: ceilingPipe(c, b.x, b.right(), b.y + 2); break;
         case Clutter::Kind::Graffiti: graffiti(c, b.x, b.y); break;
         case Clutter::Kind::Shackles: shackles(c, lamp, b.x, b.y); break;
-        case Clutter::Kind::RustHook: rustHook(c, b); break;
+        case Clutter::Kind::RustHook: rustHook(c, lamp, b); break;
         case Clutter::Kind::Cobweb: cobweb(c, b); break;
     }
 }
@@ -611,13 +643,13 @@ void standingChair(rt::Canvas& c, const rt::Rect& r, double shadowSide) {
     for (auto [x, y] : {std::pair{20.0, 139.0}, {80.0, 139.0}, {9.5, 147.0}, {90.5, 147.0}}) contactShadow(c, x, y, 9, 3, 0.6);
     // Turned wood, lit from its left side.
     auto post = [&c](double x, double y0, double w, double y1, double dark) {
-        fillRect(c, {x, y0, w, y1 - y0}, horizontal(x, x + w, dark > 0 ? pal::kWood : pal::kWoodLight, pal::kWoodDark));
+        fillH(c, {x, y0, w, y1 - y0}, dark > 0 ? pal::kWood : pal::kWoodLight, pal::kWoodDark);
         line(c, x + 1, y0 + 2, x + 1, y1 - 2, col(0xffffff, dark > 0 ? 0.05 : 0.12), 1);
     };
     // The back: its two posts run down into the rear legs; a curved top rail and two slats.
     for (double x : {16.0, 76.0}) {
         post(x, 4, 8, 140, 1);
-        fillRound(c, {x - 1, 0, 10, 7}, 3, vertical(0, 7, pal::kWoodLight, pal::kWood));
+        fillV(c, {x - 1, 0, 10, 7}, pal::kWoodLight, pal::kWood, 3);
     }
     for (auto [y, h] : {std::pair{8.0, 15.0}, {34.0, 8.0}, {54.0, 8.0}}) {
         c.beginPath();
@@ -637,100 +669,103 @@ void standingChair(rt::Canvas& c, const rt::Rect& r, double shadowSide) {
     fillShape(c, {{14, 74}, {86, 74}, {98, 90}, {2, 90}}, vertical(74, 90, pal::kWoodLight, pal::kWood));
     grain(c, {12, 76, 76, 13}, 57, false);
     fillRect(c, {30, 79, 40, 7}, col(0xffffff, 0.06));  // worn paler where sat on
-    fillRect(c, {2, 90, 96, 7}, vertical(90, 97, pal::kWood, pal::kWoodDark));
+    fillV(c, {2, 90, 96, 7}, pal::kWood, pal::kWoodDark);
     line(c, 3, 90.5, 97, 90.5, col(0xffffff, 0.16), 1);
     fillCircle(c, 8, 93.5, 1.3, col(pal::kIronDark));
     fillCircle(c, 92, 93.5, 1.3, col(pal::kIronDark));
     // The front legs and the stretcher between them.
     for (double x : {5.0, 86.0}) post(x, 97, 9, 148, 0);
-    fillRect(c, {14, 126, 72, 5}, vertical(126, 131, pal::kWood, pal::kWoodDark));
+    fillV(c, {14, 126, 72, 5}, pal::kWood, pal::kWoodDark);
     // A chip out of the seat's front corner.
     fillShape(c, {{98, 90}, {94, 90}, {98, 94}}, col(pal::kWoodDark));
     c.restore();
 }
 
+namespace {
+// The panel's cable down the wall.
+void cable(rt::Canvas& c, const rt::Rect& r) { line(c, r.x, r.y, r.x, r.bottom(), col(0x111111), 3); }
+
+// The barred window, the sill below it with its edge caught by the moon, the box on the sill.
+void windowAndSill(rt::Canvas& c, const rt::Rect& r) {
+    windowWithBars(c, r);
+    rt::Rect sill{r.x - 19, r.bottom() + 12, r.width + 38, 18};
+    fillV(c, sill, pal::kStoneLight, pal::kStoneDark);
+    fillRect(c, {sill.x, sill.y, sill.width, 2}, col(0xbcd0f0, 0.35));
+    windowBoxMini(c, {r.x + 67, r.y + 100, 86, 62});
+}
+
+using S = Shade;
+// main1: the lamp hangs towards the door wall, on the right.
+constexpr Thing kBunkWall[] = {
+    {"zoom7", {200, 30, 120, 100}, hintBoardMini, S::Cast, 3, true},
+    {"zoom37", {335, 30, 150, 110}, bookshelfMini, S::Cast, 2, true},
+    {"zoom13", {490, 30, 90, 100}, ironCabinetMini, S::Cast, 4, true},
+    {nullptr, {592, 78, 176, 12}, nullptr, S::Only, 2, false},  // the high shelf (a clip of its own)
+    {"zoom32", {200, 150, 110, 90}, nicheMini, S::None, 0, false},
+    {"zoom41", {325, 160, 130, 60}, tallyMini, S::None, 0, false},
+    {"zoom36", {470, 150, 100, 140}, lockerMini, S::Cast, 3, true},
+    {"zoom35", {200, 300, 110, 110}, safeMini, S::Stands, 0, true},
+    {"zoom33", {322, 300, 268, 118}, bunk, S::Stands, 0, false},
+};
+// main2: the lamp hangs before the door.
+constexpr Thing kDoorWall[] = {
+    {"zoom52", {210, 40, 130, 110}, controlPanelMini, S::Cast, 4, true},
+    {"zoom17", {210, 180, 130, 100}, coinBoardMini, S::Cast, 2, true},
+    {"zoom58", {230, 300, 100, 110}, posterMini, S::Cast, 0, true},
+    {"zoom28", {360, 40, 160, 370}, cellDoorMini, S::None, 0, false},
+    {"zoom57", {545, 40, 110, 90}, switchPanelMini, S::Cast, 4, true},
+    {nullptr, {310, 150, 0, 40}, cable, S::None, 0, false},
+    {"zoom10", {536, 262, 168, 150}, desk, S::Stands, 0, false},
+};
+// main3: the lamp on the left, the moon in the window.
+constexpr Thing kWindowWall[] = {
+    {nullptr, {326, 232, 248, 18}, nullptr, S::Only, 2, false},  // under the sill
+    {"zoom83", {345, 70, 210, 150}, windowAndSill, S::None, 0, false},
+};
+// main4: the lamp hangs behind the onlooker, a little to the right, so the light falls evenly
+// and shadows drop down the wall and a little to the left.
+constexpr Thing kSinkWall[] = {
+    {nullptr, {330, 184, 164, 54}, sink, S::Only, 18, false},
+    {nullptr, {548, 318, 174, 16}, nullptr, S::Only, 2, false},  // the ledge
+    {nullptr, {566, 236, 138, 82}, nullptr, S::Only, 4, false},  // the floor box on it (a clip)
+    {"zoom73", {200, 60, 110, 110}, looseBricks, S::None, 0, false},
+    {"zoom21", {330, 30, 160, 130}, grimyMirrorMini, S::Cast, 4, true},
+    {"zoom68", {330, 240, 160, 130}, sinkCabinet, S::Stands, 0, true},
+    {nullptr, {548, 318, 174, 16}, ledge, S::None, 0, false},
+    {"zoom18", {540, 370, 150, 70}, floorGrate, S::None, 0, false},
+};
+
+struct Wall {
+    const char* label;
+    double floor, right, vanishX;  // of the room
+    Lamp lamp;
+    int seed;
+    double reach;  // of the lamp's light
+    const Thing* things;
+    size_t count;
+};
+constexpr Wall kWalls[] = {
+    // The high shelf on the right of main1 runs almost to the corner: the back wall reaches further.
+    {"main1", kFloorY, 784, 520, {690, -10}, 11, 980, kBunkWall, std::size(kBunkWall)},
+    {"main2", kFloorY, 758, 465, {440, 24}, 23, 900, kDoorWall, std::size(kDoorWall)},
+    {"main3", kFloorY, 758, 465, {190, -10}, 37, 980, kWindowWall, std::size(kWindowWall)},
+    {"main4", 362, 758, 465, {600, -120}, 41, 1100, kSinkWall, std::size(kSinkWall)},
+};
+}  // namespace
+
 bool drawWall(rt::Canvas& c, const std::string& label) {
-    if (label == "main1") {
-        // The lamp hangs towards the door wall, on the right. The high shelf on the right runs
-        // almost to the corner: the back wall reaches further.
-        Room r = roomOf(kFloorY, 784, 520);
-        Lamp lamp{690, -10};
-        room(c, r, lamp, 11);
-        drawClutter(c, label, false, lamp);
-        hang(c, lamp, {{"zoom7", {200, 30, 120, 100}, hintBoardMini, 3},
-                       {"zoom37", {335, 30, 150, 110}, bookshelfMini, 2},
-                       {"zoom13", {490, 30, 90, 100}, ironCabinetMini, 4},
-                       {"zoom32", {200, 150, 110, 90}, nicheMini, -1},
-                       {"zoom41", {325, 160, 130, 60}, tallyMini, -1},
-                       {"zoom36", {470, 150, 100, 140}, lockerMini, 3}});
-        castShadow(c, lamp, {592, 78, 176, 12}, 2, 8);  // under the high shelf (a clip of its own)
-        standingShadow(c, lamp, 200, 310, 410, 110, r.floor);
-        { Piece p(c, "zoom35"); safeMini(c, {200, 300, 110, 110}); lampRim(c, lamp, {200, 300, 110, 110}); }
-        standingShadow(c, lamp, 322, 590, 418, 118, r.floor);
-        { Piece p(c, "zoom33"); bunk(c); }
-        drawClutter(c, label, true, lamp);
-        roomLight(c, lamp, 980);
-        return true;
-    }
-    if (label == "main2") {
-        Room r = roomOf(kFloorY);
-        Lamp lamp{440, 24};
-        room(c, r, lamp, 23);
-        drawClutter(c, label, false, lamp);
-        hang(c, lamp, {{"zoom52", {210, 40, 130, 110}, controlPanelMini, 4},
-                       {"zoom17", {210, 180, 130, 100}, coinBoardMini, 2},
-                       {"zoom58", {230, 300, 100, 110}, posterMini, 0},
-                       {"zoom28", {360, 40, 160, 370}, cellDoorMini, -1},
-                       {"zoom57", {545, 40, 110, 90}, switchPanelMini, 4}});
-        line(c, 310, 150, 310, 190, col(0x111111), 3);  // the panel's cable down the wall
-        standingShadow(c, lamp, 536, 704, 412, 150, r.floor);
-        { Piece p(c, "zoom10"); desk(c); }
-        drawClutter(c, label, true, lamp);
-        lightCone(c, 440, 30, r.floor, 150, pal::kWarm, 0.09);
-        roomLight(c, lamp, 900);
-        hangingLamp(c, 440, 24, 0.9);
-        return true;
-    }
-    if (label == "main3") {
-        // The lamp is on the left, the moon shines in through the window.
-        Room r = roomOf(kFloorY);
-        Lamp lamp{190, -10};
-        room(c, r, lamp, 37);
-        rt::Rect window{345, 70, 210, 150};
-        moonOnWall(c, window, r.floor);
-        drawClutter(c, label, false, lamp);
-        castShadow(c, lamp, {326, 232, 248, 18}, 2, 8);  // under the sill
-        {
-            Piece p(c, "zoom83");
-            windowWithBars(c, window);
-            // The sill below the window, its edge caught by the moon.
-            fillRect(c, {326, 232, 248, 18}, vertical(232, 250, pal::kStoneLight, pal::kStoneDark));
-            fillRect(c, {326, 232, 248, 2}, col(0xbcd0f0, 0.35));
-            windowBoxMini(c, {412, 170, 86, 62});
-        }
-        drawClutter(c, label, true, lamp);
-        roomLight(c, lamp, 980);
-        return true;
-    }
-    if (label == "main4") {
-        // The lamp hangs behind the onlooker, a little to the right: the light falls evenly,
-        // shadows drop down the wall and a little to the left.
-        Room r = roomOf(362);
-        Lamp lamp{600, -120};
-        room(c, r, lamp, 41);
-        drawClutter(c, label, false, lamp);
-        castShadow(c, lamp, {330, 184, 164, 54}, 18, 8);  // the basin
-        castShadow(c, lamp, {548, 318, 174, 16}, 2, 8);  // the ledge
-        castShadow(c, lamp, {566, 236, 138, 82}, 4, 8);  // the floor box on the ledge (a clip)
-        hang(c, lamp, {{"zoom73", {200, 60, 110, 110}, looseBricks, -1},
-                       {"zoom21", {330, 30, 160, 130}, grimyMirrorMini, 4}});
-        sink(c);
-        standingShadow(c, lamp, 330, 490, 370, 130, r.floor);
-        { Piece p(c, "zoom68"); sinkCabinet(c, {330, 240, 160, 130}); lampRim(c, lamp, {330, 240, 160, 130}); }
-        ledge(c);
-        { Piece p(c, "zoom18"); floorGrate(c, {540, 370, 150, 70}); }
-        drawClutter(c, label, true, lamp);
-        roomLight(c, lamp, 1100);
+    for (const Wall& w : kWalls) {
+        if (label != w.label) continue;
+        Room r = roomOf(w.floor, w.right, w.vanishX);
+        room(c, r, w.lamp, w.seed);
+        bool window = label == "main3", door = label == "main2";
+        if (window) moonOnWall(c, {345, 70, 210, 150}, r.floor);
+        drawClutter(c, label, false, w.lamp);
+        place(c, w.lamp, r.floor, w.things, w.count);
+        drawClutter(c, label, true, w.lamp);
+        if (door) lightCone(c, 440, 30, r.floor, 150, pal::kWarm, 0.09);
+        roomLight(c, w.lamp, w.reach);
+        if (door) hangingLamp(c, 440, 24, 0.9);
         return true;
     }
     return false;
