@@ -64,9 +64,9 @@ void room(rt::Canvas& c, const Room& r, const Lamp& lamp, int seed) {
 // Over the finished wall: the shade deepening away from the lamp, and the cold light of the
 // night (the window's moon scattered round the cell) lifting the far side so it stays readable.
 void roomLight(rt::Canvas& c, const Lamp& lamp, double reach) {
-    lampFalloff(c, lamp, reach, 0.4);
+    lampFalloff(c, lamp, reach, 0.36);
     double far = lamp.x > 465 ? 190 : 740;
-    fillRect(c, {130, 0, 670, 480}, radial(far, 260, 420, col(0x9fb7e0, 0.06), col(0x9fb7e0, 0)));
+    fillRect(c, {130, 0, 670, 480}, radial(far, 260, 460, col(0x9fb7e0, 0.08), col(0x9fb7e0, 0)));
 }
 
 // The things of a wall in the order they are painted, each as the piece a target stands for

@@ -465,10 +465,9 @@ void standingShadow(rt::Canvas& c, const Lamp& lamp, double x0, double x1, doubl
     // does not catch climbs the wall behind.
     double cx = (x0 + x1) / 2, side = std::clamp((cx - lamp.x) * 0.1, -36.0, 36.0);
     double back = std::max(0.0, footY - wallFoot);
-    rt::Gradient g = vertical(footY - back - 1, footY, 0, 0);
-    g.stops = {{0, col(0x000000, 0.06)}, {1, col(0x000000, 0.14)}};
     for (double grow : {0.0, 6.0})
-        polygon(c, {{x0 - grow, footY}, {x1 + grow, footY}, {x1 + side + grow * 1.5, footY - back}, {x0 + side - grow * 1.5, footY - back}}, g);
+        polygon(c, {{x0 - grow, footY}, {x1 + grow, footY}, {x1 + side + grow * 1.5, footY - back}, {x0 + side - grow * 1.5, footY - back}},
+                col(0x000000, 0.1));
     double up = height * 0.75 - back;
     if (up > 4) castShadow(c, lamp, {x0 + side, wallFoot - up, x1 - x0, up}, 3, 8);
     ellipseGlow(c, cx + side * 0.15, footY, (x1 - x0) / 2 + 5, 4 + height * 0.02, col(0x000000, 0.5));
