@@ -53,21 +53,19 @@ Room roomOf(double floorY, double right = 758, double vanishX = 465) {
 
 void room(rt::Canvas& c, const Room& r, const Lamp& lamp, int seed) {
     roomShell(c, r, seed);
-    // The lamp's glow on the stone near it, a faint warm wash that carries across the whole
-    // wall (one lamp lights the cell), and its pool on the floor below.
+    // The lamp's glow on the stone near it with a faint warm tail that carries across the whole
+    // wall (one lamp lights the cell), in one fill, and its pool on the floor below.
     double ly = std::max(lamp.y, 24.0);
-    warmLight(c, lamp.x, ly, 460, 0.26);
-    fillRect(c, {130, 0, 670, 480}, radial(lamp.x, ly, 900, col(pal::kWarm, 0.07), col(pal::kWarm, 0)));
+    rt::Gradient g = radial(lamp.x, ly, 900, col(pal::kWarm, 0.28), col(pal::kWarm, 0));
+    g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.18, col(pal::kWarmDeep, 0.13)});
+    g.stops.insert(g.stops.begin() + 2, rt::Gradient::Stop{0.5, col(pal::kWarm, 0.05)});
+    fillRect(c, {130, 0, 670, 480}, g);
     lightPool(c, lamp.x, r.floor + 40, 330, 58, pal::kWarm, 0.17);
 }
 
-// Over the finished wall: the shade deepening away from the lamp, and the cold light of the
-// night (the window's moon scattered round the cell) lifting the far side so it stays readable.
-void roomLight(rt::Canvas& c, const Lamp& lamp, double reach) {
-    lampFalloff(c, lamp, reach, 0.36);
-    double far = lamp.x > 465 ? 190 : 740;
-    fillRect(c, {130, 0, 670, 480}, radial(far, 260, 460, col(0x9fb7e0, 0.08), col(0x9fb7e0, 0)));
-}
+// Over the finished wall: the shade deepening away from the lamp into the cold of the night,
+// never so deep that the far side is lost.
+void roomLight(rt::Canvas& c, const Lamp& lamp, double reach) { lampFalloff(c, lamp, reach, 0.34); }
 
 // The things of a wall in the order they are painted, each as the piece a target stands for
 // (none for pictures only), with the shadow it throws: cast on the stone behind (hung on the
