@@ -29,6 +29,13 @@ void fillH(rt::Canvas& c, const rt::Rect& r, std::uint32_t left, std::uint32_t r
     fillRect(c, r, horizontal(r.x, r.right(), left, right));
 }
 
+// The current path stroked in one colour and width.
+void strokePath(rt::Canvas& c, const rt::Color& colour, double width) {
+    c.setStroke(colour);
+    c.setLineWidth(width);
+    c.stroke();
+}
+
 // A closed outline of straight edges, filled.
 void fillShape(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p) {
     c.beginPath();
@@ -346,16 +353,12 @@ void tinCup(rt::Canvas& c, double x, double y) {
     c.fill();
     c.beginPath();
     c.ellipse(x + 10, y - 22, 10, 3);
-    c.setStroke(col(pal::kIronLight));
-    c.setLineWidth(1.2);
-    c.stroke();
+    strokePath(c, col(pal::kIronLight), 1.2);
     // The handle and a dent.
     c.beginPath();
     c.moveTo(x + 19, y - 18);
     c.quadraticCurveTo(x + 29, y - 13, x + 18.5, y - 6);
-    c.setStroke(col(pal::kIron));
-    c.setLineWidth(2.2);
-    c.stroke();
+    strokePath(c, col(pal::kIron), 2.2);
     fillCircle(c, x + 7, y - 10, 3, col(0x000000, 0.2));
     rust(c, {x, y - 22, 20, 22}, 71, 0.3);
 }
@@ -407,9 +410,7 @@ void graffiti(rt::Canvas& c, double x, double y) {
     // The sun.
     c.beginPath();
     c.arc(x + 20, y + 18, 9, 0, 6.2832);
-    c.setStroke(ink);
-    c.setLineWidth(1.3);
-    c.stroke();
+    strokePath(c, ink, 1.3);
     for (int k = 0; k < 8; ++k) {
         double a = k * 0.785;
         line(c, x + 20 + std::cos(a) * 12, y + 18 + std::sin(a) * 12, x + 20 + std::cos(a) * 17, y + 18 + std::sin(a) * 17, ink, 1.1);
@@ -436,9 +437,7 @@ void graffiti(rt::Canvas& c, double x, double y) {
     c.moveTo(x + 74, y + 14);
     c.quadraticCurveTo(x + 79, y + 9, x + 83, y + 15);
     c.quadraticCurveTo(x + 87, y + 9, x + 92, y + 14);
-    c.setStroke(ink);
-    c.setLineWidth(1.2);
-    c.stroke();
+    strokePath(c, ink, 1.2);
 }
 
 // An iron ring in the wall with a chain hanging from it to a pair of open cuffs resting on the
@@ -458,9 +457,7 @@ void shackles(rt::Canvas& c, const Lamp& lamp, double x, double y) {
             if (k % 2) {
                 c.beginPath();
                 c.ellipse(lx, ly, 1.8, 3.2);
-                c.setStroke(col(pal::kIronLight));
-                c.setLineWidth(1.5);
-                c.stroke();
+                strokePath(c, col(pal::kIronLight), 1.5);
             } else {
                 line(c, lx, ly - 3, lx, ly + 3, col(pal::kIronDark), 2.6);
             }
@@ -468,14 +465,10 @@ void shackles(rt::Canvas& c, const Lamp& lamp, double x, double y) {
         // The cuff: a thick open ring.
         c.beginPath();
         c.arc(ex, ey + 6, 8, -1.2, 4.3);
-        c.setStroke(col(0x000000, 0.4));
-        c.setLineWidth(4.5);
-        c.stroke();
+        strokePath(c, col(0x000000, 0.4), 4.5);
         c.beginPath();
         c.arc(ex, ey + 5, 8, -1.2, 4.3);
-        c.setStroke(col(pal::kIron));
-        c.setLineWidth(3.5);
-        c.stroke();
+        strokePath(c, col(pal::kIron), 3.5);
         rust(c, {ex - 8, ey - 3, 16, 16}, 97 + side, 0.4);
     }
 }
@@ -531,9 +524,7 @@ void cobweb(rt::Canvas& c, const rt::Rect& b) {
                                b.y + std::sin(a1) * ry);
         }
     }
-    c.setStroke(thread);
-    c.setLineWidth(0.8);
-    c.stroke();
+    strokePath(c, thread, 0.8);
 }
 
 // Moonlight falling through the window: a cool glow round it on the wall and the barred patch
@@ -555,9 +546,7 @@ void hangingLamp(rt::Canvas& c, double x, double y, double s) {
     for (double a : {-0.9, -0.3, 0.3, 0.9}) line(c, x, y - 12 * s, x + std::sin(a) * 14 * s, y + 10 * s, col(0x1a1a1a, 0.85), 1.4 * s);
     c.beginPath();
     c.ellipse(x, y + 10 * s, 10 * s, 3 * s);
-    c.setStroke(col(0x1a1a1a, 0.85));
-    c.setLineWidth(1.4 * s);
-    c.stroke();
+    strokePath(c, col(0x1a1a1a, 0.85), 1.4 * s);
 }
 
 void windowWithBars(rt::Canvas& c, const rt::Rect& r) {
