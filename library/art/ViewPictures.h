@@ -32,8 +32,8 @@ bool drawSolvedLayer(rt::Canvas& c, const std::string& name, const rt::Rect& are
 // picture paints and stands clear of everything a player taps. Those in front are drawn over
 // the wall's objects, the others just after the bare wall.
 struct Clutter {
-    enum class Kind { Cup, Blanket, Bucket, Vent, Pipe, CeilingPipe, Graffiti, Shackles };
-    std::string view;
+    enum class Kind { Cup, Blanket, Bucket, Vent, Pipe, CeilingPipe, Graffiti, Shackles, RustHook, Cobweb };
+    const char* view;
     Kind kind;
     rt::Rect box;
     bool front;
@@ -46,6 +46,9 @@ std::string clutterPiece(size_t index);
 void hangingLamp(rt::Canvas& c, double x, double y, double scale = 1);
 void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large);
 void windowWithBars(rt::Canvas& c, const rt::Rect& r);
+// The cell's wooden chair standing on the floor, its feet on r's bottom edge (r about 2 by 3),
+// its shadow falling to `shadowSide` (-1 left, 1 right: away from the lamp).
+void standingChair(rt::Canvas& c, const rt::Rect& r, double shadowSide);
 // A corridor seen in perspective through the opening `way`, running to its lit end `far`: side
 // walls of stone courses, a flagged floor, a dark ceiling, the gate under its lamp at the end.
 void corridorView(rt::Canvas& c, const rt::Rect& way, const rt::Rect& far);

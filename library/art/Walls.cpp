@@ -1,6 +1,9 @@
 // The four walls of the cell. Every object a hotspot of the wall stands on is painted here, in
 // the place its hotspot outlines (library/views/ViewLayout.cpp), so nothing clickable is bare.
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
+#include <tuple>
 
 #include "library/art/Extent.h"
 #include "library/kit/Kit.h"
@@ -15,6 +18,36 @@ using namespace library::kit;
 namespace {
 constexpr double kFloorY = 405;
 
+// A rectangle (rounded when radius > 0) filled with two tones running across its own height,
+// or across its width: the common fill of the walls' objects.
+void fillV(rt::Canvas& c, const rt::Rect& r, std::uint32_t top, std::uint32_t bottom, double radius = 0) {
+    rt::Gradient g = vertical(r.y, r.bottom(), top, bottom);
+    if (radius > 0) fillRound(c, r, radius, g);
+    else fillRect(c, r, g);
+}
+void fillH(rt::Canvas& c, const rt::Rect& r, std::uint32_t left, std::uint32_t right) {
+    fillRect(c, r, horizontal(r.x, r.right(), left, right));
+}
+
+// The current path stroked in one colour and width.
+void strokePath(rt::Canvas& c, const rt::Color& colour, double width) {
+    c.setStroke(colour);
+    c.setLineWidth(width);
+    c.stroke();
+}
+
+// A closed outline of straight edges, filled.
+void fillShape(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p) {
+    c.beginPath();
+    for (const rt::Point& q : pts) {
+        if (&q == pts.begin()) c.moveTo(q.x, q.y);
+        else c.lineTo(q.x, q.y);
+    }
+    c.closePath();
+    c.setFill(p);
+    c.fill();
+}
+
 // The room around a wall: ceiling, side walls and floor in perspective, the back wall of rough
 // stone, the lamp's light on the wall and its pool on the floor.
 Room roomOf(double floorY, double right = 758, double vanishX = 465) {
@@ -25,19 +58,57 @@ Room roomOf(double floorY, double right = 758, double vanishX = 465) {
     return r;
 }
 
-void room(rt::Canvas& c, const Room& r, double lampX, int seed) {
+void room(rt::Canvas& c, const Room& r, const Lamp& lamp, int seed) {
     roomShell(c, r, seed);
-    warmLight(c, lampX, 30, 420, 0.28);
-    lightPool(c, lampX, r.floor + 38, 300, 52, pal::kWarm, 0.16);
+    // The lamp's glow on the stone near it with a faint warm tail that carries across the whole
+    // wall (one lamp lights the cell), in one fill, and its pool on the floor below.
+    double ly = std::max(lamp.y, 24.0);
+    rt::Gradient g = radial(lamp.x, ly, 900, col(pal::kWarm, 0.28), col(pal::kWarm, 0));
+    g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.18, col(pal::kWarmDeep, 0.13)});
+    g.stops.insert(g.stops.begin() + 2, rt::Gradient::Stop{0.5, col(pal::kWarm, 0.05)});
+    fillRect(c, {130, 0, 670, 480}, g);
+    lightPool(c, lamp.x, r.floor + 40, 330, 58, pal::kWarm, 0.17);
 }
 
-// Darkness away from the lamp.
-void roomShade(rt::Canvas& c, double lampX) {
-    fillRect(c, {130, 0, 670, 480}, radial(lampX, 60, 720, col(0x000000, 0), col(0x000000, 0.55)));
+// Over the finished wall: the shade deepening away from the lamp into the cold of the night,
+// never so deep that the far side is lost.
+void roomLight(rt::Canvas& c, const Lamp& lamp, double reach) { lampFalloff(c, lamp, reach, 0.34); }
+
+// The things of a wall in the order they are painted, each as the piece a target stands for
+// (none for pictures only), with the shadow it throws: cast on the stone behind (hung on the
+// wall, or a shadow only, of a clip painted over the wall), thrown from its foot (standing on
+// the floor), or none (flat on or set into the wall). All shadows go down first.
+using Painter = void (*)(rt::Canvas&, const rt::Rect&);
+enum class Shade : char { None, Cast, Stands, Only };
+struct Thing {
+    const char* piece;
+    rt::Rect r;
+    Painter paint;
+    Shade shade;
+    double radius;  // of the corners of a cast shadow
+    bool rim;       // the lamp catches its edges
+};
+
+void place(rt::Canvas& c, const Lamp& lamp, double floorY, const Thing* things, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const Thing& t = things[i];
+        if (t.shade == Shade::Cast || t.shade == Shade::Only) castShadow(c, lamp, t.r, t.radius);
+        if (t.shade == Shade::Stands) standingShadow(c, lamp, t.r.x, t.r.right(), t.r.bottom(), t.r.height, floorY);
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const Thing& t = things[i];
+        if (!t.paint) continue;
+        if (!t.piece) {
+            t.paint(c, t.r);
+            continue;
+        }
+        Piece p(c, t.piece);
+        t.paint(c, t.r);
+        if (t.rim) lampRim(c, lamp, t.r);
+    }
 }
 
 void woodBoard(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 3, 10, 5);
     planks(c, r, true, 20);
     grain(c, r, int(r.x + r.y), true);
     strokeRound(c, r, 2, col(pal::kWoodDark), 4);
@@ -51,12 +122,11 @@ void hintBoardMini(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void bookshelfMini(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 2, 10, 5);
     fillRect(c, r, col(pal::kWoodDark));
     planks(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, true, 26);
     fillRect(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, col(0x000000, 0.45));
     for (double y : {r.y + 48, r.bottom() - 8}) {
-        fillRect(c, {r.x, y, r.width, 8}, vertical(y, y + 8, pal::kWoodLight, pal::kWood));
+        fillV(c, {r.x, y, r.width, 8}, pal::kWoodLight, pal::kWood);
         grain(c, {r.x, y, r.width, 8}, int(y), false);
     }
     // Books on the upper shelf.
@@ -64,13 +134,12 @@ void bookshelfMini(rt::Canvas& c, const rt::Rect& r) {
     double x = r.x + 10;
     for (int i = 0; i < 8; ++i) {
         double w = 9 + (i % 3) * 3, h = 30 + (i * 7) % 12;
-        fillRect(c, {x, r.y + 48 - h, w, h}, vertical(r.y + 48 - h, r.y + 48, spines[i], 0x1a1a1a));
+        fillV(c, {x, r.y + 48 - h, w, h}, spines[i], 0x1a1a1a);
         x += w + 2;
     }
 }
 
 void ironCabinetMini(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 4, 10, 5);
     ironPlate(c, r, 4, true);
     rust(c, r, 3, 0.6);
     scratches(c, r, 3, 10);
@@ -79,7 +148,7 @@ void ironCabinetMini(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void nicheMini(rt::Canvas& c, const rt::Rect& r) {
-    fillRound(c, r, 8, vertical(r.y, r.bottom(), 0x0b0c0e, 0x1d2025));
+    fillV(c, r, 0x0b0c0e, 0x1d2025, 8);
     strokeRound(c, r, 8, col(0x000000, 0.7), 3);
     line(c, r.x + 4, r.bottom() - 2, r.right() - 4, r.bottom() - 2, col(pal::kStoneLight, 0.6), 2);
 }
@@ -105,7 +174,6 @@ void tallyMini(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void lockerMini(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 3, 12, 6);
     fillRound(c, r, 3, horizontal(r.x, r.right(), 0x5b6670, 0x333a42));
     for (int i = 0; i < 5; ++i) line(c, r.x + 20, r.y + 16 + i * 6, r.right() - 20, r.y + 16 + i * 6, col(0x000000, 0.5), 2);
     fillRound(c, {r.x + 18, r.y + 70, r.width - 36, 20}, 3, col(0x15171a));
@@ -116,7 +184,6 @@ void lockerMini(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void safeMini(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 6, 14, 6);
     ironPlate(c, r, 6, false);
     fillRound(c, {r.x + 10, r.y + 10, r.width - 20, r.height - 20}, 4, col(0x000000, 0.2));
     fillRound(c, {r.x + 18, r.y + 46, r.width - 36, 18}, 3, col(0x101214));
@@ -125,24 +192,22 @@ void safeMini(rt::Canvas& c, const rt::Rect& r) {
     scratches(c, r, 13, 10);
 }
 
-void bunk(rt::Canvas& c) {
+void bunk(rt::Canvas& c, const rt::Rect&) {
     // The iron frame of the bunk, the mattress and the pillow at the left end.
-    shadow(c, {325, 330, 260, 80}, 6, 20, 14, 0.6);
-    for (double x : {330.0, 572.0}) fillRect(c, {x, 300, 10, 118}, horizontal(x, x + 10, pal::kIronLight, pal::kIronDark));
-    fillRect(c, {320, 348, 270, 14}, vertical(348, 362, pal::kIronLight, pal::kIronDark));
-    fillRound(c, {318, 318, 274, 34}, 8, vertical(318, 352, 0x8a8778, 0x55544b));
+    for (double x : {330.0, 572.0}) fillH(c, {x, 300, 10, 118}, pal::kIronLight, pal::kIronDark);
+    fillV(c, {320, 348, 270, 14}, pal::kIronLight, pal::kIronDark);
+    fillV(c, {318, 318, 274, 34}, 0x8a8778, 0x55544b, 8);
     for (double x = 330; x < 580; x += 28) line(c, x, 322, x + 4, 348, col(0x000000, 0.15), 1);
-    fillRound(c, {332, 306, 74, 22}, 10, vertical(306, 328, 0xd8d2c0, 0xa39d8c));
+    fillV(c, {332, 306, 74, 22}, 0xd8d2c0, 0xa39d8c, 10);
     fillRect(c, {320, 362, 270, 46}, col(0x000000, 0.55));
     rust(c, {320, 348, 270, 14}, 21, 0.8);
 }
 
 void controlPanelMini(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 4, 10, 5);
     ironPlate(c, r, 4, true);
     fillRound(c, {r.x + 14, r.y + 60, r.width - 28, 30}, 3, col(0x15171a));
     for (int i = 0; i < 12; ++i) fillRect(c, {r.x + 18 + i * 8.2, r.y + 66, 4, 18}, col(pal::kIronLight));
-    fillRound(c, {r.x + 16, r.y + 16, 44, 34}, 3, vertical(r.y + 16, r.y + 50, 0x6a7178, 0x3f454b));
+    fillV(c, {r.x + 16, r.y + 16, 44, 34}, 0x6a7178, 0x3f454b, 3);
     fillCircle(c, r.right() - 30, r.y + 32, 8, col(0x3a1410));
     scratches(c, r, 17, 10);
 }
@@ -160,15 +225,9 @@ void posterMini(rt::Canvas& c, const rt::Rect& r) {
     c.save();
     c.translate(r.x + r.width / 2, r.y + r.height / 2);
     c.rotate(0.03);
-    fillRect(c, {-38, -44, 76, 52}, vertical(-44, 8, 0x3b5874, 0x1e2d3d));
+    fillV(c, {-38, -44, 76, 52}, 0x3b5874, 0x1e2d3d);
     fillCircle(c, 18, -30, 8, col(0xe8e0c8));
-    c.beginPath();
-    c.moveTo(-38, 8);
-    c.lineTo(-10, -22);
-    c.lineTo(14, 8);
-    c.closePath();
-    c.setFill(col(0x2d3a2a));
-    c.fill();
+    fillShape(c, {{-38, 8}, {-10, -22}, {14, 8}}, col(0x2d3a2a));
     text(c, "FREEDOM", 0, 16, 12, pal::kInk, Align::Center, true);
     for (int i = 0; i < 3; ++i) fillRect(c, {-30, 34.0 + i * 6, 60, 2}, col(pal::kInk, 0.4));
     c.restore();
@@ -185,48 +244,38 @@ void cellDoorMini(rt::Canvas& c, const rt::Rect& r) {
         bolt(c, r.right() - 8, y, 2.2);
     }
     for (double y : {r.y + 30, r.bottom() - 40}) {
-        fillRect(c, {r.x, y, r.width, 14}, vertical(y, y + 14, pal::kIronLight, pal::kIronDark));
+        fillV(c, {r.x, y, r.width, 14}, pal::kIronLight, pal::kIronDark);
         for (double x = r.x + 12; x < r.right(); x += 24) bolt(c, x, y + 7, 3);
     }
     rt::Rect win{r.x + 40, r.y + 70, r.width - 80, 80};
     fillRect(c, win, col(0x07080a));
     warmLight(c, win.x + win.width / 2, win.y + win.height, 60, 0.12);
     bars(c, win, 4, 7);
-    fillRound(c, {r.right() - 36, r.y + 190, 22, 50}, 4, vertical(r.y + 190, r.y + 240, pal::kIronLight, pal::kIronDark));
+    fillV(c, {r.right() - 36, r.y + 190, 22, 50}, pal::kIronLight, pal::kIronDark, 4);
     keyhole(c, r.right() - 25, r.y + 200, 5);
 }
 
 void switchPanelMini(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 4, 10, 5);
     ironPlate(c, r, 4, true);
     for (int row = 0; row < 4; ++row)
         for (int k = 0; k < 6; ++k) fillRound(c, {r.x + 14 + k * 14, r.y + 18 + row * 16, 9, 11}, 2, col(0x1c1f23));
     scratches(c, r, 19, 8);
 }
 
-void desk(rt::Canvas& c) {
-    shadow(c, {530, 330, 180, 80}, 4, 18, 10, 0.6);
-    for (double x : {540.0, 690.0}) fillRect(c, {x, 336, 12, 76}, horizontal(x, x + 12, pal::kWood, pal::kWoodDark));
-    c.beginPath();
-    c.moveTo(540, 260);
-    c.lineTo(700, 260);
-    c.lineTo(712, 340);
-    c.lineTo(528, 340);
-    c.closePath();
-    c.setFill(vertical(260, 340, pal::kWoodLight, pal::kWood));
-    c.fill();
+void desk(rt::Canvas& c, const rt::Rect&) {
+    for (double x : {540.0, 690.0}) fillH(c, {x, 336, 12, 76}, pal::kWood, pal::kWoodDark);
+    fillShape(c, {{540, 260}, {700, 260}, {712, 340}, {528, 340}}, vertical(260, 340, pal::kWoodLight, pal::kWood));
     grain(c, {546, 262, 150, 72}, 29, false);
-    fillRect(c, {528, 334, 184, 14}, vertical(334, 348, pal::kWood, pal::kWoodDark));
+    fillV(c, {528, 334, 184, 14}, pal::kWood, pal::kWoodDark);
     grain(c, {528, 334, 184, 14}, 31, false);
     // A tin box and a lamp-lit sheet on the desk.
-    fillRound(c, {585, 276, 70, 40}, 3, vertical(276, 316, pal::kIronLight, pal::kIron));
+    fillV(c, {585, 276, 70, 40}, pal::kIronLight, pal::kIron, 3);
     fillRect(c, {660, 292, 30, 20}, col(pal::kPaper, 0.8));
 }
 
-void sink(rt::Canvas& c) {
+void sink(rt::Canvas& c, const rt::Rect&) {
     // Pipe, basin and tap between the mirror and the cabinet; the basin's shadow on the wall.
-    shadow(c, {336, 196, 148, 40}, 20, 14, 8, 0.6);
-    fillRect(c, {404, 160, 12, 20}, horizontal(404, 416, pal::kIronLight, pal::kIronDark));
+    fillH(c, {404, 160, 12, 20}, pal::kIronLight, pal::kIronDark);
     fillRound(c, {396, 172, 40, 10}, 4, col(pal::kIronLight));
     c.beginPath();
     c.moveTo(330, 190);
@@ -242,7 +291,6 @@ void sink(rt::Canvas& c) {
 }
 
 void grimyMirrorMini(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 4, 10, 5);
     fillRound(c, r, 4, col(pal::kIronDark));
     rt::Rect g{r.x + 8, r.y + 8, r.width - 16, r.height - 16};
     glass(c, g, 2);
@@ -251,7 +299,6 @@ void grimyMirrorMini(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void sinkCabinet(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 3, 12, 6);
     planks(c, r, true, 40);
     grain(c, r, 43, true);
     strokeRound(c, r, 2, col(pal::kWoodDark), 4);
@@ -270,33 +317,25 @@ void floorGrate(rt::Canvas& c, const rt::Rect& r) {
     fillRound(c, r, 4, col(0x07080a));
     ironPlate(c, {r.x, r.y, r.width, 8}, 2, false);
     ironPlate(c, {r.x, r.bottom() - 8, r.width, 8}, 2, false);
-    for (double x = r.x + 6; x < r.right() - 4; x += 14) fillRect(c, {x, r.y + 6, 6, r.height - 12}, horizontal(x, x + 6, pal::kIronLight, pal::kIronDark));
+    for (double x = r.x + 6; x < r.right() - 4; x += 14) fillH(c, {x, r.y + 6, 6, r.height - 12}, pal::kIronLight, pal::kIronDark);
     rust(c, r, 33, 0.7);
 }
 
-void ledge(rt::Canvas& c) {
+void ledge(rt::Canvas& c, const rt::Rect&) {
     // A stone ledge the floor box stands on.
-    shadow(c, {548, 320, 174, 16}, 2, 10, 6);
-    fillRect(c, {548, 318, 174, 16}, vertical(318, 334, pal::kStoneLight, pal::kStoneDark));
+    fillV(c, {548, 318, 174, 16}, pal::kStoneLight, pal::kStoneDark);
 }
 
 void pipe(rt::Canvas& c, double x, double y0, double y1) {
     fillRect(c, {x + 4, y0, 14, y1 - y0}, col(0x000000, 0.35));
-    fillRect(c, {x, y0, 14, y1 - y0}, horizontal(x, x + 14, pal::kIronLight, pal::kIronDark));
+    fillH(c, {x, y0, 14, y1 - y0}, pal::kIronLight, pal::kIronDark);
     for (double y = y0 + 30; y < y1; y += 90) fillRect(c, {x - 3, y, 20, 8}, col(pal::kIronDark));
     rust(c, {x, y0, 14, y1 - y0}, 41, 0.6);
 }
 
-void bucket(rt::Canvas& c, double x, double y) {
-    shadow(c, {x, y + 40, 60, 16}, 8, 8, 2);
-    c.beginPath();
-    c.moveTo(x, y);
-    c.lineTo(x + 60, y);
-    c.lineTo(x + 52, y + 54);
-    c.lineTo(x + 8, y + 54);
-    c.closePath();
-    c.setFill(horizontal(x, x + 60, pal::kIronLight, pal::kIronDark));
-    c.fill();
+void bucket(rt::Canvas& c, const Lamp& lamp, double x, double y) {
+    standingShadow(c, lamp, x + 6, x + 54, y + 54, 54, kFloorY);
+    fillShape(c, {{x, y}, {x + 60, y}, {x + 52, y + 54}, {x + 8, y + 54}}, horizontal(x, x + 60, pal::kIronLight, pal::kIronDark));
     fillRound(c, {x - 3, y - 3, 66, 7}, 3, col(pal::kIron));
     rust(c, {x, y, 60, 54}, 51, 0.6);
     scratches(c, {x + 6, y + 6, 48, 44}, 51, 8);
@@ -307,30 +346,19 @@ void bucket(rt::Canvas& c, double x, double y) {
 // A dented tin cup standing on the floor (or a ledge), its foot at y.
 void tinCup(rt::Canvas& c, double x, double y) {
     contactShadow(c, x + 10, y, 16, 4, 0.5);
-    c.beginPath();
-    c.moveTo(x, y - 22);
-    c.lineTo(x + 20, y - 22);
-    c.lineTo(x + 18, y);
-    c.lineTo(x + 2, y);
-    c.closePath();
-    c.setFill(horizontal(x, x + 20, pal::kIronLight, pal::kIronDark));
-    c.fill();
+    fillShape(c, {{x, y - 22}, {x + 20, y - 22}, {x + 18, y}, {x + 2, y}}, horizontal(x, x + 20, pal::kIronLight, pal::kIronDark));
     c.beginPath();
     c.ellipse(x + 10, y - 22, 10, 3);
     c.setFill(col(0x1b1d20));
     c.fill();
     c.beginPath();
     c.ellipse(x + 10, y - 22, 10, 3);
-    c.setStroke(col(pal::kIronLight));
-    c.setLineWidth(1.2);
-    c.stroke();
+    strokePath(c, col(pal::kIronLight), 1.2);
     // The handle and a dent.
     c.beginPath();
     c.moveTo(x + 19, y - 18);
     c.quadraticCurveTo(x + 29, y - 13, x + 18.5, y - 6);
-    c.setStroke(col(pal::kIron));
-    c.setLineWidth(2.2);
-    c.stroke();
+    strokePath(c, col(pal::kIron), 2.2);
     fillCircle(c, x + 7, y - 10, 3, col(0x000000, 0.2));
     rust(c, {x, y - 22, 20, 22}, 71, 0.3);
 }
@@ -338,8 +366,8 @@ void tinCup(rt::Canvas& c, double x, double y) {
 // A grey blanket folded on the floor, its foot at y.
 void foldedBlanket(rt::Canvas& c, double x, double y, double w) {
     contactShadow(c, x + w / 2, y, w * 0.6, 6, 0.55);
-    fillRound(c, {x, y - 26, w, 26}, 6, vertical(y - 26, y, 0x5d6356, 0x3a3e35));
-    fillRound(c, {x + 4, y - 34, w - 10, 14}, 6, vertical(y - 34, y - 20, 0x6b7263, 0x4b5045));
+    fillV(c, {x, y - 26, w, 26}, 0x5d6356, 0x3a3e35, 6);
+    fillV(c, {x + 4, y - 34, w - 10, 14}, 0x6b7263, 0x4b5045, 6);
     // Folds and a stripe woven across it.
     for (double t : {0.33, 0.66}) line(c, x + 4, y - 26 + 26 * t, x + w - 3, y - 26 + 26 * t + 1, col(0x000000, 0.22), 1.2);
     fillRect(c, {x + w * 0.7, y - 34, 6, 34}, col(0x7a3a2c, 0.55));
@@ -347,13 +375,13 @@ void foldedBlanket(rt::Canvas& c, double x, double y, double w) {
 }
 
 // A ventilation grille set in the wall.
-void vent(rt::Canvas& c, const rt::Rect& r) {
-    shadow(c, r, 2, 6, 3, 0.5);
-    fillRound(c, r, 2, vertical(r.y, r.bottom(), pal::kIron, pal::kIronDark));
+void vent(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r) {
+    castShadow(c, lamp, r, 2, 6);
+    fillV(c, r, pal::kIron, pal::kIronDark, 2);
     rt::Rect in{r.x + 6, r.y + 6, r.width - 12, r.height - 12};
     fillRect(c, in, col(0x08090b));
     for (double y = in.y + 2; y < in.bottom() - 1; y += 6) {
-        fillRect(c, {in.x, y, in.width, 3}, vertical(y, y + 3, pal::kIronLight, pal::kIron));
+        fillV(c, {in.x, y, in.width, 3}, pal::kIronLight, pal::kIron);
         fillRect(c, {in.x, y + 3, in.width, 1}, col(0x000000, 0.6));
     }
     rivets(c, r, 3, r.width, 1.6);
@@ -367,7 +395,7 @@ void vent(rt::Canvas& c, const rt::Rect& r) {
 // A pipe running along the wall under the ceiling, held by brackets.
 void ceilingPipe(rt::Canvas& c, double x0, double x1, double y) {
     fillRect(c, {x0, y + 4, x1 - x0, 9}, col(0x000000, 0.3));
-    fillRect(c, {x0, y, x1 - x0, 9}, vertical(y, y + 9, pal::kIronLight, pal::kIronDark));
+    fillV(c, {x0, y, x1 - x0, 9}, pal::kIronLight, pal::kIronDark);
     for (double x = x0 + 40; x < x1 - 10; x += 130) {
         fillRect(c, {x, y - 2, 7, 13}, col(pal::kIronDark));
         bolt(c, x + 3.5, y + 4.5, 1.8);
@@ -382,9 +410,7 @@ void graffiti(rt::Canvas& c, double x, double y) {
     // The sun.
     c.beginPath();
     c.arc(x + 20, y + 18, 9, 0, 6.2832);
-    c.setStroke(ink);
-    c.setLineWidth(1.3);
-    c.stroke();
+    strokePath(c, ink, 1.3);
     for (int k = 0; k < 8; ++k) {
         double a = k * 0.785;
         line(c, x + 20 + std::cos(a) * 12, y + 18 + std::sin(a) * 12, x + 20 + std::cos(a) * 17, y + 18 + std::sin(a) * 17, ink, 1.1);
@@ -411,16 +437,14 @@ void graffiti(rt::Canvas& c, double x, double y) {
     c.moveTo(x + 74, y + 14);
     c.quadraticCurveTo(x + 79, y + 9, x + 83, y + 15);
     c.quadraticCurveTo(x + 87, y + 9, x + 92, y + 14);
-    c.setStroke(ink);
-    c.setLineWidth(1.2);
-    c.stroke();
+    strokePath(c, ink, 1.2);
 }
 
 // An iron ring in the wall with a chain hanging from it to a pair of open cuffs resting on the
 // floor's edge, in the box {x, y, 70, 90}.
-void shackles(rt::Canvas& c, double x, double y) {
+void shackles(rt::Canvas& c, const Lamp& lamp, double x, double y) {
     double ax = x + 35, ay = y + 10;
-    shadow(c, {ax - 9, ay - 9, 18, 18}, 9, 6, 3, 0.5);
+    castShadow(c, lamp, {ax - 9, ay - 9, 18, 18}, 9, 5);
     fillCircle(c, ax, ay, 8, radial(ax - 2, ay - 2, 10, col(pal::kIronLight), col(pal::kIronDark)));
     fillCircle(c, ax, ay, 3, col(0x000000, 0.6));
     // Two strands of links sagging from the ring to the cuffs.
@@ -433,9 +457,7 @@ void shackles(rt::Canvas& c, double x, double y) {
             if (k % 2) {
                 c.beginPath();
                 c.ellipse(lx, ly, 1.8, 3.2);
-                c.setStroke(col(pal::kIronLight));
-                c.setLineWidth(1.5);
-                c.stroke();
+                strokePath(c, col(pal::kIronLight), 1.5);
             } else {
                 line(c, lx, ly - 3, lx, ly + 3, col(pal::kIronDark), 2.6);
             }
@@ -443,16 +465,66 @@ void shackles(rt::Canvas& c, double x, double y) {
         // The cuff: a thick open ring.
         c.beginPath();
         c.arc(ex, ey + 6, 8, -1.2, 4.3);
-        c.setStroke(col(0x000000, 0.4));
-        c.setLineWidth(4.5);
-        c.stroke();
+        strokePath(c, col(0x000000, 0.4), 4.5);
         c.beginPath();
         c.arc(ex, ey + 5, 8, -1.2, 4.3);
-        c.setStroke(col(pal::kIron));
-        c.setLineWidth(3.5);
-        c.stroke();
+        strokePath(c, col(pal::kIron), 3.5);
         rust(c, {ex - 8, ey - 3, 16, 16}, 97 + side, 0.4);
     }
+}
+
+// An iron hook left in the stone from a pipe long gone, the rust it bled streaked down the wall
+// below it, and a crack running off beside it.
+void rustHook(rt::Canvas& c, const Lamp& lamp, const rt::Rect& b) {
+    c.save();
+    c.beginPath();
+    c.rect(b.x, b.y, b.width, b.height);
+    c.clip();
+    double x = b.x + b.width * 0.35, y = b.y + 14, len = b.bottom() - y;
+    // Three runs of rust of their own lengths, each narrowing and wandering a little as it runs.
+    for (auto [dx, w, l, a] : {std::tuple{0.0, 7.0, 1.0, 0.34}, {-5.0, 3.0, 0.55, 0.28}, {5.5, 2.5, 0.75, 0.22}}) {
+        double x0 = x + dx, y1 = y + len * l;
+        rt::Gradient g = vertical(y, y1, 0, 0);
+        g.stops = {{0, col(pal::kRust, a)}, {0.5, col(pal::kRust, a * 0.45)}, {1, col(pal::kRust, 0)}};
+        c.beginPath();
+        c.moveTo(x0 - w, y);
+        c.lineTo(x0 + w, y);
+        c.quadraticCurveTo(x0 + w * 0.2 + 3, y + (y1 - y) * 0.5, x0 + 0.6, y1);
+        c.quadraticCurveTo(x0 - w * 0.3 + 2, y + (y1 - y) * 0.45, x0 - w, y);
+        c.setFill(g);
+        c.fill();
+    }
+    castShadow(c, lamp, {x - 9, y - 9, 18, 13}, 2, 5);
+    fillV(c, {x - 9, y - 9, 18, 13}, pal::kIron, pal::kIronDark, 2);
+    for (double bx : {x - 5, x + 5}) bolt(c, bx, y - 3, 1.6);
+    line(c, x, y + 3, x, y + 12, col(pal::kIronDark), 3);
+    line(c, x, y + 12, x + 7, y + 10, col(pal::kIronDark), 3);
+    rust(c, {x - 9, y - 9, 18, 22}, int(b.y), 0.5);
+    crack(c, b.x + b.width * 0.72, b.y + 4, b.height * 0.5, 1.9, int(b.x));
+    c.restore();
+}
+
+// A cobweb spun across the corner at the box's top left: threads out from the corner and
+// sagging rings between them.
+void cobweb(rt::Canvas& c, const rt::Rect& b) {
+    constexpr int kSpokes = 5;
+    rt::Color thread = col(pal::kChalk, 0.22);
+    c.beginPath();
+    for (int k = 0; k < kSpokes; ++k) {
+        double a = 0.12 + 1.33 * k / (kSpokes - 1);
+        c.moveTo(b.x, b.y);
+        c.lineTo(b.x + std::cos(a) * (b.width - 2), b.y + std::sin(a) * (b.height - 2));
+    }
+    for (double f : {0.3, 0.55, 0.8}) {
+        for (int k = 0; k + 1 < kSpokes; ++k) {
+            double a0 = 0.12 + 1.33 * k / (kSpokes - 1), a1 = 0.12 + 1.33 * (k + 1) / (kSpokes - 1), am = (a0 + a1) / 2;
+            double rx = (b.width - 2) * f, ry = (b.height - 2) * f;
+            c.moveTo(b.x + std::cos(a0) * rx, b.y + std::sin(a0) * ry);
+            c.quadraticCurveTo(b.x + std::cos(am) * rx * 0.8, b.y + std::sin(am) * ry * 0.8, b.x + std::cos(a1) * rx,
+                               b.y + std::sin(a1) * ry);
+        }
+    }
+    strokePath(c, thread, 0.8);
 }
 
 // Moonlight falling through the window: a cool glow round it on the wall and the barred patch
@@ -474,14 +546,12 @@ void hangingLamp(rt::Canvas& c, double x, double y, double s) {
     for (double a : {-0.9, -0.3, 0.3, 0.9}) line(c, x, y - 12 * s, x + std::sin(a) * 14 * s, y + 10 * s, col(0x1a1a1a, 0.85), 1.4 * s);
     c.beginPath();
     c.ellipse(x, y + 10 * s, 10 * s, 3 * s);
-    c.setStroke(col(0x1a1a1a, 0.85));
-    c.setLineWidth(1.4 * s);
-    c.stroke();
+    strokePath(c, col(0x1a1a1a, 0.85), 1.4 * s);
 }
 
 void windowWithBars(rt::Canvas& c, const rt::Rect& r) {
     fillRect(c, {r.x - 12, r.y - 12, r.width + 24, r.height + 24}, vertical(r.y, r.bottom(), pal::kStoneLight, pal::kStoneDark));
-    fillRect(c, r, vertical(r.y, r.bottom(), 0x0f1a30, 0x2a3b5c));
+    fillV(c, r, 0x0f1a30, 0x2a3b5c);
     // Stars and the moon beyond the bars.
     for (int i = 0; i < 18; ++i) {
         double sx = r.x + std::fmod(i * 37.7, r.width), sy = r.y + std::fmod(i * 23.3, r.height * 0.7);
@@ -495,26 +565,28 @@ void windowWithBars(rt::Canvas& c, const rt::Rect& r) {
 }
 
 namespace {
-void paintClutter(rt::Canvas& c, const Clutter& k) {
+void paintClutter(rt::Canvas& c, const Clutter& k, const Lamp& lamp) {
     const rt::Rect& b = k.box;
     switch (k.kind) {
         case Clutter::Kind::Cup: tinCup(c, b.x + 6, b.y + 25); break;
         case Clutter::Kind::Blanket: foldedBlanket(c, b.x + b.width / 12, b.y + 34, b.width / 1.2); break;
-        case Clutter::Kind::Bucket: bucket(c, b.x + 3, b.y + 3); break;
-        case Clutter::Kind::Vent: vent(c, {b.x, b.y, b.width, b.height - 40}); break;  // dust streaks below
+        case Clutter::Kind::Bucket: bucket(c, lamp, b.x + 3, b.y + 3); break;
+        case Clutter::Kind::Vent: vent(c, lamp, {b.x, b.y, b.width, b.height - 40}); break;  // dust streaks below
         case Clutter::Kind::Pipe: pipe(c, b.x + 3, b.y, b.bottom()); break;
         case Clutter::Kind::CeilingPipe: ceilingPipe(c, b.x, b.right(), b.y + 2); break;
         case Clutter::Kind::Graffiti: graffiti(c, b.x, b.y); break;
-        case Clutter::Kind::Shackles: shackles(c, b.x, b.y); break;
+        case Clutter::Kind::Shackles: shackles(c, lamp, b.x, b.y); break;
+        case Clutter::Kind::RustHook: rustHook(c, lamp, b); break;
+        case Clutter::Kind::Cobweb: cobweb(c, b); break;
     }
 }
 
-void drawClutter(rt::Canvas& c, const std::string& view, bool front) {
+void drawClutter(rt::Canvas& c, const std::string& view, bool front, const Lamp& lamp) {
     const auto& all = wallClutter();
     for (size_t i = 0; i < all.size(); ++i) {
         if (all[i].view != view || all[i].front != front) continue;
         Piece p(c, clutterPiece(i));
-        paintClutter(c, all[i]);
+        paintClutter(c, all[i], lamp);
     }
 }
 }  // namespace
@@ -525,94 +597,162 @@ const std::vector<Clutter>& wallClutter() {
     using K = Clutter::Kind;
     static const std::vector<Clutter> table = {
         {"main1", K::Cup, {142, 421, 35, 29}, true},
+        {"main1", K::RustHook, {618, 100, 100, 140}, false},
         {"main2", K::CeilingPipe, {172, 17, 586, 15}, false},
         {"main2", K::Vent, {676, 150, 62, 84}, false},
         {"main3", K::Graffiti, {196, 70, 100, 75}, false},
         {"main3", K::Vent, {590, 30, 60, 76}, false},
         {"main3", K::Pipe, {677, 0, 21, kFloorY}, false},
         {"main3", K::Shackles, {470, 290, 70, 96}, false},
-        {"main3", K::Blanket, {153, 418, 100, 40}, true},
-        {"main3", K::Bucket, {597, 347, 66, 60}, true},
+        {"main3", K::Cobweb, {174, 18, 64, 52}, false},
+        {"main3", K::Blanket, {146, 420, 92, 40}, true},
+        {"main3", K::Bucket, {597, 347, 66, 64}, true},
         {"main3", K::Cup, {554, 379, 35, 29}, true},
         {"main4", K::Vent, {590, 60, 84, 90}, false},
         {"main4", K::Cup, {446, 163, 35, 29}, true},
         {"main4", K::Pipe, {719, 0, 21, 362}, false},
+        {"main4", K::RustHook, {205, 190, 100, 150}, false},
     };
     return table;
 }
 
+void standingChair(rt::Canvas& c, const rt::Rect& r, double shadowSide) {
+    // Laid out in a 100 by 150 box, scaled to r: seen from the front and a little above, so the
+    // rear legs stand higher than the front ones and the seat shows its top.
+    c.save();
+    c.translate(r.x, r.y);
+    c.scale(r.width / 100, r.height / 150);
+    // Its shadow, thrown aside and back from the feet to the wall, then up the stone behind.
+    Lamp away{50 - 500 * shadowSide, -150};
+    castShadow(c, away, {16, 0, 68, 74}, 3, 9);
+    castShadow(c, away, {2, 74, 96, 24}, 3, 9);
+    fillShape(c, {{4, 148}, {96, 148}, {96 + 14 * shadowSide, 124}, {4 + 14 * shadowSide, 124}}, col(0x000000, 0.13));
+    for (auto [x, y] : {std::pair{20.0, 139.0}, {80.0, 139.0}, {9.5, 147.0}, {90.5, 147.0}}) contactShadow(c, x, y, 9, 3, 0.6);
+    // Turned wood, lit from its left side.
+    auto post = [&c](double x, double y0, double w, double y1, double dark) {
+        fillH(c, {x, y0, w, y1 - y0}, dark > 0 ? pal::kWood : pal::kWoodLight, pal::kWoodDark);
+        line(c, x + 1, y0 + 2, x + 1, y1 - 2, col(0xffffff, dark > 0 ? 0.05 : 0.12), 1);
+    };
+    // The back: its two posts run down into the rear legs; a curved top rail and two slats.
+    for (double x : {16.0, 76.0}) {
+        post(x, 4, 8, 140, 1);
+        fillV(c, {x - 1, 0, 10, 7}, pal::kWoodLight, pal::kWood, 3);
+    }
+    for (auto [y, h] : {std::pair{8.0, 15.0}, {34.0, 8.0}, {54.0, 8.0}}) {
+        c.beginPath();
+        c.moveTo(24, y + 2);
+        c.quadraticCurveTo(50, y - 2, 76, y + 2);
+        c.lineTo(76, y + h);
+        c.quadraticCurveTo(50, y + h - 4, 24, y + h);
+        c.closePath();
+        c.setFill(vertical(y, y + h, pal::kWoodLight, pal::kWoodDark));
+        c.fill();
+        line(c, 27, y + h * 0.45, 73, y + h * 0.45, col(0x000000, 0.14), 0.8);  // grain along the slat
+    }
+    // Stretchers from the rear legs to the front ones, and across the front.
+    line(c, 20, 122, 10, 128, col(pal::kWoodDark), 4, rt::LineCap::Butt);
+    line(c, 80, 122, 90, 128, col(pal::kWoodDark), 4, rt::LineCap::Butt);
+    // The seat: its worn top in perspective, its front edge, a nail head.
+    fillShape(c, {{14, 74}, {86, 74}, {98, 90}, {2, 90}}, vertical(74, 90, pal::kWoodLight, pal::kWood));
+    grain(c, {12, 76, 76, 13}, 57, false);
+    fillRect(c, {30, 79, 40, 7}, col(0xffffff, 0.06));  // worn paler where sat on
+    fillV(c, {2, 90, 96, 7}, pal::kWood, pal::kWoodDark);
+    line(c, 3, 90.5, 97, 90.5, col(0xffffff, 0.16), 1);
+    fillCircle(c, 8, 93.5, 1.3, col(pal::kIronDark));
+    fillCircle(c, 92, 93.5, 1.3, col(pal::kIronDark));
+    // The front legs and the stretcher between them.
+    for (double x : {5.0, 86.0}) post(x, 97, 9, 148, 0);
+    fillV(c, {14, 126, 72, 5}, pal::kWood, pal::kWoodDark);
+    // A chip out of the seat's front corner.
+    fillShape(c, {{98, 90}, {94, 90}, {98, 94}}, col(pal::kWoodDark));
+    c.restore();
+}
+
+namespace {
+// The panel's cable down the wall.
+void cable(rt::Canvas& c, const rt::Rect& r) { line(c, r.x, r.y, r.x, r.bottom(), col(0x111111), 3); }
+
+// The barred window, the sill below it with its edge caught by the moon, the box on the sill.
+void windowAndSill(rt::Canvas& c, const rt::Rect& r) {
+    windowWithBars(c, r);
+    rt::Rect sill{r.x - 19, r.bottom() + 12, r.width + 38, 18};
+    fillV(c, sill, pal::kStoneLight, pal::kStoneDark);
+    fillRect(c, {sill.x, sill.y, sill.width, 2}, col(0xbcd0f0, 0.35));
+    windowBoxMini(c, {r.x + 67, r.y + 100, 86, 62});
+}
+
+using S = Shade;
+// main1: the lamp hangs towards the door wall, on the right.
+constexpr Thing kBunkWall[] = {
+    {"zoom7", {200, 30, 120, 100}, hintBoardMini, S::Cast, 3, true},
+    {"zoom37", {335, 30, 150, 110}, bookshelfMini, S::Cast, 2, true},
+    {"zoom13", {490, 30, 90, 100}, ironCabinetMini, S::Cast, 4, true},
+    {nullptr, {592, 78, 176, 12}, nullptr, S::Only, 2, false},  // the high shelf (a clip of its own)
+    {"zoom32", {200, 150, 110, 90}, nicheMini, S::None, 0, false},
+    {"zoom41", {325, 160, 130, 60}, tallyMini, S::None, 0, false},
+    {"zoom36", {470, 150, 100, 140}, lockerMini, S::Cast, 3, true},
+    {"zoom35", {200, 300, 110, 110}, safeMini, S::Stands, 0, true},
+    {"zoom33", {322, 300, 268, 118}, bunk, S::Stands, 0, false},
+};
+// main2: the lamp hangs before the door.
+constexpr Thing kDoorWall[] = {
+    {"zoom52", {210, 40, 130, 110}, controlPanelMini, S::Cast, 4, true},
+    {"zoom17", {210, 180, 130, 100}, coinBoardMini, S::Cast, 2, true},
+    {"zoom58", {230, 300, 100, 110}, posterMini, S::Cast, 0, true},
+    {"zoom28", {360, 40, 160, 370}, cellDoorMini, S::None, 0, false},
+    {"zoom57", {545, 40, 110, 90}, switchPanelMini, S::Cast, 4, true},
+    {nullptr, {310, 150, 0, 40}, cable, S::None, 0, false},
+    {"zoom10", {536, 262, 168, 150}, desk, S::Stands, 0, false},
+};
+// main3: the lamp on the left, the moon in the window.
+constexpr Thing kWindowWall[] = {
+    {nullptr, {326, 232, 248, 18}, nullptr, S::Only, 2, false},  // under the sill
+    {"zoom83", {345, 70, 210, 150}, windowAndSill, S::None, 0, false},
+};
+// main4: the lamp hangs behind the onlooker, a little to the right, so the light falls evenly
+// and shadows drop down the wall and a little to the left.
+constexpr Thing kSinkWall[] = {
+    {nullptr, {330, 184, 164, 54}, sink, S::Only, 18, false},
+    {nullptr, {548, 318, 174, 16}, nullptr, S::Only, 2, false},  // the ledge
+    {nullptr, {566, 236, 138, 82}, nullptr, S::Only, 4, false},  // the floor box on it (a clip)
+    {"zoom73", {200, 60, 110, 110}, looseBricks, S::None, 0, false},
+    {"zoom21", {330, 30, 160, 130}, grimyMirrorMini, S::Cast, 4, true},
+    {"zoom68", {330, 240, 160, 130}, sinkCabinet, S::Stands, 0, true},
+    {nullptr, {548, 318, 174, 16}, ledge, S::None, 0, false},
+    {"zoom18", {540, 370, 150, 70}, floorGrate, S::None, 0, false},
+};
+
+struct Wall {
+    const char* label;
+    double floor, right, vanishX;  // of the room
+    Lamp lamp;
+    int seed;
+    double reach;  // of the lamp's light
+    const Thing* things;
+    size_t count;
+};
+constexpr Wall kWalls[] = {
+    // The high shelf on the right of main1 runs almost to the corner: the back wall reaches further.
+    {"main1", kFloorY, 784, 520, {690, -10}, 11, 980, kBunkWall, std::size(kBunkWall)},
+    {"main2", kFloorY, 758, 465, {440, 24}, 23, 900, kDoorWall, std::size(kDoorWall)},
+    {"main3", kFloorY, 758, 465, {190, -10}, 37, 980, kWindowWall, std::size(kWindowWall)},
+    {"main4", 362, 758, 465, {600, -120}, 41, 1100, kSinkWall, std::size(kSinkWall)},
+};
+}  // namespace
+
 bool drawWall(rt::Canvas& c, const std::string& label) {
-    if (label == "main1") {
-        // The high shelf on the right runs almost to the corner: the back wall reaches further.
-        Room r = roomOf(kFloorY, 784, 520);
-        room(c, r, 700, 11);
-        drawClutter(c, label, false);
-        { Piece p(c, "zoom7"); hintBoardMini(c, {200, 30, 120, 100}); }
-        { Piece p(c, "zoom37"); bookshelfMini(c, {335, 30, 150, 110}); }
-        { Piece p(c, "zoom13"); ironCabinetMini(c, {490, 30, 90, 100}); }
-        shadow(c, {592, 78, 176, 12}, 2, 10, 7, 0.6);  // under the high shelf (a clip of its own)
-        { Piece p(c, "zoom32"); nicheMini(c, {200, 150, 110, 90}); }
-        { Piece p(c, "zoom41"); tallyMini(c, {325, 160, 130, 60}); }
-        { Piece p(c, "zoom36"); lockerMini(c, {470, 150, 100, 140}); }
-        contactShadow(c, 255, 412, 70, 9, 0.55);
-        { Piece p(c, "zoom35"); safeMini(c, {200, 300, 110, 110}); }
-        contactShadow(c, 455, 420, 150, 12, 0.6);
-        { Piece p(c, "zoom33"); bunk(c); }
-        drawClutter(c, label, true);
-        roomShade(c, 700);
-        return true;
-    }
-    if (label == "main2") {
-        Room r = roomOf(kFloorY);
-        room(c, r, 440, 23);
-        drawClutter(c, label, false);
-        { Piece p(c, "zoom52"); controlPanelMini(c, {210, 40, 130, 110}); }
-        line(c, 310, 150, 310, 190, col(0x111111), 3);  // the panel's cable down the wall
-        { Piece p(c, "zoom17"); coinBoardMini(c, {210, 180, 130, 100}); }
-        { Piece p(c, "zoom58"); posterMini(c, {230, 300, 100, 110}); }
-        { Piece p(c, "zoom28"); cellDoorMini(c, {360, 40, 160, 370}); }
-        { Piece p(c, "zoom57"); switchPanelMini(c, {545, 40, 110, 90}); }
-        contactShadow(c, 620, 414, 110, 10, 0.55);
-        { Piece p(c, "zoom10"); desk(c); }
-        drawClutter(c, label, true);
-        lightCone(c, 440, 30, r.floor, 150, pal::kWarm, 0.09);
-        lightPool(c, 440, r.floor + 30, 220, 40, pal::kWarm, 0.14);
-        roomShade(c, 440);
-        hangingLamp(c, 440, 24, 0.9);
-        return true;
-    }
-    if (label == "main3") {
-        Room r = roomOf(kFloorY);
-        room(c, r, 200, 37);
-        rt::Rect window{345, 70, 210, 150};
-        moonOnWall(c, window, r.floor);
-        drawClutter(c, label, false);
-        {
-            Piece p(c, "zoom83");
-            windowWithBars(c, window);
-            // The sill below the window, its edge caught by the moon.
-            fillRect(c, {326, 232, 248, 18}, vertical(232, 250, pal::kStoneLight, pal::kStoneDark));
-            fillRect(c, {326, 232, 248, 2}, col(0xbcd0f0, 0.35));
-            windowBoxMini(c, {412, 170, 86, 62});
-        }
-        shadow(c, {326, 250, 248, 6}, 2, 8, 2, 0.4);
-        drawClutter(c, label, true);
-        roomShade(c, 200);
-        return true;
-    }
-    if (label == "main4") {
-        Room r = roomOf(362);
-        room(c, r, 620, 41);
-        drawClutter(c, label, false);
-        { Piece p(c, "zoom73"); looseBricks(c, {200, 60, 110, 110}); }
-        { Piece p(c, "zoom21"); grimyMirrorMini(c, {330, 30, 160, 130}); }
-        sink(c);
-        contactShadow(c, 410, 372, 100, 8, 0.55);
-        { Piece p(c, "zoom68"); sinkCabinet(c, {330, 240, 160, 130}); }
-        ledge(c);
-        { Piece p(c, "zoom18"); floorGrate(c, {540, 370, 150, 70}); }
-        drawClutter(c, label, true);
-        roomShade(c, 620);
+    for (const Wall& w : kWalls) {
+        if (label != w.label) continue;
+        Room r = roomOf(w.floor, w.right, w.vanishX);
+        room(c, r, w.lamp, w.seed);
+        bool window = label == "main3", door = label == "main2";
+        if (window) moonOnWall(c, {345, 70, 210, 150}, r.floor);
+        drawClutter(c, label, false, w.lamp);
+        place(c, w.lamp, r.floor, w.things, w.count);
+        drawClutter(c, label, true, w.lamp);
+        if (door) lightCone(c, 440, 30, r.floor, 150, pal::kWarm, 0.09);
+        roomLight(c, w.lamp, w.reach);
+        if (door) hangingLamp(c, 440, 24, 0.9);
         return true;
     }
     return false;

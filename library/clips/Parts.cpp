@@ -23,12 +23,21 @@ namespace {
 // The one item never seen lying in a view: it has no scene symbol and no painter.
 constexpr int kNeverInAView = 21;
 constexpr double kSceneItemBox = 54;  // the spot of a lying object, own units
+// The chair is furniture: it stands in a spot of a chair's size, as the room's chair.
+constexpr int kChair = 12;
+constexpr rt::Rect kChairBox{0, 0, 100, 150};
+
+rt::Rect spotOf(int item) { return item == kChair ? kChairBox : rt::Rect{0, 0, kSceneItemBox, kSceneItemBox}; }
 
 // A lying object's picture in its spot, centred, without the glow around it (the piece "item").
-// The chair's and the bottle's pictures are narrow: larger, to be seen and to fill their spot.
+// The bottle's picture is narrow: larger, to be seen and to fill its spot.
 void drawLyingItem(rt::Canvas& c, int item) {
-    double s = item == 12 ? 1.5 : item == 19 ? 1.4 : 1.2;
     art::Piece piece(c, "item");
+    if (item == kChair) {
+        art::standingChair(c, kChairBox, 1);  // on the window wall, the lamp on its left
+        return;
+    }
+    double s = item == 19 ? 1.4 : 1.2;
     c.save();
     c.translate(kSceneItemBox / 2, kSceneItemBox / 2);
     c.scale(s, s);
@@ -94,15 +103,15 @@ void registerPartSymbols() {
     }
     for (int item = 1; item <= items::kItemCount; ++item) {
         if (item == kNeverInAView) continue;
-        ClipRow row{itemSymbol(item), 1, {}, {0, 0, kSceneItemBox, kSceneItemBox}, itemCaption(item), Look::Art};
+        ClipRow row{itemSymbol(item), 1, {}, spotOf(item), itemCaption(item), Look::Art};
         // The glint at the object's upper right corner, the star kept inside the spot (it adds
         // nothing to the spot's target); it shines where the object is drawn small.
         art::ExtentCanvas rec;
         rec.setOwner(&row);
         drawLyingItem(rec, item);
         rt::Rect drawn = rec.extent(&row);
-        double lo = kGlintRadius + 1, hi = kSceneItemBox - kGlintRadius - 1;
-        row.extra.push_back(glintPlacement(item, std::clamp(drawn.right() - 4, lo, hi), std::clamp(drawn.y + 4, lo, hi),
+        double lo = kGlintRadius + 1, hiX = row.box.width - kGlintRadius - 1, hiY = row.box.height - kGlintRadius - 1;
+        row.extra.push_back(glintPlacement(item, std::clamp(drawn.right() - 4, lo, hiX), std::clamp(drawn.y + 4, lo, hiY),
                                            kGlintRadius, std::min(drawn.width, drawn.height)));
         parts.push_back(row);
     }
@@ -293,10 +302,11 @@ void backdrop(rt::Canvas& c, const ClipFrame& f) {
 void sceneItem(rt::Canvas& c, const ClipFrame& f, int item) {
     const rt::Rect& r = f.box;
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
-    // A warm glow that marks the object as one to take, over the whole of its spot.
+    // A warm glow that marks the object as one to take, over the whole of its spot (furniture
+    // is seen without it).
     rt::Gradient glow = radial(cx, cy, r.width * 0.55, col(pal::kWarm, 0.38), col(pal::kWarm, 0));
     glow.stops.insert(glow.stops.begin() + 1, rt::Gradient::Stop{0.7, col(pal::kWarm, 0.2)});
-    fillCircle(c, cx, cy, r.width * 0.55, glow);
+    if (item != kChair) fillCircle(c, cx, cy, r.width * 0.55, glow);
     c.save();
     c.translate(r.x, r.y);
     drawLyingItem(c, item);

@@ -371,17 +371,8 @@ void chairSpot(rt::Canvas& c, const ClipFrame& f) {
         c.setLineDash({});
         return;
     }
-    // The chair, standing under the high shelf.
-    double x = r.x + 30, y = r.y + 20, w = r.width - 60, h = r.height - 30;
-    c.beginPath();
-    c.ellipse(x + w / 2, r.bottom() - 10, w / 2 + 10, 10);
-    c.setFill(col(0x000000, 0.4));
-    c.fill();
-    fillRect(c, {x, y, 12, h}, vertical(0, 1, pal::kWoodLight, pal::kWoodDark));
-    fillRect(c, {x + w - 12, y + h * 0.45, 12, h * 0.55}, vertical(0, 1, pal::kWoodLight, pal::kWoodDark));
-    fillRect(c, {x + 10, y + h * 0.55, 12, h * 0.45}, col(pal::kWoodDark));
-    fillRound(c, {x - 4, y + h * 0.42, w + 8, 16}, 3, vertical(0, 1, pal::kWoodLight, pal::kWood));
-    for (double yy : {y + 10, y + 34}) fillRect(c, {x, yy, 12, 10}, col(pal::kWood));
+    // The chair taken from the window wall, standing under the high shelf.
+    art::standingChair(c, {r.x + 25, r.y + 15, 100, 150}, -1);
 }
 
 void bottleMouth(rt::Canvas& c, const ClipFrame& f) {

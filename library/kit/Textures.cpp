@@ -430,4 +430,53 @@ void moonlight(rt::Canvas& c, const rt::Rect& w, const rt::Rect& p, int bars) {
     (void)kPi;
 }
 
+void castShadow(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r, double radius, double depth) {
+    // The lamp hangs in front of the wall and above: the shadow moves off the object along the
+    // line from the lamp through it, the more the further the object is from it, and always a
+    // little downwards. Five soft layers, each further and wider: dark where the object meets
+    // the stone, fading out beyond. Each layer is faint, so none counts as drawn art.
+    double dx = r.x + r.width / 2 - lamp.x, dy = r.y + r.height / 2 - lamp.y;
+    double d = std::max(1.0, std::hypot(dx, dy)), reach = depth * std::min(1.5, 0.5 + d / 350);
+    double ox = dx / d * reach, oy = std::max(0.45 * reach, dy / d * reach);
+    constexpr int kLayers = 5;
+    for (int i = kLayers; i >= 1; --i) {
+        double t = double(i) / kLayers, g = depth * 0.5 * t;
+        fillRound(c, {r.x + ox * t - g, r.y + oy * t - g * 0.5, r.width + 2 * g, r.height + g * 1.5}, radius + g,
+                  col(0x000000, 0.13));
+    }
+}
+
+void standingShadow(rt::Canvas& c, const Lamp& lamp, double x0, double x1, double footY, double height,
+                    double wallFoot) {
+    // Thrown back from the foot towards the wall and aside, away from the lamp; what the floor
+    // does not catch climbs the wall behind.
+    double cx = (x0 + x1) / 2, side = std::clamp((cx - lamp.x) * 0.1, -36.0, 36.0);
+    double back = std::max(0.0, footY - wallFoot);
+    for (double grow : {0.0, 6.0})
+        polygon(c, {{x0 - grow, footY}, {x1 + grow, footY}, {x1 + side + grow * 1.5, footY - back}, {x0 + side - grow * 1.5, footY - back}},
+                col(0x000000, 0.1));
+    double up = height * 0.75 - back;
+    if (up > 4) castShadow(c, lamp, {x0 + side, wallFoot - up, x1 - x0, up}, 3, 8);
+    ellipseGlow(c, cx + side * 0.15, footY, (x1 - x0) / 2 + 5, 4 + height * 0.02, col(0x000000, 0.5));
+}
+
+void lampRim(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r) {
+    double cx = r.x + r.width / 2, d = std::hypot(cx - lamp.x, r.y - lamp.y);
+    double a = 0.3 * std::clamp(1.2 - d / 600, 0.3, 1.0);
+    line(c, r.x + 3, r.y + 1, r.right() - 3, r.y + 1, col(pal::kWarm, a), 1.5);
+    if (std::abs(cx - lamp.x) < r.width / 3) return;  // lit from above: no side catches it
+    double x = lamp.x < cx ? r.x + 1 : r.right() - 1;
+    line(c, x, r.y + 3, x, r.bottom() - 3, col(pal::kWarm, a * 0.6), 1.5);
+}
+
+void lampFalloff(rt::Canvas& c, const Lamp& lamp, double reach, double darkest) {
+    // Away from the lamp the shade is the blue-black of the night, not a plain black: the moon's
+    // light scattered round the cell.
+    constexpr std::uint32_t kNightShade = 0x0e1622;
+    rt::Gradient g = radial(lamp.x, lamp.y, reach, col(kNightShade, 0), col(kNightShade, darkest));
+    g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.3, col(kNightShade, darkest * 0.12)});
+    g.stops.insert(g.stops.begin() + 2, rt::Gradient::Stop{0.65, col(kNightShade, darkest * 0.6)});
+    fillRect(c, {130, 0, 670, 480}, g);
+}
+
 }  // namespace library::kit

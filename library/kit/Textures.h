@@ -41,4 +41,21 @@ void lightCone(rt::Canvas& c, double x, double y, double floorY, double spread, 
 // there, striped by the bars' shadows.
 void moonlight(rt::Canvas& c, const rt::Rect& window, const rt::Rect& patch, int bars);
 
+// The lamp of a room as a painter sees it: where its light comes from on the stage. Shadows fall
+// away from it and the room darkens with distance from it, never below an ambient light.
+struct Lamp {
+    double x = 465, y = 30;
+};
+// The soft shadow an object on the wall casts on the stone behind it, thrown away from the lamp
+// further the further the object is from it, and darkest close to the object's edge.
+void castShadow(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r, double radius = 4, double depth = 14);
+// The shadow of an object standing on the floor, its foot from x0 to x1 at footY and `height`
+// tall: dark where it touches, falling across the floor and up the wall away from the lamp.
+void standingShadow(rt::Canvas& c, const Lamp& lamp, double x0, double x1, double footY, double height,
+                    double wallFoot);
+// The lamp catching the edges of an object that face it: its top and the side towards the lamp.
+void lampRim(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r);
+// The room's shade: none near the lamp, deepening with distance to `darkest` beyond `reach`.
+void lampFalloff(rt::Canvas& c, const Lamp& lamp, double reach, double darkest);
+
 }  // namespace library::kit

@@ -83,7 +83,7 @@ const std::vector<ViewClip>& viewClips() {
         {"zoom30", "dds_371", "dds_371", 580, 150, 0.5},
 
         // Wall 3: the window wall.
-        {"main3", "Symbol62_145", "Symbol62_145", 250, 330},
+        {"main3", "Symbol62_145", "Symbol62_145", 245, 285},
         {"main3", "Symbol64copy_97", "Symbol64copy_97", 512, 202},
         {"zoom83", "Symbol3copy_166", "Symbol3copy_166", 380, 120},
         {"zoom83", "Symbol18_351", "Symbol18_351", 680, 330},

@@ -102,6 +102,31 @@ TEST_F(ViewArtTest, TitleTextFollowsTheLanguage) {
     EXPECT_GT(differing(others[0], others[1]), 0.003);
 }
 
+// Mean brightness (0..1) of a part of the picture, given in stage units.
+double brightness(const Picture& p, double x0, double y0, double x1, double y1) {
+    double sum = 0;
+    int n = 0;
+    for (int y = int(y0 * kH / 480); y < int(y1 * kH / 480); ++y)
+        for (int x = int(x0 * kW / 800); x < int(x1 * kW / 800); ++x, ++n) {
+            std::uint32_t c = p.px[y * kW + x];
+            sum += (0.299 * ((c >> 16) & 0xff) + 0.587 * ((c >> 8) & 0xff) + 0.114 * (c & 0xff)) / 255;
+        }
+    return n ? sum / n : 0;
+}
+
+TEST_F(ViewArtTest, EachWallIsLitAsOneRoom) {
+    // One lamp lights the cell: the third of a back wall furthest from it is darker, but never
+    // so dark that what stands there is lost (it keeps most of the lit third's brightness).
+    for (const char* wall : {"main1", "main2", "main3", "main4"}) {
+        Picture p = render(wall);
+        ASSERT_EQ(p.px.size(), size_t(kW * kH));
+        double left = brightness(p, 172, 20, 367, 360), right = brightness(p, 563, 20, 758, 360);
+        EXPECT_GT(std::min(left, right), 0.7 * std::max(left, right))
+            << wall << ": left third " << left << ", right third " << right;
+        EXPECT_GT(std::min(left, right), 0.18) << wall << " is too dark";
+    }
+}
+
 double peak(const rt::PcmBuffer& b) {
     int m = 0;
     for (auto s : b.samples) m = std::max(m, std::abs(int(s)));
