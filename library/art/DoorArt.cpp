@@ -1,0 +1,397 @@
+// The cell door close up: a riveted iron leaf with two bands, strap hinges on the right, a lock
+// plate on the free edge and a barred window cut through its thickness, in its stone doorway.
+// The leaf is drawn through one projection, so the same drawing is the shut door and every frame
+// of its swing: it turns on its right hinge into the cell, its free edge and its thickness come
+// towards the player and the corridor opens behind it.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "library/art/ObjectArt.h"
+#include "library/art/ViewPictures.h"
+#include "library/kit/Details.h"
+#include "library/kit/Kit.h"
+
+namespace library::art {
+
+using namespace library::kit;
+
+namespace {
+
+constexpr double kW = 300, kH = 400, kThick = 22;
+// The eye: straight down the corridor (its vanishing point) and far enough back that the leaf,
+// open, stays within its box and paint margin.
+constexpr double kEyeX = 440, kEyeY = 215, kEyeDist = 3500;
+
+// The leaf turned by `angle` about its right edge: (u across from the free edge, v down, w into
+// the leaf from its cell face) to the stage.
+struct Leaf {
+    rt::Rect box;
+    double cosA = 1, sinA = 0, shade = 0;
+
+    rt::Point at(double u, double v, double w = 0) const {
+        double along = kW - u;  // from the hinge towards the free edge
+        double x = box.right() - along * cosA - w * sinA;
+        double z = -along * sinA + w * cosA;  // towards the corridor
+        double s = kEyeDist / (kEyeDist + z);
+        return {kEyeX + (x - kEyeX) * s, kEyeY + (box.y + v - kEyeY) * s};
+    }
+    // How much a unit across and down the leaf measures on the stage at u.
+    double sx(double u) const { return std::abs(at(u + 1, kH / 2).x - at(u, kH / 2).x); }
+    double sy(double u) const { return at(u, 1).y - at(u, 0).y; }
+
+    rt::Color tone(std::uint32_t hex, double alpha = 1) const {
+        rt::Color k = col(hex, alpha);
+        k.r *= 1 - shade;
+        k.g *= 1 - shade;
+        k.b *= 1 - shade;
+        return k;
+    }
+    void path(double u0, double v0, double u1, double v1, double w = 0, bool reverse = false) const {
+        rt::Point p[4] = {at(u0, v0, w), at(u1, v0, w), at(u1, v1, w), at(u0, v1, w)};
+        c_->moveTo(p[0].x, p[0].y);
+        for (int i = 1; i < 4; ++i) {
+            const rt::Point& q = p[reverse ? 4 - i : i];
+            c_->lineTo(q.x, q.y);
+        }
+        c_->closePath();
+    }
+    void quad(double u0, double v0, double u1, double v1, const rt::Paint& p, double w = 0) const {
+        c_->beginPath();
+        path(u0, v0, u1, v1, w);
+        c_->setFill(p);
+        c_->fill();
+    }
+    // Gradients along the leaf's width or height, in stage space.
+    rt::Gradient across(double u0, double u1, std::vector<std::pair<double, std::uint32_t>> stops) const {
+        rt::Point a = at(u0, kH / 2), b = at(u1, kH / 2);
+        rt::Gradient g = horizontal(a.x, b.x, 0, 0);
+        g.stops.clear();
+        for (auto& [o, hex] : stops) g.stops.push_back({o, tone(hex)});
+        return g;
+    }
+    rt::Gradient down(double u, double v0, double v1, std::uint32_t top, std::uint32_t bottom) const {
+        rt::Gradient g = vertical(at(u, v0).y, at(u, v1).y, 0, 0);
+        g.stops = {{0, tone(top)}, {1, tone(bottom)}};
+        return g;
+    }
+    rt::Canvas* c_ = nullptr;
+};
+
+// Rivets: a shadow, a domed head and its glint, each layer in one path.
+void rivetHeads(rt::Canvas& c, const Leaf& L, const std::vector<rt::Point>& uv, double r) {
+    for (int layer = 0; layer < 3; ++layer) {
+        c.beginPath();
+        for (const rt::Point& q : uv) {
+            rt::Point p = L.at(q.x, q.y, -2);
+            double rx = r * L.sx(q.x), ry = r * L.sy(q.x);
+            if (layer == 0) c.ellipse(p.x + rx * 0.45, p.y + ry * 0.55, rx * 1.1, ry * 1.1);
+            if (layer == 1) c.ellipse(p.x, p.y, rx, ry);
+            if (layer == 2) c.ellipse(p.x - rx * 0.3, p.y - ry * 0.35, rx * 0.4, ry * 0.4);
+        }
+        c.setFill(layer == 0 ? col(0x000000, 0.45) : layer == 1 ? L.tone(0x6d737a) : col(0xffffff, 0.4 * (1 - L.shade)));
+        c.fill();
+    }
+}
+
+void addRow(std::vector<rt::Point>& out, double u0, double v0, double u1, double v1, int n) {
+    for (int i = 0; i < n; ++i) {
+        double t = n == 1 ? 0 : double(i) / (n - 1);
+        out.push_back({u0 + (u1 - u0) * t, v0 + (v1 - v0) * t});
+    }
+}
+
+// The window cut through the leaf (u 78..222, v 78..170): its reveals, the bars set in the
+// middle of the thickness; the leaf's face is drawn round the hole afterwards.
+constexpr double kWinL = 78, kWinR = 222, kWinT = 78, kWinB = 170;
+
+void windowDepth(rt::Canvas& c, const Leaf& L) {
+    auto face = [&](rt::Point a, rt::Point b, rt::Point d, rt::Point e, const rt::Paint& p) {
+        c.beginPath();
+        c.moveTo(a.x, a.y);
+        c.lineTo(b.x, b.y);
+        c.lineTo(d.x, d.y);
+        c.lineTo(e.x, e.y);
+        c.closePath();
+        c.setFill(p);
+        c.fill();
+    };
+    // The four reveals from the face (w 0) to the back (w kThick): the head in shadow, the sill
+    // catching the corridor's lamp, the jambs between.
+    face(L.at(kWinL, kWinT), L.at(kWinR, kWinT), L.at(kWinR, kWinT, kThick), L.at(kWinL, kWinT, kThick), L.tone(0x15171a));
+    face(L.at(kWinL, kWinB), L.at(kWinR, kWinB), L.at(kWinR, kWinB, kThick), L.at(kWinL, kWinB, kThick), L.tone(0x5a5650));
+    face(L.at(kWinL, kWinT), L.at(kWinL, kWinB), L.at(kWinL, kWinB, kThick), L.at(kWinL, kWinT, kThick), L.tone(0x2e3236));
+    face(L.at(kWinR, kWinT), L.at(kWinR, kWinB), L.at(kWinR, kWinB, kThick), L.at(kWinR, kWinT, kThick), L.tone(0x3a3f45));
+    // The head's shadow falling into the opening.
+    rt::Gradient head = L.down(150, kWinT, kWinT + 16, 0, 0);
+    head.stops = {{0, col(0x000000, 0.55)}, {1, col(0x000000, 0)}};
+    L.quad(kWinL, kWinT, kWinR, kWinT + 16, head, kThick / 2);
+    // Four round bars and a flat cross bar, each with its shadow on the sill.
+    const double mid = kThick / 2;
+    for (int i = 0; i < 4; ++i) {
+        double u = kWinL + (kWinR - kWinL) * (i + 0.5) / 4;
+        L.quad(u - 2, kWinB - 3, u + 9, kWinB, col(0x000000, 0.4), kThick * 0.8);
+        L.quad(u - 5, kWinT - 2, u + 5, kWinB + 2,
+               L.across(u - 5, u + 5, {{0, 0x2a2d31}, {0.35, 0x9aa0a6}, {0.6, 0x5b6168}, {1, 0x202326}}), mid);
+    }
+    double vm = (kWinT + kWinB) / 2;
+    L.quad(kWinL - 2, vm - 4, kWinR + 2, vm + 4, L.down(150, vm - 4, vm + 4, 0x8a9097, 0x2a2d31), mid - 1);
+    L.quad(kWinL - 2, vm + 4, kWinR + 2, vm + 7, col(0x000000, 0.3), mid);
+}
+
+void leafFace(rt::Canvas& c, const Leaf& L, bool fine) {
+    // The plate, the window hole cut out of it.
+    c.beginPath();
+    L.path(0, 0, kW, kH);
+    L.path(kWinL, kWinT, kWinR, kWinB, 0, true);
+    c.setFill(L.across(0, kW, {{0, 0x767d84}, {0.45, 0x586068}, {1, 0x383d43}}));
+    c.fill();
+    // Light from the lamp above, falling off down the leaf.
+    rt::Gradient fall = L.down(kW / 2, 0, kH, 0, 0);
+    fall.stops = {{0, col(0xffffff, 0.06)}, {0.6, col(0x000000, 0)}, {1, col(0x000000, 0.3)}};
+    c.beginPath();
+    L.path(0, 0, kW, kH);
+    L.path(kWinL, kWinT, kWinR, kWinB, 0, true);
+    c.setFill(fall);
+    c.fill();
+    // Two recessed panels: dark along their top and left edges, lit along the bottom and right.
+    for (double v0 : {64.0, 214.0}) {
+        double u0 = 24, u1 = kW - 24, v1 = v0 + 120;
+        if (v0 > 100) L.quad(u0, v0, u1, v1, col(0x000000, 0.1));
+        L.quad(u0, v0, u1, v0 + 4, col(0x000000, 0.35));
+        L.quad(u0, v0, u0 + 4, v1, col(0x000000, 0.28));
+        L.quad(u0, v1 - 3, u1, v1, col(0xffffff, 0.12 * (1 - L.shade)));
+        L.quad(u1 - 3, v0, u1, v1, col(0xffffff, 0.08 * (1 - L.shade)));
+    }
+    // The window's frame, welded on round the hole.
+    for (auto [u0, v0, u1, v1] : {std::array<double, 4>{kWinL - 10, kWinT - 10, kWinR + 10, kWinT},
+                                  {kWinL - 10, kWinB, kWinR + 10, kWinB + 10},
+                                  {kWinL - 10, kWinT, kWinL, kWinB},
+                                  {kWinR, kWinT, kWinR + 10, kWinB}})
+        L.quad(u0, v0, u1, v1, L.down(150, v0, v1 + 1, 0x5f666d, 0x2a2d31), -2);
+    L.quad(kWinL - 10, kWinT - 10, kWinR + 10, kWinT - 8, col(0xffffff, 0.18 * (1 - L.shade)), -2);
+    // The riveted bands across the leaf, as on the wall.
+    for (double v0 : {32.0, kH - 46}) {
+        L.quad(0, v0 + 18, kW, v0 + 22, col(0x000000, 0.35));
+        L.quad(0, v0, kW, v0 + 18, L.down(150, v0, v0 + 18, 0x8a9097, 0x2a2d31), -3);
+        L.quad(0, v0, kW, v0 + 2, col(0xffffff, 0.2 * (1 - L.shade)), -3);
+    }
+    // Strap hinges on the right, their knuckles on the jamb.
+    for (double v0 : {58.0, 190.0, kH - 82}) {
+        L.quad(kW - 96, v0 + 14, kW, v0 + 17, col(0x000000, 0.35));
+        c.beginPath();
+        rt::Point a = L.at(kW - 100, v0 + 7, -4), b = L.at(kW - 70, v0, -4), d = L.at(kW, v0, -4), e = L.at(kW, v0 + 14, -4),
+                  f = L.at(kW - 70, v0 + 14, -4);
+        c.moveTo(a.x, a.y);
+        c.lineTo(b.x, b.y);
+        c.lineTo(d.x, d.y);
+        c.lineTo(e.x, e.y);
+        c.lineTo(f.x, f.y);
+        c.closePath();
+        c.setFill(L.down(kW - 50, v0, v0 + 14, 0x6d737a, 0x25282c));
+        c.fill();
+        L.quad(kW - 4, v0 - 8, kW + 6, v0 + 22, L.across(kW - 4, kW + 6, {{0, 0x2a2d31}, {0.4, 0x8a9097}, {1, 0x1c1e21}}), -5);
+    }
+    // The lock plate on the free edge, its keyhole and the pull ring.
+    const double pu = 14, pv = 196, pw = 44, ph = 96;
+    L.quad(pu + 3, pv + 4, pu + pw + 3, pv + ph + 4, col(0x000000, 0.4));
+    L.quad(pu, pv, pu + pw, pv + ph, L.down(pu + pw / 2, pv, pv + ph, 0x8a9097, 0x353a40), -3);
+    L.quad(pu, pv, pu + pw, pv + 2, col(0xffffff, 0.25 * (1 - L.shade)), -3);
+    L.quad(pu, pv, pu + 2, pv + ph, col(0xffffff, 0.15 * (1 - L.shade)), -3);
+    {
+        rt::Point k = L.at(pu + pw / 2, pv + 62, -3);
+        double sx = L.sx(pu + pw / 2), sy = L.sy(pu + pw / 2);
+        c.beginPath();
+        c.ellipse(k.x, k.y, 5 * sx, 5 * sy);
+        c.moveTo(k.x - 2.5 * sx, k.y);
+        c.lineTo(k.x + 2.5 * sx, k.y);
+        c.lineTo(k.x + 4 * sx, k.y + 14 * sy);
+        c.lineTo(k.x - 4 * sx, k.y + 14 * sy);
+        c.closePath();
+        c.setFill(col(0x07080a));
+        c.fill();
+        rt::Point ring = L.at(pu + pw / 2, pv + 34, -6);
+        c.beginPath();
+        c.ellipse(ring.x + sx, ring.y + 2 * sy, 12 * sx, 12 * sy);
+        c.setStroke(col(0x000000, 0.5));
+        c.setLineWidth(std::max(1.0, 5 * sx));
+        c.stroke();
+        c.beginPath();
+        c.ellipse(ring.x, ring.y, 12 * sx, 12 * sy);
+        c.setStroke(L.tone(0x4a4f55));
+        c.setLineWidth(std::max(1.0, 5 * sx));
+        c.stroke();
+        c.beginPath();
+        c.arc(ring.x, ring.y - sy, 12 * std::min(sx, sy), 3.6, 5.8);
+        c.setStroke(col(0xffffff, 0.35 * (1 - L.shade)));
+        c.setLineWidth(1.5);
+        c.stroke();
+    }
+    // Rivets down both edges, along the bands, round the window and on the plates.
+    std::vector<rt::Point> heads;
+    addRow(heads, 9, 64, 9, kH - 60, 11);
+    addRow(heads, kW - 9, 84, kW - 9, kH - 100, 4);
+    for (double v0 : {32.0, kH - 46}) addRow(heads, 16, v0 + 9, kW - 16, v0 + 9, 11);
+    addRow(heads, kWinL - 5, kWinT - 5, kWinR + 5, kWinT - 5, 6);
+    addRow(heads, kWinL - 5, kWinB + 5, kWinR + 5, kWinB + 5, 6);
+    for (double v0 : {58.0, 190.0, kH - 82}) addRow(heads, kW - 62, v0 + 7, kW - 18, v0 + 7, 3);
+    addRow(heads, pu + pw / 2, pv + 9, pu + pw / 2, pv + ph - 9, 2);
+    rivetHeads(c, L, heads, 3.4);
+    if (fine) {
+        // Wear only the still door shows: rust run from the bands and rivets, grime at the foot,
+        // scratches at hand height round the lock.
+        const rt::Rect d{L.box.x, L.box.y, kW, kH};
+        c.save();
+        c.beginPath();
+        L.path(0, 0, kW, kH);
+        L.path(kWinL - 10, kWinT - 10, kWinR + 10, kWinB + 10, 0, true);
+        c.clip();
+        rust(c, d, 5, 0.7);
+        for (int i = 0; i < 9; ++i) {
+            double x = d.x + 20 + hashNoise(61, i) * (kW - 40), y = d.y + (i % 2 ? 50 : kH - 28), len = 20 + 50 * hashNoise(62, i);
+            rt::Gradient run = vertical(y, y + len, 0, 0);
+            run.stops = {{0, col(pal::kRust, 0.45)}, {1, col(pal::kRust, 0)}};
+            fillRect(c, {x, y, 2 + 3 * hashNoise(63, i), len}, run);
+        }
+        stains(c, {d.x, d.bottom() - 90, kW, 84}, 52, 7, 0x1a1208, 0.35);
+        wearScratches(c, {d.x + 6, d.y + 180, 120, 130}, 28, 26, 0.16);
+        wearScratches(c, {d.x + 10, d.y + 10, kW - 20, kH - 20}, 29, 16, 0.08);
+        gleam(c, d.x + 1, d.y + 2, d.x + 1, d.bottom() - 2, 0.18, 2);
+        c.restore();
+    }
+}
+
+// The thickness of the leaf along its free edge, seen once it turns towards the player.
+void leafEdge(rt::Canvas& c, const Leaf& L) {
+    rt::Point a = L.at(0, 0), b = L.at(0, kH), d = L.at(0, kH, kThick), e = L.at(0, 0, kThick);
+    c.beginPath();
+    c.moveTo(a.x, a.y);
+    c.lineTo(e.x, e.y);
+    c.lineTo(d.x, d.y);
+    c.lineTo(b.x, b.y);
+    c.closePath();
+    rt::Gradient g = horizontal(e.x, a.x, 0, 0);
+    g.stops = {{0, col(0x2a2e33)}, {0.7, col(0x4a5057)}, {1, col(0x7d848b)}};
+    c.setFill(g);
+    c.fill();
+    // The bands and the lock's bolt showing on the edge, and the bright arris by the face.
+    for (double v : {32.0, kH - 46, 232.0}) {
+        rt::Point p = L.at(0, v), q = L.at(0, v, kThick), r = L.at(0, v + (v == 232.0 ? 24 : 18), kThick),
+                  s = L.at(0, v + (v == 232.0 ? 24 : 18));
+        c.beginPath();
+        c.moveTo(p.x, p.y);
+        c.lineTo(q.x, q.y);
+        c.lineTo(r.x, r.y);
+        c.lineTo(s.x, s.y);
+        c.closePath();
+        c.setFill(col(v == 232.0 ? 0x08090a : 0x1c1e21, 0.8));
+        c.fill();
+    }
+    line(c, a.x, a.y, b.x, b.y, col(0xffffff, 0.35), 1.5, rt::LineCap::Butt);
+}
+
+}  // namespace
+
+void cellDoor(rt::Canvas& c, const rt::Rect& box, double open) {
+    double angle = open * 1.43;  // about 82 degrees: edge-on against the right jamb
+    Leaf L;
+    L.box = box;
+    L.cosA = std::cos(angle);
+    L.sinA = std::sin(angle);
+    L.shade = 0.45 * L.sinA;  // turning to face the side wall, the leaf leaves the lamp's light
+    L.c_ = &c;
+    if (open > 0) {
+        // Lamplight from the corridor through the opening, and the leaf's shadow on the jamb.
+        rt::Gradient wash = vertical(box.y, box.bottom(), 0, 0);
+        wash.stops = {{0, col(pal::kWarm, 0.04 * open)}, {1, col(pal::kWarm, 0.2 * open)}};
+        fillRect(c, box, wash);
+        rt::Point f = L.at(0, kH);
+        fillRect(c, {box.x, box.bottom() - 4, f.x - box.x, 4}, col(pal::kWarm, 0.25 * open));
+    }
+    c.save();
+    c.beginPath();
+    c.rect(box.x - kPaintReach + 1, box.y - kPaintReach + 1, box.width + 2 * kPaintReach - 2, box.height + 2 * kPaintReach - 2);
+    c.clip();
+    windowDepth(c, L);
+    if (open > 0.02) leafEdge(c, L);
+    leafFace(c, L, open == 0);
+    if (open > 0) {
+        // The dark gap the leaf leaves at its hinge side.
+        rt::Point h0 = L.at(kW, 0), h1 = L.at(kW, kH);
+        line(c, h0.x + 1, h0.y, h1.x + 1, h1.y, col(0x000000, 0.6), 2, rt::LineCap::Butt);
+    }
+    c.restore();
+}
+
+namespace {
+
+// A frame of dressed stone blocks round an opening, each block lit on top.
+void stoneFrame(rt::Canvas& c, const rt::Rect& in, double t, int seed) {
+    rt::Rect out{in.x - t, in.y - t, in.width + 2 * t, in.height + t};
+    shadow(c, out, 2, 10, 4, 0.5);
+    auto block = [&](const rt::Rect& b, int k) {
+        std::uint32_t tint = hashNoise(seed, k) > 0.5 ? pal::kStone : 0x454c55;
+        fillRect(c, b, vertical(b.y, b.bottom(), tint, pal::kStoneDark));
+        bevel(c, b, 2, 0.16, 0.5);
+        wearScratches(c, b, seed + k, 3, 0.12);
+    };
+    int k = 0;
+    for (double y = in.y; y < in.bottom(); y += 64, ++k) {
+        double h = std::min(64.0, in.bottom() - y);
+        block({out.x, y, t, h}, k);
+        block({in.right(), y, t, h}, k + 20);
+    }
+    for (double x = out.x; x < out.right(); x += 80, ++k) block({x, out.y, std::min(80.0, out.right() - x), t}, k);
+    strokeRound(c, in, 0, col(0x000000, 0.7), 3);
+}
+
+}  // namespace
+
+// The doorway with the corridor behind the door (seen through its window and as it swings),
+// and to the right a barred hatch onto the corridor, where the gate lock hangs and the floor
+// runs to the lit gate.
+void cellDoorway(rt::Canvas& c) {
+    rt::Rect way{290, 20, 300, 400};
+    stoneFrame(c, way, 16, 71);
+    corridorView(c, way, {way.x + 110, way.y + 120, 80, 150});
+    fillRect(c, way, radial(way.x + 150, way.y + 200, 240, col(0x000000, 0), col(0x000000, 0.55)));
+    // The steel frame the door shuts against, and the threshold worn by feet.
+    for (const rt::Rect& j : {rt::Rect{way.x - 4, way.y - 4, 6, way.height + 4}, rt::Rect{way.right() - 2, way.y - 4, 6, way.height + 4},
+                              rt::Rect{way.x - 4, way.y - 4, way.width + 8, 6}})
+        fillRect(c, j, col(pal::kIronDark));
+    for (double y : {way.y + 64, way.y + 196, way.bottom() - 76}) {
+        // The hinge pins' sockets on the right jamb.
+        fillRect(c, {way.right() + 2, y - 6, 8, 36}, horizontal(way.right() + 2, way.right() + 10, pal::kIron, pal::kIronDark));
+        bolt(c, way.right() + 6, y, 2);
+        bolt(c, way.right() + 6, y + 24, 2);
+    }
+    rt::Rect sill{way.x - 16, way.bottom(), way.width + 32, 14};
+    fillRect(c, sill, vertical(sill.y, sill.bottom(), pal::kStoneLight, pal::kStoneDark));
+    fillRect(c, {way.x + 60, way.bottom() + 1, way.width - 120, 4}, col(0xffffff, 0.1));
+    wearScratches(c, sill, 74, 10, 0.15);
+    ovalShadow(c, way.x + way.width / 2, way.bottom() + 2, way.width * 0.55, 5, 0.45);
+    // The hatch: its stone frame, the corridor beyond (the gate lock and the corridor clip stand in
+    // it), and its bars.
+    rt::Rect hatch{608, 40, 166, 356};
+    stoneFrame(c, hatch, 10, 73);
+    corridorView(c, hatch, {hatch.x + 66, hatch.y + 176, 34, 70});
+    fillRect(c, hatch, radial(hatch.x + 83, hatch.y + 210, 200, col(0x000000, 0), col(0x000000, 0.5)));
+    // The bracket and the conduit of the gate lock, which hangs from the corridor ceiling.
+    fillRect(c, {686, 40, 10, 24}, horizontal(686, 696, pal::kIronLight, pal::kIronDark));
+    line(c, 766, 120, 736, 200, col(0x111111), 3);
+    line(c, 736, 200, 700, 230, col(0x111111, 0.8), 2);
+    // The hatch's bars, clear of the lock and the corridor floor.
+    for (double x : {632.0, 690.0, 748.0}) {
+        fillRect(c, {x + 2, 150, 6, 148}, col(0x000000, 0.35));
+        fillRect(c, {x - 3, 146, 7, 152}, horizontal(x - 3, x + 4, pal::kIronLight, pal::kIronDark));
+        fillRect(c, {x - 1, 146, 2, 152}, col(0xffffff, 0.15));
+    }
+    fillRect(c, {hatch.x, 146, hatch.width, 8}, vertical(146, 154, pal::kIronLight, pal::kIronDark));
+    fillRect(c, {hatch.x, 292, hatch.width, 8}, vertical(292, 300, pal::kIronLight, pal::kIronDark));
+    rivetRow(c, hatch.x + 8, 150, hatch.right() - 8, 150, 6, 2.4);
+    warmLight(c, 690, 100, 200, 0.12);
+}
+
+}  // namespace library::art
