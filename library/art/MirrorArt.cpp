@@ -23,6 +23,11 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean) {
     rust(c, {r.x, r.bottom() - 26, r.width, 26}, 23, 0.6);
     wearScratches(c, r, 24, 14, 0.14);
     rt::Rect g{r.x + 20, r.y + 20, r.width - 40, r.height - 40};
+    // A raised moulding round the glass, lit on its upper side.
+    rt::Rect mould{g.x - 9, g.y - 9, g.width + 18, g.height + 18};
+    fillRound(c, mould, 4, vertical(mould.y, mould.bottom(), 0x5a6067, 0x2a2d31));
+    fillRect(c, {mould.x + 3, mould.y, mould.width - 6, 1.5}, col(0xffffff, 0.22));
+    fillRect(c, {mould.x, mould.y + 3, 1.5, mould.height - 6}, col(0xffffff, 0.12));
     fillRect(c, {g.x - 5, g.y - 5, g.width + 10, g.height + 10}, col(0x0b0c0e));
     fillRect(c, {g.x - 5, g.bottom() + 2, g.width + 10, 3}, col(0xffffff, 0.12));
     for (double x : {r.x + 10, r.right() - 10})
