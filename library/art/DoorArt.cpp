@@ -30,6 +30,8 @@ constexpr double kEyeX = 440, kEyeY = 215, kEyeDist = 3500;
 struct Leaf {
     rt::Rect box;
     double cosA = 1, sinA = 0, shade = 0;
+    // Between shut and open a new picture is drawn on every frame: the finest parts are left out.
+    bool moving = false;
 
     rt::Point at(double u, double v, double w = 0) const {
         double along = kW - u;  // from the hinge towards the free edge
@@ -82,6 +84,21 @@ struct Leaf {
 
 // Rivets: a shadow, a domed head and its glint, each layer in one path.
 void rivetHeads(rt::Canvas& c, const Leaf& L, const std::vector<rt::Point>& uv, double r) {
+    if (L.moving) {
+        // Square heads with a lit corner: cheap, and the motion hides the shape.
+        for (int layer = 0; layer < 2; ++layer) {
+            c.beginPath();
+            for (const rt::Point& q : uv) {
+                rt::Point p = L.at(q.x, q.y, -2);
+                double rx = r * L.sx(q.x) * (layer ? 0.45 : 0.85), ry = r * L.sy(q.x) * (layer ? 0.45 : 0.85);
+                double ox = layer ? -rx * 0.5 : 0, oy = layer ? -ry * 0.5 : 0;
+                c.rect(p.x + ox - rx, p.y + oy - ry, 2 * rx, 2 * ry);
+            }
+            c.setFill(layer ? col(0xffffff, 0.3 * (1 - L.shade)) : L.tone(0x6d737a));
+            c.fill();
+        }
+        return;
+    }
     for (int layer = 0; layer < 3; ++layer) {
         c.beginPath();
         for (const rt::Point& q : uv) {
@@ -149,28 +166,30 @@ void leafFace(rt::Canvas& c, const Leaf& L, bool fine) {
     c.setFill(L.across(0, kW, {{0, 0x767d84}, {0.45, 0x586068}, {1, 0x383d43}}));
     c.fill();
     // Light from the lamp above, falling off down the leaf.
-    rt::Gradient fall = L.down(kW / 2, 0, kH, 0, 0);
-    fall.stops = {{0, col(0xffffff, 0.06)}, {0.6, col(0x000000, 0)}, {1, col(0x000000, 0.3)}};
-    c.beginPath();
-    L.path(0, 0, kW, kH);
-    L.path(kWinL, kWinT, kWinR, kWinB, 0, true);
-    c.setFill(fall);
-    c.fill();
+    if (!L.moving) {
+        rt::Gradient fall = L.down(kW / 2, 0, kH, 0, 0);
+        fall.stops = {{0, col(0xffffff, 0.06)}, {0.6, col(0x000000, 0)}, {1, col(0x000000, 0.3)}};
+        c.beginPath();
+        L.path(0, 0, kW, kH);
+        L.path(kWinL, kWinT, kWinR, kWinB, 0, true);
+        c.setFill(fall);
+        c.fill();
+    }
     // Two recessed panels: dark along their top and left edges, lit along the bottom and right.
     for (double v0 : {64.0, 214.0}) {
         double u0 = 24, u1 = kW - 24, v1 = v0 + 120;
-        if (v0 > 100) L.quad(u0, v0, u1, v1, col(0x000000, 0.1));
+        if (v0 > 100 && !L.moving) L.quad(u0, v0, u1, v1, col(0x000000, 0.1));
         L.quad(u0, v0, u1, v0 + 4, col(0x000000, 0.35));
         L.quad(u0, v0, u0 + 4, v1, col(0x000000, 0.28));
         L.quad(u0, v1 - 3, u1, v1, col(0xffffff, 0.12 * (1 - L.shade)));
-        L.quad(u1 - 3, v0, u1, v1, col(0xffffff, 0.08 * (1 - L.shade)));
+        if (!L.moving) L.quad(u1 - 3, v0, u1, v1, col(0xffffff, 0.08 * (1 - L.shade)));
     }
     // The window's frame, welded on round the hole.
     for (auto [u0, v0, u1, v1] : {std::array<double, 4>{kWinL - 10, kWinT - 10, kWinR + 10, kWinT},
                                   {kWinL - 10, kWinB, kWinR + 10, kWinB + 10},
                                   {kWinL - 10, kWinT, kWinL, kWinB},
                                   {kWinR, kWinT, kWinR + 10, kWinB}})
-        L.quad(u0, v0, u1, v1, L.down(150, v0, v1 + 1, 0x5f666d, 0x2a2d31), -2);
+        L.quad(u0, v0, u1, v1, L.moving ? rt::Paint(L.tone(0x454b51)) : rt::Paint(L.down(150, v0, v1 + 1, 0x5f666d, 0x2a2d31)), -2);
     L.quad(kWinL - 10, kWinT - 10, kWinR + 10, kWinT - 8, col(0xffffff, 0.18 * (1 - L.shade)), -2);
     // The riveted bands across the leaf, as on the wall.
     for (double v0 : {32.0, kH - 46}) {
@@ -190,7 +209,7 @@ void leafFace(rt::Canvas& c, const Leaf& L, bool fine) {
         c.lineTo(e.x, e.y);
         c.lineTo(f.x, f.y);
         c.closePath();
-        c.setFill(L.down(kW - 50, v0, v0 + 14, 0x6d737a, 0x25282c));
+        c.setFill(L.moving ? rt::Paint(L.tone(0x30343a)) : rt::Paint(L.down(kW - 50, v0, v0 + 14, 0x6d737a, 0x25282c)));
         c.fill();
         L.quad(kW - 4, v0 - 8, kW + 6, v0 + 22, L.across(kW - 4, kW + 6, {{0, 0x2a2d31}, {0.4, 0x8a9097}, {1, 0x1c1e21}}), -5);
     }
@@ -301,14 +320,16 @@ void cellDoor(rt::Canvas& c, const rt::Rect& box, double open) {
     L.cosA = std::cos(angle);
     L.sinA = std::sin(angle);
     L.shade = 0.45 * L.sinA;  // turning to face the side wall, the leaf leaves the lamp's light
+    L.moving = open > 0 && open < 1;
     L.c_ = &c;
     if (open > 0) {
         // Lamplight from the corridor through the opening, and the leaf's shadow on the jamb.
+        // Only where the doorway stands open: left of the leaf's free edge.
+        double edge = std::min(L.at(0, kH / 2).x, L.at(0, kH / 2, kThick).x) - box.x;
         rt::Gradient wash = vertical(box.y, box.bottom(), 0, 0);
         wash.stops = {{0, col(pal::kWarm, 0.04 * open)}, {1, col(pal::kWarm, 0.2 * open)}};
-        fillRect(c, box, wash);
-        rt::Point f = L.at(0, kH);
-        fillRect(c, {box.x, box.bottom() - 4, f.x - box.x, 4}, col(pal::kWarm, 0.25 * open));
+        fillRect(c, {box.x, box.y, edge, box.height}, wash);
+        fillRect(c, {box.x, box.bottom() - 4, edge, 4}, col(pal::kWarm, 0.25 * open));
     }
     c.save();
     c.beginPath();
