@@ -296,16 +296,17 @@ void leafEdge(rt::Canvas& c, const Leaf& L) {
     c.setFill(g);
     c.fill();
     // The bands and the lock's bolt showing on the edge, and the bright arris by the face.
-    for (double v : {32.0, kH - 46, 232.0}) {
-        rt::Point p = L.at(0, v), q = L.at(0, v, kThick), r = L.at(0, v + (v == 232.0 ? 24 : 18), kThick),
-                  s = L.at(0, v + (v == 232.0 ? 24 : 18));
+    for (double v : {32.0, kH - 46, 240.0}) {
+        bool slot = v == 240.0;  // the bolt's slot, in the middle of the thickness
+        rt::Point p = L.at(0, v, slot ? 6 : 0), q = L.at(0, v, slot ? kThick - 6 : kThick),
+                  r = L.at(0, v + (slot ? 12 : 18), slot ? kThick - 6 : kThick), s = L.at(0, v + (slot ? 12 : 18), slot ? 6 : 0);
         c.beginPath();
         c.moveTo(p.x, p.y);
         c.lineTo(q.x, q.y);
         c.lineTo(r.x, r.y);
         c.lineTo(s.x, s.y);
         c.closePath();
-        c.setFill(col(v == 232.0 ? 0x08090a : 0x1c1e21, 0.8));
+        c.setFill(col(slot ? 0x08090a : 0x1c1e21, 0.8));
         c.fill();
     }
     line(c, a.x, a.y, b.x, b.y, col(0xffffff, 0.35), 1.5, rt::LineCap::Butt);

@@ -95,7 +95,17 @@ void door(rt::Canvas& c, const ClipFrame& f) {
         // Open: lamplight falls through the doorway from the corridor, the way on.
         Piece p(c, "zoom75");
         rt::Rect way{r.x + 60, r.y + 60, 180, 300};
-        fillRect(c, way, radial(way.x + 90, way.y + 210, 260, col(pal::kWarm, 0.3), col(pal::kWarm, 0)));
+        // An oval glow filling the way, fading to nothing at its rim (no edges on the corridor).
+        c.save();
+        c.translate(way.x + way.width / 2, way.y + way.height / 2);
+        c.scale(1, way.height / way.width);
+        rt::Gradient glow = radial(0, 0, way.width / 2, col(pal::kWarm, 0.32), col(pal::kWarm, 0));
+        glow.stops.insert(glow.stops.begin() + 1, {0.6, col(pal::kWarm, 0.18)});
+        c.beginPath();
+        c.ellipse(0, 0, way.width / 2, way.width / 2);
+        c.setFill(glow);
+        c.fill();
+        c.restore();
         for (int k = 0; k < 2; ++k) {
             double cy = way.bottom() - 50 - k * 26;
             c.beginPath();
