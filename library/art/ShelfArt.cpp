@@ -92,13 +92,27 @@ void shelfBox(rt::Canvas& c, const rt::Rect& r, double open) {
         // The shut lid: its planks running back, a batten across, dust, and the hasp over the
         // front.
         double bl = front.x + r.width * 0.05, br = front.right() - r.width * 0.05;
+        // The grain of its boards, seen running back, and its edges worn dark.
+        c.save();
+        c.beginPath();
+        c.moveTo(front.x, frontY);
+        c.lineTo(bl, backY);
+        c.lineTo(br, backY);
+        c.lineTo(front.right(), frontY);
+        c.closePath();
+        c.clip();
+        woodGrain(c, {front.x, backY, front.width, frontY - backY}, 129, true, 0.22);
+        rt::Gradient rim = vertical(backY, frontY, 0, 0);
+        rim.stops = {{0, col(0x000000, 0.3)}, {0.25, col(0x000000, 0)}, {0.85, col(0x000000, 0)}, {1, col(0x000000, 0.25)}};
+        fillRect(c, {front.x, backY, front.width, frontY - backY}, rim);
+        c.restore();
         for (int k = 1; k < 4; ++k) {
             double t = k / 4.0;
             line(c, front.x + front.width * t, frontY, bl + (br - bl) * t, backY, col(0x2a1a10, 0.45), 1.2);
         }
         double my = (backY + frontY) / 2;
         line(c, bl - (bl - front.x) * 0.5 + 6, my, br + (front.right() - br) * 0.5 - 6, my, col(pal::kWoodDark), 6, rt::LineCap::Butt);
-        stains(c, {bl + 10, backY + 4, br - bl - 20, frontY - backY - 8}, 128, 8, 0xc8c0b0, 0.22);
+        stains(c, {bl + 10, backY + 4, br - bl - 20, frontY - backY - 8}, 128, 12, 0xc8c0b0, 0.3);
         fillRound(c, {cx - 10, frontY - 6, 20, 30}, 3, vertical(frontY - 6, frontY + 24, pal::kIronLight, pal::kIronDark));
         bevel(c, {cx - 10, frontY - 6, 20, 30}, 1, 0.3, 0.45);
         strokeRound(c, {cx - 5, frontY + 14, 10, 14}, 4, col(pal::kIronDark), 2.5);
