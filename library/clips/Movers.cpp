@@ -106,8 +106,24 @@ void door(rt::Canvas& c, const ClipFrame& f) {
         c.setFill(glow);
         c.fill();
         c.restore();
+        // The corridor's lamp hanging just beyond the door, and its light on the flags.
+        double lx = way.x + way.width / 2;
+        line(c, lx, way.y, lx, way.y + 18, col(0x15171a), 2.5);
+        fillRound(c, {lx - 9, way.y + 16, 18, 6}, 2, col(pal::kIronDark));
+        fillCircle(c, lx, way.y + 28, 7, radial(lx - 2, way.y + 26, 8, col(0xfff2c0), col(pal::kWarm)));
+        for (double dx : {-6.0, 0.0, 6.0}) line(c, lx + dx * 0.6, way.y + 21, lx + dx, way.y + 34, col(0x15171a, 0.8), 1.2);
+        c.beginPath();
+        c.moveTo(way.x + 10, way.bottom());
+        c.lineTo(way.right() - 10, way.bottom());
+        c.lineTo(way.right() - 50, way.bottom() - 70);
+        c.lineTo(way.x + 50, way.bottom() - 70);
+        c.closePath();
+        rt::Gradient pool = vertical(way.bottom() - 70, way.bottom(), 0, 0);
+        pool.stops = {{0, col(pal::kWarm, 0.04)}, {0.55, col(pal::kWarm, 0.2)}, {1, col(pal::kWarm, 0)}};
+        c.setFill(pool);
+        c.fill();
         for (int k = 0; k < 2; ++k) {
-            double cy = way.bottom() - 50 - k * 26;
+            double cy = way.bottom() - 24 - k * 26;
             c.beginPath();
             c.moveTo(way.x + 60, cy + 12);
             c.lineTo(way.x + 90, cy - 8);
