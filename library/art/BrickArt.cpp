@@ -149,10 +149,10 @@ void brickPatch(rt::Canvas& c) {
         for (int i = 0; i < 14; ++i) {
             // Scrape marks where the piece was worked loose, across the joint round it.
             double t = hashNoise(seed, i), side = hashNoise(seed + 1, i);
-            double x = side < 0.5 ? h.x + t * h.width : (side < 0.75 ? h.x - 4 : h.right() + 4);
-            double y = side < 0.5 ? (side < 0.25 ? h.y - 4 : h.bottom() + 4) : h.y + t * h.height;
+            double x = side < 0.5 ? h.x + t * h.width : (side < 0.75 ? h.x - 5 : h.right() + 5);
+            double y = side < 0.5 ? (side < 0.25 ? h.y - 5 : h.bottom() + 5) : h.y + t * h.height;
             bool flat = side < 0.5;
-            line(c, x - (flat ? 9 : 2), y - (flat ? 2 : 9), x + (flat ? 9 : 2), y + (flat ? 2 : 9), col(0xd8c8b0, 0.3), 1.2);
+            line(c, x - (flat ? 12 : 2), y - (flat ? 2 : 12), x + (flat ? 12 : 2), y + (flat ? 2 : 12), col(0xd8c8b0, 0.45), 1.5);
         }
         ++seed;
     }
@@ -161,7 +161,7 @@ void brickPatch(rt::Canvas& c) {
 void looseBricks(rt::Canvas& c, const rt::Rect& at, int seed) {
     // Proud of the wall by a finger's width: its side shows at the right and the foot, and it
     // throws a shadow; round it the gap into the dark behind.
-    rt::Rect face{at.x + 1, at.y + 1, at.width - 6, at.height - 6};
+    rt::Rect face{at.x + 3, at.y + 3, at.width - 9, at.height - 9};
     fillRect(c, at, col(0x050405));
     fillRect(c, {face.x + 5, face.y + 5, face.width, face.height}, col(0x000000, 0.6));
     fillRect(c, {face.right(), face.y + 3, 4, face.height}, vertical(face.y, face.bottom(), 0x4a2e24, 0x2a1a14));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -67,11 +68,11 @@ struct Leaf {
         c_->fill();
     }
     // Gradients along the leaf's width or height, in stage space.
-    rt::Gradient across(double u0, double u1, std::vector<std::pair<double, std::uint32_t>> stops) const {
+    rt::Gradient across(double u0, double u1, std::initializer_list<std::pair<double, std::uint32_t>> stops) const {
         rt::Point a = at(u0, kH / 2), b = at(u1, kH / 2);
         rt::Gradient g = horizontal(a.x, b.x, 0, 0);
         g.stops.clear();
-        for (auto& [o, hex] : stops) g.stops.push_back({o, tone(hex)});
+        for (const auto& [o, hex] : stops) g.stops.push_back({o, tone(hex)});
         return g;
     }
     rt::Gradient down(double u, double v0, double v1, std::uint32_t top, std::uint32_t bottom) const {
