@@ -24,7 +24,7 @@ namespace {
 constexpr double kW = 300, kH = 400, kThick = 22;
 // The eye: straight down the corridor (its vanishing point) and far enough back that the leaf,
 // open, stays within its box and paint margin.
-constexpr double kEyeX = 440, kEyeY = 215, kEyeDist = 3500;
+constexpr double kEyeX = 440, kEyeY = 215, kEyeDist = 3800;
 
 // The leaf turned by `angle` about its right edge: (u across from the free edge, v down, w into
 // the leaf from its cell face) to the stage.
@@ -64,6 +64,13 @@ struct Leaf {
     void quad(double u0, double v0, double u1, double v1, const rt::Paint& p, double w = 0) const {
         c_->beginPath();
         path(u0, v0, u1, v1, w);
+        c_->setFill(p);
+        c_->fill();
+    }
+    // Several rectangles of the leaf in one paint: one fill for all of them.
+    void quads(std::initializer_list<std::array<double, 4>> rs, const rt::Paint& p, double w = 0) const {
+        c_->beginPath();
+        for (const auto& r : rs) path(r[0], r[1], r[2], r[3], w);
         c_->setFill(p);
         c_->fill();
     }
@@ -148,11 +155,20 @@ void windowDepth(rt::Canvas& c, const Leaf& L) {
     L.quad(kWinL, kWinT, kWinR, kWinT + 16, head, kThick / 2);
     // Four round bars and a flat cross bar, each with its shadow on the sill.
     const double mid = kThick / 2;
-    for (int i = 0; i < 4; ++i) {
-        double u = kWinL + (kWinR - kWinL) * (i + 0.5) / 4;
-        L.quad(u - 2, kWinB - 3, u + 9, kWinB, col(0x000000, 0.4), kThick * 0.8);
-        L.quad(u - 5, kWinT - 2, u + 5, kWinB + 2,
-               L.across(u - 5, u + 5, {{0, 0x2a2d31}, {0.35, 0x9aa0a6}, {0.6, 0x5b6168}, {1, 0x202326}}), mid);
+    const double step = (kWinR - kWinL) / 4, b0 = kWinL + step / 2, b1 = b0 + step, b2 = b1 + step, b3 = b2 + step;
+    L.quads({{b0 - 2, kWinB - 3, b0 + 9, kWinB}, {b1 - 2, kWinB - 3, b1 + 9, kWinB}, {b2 - 2, kWinB - 3, b2 + 9, kWinB},
+             {b3 - 2, kWinB - 3, b3 + 9, kWinB}},
+            col(0x000000, 0.4), kThick * 0.8);
+    if (L.moving) {
+        L.quads({{b0 - 5, kWinT - 2, b0 + 5, kWinB + 2}, {b1 - 5, kWinT - 2, b1 + 5, kWinB + 2}, {b2 - 5, kWinT - 2, b2 + 5, kWinB + 2},
+                 {b3 - 5, kWinT - 2, b3 + 5, kWinB + 2}},
+                L.tone(0x4a5057), mid);
+        L.quads({{b0 - 2, kWinT, b0, kWinB}, {b1 - 2, kWinT, b1, kWinB}, {b2 - 2, kWinT, b2, kWinB}, {b3 - 2, kWinT, b3, kWinB}},
+                L.tone(0x9aa0a6), mid);
+    } else {
+        for (double u : {b0, b1, b2, b3})
+            L.quad(u - 5, kWinT - 2, u + 5, kWinB + 2,
+                   L.across(u - 5, u + 5, {{0, 0x2a2d31}, {0.35, 0x9aa0a6}, {0.6, 0x5b6168}, {1, 0x202326}}), mid);
     }
     double vm = (kWinT + kWinB) / 2;
     L.quad(kWinL - 2, vm - 4, kWinR + 2, vm + 4, L.down(150, vm - 4, vm + 4, 0x8a9097, 0x2a2d31), mid - 1);
@@ -177,31 +193,31 @@ void leafFace(rt::Canvas& c, const Leaf& L, bool fine) {
         c.fill();
     }
     // Two recessed panels: dark along their top and left edges, lit along the bottom and right.
-    for (double v0 : {64.0, 214.0}) {
-        double u0 = 24, u1 = kW - 24, v1 = v0 + 120;
-        if (v0 > 100 && !L.moving) L.quad(u0, v0, u1, v1, col(0x000000, 0.1));
-        L.quad(u0, v0, u1, v0 + 4, col(0x000000, 0.35));
-        L.quad(u0, v0, u0 + 4, v1, col(0x000000, 0.28));
-        L.quad(u0, v1 - 3, u1, v1, col(0xffffff, 0.12 * (1 - L.shade)));
-        if (!L.moving) L.quad(u1 - 3, v0, u1, v1, col(0xffffff, 0.08 * (1 - L.shade)));
-    }
+    const double p0 = 24, p1 = kW - 24, t0 = 64, t1 = 214, pnH = 120;
+    if (!L.moving) L.quad(p0, t1, p1, t1 + pnH, col(0x000000, 0.1));
+    L.quads({{p0, t0, p1, t0 + 4}, {p0, t0 + 4, p0 + 4, t0 + pnH}, {p0, t1, p1, t1 + 4}, {p0, t1 + 4, p0 + 4, t1 + pnH}}, col(0x000000, 0.32));
+    L.quads({{p0 + 4, t0 + pnH - 3, p1, t0 + pnH}, {p0 + 4, t1 + pnH - 3, p1, t1 + pnH}}, col(0xffffff, 0.12 * (1 - L.shade)));
+    if (!L.moving) L.quads({{p1 - 3, t0 + 4, p1, t0 + pnH - 3}, {p1 - 3, t1 + 4, p1, t1 + pnH - 3}}, col(0xffffff, 0.08 * (1 - L.shade)));
     // The window's frame, welded on round the hole.
-    for (auto [u0, v0, u1, v1] : {std::array<double, 4>{kWinL - 10, kWinT - 10, kWinR + 10, kWinT},
-                                  {kWinL - 10, kWinB, kWinR + 10, kWinB + 10},
-                                  {kWinL - 10, kWinT, kWinL, kWinB},
-                                  {kWinR, kWinT, kWinR + 10, kWinB}})
-        L.quad(u0, v0, u1, v1, L.moving ? rt::Paint(L.tone(0x454b51)) : rt::Paint(L.down(150, v0, v1 + 1, 0x5f666d, 0x2a2d31)), -2);
+    const std::initializer_list<std::array<double, 4>> frame = {{kWinL - 10, kWinT - 10, kWinR + 10, kWinT},
+                                                                {kWinL - 10, kWinB, kWinR + 10, kWinB + 10},
+                                                                {kWinL - 10, kWinT, kWinL, kWinB},
+                                                                {kWinR, kWinT, kWinR + 10, kWinB}};
+    if (L.moving) L.quads(frame, L.tone(0x454b51), -2);
+    else
+        for (const auto& f : frame) L.quad(f[0], f[1], f[2], f[3], L.down(150, f[1], f[3] + 1, 0x5f666d, 0x2a2d31), -2);
     L.quad(kWinL - 10, kWinT - 10, kWinR + 10, kWinT - 8, col(0xffffff, 0.18 * (1 - L.shade)), -2);
     // The riveted bands across the leaf, as on the wall.
-    for (double v0 : {32.0, kH - 46}) {
-        L.quad(0, v0 + 18, kW, v0 + 22, col(0x000000, 0.35));
-        L.quad(0, v0, kW, v0 + 18, L.down(150, v0, v0 + 18, 0x8a9097, 0x2a2d31), -3);
-        L.quad(0, v0, kW, v0 + 2, col(0xffffff, 0.2 * (1 - L.shade)), -3);
-    }
+    const double band0 = 32, band1 = kH - 46;
+    L.quads({{0, band0 + 18, kW, band0 + 22}, {0, band1 + 18, kW, band1 + 22}}, col(0x000000, 0.35));
+    for (double v0 : {band0, band1}) L.quad(0, v0, kW, v0 + 18, L.down(150, v0, v0 + 18, 0x8a9097, 0x2a2d31), -3);
+    L.quads({{0, band0, kW, band0 + 2}, {0, band1, kW, band1 + 2}}, col(0xffffff, 0.2 * (1 - L.shade)), -3);
     // Strap hinges on the right, their knuckles on the jamb.
-    for (double v0 : {58.0, 190.0, kH - 82}) {
-        L.quad(kW - 96, v0 + 14, kW, v0 + 17, col(0x000000, 0.35));
-        c.beginPath();
+    const double h0 = 58, h1 = 190, h2 = kH - 82;
+    L.quads({{kW - 96, h0 + 14, kW, h0 + 17}, {kW - 96, h1 + 14, kW, h1 + 17}, {kW - 96, h2 + 14, kW, h2 + 17}}, col(0x000000, 0.35));
+    if (L.moving) c.beginPath();
+    for (double v0 : {h0, h1, h2}) {
+        if (!L.moving) c.beginPath();
         rt::Point a = L.at(kW - 100, v0 + 7, -4), b = L.at(kW - 70, v0, -4), d = L.at(kW, v0, -4), e = L.at(kW, v0 + 14, -4),
                   f = L.at(kW - 70, v0 + 14, -4);
         c.moveTo(a.x, a.y);
@@ -210,9 +226,15 @@ void leafFace(rt::Canvas& c, const Leaf& L, bool fine) {
         c.lineTo(e.x, e.y);
         c.lineTo(f.x, f.y);
         c.closePath();
-        c.setFill(L.moving ? rt::Paint(L.tone(0x30343a)) : rt::Paint(L.down(kW - 50, v0, v0 + 14, 0x6d737a, 0x25282c)));
+        if (L.moving) continue;
+        c.setFill(L.down(kW - 50, v0, v0 + 14, 0x6d737a, 0x25282c));
         c.fill();
         L.quad(kW - 4, v0 - 8, kW + 6, v0 + 22, L.across(kW - 4, kW + 6, {{0, 0x2a2d31}, {0.4, 0x8a9097}, {1, 0x1c1e21}}), -5);
+    }
+    if (L.moving) {
+        c.setFill(L.tone(0x30343a));
+        c.fill();
+        L.quads({{kW - 4, h0 - 8, kW + 6, h0 + 22}, {kW - 4, h1 - 8, kW + 6, h1 + 22}, {kW - 4, h2 - 8, kW + 6, h2 + 22}}, L.tone(0x6d737a), -5);
     }
     // The lock plate on the free edge, its keyhole and the pull ring.
     const double pu = 14, pv = 196, pw = 44, ph = 96;
@@ -233,11 +255,13 @@ void leafFace(rt::Canvas& c, const Leaf& L, bool fine) {
         c.setFill(col(0x07080a));
         c.fill();
         rt::Point ring = L.at(pu + pw / 2, pv + 34, -6);
-        c.beginPath();
-        c.ellipse(ring.x + sx, ring.y + 2 * sy, 12 * sx, 12 * sy);
-        c.setStroke(col(0x000000, 0.5));
-        c.setLineWidth(std::max(1.0, 5 * sx));
-        c.stroke();
+        if (!L.moving) {
+            c.beginPath();
+            c.ellipse(ring.x + sx, ring.y + 2 * sy, 12 * sx, 12 * sy);
+            c.setStroke(col(0x000000, 0.5));
+            c.setLineWidth(std::max(1.0, 5 * sx));
+            c.stroke();
+        }
         c.beginPath();
         c.ellipse(ring.x, ring.y, 12 * sx, 12 * sy);
         c.setStroke(L.tone(0x4a4f55));
@@ -259,6 +283,18 @@ void leafFace(rt::Canvas& c, const Leaf& L, bool fine) {
     for (double v0 : {58.0, 190.0, kH - 82}) addRow(heads, kW - 62, v0 + 7, kW - 18, v0 + 7, 3);
     addRow(heads, pu + pw / 2, pv + 9, pu + pw / 2, pv + ph - 9, 2);
     rivetHeads(c, L, heads, 3.4);
+    if (!fine && !L.moving) {
+        // Turned, the rust shows as a few blotches drawn on the leaf's plane.
+        for (int i = 0; i < 7; ++i) {
+            double u = 30 + hashNoise(64, i) * (kW - 60), v = 60 + hashNoise(65, i) * (kH - 100), rr = 10 + 16 * hashNoise(66, i);
+            rt::Point p = L.at(u, v);
+            c.save();
+            c.translate(p.x, p.y);
+            c.scale(L.sx(u), L.sy(u) * 0.8);
+            fillCircle(c, 0, 0, rr, radial(0, 0, rr, col(pal::kRust, 0.4 * (1 - L.shade)), col(pal::kRust, 0)));
+            c.restore();
+        }
+    }
     if (fine) {
         // Wear only the still door shows: rust run from the bands and rivets, grime at the foot,
         // scratches at hand height round the lock.
@@ -333,10 +369,6 @@ void cellDoor(rt::Canvas& c, const rt::Rect& box, double open) {
         fillRect(c, {box.x, box.y, edge, box.height}, wash);
         fillRect(c, {box.x, box.bottom() - 4, edge, 4}, col(pal::kWarm, 0.25 * open));
     }
-    c.save();
-    c.beginPath();
-    c.rect(box.x - kPaintReach + 1, box.y - kPaintReach + 1, box.width + 2 * kPaintReach - 2, box.height + 2 * kPaintReach - 2);
-    c.clip();
     windowDepth(c, L);
     if (open > 0.02) leafEdge(c, L);
     leafFace(c, L, open == 0);
@@ -345,7 +377,6 @@ void cellDoor(rt::Canvas& c, const rt::Rect& box, double open) {
         rt::Point h0 = L.at(kW, 0), h1 = L.at(kW, kH);
         line(c, h0.x + 1, h0.y, h1.x + 1, h1.y, col(0x000000, 0.6), 2, rt::LineCap::Butt);
     }
-    c.restore();
 }
 
 namespace {
