@@ -164,7 +164,6 @@ void corridorView(rt::Canvas& c, const rt::Rect& way, const rt::Rect& far) {
 
 // The mattress cover of the bunk: grey-olive ticking with its stripes, the piped seam round the
 // edge, tufts in rows, stains and wear (the colours of the bunk on the wall).
-
 void mattressCover(rt::Canvas& c, const rt::Rect& r, double radius, int seed, bool edges) {
     if (edges) shadow(c, r, radius, 20, 10);
     fillRound(c, r, radius, vertical(r.y, r.bottom(), 0x8f8c7d, 0x5a584e));
