@@ -4,6 +4,7 @@
 #include <map>
 
 #include "library/art/Extent.h"
+#include "library/art/ObjectArt.h"
 #include "library/kit/Details.h"
 #include "library/kit/Kit.h"
 #include "library/kit/Textures.h"
@@ -162,63 +163,8 @@ void corridorView(rt::Canvas& c, const rt::Rect& way, const rt::Rect& far) {
     c.fill();
 }
 
-namespace {
-
-// A frame of dressed stone blocks round an opening, each block lit on top.
-void stoneFrame(rt::Canvas& c, const rt::Rect& in, double t, int seed) {
-    rt::Rect out{in.x - t, in.y - t, in.width + 2 * t, in.height + t};
-    shadow(c, out, 2, 10, 4, 0.5);
-    auto block = [&](const rt::Rect& b, int k) {
-        std::uint32_t tint = hashNoise(seed, k) > 0.5 ? pal::kStone : 0x454c55;
-        fillRect(c, b, vertical(b.y, b.bottom(), tint, pal::kStoneDark));
-        bevel(c, b, 2, 0.16, 0.5);
-        wearScratches(c, b, seed + k, 3, 0.12);
-    };
-    int k = 0;
-    for (double y = in.y; y < in.bottom(); y += 64, ++k) {
-        double h = std::min(64.0, in.bottom() - y);
-        block({out.x, y, t, h}, k);
-        block({in.right(), y, t, h}, k + 20);
-    }
-    for (double x = out.x; x < out.right(); x += 80, ++k) block({x, out.y, std::min(80.0, out.right() - x), t}, k);
-    strokeRound(c, in, 0, col(0x000000, 0.7), 3);
-}
-
-// The cell door's close-up: the doorway in its stone frame with the corridor behind the door
-// (seen as it swings), and to the right a barred hatch onto the corridor, where the gate lock
-// hangs and the floor runs to the lit gate.
-void cellDoorway(rt::Canvas& c) {
-    rt::Rect way{290, 20, 300, 400};
-    stoneFrame(c, way, 16, 71);
-    corridorView(c, way, {way.x + 110, way.y + 120, 80, 150});
-    fillRect(c, way, radial(way.x + 150, way.y + 200, 240, col(0x000000, 0), col(0x000000, 0.55)));
-    // The threshold.
-    fillRect(c, {way.x - 16, way.bottom(), way.width + 32, 14}, vertical(way.bottom(), way.bottom() + 14, pal::kStoneLight, pal::kStoneDark));
-    // The hatch: its stone frame, the corridor beyond (the gate lock and the corridor clip stand in
-    // it), and its bars.
-    rt::Rect hatch{608, 40, 166, 356};
-    stoneFrame(c, hatch, 10, 73);
-    corridorView(c, hatch, {hatch.x + 66, hatch.y + 176, 34, 70});
-    fillRect(c, hatch, radial(hatch.x + 83, hatch.y + 210, 200, col(0x000000, 0), col(0x000000, 0.5)));
-    // The bracket and the conduit of the gate lock, which hangs from the corridor ceiling.
-    fillRect(c, {686, 40, 10, 24}, horizontal(686, 696, pal::kIronLight, pal::kIronDark));
-    line(c, 766, 120, 736, 200, col(0x111111), 3);
-    line(c, 736, 200, 700, 230, col(0x111111, 0.8), 2);
-    // The hatch's bars, clear of the lock and the corridor floor.
-    for (double x : {632.0, 690.0, 748.0}) {
-        fillRect(c, {x - 3, 146, 7, 152}, horizontal(x - 3, x + 4, pal::kIronLight, pal::kIronDark));
-        fillRect(c, {x - 1, 146, 2, 152}, col(0xffffff, 0.15));
-    }
-    fillRect(c, {hatch.x, 146, hatch.width, 8}, vertical(146, 154, pal::kIronLight, pal::kIronDark));
-    fillRect(c, {hatch.x, 292, hatch.width, 8}, vertical(292, 300, pal::kIronLight, pal::kIronDark));
-    rivetRow(c, hatch.x + 8, 150, hatch.right() - 8, 150, 6, 2.4);
-    warmLight(c, 690, 100, 200, 0.12);
-}
-
 // The mattress cover of the bunk: grey-olive ticking with its stripes, the piped seam round the
 // edge, tufts in rows, stains and wear (the colours of the bunk on the wall).
-}  // namespace
-
 void mattressCover(rt::Canvas& c, const rt::Rect& r, double radius, int seed, bool edges) {
     if (edges) shadow(c, r, radius, 20, 10);
     fillRound(c, r, radius, vertical(r.y, r.bottom(), 0x8f8c7d, 0x5a584e));
@@ -454,33 +400,6 @@ void deskTop(rt::Canvas& c) {
     warmLight(c, 560, 160, 320, 0.16);
 }
 
-// The high shelf close up: the board the wall shows under the ceiling, on two iron brackets, its
-// grain and dust, the box standing on it (its clip) and the dark of the ceiling above.
-void highShelf(rt::Canvas& c) {
-    rt::Gradient ceiling = vertical(0, 120, 0, 0);
-    ceiling.stops = {{0, col(0x000000, 0.6)}, {1, col(0x000000, 0)}};
-    fillRect(c, {130, 0, 670, 120}, ceiling);
-    for (double x : {230.0, 690.0}) {
-        // An L bracket bolted to the wall, its brace under the board.
-        shadow(c, {x, 326, 14, 90}, 2, 8, 4, 0.5);
-        fillRect(c, {x, 326, 14, 90}, horizontal(x, x + 14, pal::kIronLight, pal::kIronDark));
-        line(c, x + 7, 400, x + 70 * (x < 400 ? 1 : -1), 330, col(pal::kIronDark), 8);
-        line(c, x + 7, 400, x + 70 * (x < 400 ? 1 : -1), 330, col(pal::kIronLight, 0.5), 2);
-        bolt(c, x + 7, 350, 3.5);
-        bolt(c, x + 7, 396, 3.5);
-        rust(c, {x, 326, 14, 90}, int(x), 0.6);
-    }
-    shadow(c, {150, 306, 620, 24}, 2, 14, 8, 0.6);
-    board(c, {150, 306, 620, 24}, 121);
-    fillRect(c, {150, 300, 620, 8}, vertical(300, 308, pal::kWood, pal::kWoodLight));
-    stains(c, {170, 300, 580, 8}, 122, 8, 0xb8b0a0, 0.2);
-    ovalShadow(c, 470, 304, 118, 7, 0.6);
-    // A cobweb in the corner where the shelf meets the wall.
-    for (int k = 0; k < 5; ++k) line(c, 152, 300 - k * 12, 152 + 18 + k * 12, 300, col(0xd0d0d0, 0.18), 1);
-    for (int k = 1; k < 4; ++k) line(c, 152, 300 - k * 20, 152 + k * 20, 300, col(0xd0d0d0, 0.12), 1);
-    warmLight(c, 600, 200, 280, 0.14);
-}
-
 // The stone side of the window opening, lit by the moon: dressed blocks, worn and scratched.
 void windowReveal(rt::Canvas& c, const rt::Rect& r, int seed) {
     fillRect(c, r, horizontal(r.x, r.right(), pal::kStoneDark, pal::kStone));
@@ -708,8 +627,8 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
         {"zoom36", Backdrop::Iron},  {"zoom37", Backdrop::Wood},  {"zoom12", Backdrop::Stone}, {"zoom28", Backdrop::Stone},
         {"zoom52", Backdrop::Stone}, {"zoom27", Backdrop::Stone}, {"zoom10", Backdrop::Stone},  {"zoom55", Backdrop::Wood},
         {"zoom17", Backdrop::Stone}, {"zoom57", Backdrop::Iron},  {"zoom58", Backdrop::Stone}, {"zoom62", Backdrop::Stone},
-        {"zoom15", Backdrop::Dark},  {"zoom21", Backdrop::Brick}, {"zoom68", Backdrop::Wood},  {"zoom18", Backdrop::Floor},
-        {"zoom73", Backdrop::Brick}, {"zoom75", Backdrop::Iron},  {"zoom30", Backdrop::Stone}, {"zoom83", Backdrop::Stone},
+        {"zoom15", Backdrop::Dark},  {"zoom21", Backdrop::Stone}, {"zoom68", Backdrop::Wood},  {"zoom18", Backdrop::Floor},
+        {"zoom73", Backdrop::Stone}, {"zoom75", Backdrop::Iron},  {"zoom30", Backdrop::Stone}, {"zoom83", Backdrop::Stone},
         {"zoom33", Backdrop::Stone}, {"zoom41", Backdrop::Stone}, {"zoom61", Backdrop::Stone},
     };
     if (label == "zoom85") {
@@ -788,16 +707,12 @@ bool drawCloseUp(rt::Canvas& c, const std::string& label) {
         fillRect(c, {130, 400, 670, 80}, vertical(400, 480, pal::kStoneDark, pal::kStoneDeep));
     } else if (label == "zoom83") {
         windowSill(c);
+    } else if (label == "zoom21") {
+        mirrorWall(c);
     } else if (label == "zoom73") {
-        // The holes the loose bricks leave, dark behind them (what they hide stands in there).
-        for (const rt::Rect& h : {kLooseBrick, kLooseBlock}) {
-            rt::Rect hole{kBricksAt.x + h.x, kBricksAt.y + h.y, h.width, h.height};
-            fillRect(c, hole, col(0x060607));
-            fillRect(c, hole, radial(hole.x + hole.width / 2, hole.y + hole.height / 2, hole.width * 0.7, col(0x2a2420, 0.9), col(0x060607, 0)));
-            strokeRound(c, hole, 2, col(0x000000, 0.9), 5);
-        }
+        brickPatch(c);
     } else if (label == "zoom12") {
-        highShelf(c);
+        highShelfWall(c);
     } else if (label == "zoom37") {
         bookshelf(c);
     }

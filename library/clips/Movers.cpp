@@ -6,6 +6,7 @@
 
 #include "library/clips/Painters.h"
 #include "library/art/Extent.h"
+#include "library/art/ObjectArt.h"
 #include "library/art/ViewPictures.h"
 #include "library/kit/Details.h"
 #include "library/kit/Kit.h"
@@ -86,165 +87,43 @@ using namespace library::kit;
 
 namespace {
 
-// The cell door swinging inwards on its right hinge: the door the wall shows (riveted iron
-// plate, two bands, a barred window, the lock plate), larger, with its panels, hinges and wear.
-// The doorway and the corridor behind it are painted with the view (they never move); the
-// closed door is drawn in its own box and squeezed towards the hinge as it swings.
-// The door while it swings: the same plate, bands, window and lock plate in a few flat shapes
-// (a new frame of the swing is drawn on every frame; the motion hides the finer wear).
-void swingingDoorFace(rt::Canvas& c, const rt::Rect& d, double k, double shade) {
-    // Drawn straight in the squeezed door's space (no scaling transform): k is its width over
-    // the closed door's, so every fill stays a plain axis-aligned one.
-    auto dim = [&](std::uint32_t hex) {
-        rt::Color cl = col(hex);
-        cl.r *= 1 - shade;
-        cl.g *= 1 - shade;
-        cl.b *= 1 - shade;
-        return cl;
-    };
-    rt::Gradient g = horizontal(d.x, d.right(), pal::kIronLight, pal::kIronDark);
-    g.stops = {{0, dim(pal::kIronLight)}, {0.45, dim(pal::kIron)}, {1, dim(pal::kIronDark)}};
-    fillRect(c, d, g);
-    c.setFill(dim(pal::kIronDark));
-    c.beginPath();
-    c.rect(d.x, d.y + 32, d.width, 18);
-    c.rect(d.x, d.bottom() - 46, d.width, 18);
-    c.rect(d.x + 70 * k, d.y + 70, d.width - 140 * k, 108);
-    c.rect(d.x + 14 * k, d.y + 196, 40 * k, 92);
-    for (double y : {d.y + 58, d.y + 190, d.bottom() - 82}) c.rect(d.right() - 58 * k, y, 58 * k, 14);
-    c.fill();
-    fillRect(c, {d.x + 78 * k, d.y + 78, d.width - 156 * k, 92}, col(0x050607));
-    c.setFill(dim(pal::kIron));
-    c.beginPath();
-    for (int i = 1; i <= 4; ++i) c.rect(d.x + (78 + 144 * (i - 0.5) / 4 - 4.5) * k, d.y + 78, 9 * k, 92);
-    c.fill();
-}
-
-// Swinging, the door is drawn without its finest wear (rust, stains, scratches) and with flat
-// rivets: a new frame of the swing costs a fraction of the still door, and the motion hides it.
-void cellDoorFace(rt::Canvas& c, const rt::Rect& d, bool fine, double shade) {
-    auto rivets = [&](double x0, double y, double x1, int n, double rad) {
-        if (fine) {
-            rivetRow(c, x0, y, x1, y, n, rad);
-            return;
-        }
-        c.beginPath();
-        for (int i = 0; i < n; ++i) c.ellipse(n == 1 ? x0 : x0 + (x1 - x0) * i / (n - 1), y, rad, rad);
-        c.setFill(col(pal::kIronLight));
-        c.fill();
-    };
-    if (shade == 0) {
-        ironPlate(c, d, 2, false);
-    } else {
-        // Turned away from the lamp: the plate's own colours, darker.
-        rt::Gradient g;
-        g.x0 = d.x;
-        g.y0 = d.y;
-        g.x1 = d.right();
-        g.y1 = d.bottom();
-        g.stops = {{0, col(pal::kIronLight)}, {0.45, col(pal::kIron)}, {1, col(pal::kIronDark)}};
-        for (auto& st : g.stops) {
-            st.color.r *= 1 - shade;
-            st.color.g *= 1 - shade;
-            st.color.b *= 1 - shade;
-        }
-        fillRect(c, d, g);
-    }
-    // Two recessed panels between the bands.
-    for (const rt::Rect& p : {rt::Rect{d.x + 24, d.y + 64, d.width - 48, 120}, rt::Rect{d.x + 24, d.y + 214, d.width - 48, 120}}) {
-        if (fine) fillRect(c, p, col(0x000000, 0.12));
-        bevel(c, p, 3, 0.05, 0.3);
-        bevel(c, {p.x - 3, p.y - 3, p.width + 6, p.height + 6}, 2, 0.18, 0.0);
-    }
-    if (fine) {
-        rust(c, d, 5, 0.8);
-        stains(c, {d.x, d.bottom() - 90, d.width, 90}, 52, 6, 0x1a1208, 0.35);
-        wearScratches(c, {d.x + 10, d.y + 10, d.width - 20, d.height - 20}, 28, 22, 0.1);
-    } else {
-        c.setFill(col(pal::kRust, 0.3));
-        c.beginPath();
-        c.ellipse(d.x + d.width * 0.3, d.y + 300, d.width * 0.16, 22);
-        c.ellipse(d.x + d.width * 0.7, d.y + 150, d.width * 0.1, 16);
-        c.fill();
-    }
-    // The riveted bands, as on the wall.
-    for (double y : {d.y + 32, d.bottom() - 46}) {
-        if (fine) shadow(c, {d.x, y, d.width, 18}, 0, 6, 3, 0.5);
-        fillRect(c, {d.x, y, d.width, 18}, vertical(y, y + 18, pal::kIronLight, pal::kIronDark));
-        bevel(c, {d.x, y, d.width, 18}, 1.5, 0.25, 0.5);
-        rivets(d.x + 14, y + 9, d.right() - 14, 11, 3.6);
-        if (fine) rust(c, {d.x, y, d.width, 18}, int(y), 0.5);
-    }
-    // The barred window onto the corridor, lamplight from below it.
-    rt::Rect win{d.x + 78, d.y + 78, d.width - 156, 92};
-    fillRect(c, {win.x - 8, win.y - 8, win.width + 16, win.height + 16}, vertical(win.y - 8, win.bottom() + 8, pal::kIronDark, 0x15171a));
-    bevel(c, {win.x - 8, win.y - 8, win.width + 16, win.height + 16}, 2, 0.2, 0.5);
-    fillRect(c, win, vertical(win.y, win.bottom(), 0x050607, 0x1a1c20));
-    if (fine) warmLight(c, win.x + win.width / 2, win.bottom(), 70, 0.22);
-    bars(c, win, 4, 9);
-    fillRect(c, {win.x, win.y + win.height / 2 - 3, win.width, 6}, vertical(0, 1, pal::kIronLight, pal::kIronDark));
-    rivets(win.x - 2, win.bottom() + 4, win.right() + 2, 5, 2.6);
-    // The hinges on the right, the lock plate and its handle on the free edge.
-    for (double y : {d.y + 58, d.y + 190, d.bottom() - 82}) {
-        fillRect(c, {d.right() - 58, y, 58, 14}, vertical(y, y + 14, pal::kIron, pal::kIronDark));
-        bevel(c, {d.right() - 58, y, 58, 14}, 1.5, 0.2, 0.5);
-        rivets(d.right() - 50, y + 7, d.right() - 18, 3, 2.8);
-    }
-    rt::Rect plate{d.x + 14, d.y + 196, 40, 92};
-    if (fine) shadow(c, plate, 3, 6, 3, 0.5);
-    fillRound(c, plate, 4, vertical(plate.y, plate.bottom(), pal::kIronLight, pal::kIronDark));
-    bevel(c, plate, 1.5, 0.25, 0.45);
-    keyhole(c, plate.x + plate.width / 2, plate.y + 56, 9);
-    rivets(plate.x + plate.width / 2, plate.y + 8, plate.x + plate.width / 2, 1, 3);
-    rivets(plate.x + plate.width / 2, plate.bottom() - 8, plate.x + plate.width / 2, 1, 3);
-    // The pull ring above the keyhole.
-    c.beginPath();
-    c.arc(plate.x + plate.width / 2, plate.y + 34, 11, 0, 6.2832);
-    c.setStroke(col(0x15171a));
-    c.setLineWidth(5);
-    c.stroke();
-    c.beginPath();
-    c.arc(plate.x + plate.width / 2, plate.y + 33, 11, 3.6, 5.8);
-    c.setStroke(col(pal::kIronLight, 0.8));
-    c.setLineWidth(1.5);
-    c.stroke();
-    fillRect(c, {d.x, d.y, 3, d.height}, col(0xffffff, 0.12));
-}
-
+// The cell door (library/art/DoorArt.cpp) swinging inwards on its right hinge; open, the way on
+// down the corridor lies in the doorway.
 void door(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    double open = ease(f.t(1, f.frames));
-    double w = r.width * (1 - 0.85 * open);
-    rt::Rect d{r.right() - w, r.y, w, r.height};
-    if (open == 0) {
-        // Closed, the doorway is dark around the door.
-        fillRect(c, r, col(0x0a0b0d));
-    }
-    if (open > 0) fillRect(c, {d.x - 16, d.y, 16, d.height}, col(0x000000, 0.3 * open));
-    bool fine = open == 0 || f.frame == f.frames;
-    if (fine) {
-        c.save();
-        c.translate(d.x, d.y);
-        c.scale(w / r.width, 1);
-        cellDoorFace(c, {0, 0, r.width, r.height}, true, 0);
-        c.restore();
-    } else {
-        swingingDoorFace(c, d, w / r.width, 0.5 * open);
-    }
-    // Turning away from the lamp, the door darkens; its thick edge shows on the free side.
-    if (open > 0) {
-        if (fine) fillRect(c, d, col(0x000000, 0.5 * open));
-        fillRect(c, {d.x - 10 * open, d.y, 10 * open, d.height}, col(pal::kIronDark));
-    }
     if (f.frame == f.frames) {
         // Open: lamplight falls through the doorway from the corridor, the way on.
         Piece p(c, "zoom75");
         rt::Rect way{r.x + 60, r.y + 60, 180, 300};
-        rt::Gradient wash = vertical(way.y, way.bottom(), 0, 0);
-        wash.stops = {{0, col(pal::kWarm, 0.16)}, {1, col(pal::kWarm, 0.3)}};
-        fillRect(c, way, wash);
+        // An oval glow filling the way, fading to nothing at its rim (no edges on the corridor).
+        c.save();
+        c.translate(way.x + way.width / 2, way.y + way.height / 2);
+        c.scale(1, way.height / way.width);
+        rt::Gradient glow = radial(0, 0, way.width / 2, col(pal::kWarm, 0.32), col(pal::kWarm, 0));
+        glow.stops.insert(glow.stops.begin() + 1, {0.6, col(pal::kWarm, 0.18)});
+        c.beginPath();
+        c.ellipse(0, 0, way.width / 2, way.width / 2);
+        c.setFill(glow);
+        c.fill();
+        c.restore();
+        // The corridor's lamp hanging just beyond the door, and its light on the flags.
+        double lx = way.x + way.width / 2;
+        line(c, lx, way.y, lx, way.y + 18, col(0x15171a), 2.5);
+        fillRound(c, {lx - 9, way.y + 16, 18, 6}, 2, col(pal::kIronDark));
+        fillCircle(c, lx, way.y + 28, 7, radial(lx - 2, way.y + 26, 8, col(0xfff2c0), col(pal::kWarm)));
+        for (double dx : {-6.0, 0.0, 6.0}) line(c, lx + dx * 0.6, way.y + 21, lx + dx, way.y + 34, col(0x15171a, 0.8), 1.2);
+        c.beginPath();
+        c.moveTo(way.x + 10, way.bottom());
+        c.lineTo(way.right() - 10, way.bottom());
+        c.lineTo(way.right() - 50, way.bottom() - 70);
+        c.lineTo(way.x + 50, way.bottom() - 70);
+        c.closePath();
+        rt::Gradient pool = vertical(way.bottom() - 70, way.bottom(), 0, 0);
+        pool.stops = {{0, col(pal::kWarm, 0.04)}, {0.55, col(pal::kWarm, 0.2)}, {1, col(pal::kWarm, 0)}};
+        c.setFill(pool);
+        c.fill();
         for (int k = 0; k < 2; ++k) {
-            double cy = way.bottom() - 50 - k * 26;
+            double cy = way.bottom() - 24 - k * 26;
             c.beginPath();
             c.moveTo(way.x + 60, cy + 12);
             c.lineTo(way.x + 90, cy - 8);
@@ -256,6 +135,7 @@ void door(rt::Canvas& c, const ClipFrame& f) {
             c.stroke();
         }
     }
+    art::cellDoor(c, r, ease(f.t(1, f.frames)));
 }
 
 void gate(rt::Canvas& c, const ClipFrame& f) {
@@ -365,17 +245,11 @@ void mattress(rt::Canvas& c, const ClipFrame& f) {
 
 void bricks(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    // Only the loose pieces still in the wall: the wall around them and the holes they leave
-    // are the close-up's own. The brick comes out first, then the block.
+    // Only the loose pieces still in the wall (library/art/BrickArt.cpp): the wall around them
+    // and the holes they leave are the close-up's own. The brick comes out first, then the block.
     auto piece = [&](const rt::Rect& local, const char* name, int seed) {
-        rt::Rect b{r.x + local.x, r.y + local.y, local.width, local.height};
         Piece p(c, name);
-        fillRect(c, b, col(pal::kMortar));
-        brickWall(c, b, 30, 64);
-        rust(c, b, seed, 0.3);
-        // A crack of light around a piece that sits loose.
-        strokeRound(c, b, 3, col(0x000000, 0.85), 4);
-        strokeRound(c, {b.x + 3, b.y + 3, b.width - 6, b.height - 6}, 2, col(pal::kWarm, 0.4), 1.5);
+        art::looseBricks(c, {r.x + local.x, r.y + local.y, local.width, local.height}, seed);
     };
     if (f.frame < 2) piece(kLooseBrick, "mc", 41);
     if (f.frame < 3) piece(kLooseBlock, "mc1", 43);
@@ -403,7 +277,10 @@ void cableLamp(rt::Canvas& c, const ClipFrame& f) {
     strokeRound(c, {lx - 13, ly - 13, 26, 26}, 13, col(0x000000, 0.7), 2);
 }
 
-void springBox(rt::Canvas& c, const ClipFrame& f) { lidBox(c, f, true, false); }
+void springBox(rt::Canvas& c, const ClipFrame& f) {
+    lidBox(c, f, true, false);
+    art::shelfBox(c, f.box, ease(f.t(1, f.frames)));
+}
 
 void highShelf(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "library/art/Extent.h"
+#include "library/art/ObjectArt.h"
 #include "library/art/ViewPictures.h"
 #include "library/art/ObjectCloseUps.h"
 #include "library/clips/ClipTable.h"
@@ -169,25 +170,8 @@ void grate(rt::Canvas& c, const ClipFrame& f) {
     }
 }
 
-void mirror(rt::Canvas& c, const ClipFrame& f) {
-    const rt::Rect& r = f.box;
-    fillRound(c, r, 8, vertical(r.y, r.bottom(), pal::kIronLight, pal::kIronDark));
-    rt::Rect g{r.x + 14, r.y + 14, r.width - 28, r.height - 28};
-    glass(c, g, 4);
-    double clean = f.t(1, f.frames);
-    // The code written on the glass under the grime.
-    text(c, views::kMirrorHint, g.x + g.width / 2, g.y + g.height / 2 - 30, 44, 0x202a33, Align::Center, true, "DejaVu Serif");
-    // Grime wiped away from left to right.
-    double gx = g.x + g.width * clean;
-    c.save();
-    c.beginPath();
-    c.rect(gx, g.y, g.right() - gx, g.height);
-    c.clip();
-    fillRect(c, g, col(0x5b5340, 0.92));
-    rust(c, g, 17, 1.0);
-    for (int i = 0; i < 12; ++i) fillCircle(c, g.x + (i * 53) % int(g.width), g.y + (i * 37) % int(g.height), 12, col(0x3b3426, 0.5));
-    c.restore();
-}
+// The mirror (library/art/MirrorArt.cpp), its grime wiped from left to right as it plays.
+void mirror(rt::Canvas& c, const ClipFrame& f) { art::grimyMirror(c, f.box, f.t(1, f.frames)); }
 
 void holder(rt::Canvas& c, const ClipFrame& f, int plate) {
     const rt::Rect& r = f.box;

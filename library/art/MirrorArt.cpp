@@ -1,0 +1,133 @@
+// The mirror over the sink close up, on the grey stone of the sink wall: an iron frame with its
+// bevel, rebate and screws, the old glass with the cell's dim reflection, the lamp's glint and
+// the silvering gone dark at its rim, and the grime over it that the wet cloth wipes away from
+// left to right, uncovering the code written on the glass.
+#include <cmath>
+
+#include "library/art/ObjectArt.h"
+#include "library/kit/Details.h"
+#include "library/kit/Kit.h"
+#include "library/views/Hints.h"
+
+namespace library::art {
+
+using namespace library::kit;
+
+void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean) {
+    shadow(c, r, 8, 16, 8, 0.65);
+    // The frame: a lit outer bevel, the face, and a dark rebate the glass sits in.
+    fillRound(c, r, 8, vertical(r.y, r.bottom(), 0x4a5057, pal::kIronDark));
+    rt::Rect face{r.x + 3, r.y + 3, r.width - 6, r.height - 6};
+    fillRound(c, face, 6, horizontal(face.x, face.right(), 0x3a3f45, 0x25282c));
+    strokeRound(c, r, 8, col(0xffffff, 0.14), 1.5);
+    rust(c, {r.x, r.bottom() - 26, r.width, 26}, 23, 0.6);
+    wearScratches(c, r, 24, 14, 0.14);
+    rt::Rect g{r.x + 20, r.y + 20, r.width - 40, r.height - 40};
+    // A raised moulding round the glass, lit on its upper side.
+    rt::Rect mould{g.x - 9, g.y - 9, g.width + 18, g.height + 18};
+    fillRound(c, mould, 4, vertical(mould.y, mould.bottom(), 0x5a6067, 0x2a2d31));
+    fillRect(c, {mould.x + 3, mould.y, mould.width - 6, 1.5}, col(0xffffff, 0.22));
+    fillRect(c, {mould.x, mould.y + 3, 1.5, mould.height - 6}, col(0xffffff, 0.12));
+    fillRect(c, {g.x - 5, g.y - 5, g.width + 10, g.height + 10}, col(0x0b0c0e));
+    fillRect(c, {g.x - 5, g.bottom() + 2, g.width + 10, 3}, col(0xffffff, 0.12));
+    for (double x : {r.x + 10, r.right() - 10})
+        for (double y : {r.y + 10, r.bottom() - 10}) {
+            bolt(c, x, y, 3.5);
+            line(c, x - 2.4, y - 2.4, x + 2.4, y + 2.4, col(0x000000, 0.6), 1.2);
+        }
+    // The glass: the cell's dark reflection, the far wall's lamp as a warm glint, a sheen.
+    fillRect(c, g, vertical(g.y, g.bottom(), 0x6a8494, 0x3a4a55));
+    fillRect(c, {g.x, g.y + g.height * 0.7, g.width, g.height * 0.3}, col(0x0d1114, 0.3));  // the reflected floor
+    fillCircle(c, g.x + g.width * 0.22, g.y + 30, 46, radial(g.x + g.width * 0.22, g.y + 30, 46, col(pal::kWarm, 0.35), col(pal::kWarm, 0)));
+    c.save();
+    c.beginPath();
+    c.rect(g.x, g.y, g.width, g.height);
+    c.clip();
+    for (int k = 0; k < 2; ++k) {
+        double x0 = g.x + g.width * (0.38 + 0.2 * k), w = k ? 16 : 40;
+        c.beginPath();
+        c.moveTo(x0, g.y);
+        c.lineTo(x0 + w, g.y);
+        c.lineTo(x0 + w - g.height * 0.6, g.bottom());
+        c.lineTo(x0 - g.height * 0.6, g.bottom());
+        c.closePath();
+        c.setFill(col(0xffffff, k ? 0.06 : 0.09));
+        c.fill();
+    }
+    // Silvering gone: dark blooms along the rim of the glass.
+    for (int i = 0; i < 16; ++i) {
+        double t = hashNoise(25, i), side = hashNoise(26, i), rr = 8 + 16 * hashNoise(27, i);
+        double x = side < 0.5 ? g.x + t * g.width : (side < 0.75 ? g.x : g.right());
+        double y = side < 0.5 ? (side < 0.25 ? g.y : g.bottom()) : g.y + t * g.height;
+        fillCircle(c, x, y, rr, radial(x, y, rr, col(0x0b0a08, 0.75), col(0x0b0a08, 0)));
+    }
+    // The code written on the glass, under the grime.
+    text(c, views::kMirrorHint, g.x + g.width / 2, g.y + g.height / 2 - 30, 44, 0x202a33, Align::Center, true, "DejaVu Serif");
+    // Smears left by the cloth where it has wiped.
+    double gx = g.x + g.width * clean;
+    if (clean > 0) {
+        for (int i = 0; i < 4; ++i) {
+            double cx = g.x + (gx - g.x) * (0.2 + 0.6 * hashNoise(38, i)), cy = g.y + 20 + hashNoise(39, i) * (g.height - 40);
+            double rr = 30 + 30 * hashNoise(40, i);
+            c.beginPath();
+            c.arc(cx, cy, rr, 3.6 + i, 5.4 + i);
+            c.setStroke(col(0xd8d0b8, 0.06));
+            c.setLineWidth(12);
+            c.stroke();
+        }
+    }
+    // The grime from the wiped edge on: a film with a soft edge, blotches, drips and rust.
+    if (clean < 1) {
+        rt::Gradient edge = horizontal(gx - 14, gx + 4, 0, 0);
+        edge.stops = {{0, col(0x5b5340, 0)}, {1, col(0x5b5340, 0.88)}};
+        fillRect(c, {gx - 14, g.y, g.right() - gx + 14, g.height}, edge);
+        c.beginPath();
+        c.rect(gx, g.y, g.right() - gx, g.height);
+        c.clip();
+        rt::Gradient thick = vertical(g.y, g.bottom(), 0, 0);
+        thick.stops = {{0, col(0x3b3426, 0)}, {1, col(0x3b3426, 0.35)}};
+        fillRect(c, g, thick);
+        stains(c, g, 28, 10, 0x2e281c, 0.45);
+        stains(c, g, 29, 6, 0x8a7a55, 0.18);
+        rust(c, g, 17, 0.8);
+        for (int i = 0; i < 14; ++i) {
+            // Drips run down from the top of the glass, fading as they go.
+            double x = g.x + 8 + hashNoise(30, i) * (g.width - 16), len = 40 + 120 * hashNoise(31, i);
+            rt::Gradient run = vertical(g.y, g.y + len, 0, 0);
+            run.stops = {{0, col(0x2a2418, 0.5)}, {1, col(0x2a2418, 0)}};
+            fillRect(c, {x, g.y, 2 + 2 * hashNoise(32, i), len}, run);
+        }
+        c.beginPath();
+        for (int i = 0; i < 40; ++i)
+            c.ellipse(g.x + hashNoise(33, i) * g.width, g.y + hashNoise(34, i) * g.height, 1 + 2 * hashNoise(35, i), 1 + 2 * hashNoise(36, i));
+        c.setFill(col(0x1a160e, 0.5));
+        c.fill();
+    }
+    c.restore();
+    gleam(c, g.x + 4, g.y + 1, g.right() - 4, g.y + 1, 0.16, 1.2);
+}
+
+void mirrorWall(rt::Canvas& c) {
+    // The sink under the mirror: the pipe of its tap from the wall, and its rim, on which the
+    // water bottle stands.
+    shadow(c, {236, 364, 478, 30}, 12, 16, 10, 0.6);
+    fillRect(c, {442, 338, 20, 26}, horizontal(442, 462, pal::kIronLight, pal::kIronDark));
+    fillRound(c, {430, 352, 58, 12}, 5, vertical(352, 364, pal::kIronLight, pal::kIron));
+    fillRound(c, {474, 360, 14, 14}, 4, col(pal::kIronDark));
+    c.beginPath();
+    c.moveTo(240, 378);
+    c.lineTo(710, 378);
+    c.quadraticCurveTo(706, 470, 620, 480);
+    c.lineTo(330, 480);
+    c.quadraticCurveTo(244, 470, 240, 378);
+    c.closePath();
+    c.setFill(vertical(378, 480, 0x8a8f93, 0x34383c));
+    c.fill();
+    stains(c, {260, 390, 430, 80}, 37, 6, 0x6e5a2e, 0.2);
+    fillRound(c, {232, 356, 486, 24}, 11, vertical(356, 380, 0xc4c8cb, 0x7c8185));
+    gleam(c, 250, 358, 700, 358, 0.35, 1.5);
+    fillRect(c, {250, 378, 450, 4}, col(0x000000, 0.25));
+    ovalShadow(c, 677, 358, 22, 4, 0.5);
+}
+
+}  // namespace library::art
