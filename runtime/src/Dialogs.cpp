@@ -2,6 +2,7 @@
 // layer under the panel takes every press, so nothing below the dialog can be tapped.
 #include "rt/Dialogs.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -125,8 +126,15 @@ void buildView() {
             c.stroke();
         }, {0, 0, bw, btnH});
         btn->addChild(bg);
-        auto label = makeText(d.buttons[i], bw, btnH, 18, true, 0xE8E4DA, TextAlign::Center);
-        label->setY((btnH - 18 * 1.25) / 2 - 2);
+        // A label wider than its button gets a smaller size on one line, never a second line
+        // below the button.
+        double size = 18;
+        double tw = Runtime::get().host().measureText(d.buttons[i], Font{TextFormat{}.font, size, true, false});
+        if (tw > bw - 8) size = std::max(10.0, size * (bw - 8) / tw);
+        auto label = makeText(d.buttons[i], bw, btnH, size, true, 0xE8E4DA, TextAlign::Center);
+        label->setName("label");
+        label->multiline = false;
+        label->setY((btnH - size * 1.25) / 2 - 2);
         btn->addChild(label);
         btn->setPosition(px + pad + i * (bw + gap), py + h - pad - btnH);
         btn->addEventListener(ev::Click, [i](Event&) { answer(i); });

@@ -1,5 +1,6 @@
 // The inventory column: pickups fly into the first free slot, used items leave it and the rest
 // close up, and every change is written to the save slot.
+#include <algorithm>
 #include <cmath>
 
 #include "game/Data.h"
@@ -107,6 +108,7 @@ void Symbol2_1::visiblefalse(int itemFrame) {
         s->setVisible(false);
         placed[n] = false;
         rearrange();
+        keepColumnInRange();
         return;
     }
 }
@@ -204,6 +206,17 @@ void Symbol2_1::update(double fraction) {
     rt::TweenProps to;
     to.y = target;
     rt::Tween::to(c, 0.5, to, rt::Ease::ExpoOut);
+}
+
+// A used item shortens the column. A window scrolled past the new end would show empty slots
+// with held items hidden above it: the bar goes to the new end, and the column with it.
+void Symbol2_1::keepColumnInRange() {
+    auto c = column();
+    if (!c) return;
+    double range = std::max(0.0, c->height() - kWindow);
+    if (-nums <= range) return;
+    if (auto bar = child<rt::ScrollBar>("mcScrollbar")) bar->scrollTo(range);
+    else update(1);
 }
 
 void Symbol2_1::ScrollbarContentExampleView() {

@@ -41,11 +41,13 @@ void Symbol2_1::upFun() {
         rt::logLine("inventory: released an object that is no slot: " + name);
         return;
     }
-    tryRules(*item);
+    bool used = tryRules(*item);
     if (static_cast<std::size_t>(n) < posXarray.size()) {
         item->setX(posXarray[n]);
         item->setY(posYarray[n]);
     }
+    // Measured with the released slot back in its place.
+    if (used) keepColumnInRange();
 }
 
 bool Symbol2_1::tryRules(containermc& item) {

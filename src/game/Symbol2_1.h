@@ -56,6 +56,8 @@ class Symbol2_1 : public rt::MovieClip {
     void visiblefalse(int itemFrame);
     int checkEmpyplace();
     void rearrange();
+    // Brings a column scrolled past its end (after an item left it) back to the end.
+    void keepColumnInRange();
     void restore();
     void hideinventary();
     void update(double fraction);

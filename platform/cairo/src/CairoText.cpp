@@ -1,6 +1,6 @@
-// Text of the Cairo canvas through Pango: one reused layout, font sizes in user units, metric
-// hinting off so text scales smoothly with the stage. Fontconfig supplies fallback fonts for
-// scripts the chosen family lacks (WenQuanYi for Chinese, DejaVu for Cyrillic).
+// Text of the Cairo canvas through Pango: one reused layout, font sizes and metrics in user
+// units, metric hinting off so text scales smoothly with the stage. Fontconfig supplies fallback
+// fonts for scripts the chosen family lacks (WenQuanYi for Chinese, DejaVu for Cyrillic).
 #include <pango/pangocairo.h>
 
 #include <cmath>
@@ -16,11 +16,16 @@ PangoLayout* CairoCanvas::layoutFor(const std::string& utf8, const rt::Font& f) 
         cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
         cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
         cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
-        pango_cairo_context_set_font_options(pango_layout_get_context(layout_), fo);
+        PangoContext* context = pango_layout_get_context(layout_);
+        pango_cairo_context_set_font_options(context, fo);
         cairo_font_options_destroy(fo);
-    } else {
-        pango_cairo_update_layout(cr_, layout_);
+        // The layout measures in user units, apart from the transform: a stage stretched more
+        // one way than the other stretches the glyphs and their advances alike. Measured under
+        // the transform, Pango would space the glyphs for one axis and draw them for the other.
+        pango_context_set_round_glyph_positions(context, FALSE);
+        pango_context_set_matrix(context, nullptr);
     }
+    pango_layout_context_changed(layout_);
     PangoFontDescription* d = pango_font_description_new();
     pango_font_description_set_family(d, f.family.empty() ? "DejaVu Sans" : f.family.c_str());
     double size = f.size > 0 && f.size < 10000 ? f.size : 16;

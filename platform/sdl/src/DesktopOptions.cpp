@@ -35,7 +35,8 @@ std::string usageText() {
            "  --size WxH              window size in screen points (default 1200x720)\n"
            "  --fullscreen            start in full screen (F11 toggles)\n"
            "  --help                  this text\n"
-           "Keys: Escape or Backspace = back, F1 = menu, Home = home, F11 = full screen.\n";
+           "Keys: Escape or Backspace = back, F1 = menu, Home = home, F11 = full screen,\n"
+           "      hold H = outline everything in the view that answers a click.\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, DesktopOptions& out, std::string& error) {

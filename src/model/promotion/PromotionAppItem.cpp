@@ -1,5 +1,6 @@
 #include "model/promotion/PromotionAppItem.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ads/ManifestUtil_IOS.h"
@@ -7,6 +8,7 @@
 #include "app/Log.h"
 #include "model/LibConsts.h"
 #include "model/promotion/PromotionConst.h"
+#include "rt/Runtime.h"
 #include "utils/DeviceUtil.h"
 #include "utils/LocationUtil.h"
 #include "utils/ShareUtil.h"
@@ -14,6 +16,8 @@
 namespace model {
 
 namespace {
+
+constexpr double kSmallestCaption = 7;
 
 // "index" as an integer: a number, or a text holding one; anything else keeps the default.
 // Numbers follow the manifest's rules (truncated toward zero, wrapped to 32 bits).
@@ -100,11 +104,18 @@ void PromotionAppItem::show() {
     f.size = 11;
     f.color = 0xFFFFFF;
     f.align = rt::TextAlign::Center;
-    caption_->setFormat(f);
     caption_->selectable = false;
     caption_->mouseEnabled = false;
     caption_->multiline = false;
-    caption_->setSize(PromotionConst::APP_ITEM_WIDTH + PromotionConst::APP_ITEM_GAP_X / 2, f.size * 1.2);
+    // A name wider than the item gets a smaller size, so it shows whole and stays clear of its
+    // neighbours' names (the field keeps 2 units of margin each side).
+    const double box = PromotionConst::APP_ITEM_WIDTH + PromotionConst::APP_ITEM_GAP_X / 2;
+    if (rt::Runtime::get().started()) {
+        double w = rt::Runtime::get().host().measureText(appName, rt::Font{f.font, f.size, f.bold, false});
+        if (w > box - 4) f.size = std::max(kSmallestCaption, f.size * (box - 4) / w);
+    }
+    caption_->setFormat(f);
+    caption_->setSize(box, f.size * 1.2);
     caption_->setY(PromotionConst::APP_ITEM_HEIGHT + 2);
     caption_->setText(appName);
     addChild(caption_);

@@ -111,6 +111,34 @@ TEST_F(PromotionTest, ItemsStandAtTheirIndexWhateverTheOrderOfArrivalAndGapsStay
     EXPECT_EQ(opened(), std::vector<std::string>{std::string(GOOGLE_DETAILS) + "c"});
 }
 
+TEST_F(PromotionTest, ANameWiderThanItsItemGetsASmallerSizeAndShowsWhole) {
+    plant(R"({"apps":[{"index":1,"id":"a","name_en":"Alpha"},
+                      {"index":2,"id":"b","name_en":"Dungeon Gate"},
+                      {"index":3,"id":"c","name_en":"The Harbour Fort of the North"}]})",
+          {"a", "b", "c"});
+    auto p = load();
+    ASSERT_EQ(p->appItemList.size(), 3u);
+    struct Case {
+        double size;  // 0: smaller than 11, and the name fits
+    } cases[] = {{11}, {0}, {7}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(p->appItemList[i]->appName);
+        auto caption = p->appItemList[i]->caption();
+        ASSERT_TRUE(caption);
+        const rt::TextFormat& f = caption->format();
+        EXPECT_DOUBLE_EQ(caption->boxWidth(), 67);
+        if (cases[i].size > 0) {
+            EXPECT_DOUBLE_EQ(f.size, cases[i].size);
+            continue;
+        }
+        EXPECT_LT(f.size, 11);
+        EXPECT_GT(f.size, 7);
+        double w = rt::Runtime::get().host().measureText(caption->text(), rt::Font{f.font, f.size, f.bold, false});
+        EXPECT_LE(w, 63.01);
+        EXPECT_GT(w, 60);
+    }
+}
+
 // The index of an entry: a number or a text holding one; anything else, or a number no integer
 // can hold, keeps the default place 1.
 // A number follows the manifest's rules (truncated, wrapped to 32 bits: 1e300 is 0); anything

@@ -7,6 +7,7 @@
 #include "rt/Inspect.h"
 #include "rt/Library.h"
 #include "rt/ScrollBar.h"
+#include "support/Must.h"
 
 namespace gametest {
 namespace {
@@ -218,6 +219,38 @@ TEST_F(InventoryTest, PickupsFlyToTheSlotWhereTheScrolledColumnHasIt) {
     EXPECT_EQ(g().nums, -224);
     advance(600);
     EXPECT_TRUE(pressable(9));
+}
+
+TEST_F(InventoryTest, UsingItemsWhileScrolledToTheEndKeepsTheWindowFull) {
+    // Eight items, the bar at its end (slots 4 to 8 in the window). Each item that leaves takes
+    // the window back to the new end, so it shows the last five held, never empty slots.
+    newGame();
+    holdItems(8);
+    auto bar = g().child<rt::ScrollBar>("mcScrollbar");
+    bar->setPosition(1, true);
+    advance(600);
+    g().visiblefalse(8);
+    EXPECT_EQ(g().nums, -112);
+    advance(600);
+    for (int n = 3; n <= 7; ++n) EXPECT_TRUE(pressable(n)) << "slot " << n << " of 7";
+    // A drop that uses an item does the same: plate III onto its holder on the hint board.
+    g().gotoAndStop("zoom7");
+    ASSERT_TRUE(support::drag(*g().slot(3), rt::centreOf(support::must(clip("B")->getChildByName("B3"), "B3"))));
+    ASSERT_EQ(itemsInSlots(), (std::vector<std::string>{"i1", "i2", "i4", "i5", "i6", "i7"}));
+    EXPECT_EQ(g().nums, -56);
+    advance(600);
+    for (int n = 2; n <= 6; ++n) EXPECT_TRUE(pressable(n)) << "slot " << n << " of 6";
+    // Down to five: nothing left to scroll, the column stands at the top.
+    g().visiblefalse(7);
+    EXPECT_EQ(g().nums, 0);
+    advance(600);
+    for (int n = 1; n <= 5; ++n) EXPECT_TRUE(pressable(n)) << "slot " << n << " of 5";
+    // Scrolled part way, a removal that leaves the window in range moves nothing.
+    holdItems(8);
+    bar->scrollTo(56);
+    advance(600);
+    g().visiblefalse(8);
+    EXPECT_EQ(g().nums, -56);
 }
 
 TEST_F(InventoryTest, TheWheelOverThePanelScrollsTheColumn) {

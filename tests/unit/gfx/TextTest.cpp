@@ -72,6 +72,30 @@ TEST(Text, SizeIsInUserUnitsAndScalesWithTheTransform) {
     EXPECT_NEAR(right, w2, w2 * 0.08);
 }
 
+TEST(Text, AnUnevenScaleStretchesTheGlyphsAndTheirSpacingAlike) {
+    // A window of another shape than the stage stretches the stage more one way than the
+    // other: the text must stretch as a picture would, its width following the x scale only.
+    struct Case {
+        double sx, sy;
+    } cases[] = {{2, 1}, {1, 2}, {1.5, 0.8}, {0.875, 1.25}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE("scale " + std::to_string(k.sx) + " x " + std::to_string(k.sy));
+        SurfaceCanvas s(600, 200);
+        auto& c = s.cairoCanvas();
+        rt::Font f;
+        f.size = 20;
+        double w = c.measureText("Ironhold", f);
+        c.scale(k.sx, k.sy);
+        EXPECT_NEAR(c.measureText("Ironhold", f), w, w * 0.02) << "measured in user units";
+        c.setFill(rt::Color::rgb(0x000000));
+        c.fillText("Ironhold", 0, 0, f);
+        int right = 0;
+        for (int x = 0; x < 600; ++x)
+            if (inkIn(s, x, 0, x + 1, 200) > 0) right = x;
+        EXPECT_NEAR(right, w * k.sx, w * k.sx * 0.06);
+    }
+}
+
 TEST(Text, BoldIsWiderAndMalformedUtf8DrawsWithoutCrashing) {
     SurfaceCanvas s(300, 60);
     auto& c = s.cairoCanvas();

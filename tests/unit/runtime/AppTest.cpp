@@ -111,6 +111,27 @@ TEST_F(AppTest, DialogButtonsAreTappableAndBlockTheStage) {
     EXPECT_EQ(stageClicks, 1);
 }
 
+TEST_F(AppTest, ADialogButtonLabelTooWideForItsButtonIsDrawnSmallerOnOneLine) {
+    rt::Dialogs::show({"Rate", "Like it?", {"Rate Now", "Ask Me Later", "Don't ask again"}, nullptr});
+    auto dialog = std::dynamic_pointer_cast<rt::Container>(rt::Runtime::get().overlay().getChildByName("dialog"));
+    ASSERT_NE(dialog, nullptr);
+    const double sizes[] = {18, 0, 0};  // 0: smaller than 18, and the label fits
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto button = std::dynamic_pointer_cast<rt::Container>(dialog->getChildByName("button" + std::to_string(i)));
+        ASSERT_NE(button, nullptr);
+        std::shared_ptr<rt::TextField> label;
+        for (const auto& child : button->children())
+            if (auto t = std::dynamic_pointer_cast<rt::TextField>(child)) label = t;
+        ASSERT_NE(label, nullptr);
+        const rt::TextFormat& f = label->format();
+        double w = rt::Runtime::get().host().measureText(label->text(), rt::Font{f.font, f.size, f.bold, false});
+        EXPECT_LE(w, label->boxWidth() - 4) << "the label fits its button";
+        if (sizes[i] > 0) EXPECT_DOUBLE_EQ(f.size, sizes[i]);
+        else EXPECT_LT(f.size, 18);
+    }
+}
+
 TEST_F(AppTest, ToastShowsThenFadesAway) {
     rt::Dialogs::toast("Copied to clipboard", 1000);
     EXPECT_EQ(rt::Dialogs::lastToast(), "Copied to clipboard");
