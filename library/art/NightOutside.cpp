@@ -5,6 +5,8 @@
 // barbed-wire coil on the wall's coping in front. Cold moonlight everywhere, the town and the
 // road lamps the one warm light. Every irregularity comes from a fixed seed.
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 
 #include "library/art/ViewPictures.h"
 #include "library/kit/Details.h"
@@ -53,7 +55,8 @@ void sky(rt::Canvas& c) {
             x = 20 + s * 680 + (hashNoise(76, i) - 0.5) * 90;
             y = 270 - s * 250 + (hashNoise(77, i) - 0.5) * 80;
         }
-        if (std::hypot(x - kMoonX, y - kMoonY) < 80 || std::hypot(x - kLampX, y - kLampY) < 36 || y > kHorizon - 8 || y < 0) continue;
+        bool glare = std::hypot(x - kMoonX, y - kMoonY) < 80 || std::hypot(x - kLampX, y - kLampY) < 36;
+        if (glare || y > kHorizon - 8 || y < 0) continue;
         double b = i < 150 ? std::pow(hashNoise(73, i), 3) : 0.05 * hashNoise(73, i);
         double a = (0.3 + 0.7 * b) * (1 - 0.55 * y / kHorizon);
         std::uint32_t tint = hashNoise(74, i) < 0.3 ? 0xfff1d8 : 0xdde8ff;
