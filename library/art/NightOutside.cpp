@@ -32,6 +32,11 @@ rt::Gradient stops(rt::Gradient g, std::initializer_list<rt::Gradient::Stop> s) 
     return g;
 }
 
+// A soft round glow of one colour fading out to its rim.
+void glow(rt::Canvas& c, double x, double y, double r, std::uint32_t colour, double alpha) {
+    fillRect(c, {x - r, y - r, 2 * r, 2 * r}, radial(x, y, r, col(colour, alpha), col(colour, 0)));
+}
+
 void sky(rt::Canvas& c) {
     rt::Gradient g;
     g.y0 = 0;
@@ -41,7 +46,7 @@ void sky(rt::Canvas& c) {
     // A faint band of the galaxy across the sky, from the lower left to the upper right.
     for (int i = 0; i < 7; ++i) {
         double x = 60 + i * 95, y = 250 - i * 34;
-        fillRect(c, {x - 110, y - 110, 220, 220}, radial(x, y, 110, col(0x9fb4d8, 0.07), col(0x9fb4d8, 0)));
+        glow(c, x, y, 110, 0x9fb4d8, 0.07);
     }
     // Stars: most of them dim, a few bright with a soft glow and rays; fewer and paler towards
     // the horizon's haze, none inside the moon's glare. The band holds a dust of tiny ones.
@@ -62,7 +67,7 @@ void sky(rt::Canvas& c) {
         std::uint32_t tint = hashNoise(74, i) < 0.3 ? 0xfff1d8 : 0xdde8ff;
         double r = 0.55 + 1.3 * b;
         if (b > 0.55) {
-            fillCircle(c, x, y, r * 5, radial(x, y, r * 5, col(tint, 0.35 * a), col(tint, 0)));
+            glow(c, x, y, r * 5, tint, 0.35 * a);
             line(c, x - r * 4, y, x + r * 4, y, col(tint, 0.45 * a), 0.7);
             line(c, x, y - r * 4, x, y + r * 4, col(tint, 0.45 * a), 0.7);
         }
@@ -72,7 +77,7 @@ void sky(rt::Canvas& c) {
 
 void moon(rt::Canvas& c) {
     const double x = kMoonX, y = kMoonY, r = kMoonR;
-    fillRect(c, {x - 230, y - 230, 460, 460}, radial(x, y, 230, col(0xc9d6ec, 0.2), col(0xc9d6ec, 0)));
+    glow(c, x, y, 230, 0xc9d6ec, 0.2);
     rt::Gradient halo = radial(x, y, 90, col(0xf1efe2, 0.55), col(0xf1efe2, 0));
     halo.stops.insert(halo.stops.begin() + 1, rt::Gradient::Stop{0.34, col(0xe9ecef, 0.32)});
     fillRect(c, {x - 90, y - 90, 180, 180}, halo);
@@ -129,7 +134,7 @@ void beam(rt::Canvas& c, double lx, double ly) {
         c.setFill(stops(g, {{0, col(0xe8f0ff, alpha * 2.2)}, {0.35, col(0xdbe6fa, alpha)}, {1, col(0xdbe6fa, 0)}}));
         c.fill();
     }
-    fillCircle(c, lx, ly, 26, radial(lx, ly, 26, col(0xf4f8ff, 0.7), col(0xdbe6fa, 0)));
+    glow(c, lx, ly, 26, 0xf4f8ff, 0.7);
     // The lens, seen a little from the side.
     c.save();
     c.translate(lx, ly);
@@ -172,7 +177,7 @@ void mist(rt::Canvas& c, double y, double h, double alpha) {
 // The town at the hills' foot: clusters of gabled houses and a church tower against the mist,
 // lit windows, the warm haze over it.
 void town(rt::Canvas& c) {
-    fillRect(c, {440, 150, 360, 360}, radial(620, kHorizon, 180, col(pal::kWarmDeep, 0.3), col(pal::kWarmDeep, 0)));
+    glow(c, 620, kHorizon, 180, pal::kWarmDeep, 0.3);
     c.beginPath();
     double x = 500;
     for (int i = 0; x < 745; ++i) {
@@ -198,50 +203,47 @@ void town(rt::Canvas& c) {
         double wy = kHorizon + 1 - 6 * near - hashNoise(94, i) * (2 + 7 * near);
         double a = 0.55 + 0.45 * hashNoise(95, i);
         fillRect(c, {wx, wy, 1.8, 1.6}, col(hashNoise(96, i) < 0.3 ? 0xffe3a0 : pal::kWarm, a));
-        if (i % 5 == 0) fillCircle(c, wx + 1, wy + 1, 5, radial(wx + 1, wy + 1, 5, col(pal::kWarm, 0.35 * a), col(pal::kWarm, 0)));
+        if (i % 5 == 0) glow(c, wx + 1, wy + 1, 5, pal::kWarm, 0.35 * a);
     }
     fillCircle(c, 607.5, kHorizon - 24, 1.6, col(0xffe3a0, 0.9));  // the lit clock face
 }
 
 // The road from the foot of the wall to the town: pale under the moon, two worn wheel tracks,
 // a few lamps along it, each smaller with distance.
-void road(rt::Canvas& c) {
-    auto edge = [](double s, double side) {
-        // s runs from 0 at the wall to 1 at the town; the road narrows as it goes.
-        double bx = (1 - s) * (1 - s) * 660 + 2 * s * (1 - s) * 470 + s * s * 612;
-        double by = (1 - s) * (1 - s) * 480 + 2 * s * (1 - s) * 384 + s * s * (kHorizon + 4);
-        double half = 70 * (1 - s) * (1 - s) + 2;
-        return rt::Point{bx + side * half, by};
-    };
-    c.beginPath();
+// A point of the road, s from 0 at the wall to 1 at the town, `side` half-widths off its middle:
+// it narrows as it goes.
+rt::Point roadAt(double s, double side) {
+    double bx = (1 - s) * (1 - s) * 660 + 2 * s * (1 - s) * 470 + s * s * 612;
+    double by = (1 - s) * (1 - s) * 480 + 2 * s * (1 - s) * 384 + s * s * (kHorizon + 4);
+    return {bx + side * (70 * (1 - s) * (1 - s) + 2), by};
+}
+
+// A line along the road, from the wall to the town (or back), joined to the path so far.
+void alongRoad(rt::Canvas& c, double side, bool back, bool start) {
     for (int i = 0; i <= 24; ++i) {
-        rt::Point p = edge(i / 24.0, -1);
-        i == 0 ? c.moveTo(p.x, p.y) : c.lineTo(p.x, p.y);
+        rt::Point p = roadAt(back ? 1 - i / 24.0 : i / 24.0, side);
+        start && i == 0 ? c.moveTo(p.x, p.y) : c.lineTo(p.x, p.y);
     }
-    for (int i = 24; i >= 0; --i) {
-        rt::Point p = edge(i / 24.0, 1);
-        c.lineTo(p.x, p.y);
-    }
+}
+
+void road(rt::Canvas& c) {
+    c.beginPath();
+    alongRoad(c, -1, false, true);
+    alongRoad(c, 1, true, false);
     c.closePath();
     c.setFill(vertical(kHorizon, 470, 0x5c6b82, 0x2c3546));
     c.fill();
-    for (double side : {-0.45, 0.45}) {
-        c.beginPath();
-        for (int i = 0; i <= 24; ++i) {
-            rt::Point p = edge(i / 24.0, side);
-            i == 0 ? c.moveTo(p.x, p.y) : c.lineTo(p.x, p.y);
-        }
-        c.setStroke(col(0x151b26, 0.5));
-        c.setLineWidth(2.5);
-        c.stroke();
-    }
+    c.beginPath();
+    for (double side : {-0.45, 0.45}) alongRoad(c, side, false, true);
+    c.setStroke(col(0x151b26, 0.5));
+    c.setLineWidth(2.5);
+    c.stroke();
     for (int i = 0; i < 4; ++i) {
         double s = 0.3 + i * 0.17;
-        rt::Point p = edge(s, 1.25);
+        rt::Point p = roadAt(s, 1.25);
         double k = 1 - s * 0.8, h = 26 * k;
         line(c, p.x, p.y, p.x, p.y - h, col(0x0a0e15), 1.6 * k + 0.4);
-        fillRect(c, {p.x - 40 * k, p.y - h - 40 * k, 80 * k, 80 * k},
-                 radial(p.x, p.y - h, 40 * k, col(pal::kWarm, 0.32), col(pal::kWarm, 0)));
+        glow(c, p.x, p.y - h, 40 * k, pal::kWarm, 0.32);
         fillCircle(c, p.x, p.y - h, 1.8 * k + 0.6, col(0xffe6a8));
         c.beginPath();
         c.ellipse(p.x - 4 * k, p.y + 1, 22 * k, 5 * k);
