@@ -338,10 +338,10 @@ void escapeNight(rt::Canvas& c, const ClipFrame&) {
 }
 
 void escapeVeil(rt::Canvas& c, const ClipFrame& f) {
-    // The white over the night follows the ending's frame (its parent's): full on the night's
-    // first frame, gone twenty frames later.
+    // The white over the night follows the ending's frame (its parent's): it clears evenly from
+    // the flash's peak to the ending's last frame.
     auto* clip = dynamic_cast<const rt::MovieClip*>(f.self.parent());
-    double a = clip ? 1 - ease(progress(clip->currentFrame(), views::kNightFrom, views::kNightFrom + 20)) : 0;
+    double a = clip ? 1 - progress(clip->currentFrame(), views::kNightFrom - 1, clip->totalFrames()) : 0;
     if (a > 0) fillRect(c, f.box, col(0xfff6dc, a));
 }
 
