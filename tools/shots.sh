@@ -108,6 +108,8 @@ shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "tap gameMc.btnMute", "wait
 shot(["wait 5500", "key back", "wait 200"], "quit", "quit dialog")
 shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "tap gameMc.pausebut", "wait 200"], "pause-ru", "pause screen (ru)", "--lang", "ru")
 shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "goto cong", "wait 300"], "end-view", "end view (no ads)", "--ads", "none")
+shot(["wait 5500", "tap gameMc.playbtn", "wait 200", "goto cong", "wait 300", "tap overlay.*.cancel", "wait 200"],
+     "end-view-closed-panel", "end view (share panel closed)", "--ads", "none")
 # Each wall with a solved state before and after, the flags set as the solved steps set them
 # (the walkthrough passes most of them on its way, but never shows them all side by side).
 play = ["wait 5500", "tap gameMc.playbtn", "wait 200"]

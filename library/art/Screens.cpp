@@ -68,16 +68,9 @@ void intro(rt::Canvas& c, int lang) {
 }
 
 void ending(rt::Canvas& c, int lang) {
-    // Outside at last: the night sky over the prison wall.
-    fillRect(c, {0, 0, 800, 480}, vertical(0, 480, 0x0f1d36, 0x31476a));
-    for (int i = 0; i < 60; ++i) fillCircle(c, std::fmod(i * 137.5, 800), std::fmod(i * 71.3, 300), i % 5 == 0 ? 1.8 : 1.1, col(0xffffff, 0.75));
-    fillCircle(c, 660, 90, 90, radial(660, 90, 90, col(0xf6f1dc, 0.5), col(0xf6f1dc, 0)));
-    fillCircle(c, 660, 90, 36, col(0xf2eed8));
-    stoneWall(c, {0, 400, 800, 80}, 26, 70);
-    fillRect(c, {0, 400, 800, 80}, col(0x000000, 0.4));
-    warmLight(c, 400, 300, 360, 0.2);
-    fillRound(c, {200, 60, 400, 90}, 18, col(0x0b0c0f, 0.7));
-    label(c, word(Word::Escaped, lang), 400, 76, 46, pal::kWarm, Align::Center, true);
+    // Outside at last: the same night the ending faded into, now with the score.
+    nightOutside(c);
+    escapedTitle(c, lang);
     label(c, word(Word::Score, lang), 400, 186, 22, pal::kChalk, Align::Center, false);
     // What the number counts: it falls as the play time grows.
     label(c, word(Word::ScoreNote, lang), 400, 288, 16, pal::kChalk, Align::Center, false);

@@ -42,6 +42,11 @@ const std::vector<Clutter>& wallClutter();
 // The name of the piece (library/art/Extent.h) the clutter with this index is drawn as.
 std::string clutterPiece(size_t index);
 
+// The night outside the prison from the top of its wall, over the whole stage (the ending and
+// the end view), and "You escaped!" on its plate where the end view shows it.
+void nightOutside(rt::Canvas& c);
+void escapedTitle(rt::Canvas& c, int language);
+
 // Pieces shared between walls and close-ups.
 void hangingLamp(rt::Canvas& c, double x, double y, double scale = 1);
 void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large);

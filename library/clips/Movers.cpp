@@ -15,10 +15,18 @@
 #include "library/clips/ClipTable.h"
 #include "library/views/Hotspots.h"
 #include "library/clips/Parts.h"
+#include "rt/MovieClip.h"
 
 namespace library::views {
 
 using namespace library::kit;
+
+namespace {
+// The parts of the ending and the frame from which they stand in it.
+constexpr const char* kEscapeNight = "EscapeNight";
+constexpr const char* kEscapeVeil = "EscapeVeil";
+constexpr int kNightFrom = 24;
+}  // namespace
 
 void registerMoverSymbols() {
     std::vector<ClipRow> clips;
@@ -72,9 +80,16 @@ void registerMoverSymbols() {
 
     clips.push_back({"Symbol28copy4_395", 17, {}, {0, 0, 160, 90}, "corridor", Look::Art});
 
-    ClipRow ending{"sdkccopy3_313", 55, {}, {0, 0, 800, 480}, "free!", Look::Art};
+    // The ending: a white flash of the open air (its own art, a plain fill drawn directly),
+    // then the night outside, painted once into its layer, coming out of the white as the veil
+    // over it clears.
+    ClipRow ending{"sdkccopy3_313", 55, {}, {0, 0, 800, 480}, "free!", Look::Overlay};
     ending.blankFirstFrame = true;
+    ending.mouseChildren = false;  // one picture over the stage: taps land on the ending itself
+    ending.parts = {{"night", kEscapeNight, kNightFrom, 55, 0, 0}, {"veil", kEscapeVeil, kNightFrom, 55, 0, 0}};
     clips.push_back(ending);
+    clips.push_back({kEscapeNight, 1, {}, {0, 0, 800, 480}, "the night outside", Look::Art});
+    clips.push_back({kEscapeVeil, 1, {}, {0, 0, 800, 480}, "", Look::Overlay});
 
     addClips(clips);
 }
@@ -192,22 +207,22 @@ void corridor(rt::Canvas& c, const ClipFrame& f) {
 }
 
 void ending(rt::Canvas& c, const ClipFrame& f) {
-    const rt::Rect& r = f.box;
-    if (f.frame <= 1) return;
-    double t = f.t(2, f.frames);
-    // A white flash of the open air, then the night outside the walls.
-    if (t < 0.4) {
-        fillRect(c, r, col(0xfff6dc, t / 0.4));
-        return;
-    }
-    double u = (t - 0.4) / 0.6;
-    fillRect(c, r, vertical(r.y, r.bottom(), 0x0f1d36, 0x31476a));
-    for (int i = 0; i < 50; ++i) fillCircle(c, std::fmod(i * 137.5, 800), std::fmod(i * 71.3, 320), 1.2, col(0xffffff, 0.7 * u));
-    fillCircle(c, 640, 100, 36, col(0xf2eed8, u));
-    stoneWall(c, {0, 380, 800, 100}, 28, 70);
-    fillRect(c, {0, 380, 800, 100}, col(0x000000, 0.45));
-    fillRect(c, r, col(0xfff6dc, 1 - u));
-    label(c, word(Word::Escaped, deviceLanguage()), 400, 190, 48, pal::kWarm);
+    // The white flash of the open air over the door wall; from its peak on, the night covers it.
+    if (f.frame <= 1 || f.frame >= views::kNightFrom) return;
+    fillRect(c, f.box, col(0xfff6dc, f.t(2, views::kNightFrom - 1)));
+}
+
+void escapeNight(rt::Canvas& c, const ClipFrame&) {
+    art::nightOutside(c);
+    art::escapedTitle(c, deviceLanguage());
+}
+
+void escapeVeil(rt::Canvas& c, const ClipFrame& f) {
+    // The white over the night follows the ending's frame (its parent's): it clears evenly from
+    // the flash's peak to the ending's last frame.
+    auto* clip = dynamic_cast<const rt::MovieClip*>(f.self.parent());
+    double a = clip ? 1 - progress(clip->currentFrame(), views::kNightFrom - 1, clip->totalFrames()) : 0;
+    if (a > 0) fillRect(c, f.box, col(0xfff6dc, a));
 }
 
 void mattress(rt::Canvas& c, const ClipFrame& f) {
@@ -326,6 +341,8 @@ void addMoverPainters(const PainterTable& add) {
     add("ddscopy_343", gate);
     add("Symbol28copy4_395", corridor);
     add("sdkccopy3_313", ending);
+    add(views::kEscapeNight, escapeNight);
+    add(views::kEscapeVeil, escapeVeil);
     add("Symbol106_169", mattress);
     add("Symbol8copy4_320", bricks);
     add("XXZXcopy_364", lever);

@@ -1,6 +1,7 @@
 // Movers, the lever, the doors that open by themselves, the conditional ways and the escape.
 #include "ScenesFixture.h"
 #include "rt/Inspect.h"
+#include "rt/Library.h"
 
 namespace scenestest {
 namespace {
@@ -181,6 +182,61 @@ TEST_F(MoverDoorTest, TheLastDoorAndTheEnding) {
     EXPECT_EQ(label(), "main2");
     advance(500);
     EXPECT_EQ(label(), "cong");
+}
+
+// The escape's picture is painted once: the night outside goes into its layer on the first
+// frame it shows and stays there while the white over it clears, frame by frame, to the
+// ending's last frame; the end view then shows the same night.
+TEST_F(MoverDoorTest, TheEndingPaintsItsNightOnceWhileTheWhiteClears) {
+    play();
+    auto& lib = rt::Library::instance();
+    const rt::SymbolDef* night = lib.find("EscapeNight");
+    ASSERT_TRUE(night && night->draw);
+    const rt::SymbolDef original = *night;
+    int paints = 0;
+    rt::SymbolDef counted = original;
+    counted.draw = [&paints, draw = original.draw](rt::Canvas& c, int frame, const rt::DisplayObject& self) {
+        ++paints;
+        draw(c, frame, self);
+    };
+    lib.addSymbol(counted);
+    struct Restore {
+        const rt::SymbolDef& def;
+        ~Restore() { rt::Library::instance().addSymbol(def); }
+    } restore{original};
+
+    constexpr int W = 400, H = 240;
+    auto at = [](const rt::Image& img, int x, int y) { return img.pixels[size_t(y) * W + x] & 0xffffff; };
+    auto brightness = [](std::uint32_t p) { return ((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff); };
+    game::Data::set("D4_move", true);
+    go("main2");
+    std::vector<unsigned> sky;  // high in the sky, clear of the stars, the beam and the moon
+    std::shared_ptr<rt::Image> last;
+    while (frameOf("sdkccopy3_313") < 55) {
+        advance(1000.0 / 24);
+        last = host().renderStageImage(W, H);
+        ASSERT_TRUE(last);
+        if (frameOf("sdkccopy3_313") >= 24) sky.push_back(brightness(at(*last, 250, 8)));
+    }
+    EXPECT_EQ(paints, 1) << "the night is painted once, not on every frame of the ending";
+    ASSERT_GE(sky.size(), 20u);
+    EXPECT_GT(sky.front(), 600u) << "the night comes out of the white";
+    EXPECT_LT(sky.back(), 100u) << "and stands clear on the last frame";
+    for (size_t i = 1; i < sky.size(); ++i) EXPECT_LE(sky[i], sky[i - 1]) << "the white only clears";
+
+    advance(500);
+    ASSERT_EQ(label(), "cong");
+    // The share panel dims the stage while it is open.
+    rt::DisplayObject* cancel = rt::findPath("overlay.*.cancel");
+    ASSERT_TRUE(cancel) << "no share panel";
+    std::string why;
+    ASSERT_TRUE(support::tap(*cancel, &why)) << why;
+    advance(50);
+    auto end = host().renderStageImage(W, H);
+    ASSERT_TRUE(end);
+    // The watchtower's side of the picture, left of every text, button and panel of the end view.
+    for (int y = 60; y < 220; y += 20)
+        for (int x = 4; x < 80; x += 19) EXPECT_EQ(at(*end, x, y), at(*last, x, y)) << x << ", " << y;
 }
 
 TEST_F(MoverDoorTest, TheOpenGateWithTheExitTakenLeadsStraightBackToTheEnding) {
