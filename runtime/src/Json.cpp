@@ -2,13 +2,14 @@
 // documents while parsing (copying or dumping a very deep tree would recurse and crash).
 #include "rt/Json.h"
 
-#include <clocale>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
+
+#include "rt/Decimal.h"
 
 namespace rt {
 
@@ -259,7 +260,7 @@ void appendDouble(std::string& out, double d) {
     char buf[40];
     for (int precision = std::fabs(d) < DBL_MIN ? 1 : 15; precision <= 17; ++precision) {
         std::snprintf(buf, sizeof buf, "%.*e", precision - 1, d);
-        if (precision == 17 || std::strtod(buf, nullptr) == d) break;
+        if (precision == 17 || parseDecimal(buf) == d) break;
     }
     // buf is [-]d.ddde[+-]xx: its digits without trailing zeros and the decimal exponent.
     const char* p = buf;
@@ -623,12 +624,7 @@ struct Parser {
                 return true;
             }
         }
-        // strtod reads the locale's decimal point.
-        const char point = *std::localeconv()->decimal_point;
-        if (point != '.')
-            for (char& c : text)
-                if (c == '.') c = point;
-        double d = std::strtod(text.c_str(), nullptr);
+        double d = parseDecimal(text.c_str());
         if (!std::isfinite(d)) {
             i = start;
             return fail(("number out of range: " + std::string(s.substr(start, text.size()))).c_str());
