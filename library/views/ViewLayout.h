@@ -8,10 +8,11 @@
 
 namespace library::views {
 
+// The rows of clips and layers are constant data (C strings), not code that builds them.
 struct ViewClip {
-    std::string view;      // frame label
-    std::string name;      // instance name
-    std::string symbol;
+    const char* view;      // frame label
+    const char* name;      // instance name
+    const char* symbol;
     double x = 0, y = 0, scale = 1;
 };
 
@@ -27,9 +28,9 @@ struct ViewSpot {
 // value `shownWhen`, hidden otherwise. The game applies the rows when a view is built and
 // whenever a flag changes while it shows; the library only places and paints them.
 struct ViewLayer {
-    std::string view;
-    std::string name;       // instance and symbol name
-    std::string flag;       // the game flag it follows, by name
+    const char* view;
+    const char* name;       // instance and symbol name
+    const char* flag;       // the game flag it follows, by name
     bool shownWhen = true;
     rt::Rect area;          // where it paints, in the game clip's space
     bool overClips = false; // above the view's clips (else right above the view's own picture)

@@ -8,6 +8,7 @@
 
 #include "Internal.h"
 #include "rt/Runtime.h"
+#include "rt/Sort.h"
 #include "rt/Function.h"
 
 namespace rt {
@@ -126,7 +127,7 @@ void tweenStep(double now) {
         apply(*it, *obj, Tween::easeValue(it->ease, t));
         ++it;
     }
-    std::stable_sort(finished.begin(), finished.end(), [](const Active& a, const Active& b) {
+    stableSortShort(finished, [](const Active& a, const Active& b) {
         double ea = a.start + a.duration, eb = b.start + b.duration;
         return ea != eb ? ea < eb : a.seq < b.seq;
     });

@@ -6,6 +6,7 @@
 
 #include "ads/AdPlatformEvent.h"
 #include "app/Log.h"
+#include "rt/Sort.h"
 #include "utils/ReflectUtil.h"
 #include "utils/ShareUtil.h"
 
@@ -88,9 +89,9 @@ void AdManagerCore::init(std::shared_ptr<AdManifest> m) {
         retained_.push_back(a);
     }
 
-    std::stable_sort(adBannerList.begin(), adBannerList.end(),
-                     [](const AdBasePtr& x, const AdBasePtr& y) { return x->ad_banner_ration() < y->ad_banner_ration(); });
-    std::stable_sort(adInterstitialList.begin(), adInterstitialList.end(), [](const AdBasePtr& x, const AdBasePtr& y) {
+    rt::stableSortShort(adBannerList,
+                        [](const AdBasePtr& x, const AdBasePtr& y) { return x->ad_banner_ration() < y->ad_banner_ration(); });
+    rt::stableSortShort(adInterstitialList, [](const AdBasePtr& x, const AdBasePtr& y) {
         return x->ad_interstitial_ration() < y->ad_interstitial_ration();
     });
     if (!adInterstitialList.empty() && curRation <= 0) curRation = adInterstitialList.front()->ad_interstitial_ration();

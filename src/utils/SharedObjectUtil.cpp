@@ -1,6 +1,7 @@
 #include "utils/SharedObjectUtil.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "app/Log.h"
 #include "rt/Store.h"

@@ -59,10 +59,7 @@ bool Util::isEmpty(const rt::Json& object) {
     return !(object.is_object() || object.is_array()) || object.empty();
 }
 
-rt::Json Util::clone(const rt::Json& object) {
-    std::vector<std::uint8_t> bytes = rt::Json::to_cbor(object);
-    return rt::Json::from_cbor(bytes, true, false);
-}
+rt::Json Util::clone(const rt::Json& object) { return object; }
 
 rt::Json Util::copy(const rt::Json& from, rt::Json to) {
     if (!to.is_object()) to = rt::Json::object();
@@ -72,7 +69,7 @@ rt::Json Util::copy(const rt::Json& from, rt::Json to) {
 }
 
 bool Util::equal(const rt::Json& a, const rt::Json& b) {
-    return rt::Json::to_cbor(a) == rt::Json::to_cbor(b);
+    return a.dump() == b.dump();
 }
 
 }  // namespace utils

@@ -33,11 +33,11 @@ struct Util {
     static rt::Json createObject(const rt::Function<rt::Json()>& factory, const rt::Json& properties);
     static rt::Json createObject(rt::Json object, const rt::Json& properties);
     static bool isEmpty(const rt::Json& object);
-    // Deep copy through the byte serialisation.
+    // A deep copy.
     static rt::Json clone(const rt::Json& object);
     // Shallow copy of from's keys into to (a new object when to is null).
     static rt::Json copy(const rt::Json& from, rt::Json to = nullptr);
-    // The byte serialisations are equal.
+    // The text serialisations are equal (1 and 1.0 differ).
     static bool equal(const rt::Json& a, const rt::Json& b);
 };
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "model/BuildConfig.h"
+#include "rt/Decimal.h"
 
 namespace ads {
 
@@ -88,12 +89,12 @@ bool textToNumber(const std::string& s, double* out) {
         *out = v;
         return true;
     }
-    // strtod also reads "inf", "nan" and hexadecimal floats; only plain decimals count here.
+    // The parser also reads "inf" and "nan"; only plain decimals count here.
     for (char c : t)
         if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'))
             return false;
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
+    const char* end = nullptr;
+    const double v = rt::parseDecimal(t.c_str(), &end);
     if (end != t.c_str() + t.size()) return false;
     *out = v;
     return true;
@@ -112,7 +113,7 @@ std::string numberText(double d) {
     char buf[64];
     for (int precision = 1; precision <= 17; ++precision) {
         std::snprintf(buf, sizeof buf, "%.*g", precision, d);
-        if (std::strtod(buf, nullptr) == d) break;
+        if (rt::parseDecimal(buf) == d) break;
     }
     return buf;
 }

@@ -71,7 +71,7 @@ struct AdManifest : public utils::Reflectable {
 
   private:
     // Texts set to null: read back as absent while the text stays empty.
-    std::vector<bool> absentText_;
+    std::vector<char> absentText_;
 };
 
 // The same fields with the China defaults; only ever a source of default values.

@@ -1,9 +1,10 @@
 #include "ane/ad/BridgeValues.h"
 
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+
+#include "rt/Decimal.h"
 
 namespace ane {
 namespace {
@@ -30,9 +31,8 @@ int dimensionFromText(const std::string& text) {
     for (char c : piece) {
         if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+')) return 0;
     }
-    errno = 0;
-    char* end = nullptr;
-    const double v = std::strtod(piece.c_str(), &end);
+    const char* end = nullptr;
+    const double v = rt::parseDecimal(piece.c_str(), &end);
     if (end != piece.c_str() + piece.size()) return 0;
     return clampToInt(v);
 }

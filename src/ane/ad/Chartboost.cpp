@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ane/ad/ChartboostFunNames.h"
+#include "rt/Decimal.h"
 #include "rt/Device.h"
 #include "rt/GlobalReset.h"
 #include "rt/Log.h"
@@ -48,7 +49,7 @@ std::optional<double> Chartboost::iosVersionFrom(const std::string& osText) {
         while (j < piece.size() && std::isdigit(static_cast<unsigned char>(piece[j]))) ++j;
         if (j > i + 1) i = j;
     }
-    return std::strtod(piece.substr(0, i).c_str(), nullptr);
+    return rt::parseDecimal(piece.substr(0, i).c_str());
 }
 
 bool Chartboost::supportDevice() const {

@@ -5,6 +5,7 @@
 
 #include "app/Log.h"
 #include "model/LibConsts.h"
+#include "rt/Decimal.h"
 #include "utils/SharedObjectUtil.h"
 
 namespace model {
@@ -28,8 +29,8 @@ int integerOf(const rt::Json& v) {
         d = v.get<double>();
     } else if (v.is_string()) {
         const std::string s = v.get<std::string>();
-        char* end = nullptr;
-        d = std::strtod(s.c_str(), &end);
+        const char* end = nullptr;
+        d = rt::parseDecimal(s.c_str(), &end);
         if (s.empty() || end != s.c_str() + s.size()) d = 0;
     }
     if (!std::isfinite(d)) return 0;

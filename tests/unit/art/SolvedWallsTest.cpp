@@ -117,8 +117,8 @@ TEST_F(SolvedWallsTest, EachObjectShowsClosedUntilItsFlagAndSolvedAfter) {
         SCOPED_TRACE(k.layer);
         const auto* row = layerRow(k.layer);
         ASSERT_TRUE(row) << "no layer row " << k.layer;
-        EXPECT_EQ(row->view, k.view);
-        EXPECT_EQ(row->flag, k.flag);
+        EXPECT_STREQ(row->view, k.view);
+        EXPECT_STREQ(row->flag, k.flag);
         // A row may show the unsolved state instead (a brick still in place): shownWhen false.
         auto closed = enter(k.view, k.given);
         EXPECT_EQ(shown(k.layer), !row->shownWhen);

@@ -29,7 +29,7 @@ struct InventoryTest : GameTest {
             if (v.is_array() && v.empty()) out.push_back("");
             else if (v.is_array() && v.size() == 4 && v[0] == true && v[1] == true &&
                      v[2] == std::stoi(v[3].get<std::string>().substr(1)))
-                out.push_back(v[3]);
+                out.push_back(v[3].get<std::string>());
             else out.push_back("<bad " + v.dump() + ">");
         }
         return out;

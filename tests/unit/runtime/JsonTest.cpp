@@ -1,5 +1,10 @@
-// Parsing never throws and refuses documents nested deeper than the limit.
+// Parsing never throws and refuses documents nested deeper than the limit; the text form keeps
+// integers integers, reads reals back exactly and refuses what is not JSON.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include "rt/Json.h"
 
@@ -45,6 +50,119 @@ TEST(JsonTest, DeepObjectsInsideArraysCountToo) {
     EXPECT_FALSE(rt::parseJson(text, &err).has_value());
     EXPECT_NE(err.find("nested deeper"), std::string::npos) << err;
     EXPECT_FALSE(rt::parseJson(text).has_value()) << "no error pointer is fine";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JsonTest, TextFormOfValues) {
+    struct Case {
+        rt::Json value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, "1"},
+        {-5, "-5"},
+        {std::uint64_t{18446744073709551615u}, "18446744073709551615"},
+        {std::int64_t{-9223372036854775807 - 1}, "-9223372036854775808"},
+        {1.5, "1.5"},
+        {100.0, "100.0"},
+        {0.1, "0.1"},
+        {-0.0, "-0.0"},
+        {0.001, "0.001"},
+        {1e-5, "1e-05"},
+        {1e20, "1e+20"},
+        {1e14, "100000000000000.0"},
+        {1e15, "1e+15"},
+        {123456789012345680.0, "1.2345678901234568e+17"},
+        {1.0 / 3, "0.3333333333333333"},
+        {5e-324, "5e-324"},
+        {std::nan(""), "null"},
+        {true, "true"},
+        {nullptr, "null"},
+        {"a\"b\\\n\t\x01\x7f/", R"("a\"b\\\n\t\u0001)" "\x7f" R"(/")"},
+        {"h\u00e9 \u4e2d", "\"h\u00e9 \u4e2d\""},
+        {"bad \xff byte \xe2\x82", "\"bad \xEF\xBF\xBD byte \xEF\xBF\xBD\""},
+        {{{"b", 1}, {"a", rt::Json::array({true, rt::Json::object()})}}, R"({"a":[true,{}],"b":1})"},
+        {rt::Json::array({rt::Json::array()}), "[[]]"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.value.dump(), c.text);
+        if (!c.value.is_number_float() || std::isfinite(c.value.get<double>())) {
+            auto back = rt::parseJson(c.value.dump());
+            ASSERT_TRUE(back.has_value()) << c.text;
+            EXPECT_EQ(back->dump(), c.text) << "reads back as written";
+        }
+    }
+    EXPECT_EQ(rt::Json("\u00e9\U0001D11E").dump(-1, ' ', true), R"("\u00e9\ud834\udd1e")");
+    rt::Json nested = {{"k", rt::Json::array({1, "x"})}, {"e", rt::Json::object()}};
+    EXPECT_EQ(nested.dump(2), "{\n  \"e\": {},\n  \"k\": [\n    1,\n    \"x\"\n  ]\n}");
+}
+
+TEST(JsonTest, NumbersKeepTheirKindAndRealsRoundTrip) {
+    auto doc = rt::parseJson(R"([0, 7, -7, 18446744073709551615, 18446744073709551616, -9223372036854775809, 2.0, 1e2, -0])");
+    ASSERT_TRUE(doc.has_value());
+    using V = rt::Json::value_t;
+    const V kinds[] = {V::number_unsigned, V::number_unsigned, V::number_integer, V::number_unsigned, V::number_float,
+                       V::number_float,    V::number_float,    V::number_float,   V::number_integer};
+    ASSERT_EQ(doc->size(), std::size(kinds));
+    for (std::size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ((*doc)[i].type(), kinds[i]) << i;
+    EXPECT_EQ((*doc)[1], 7) << "parsed unsigned equals a written int";
+    EXPECT_EQ((*doc)[6], 2) << "and numbers compare by value";
+    // Doubles from many bit patterns read back exactly.
+    std::uint64_t bits = 0x9E3779B97F4A7C15u;
+    for (int n = 0; n < 5000; ++n) {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (!std::isfinite(d)) continue;
+        auto back = rt::parseJson(rt::Json(d).dump());
+        ASSERT_TRUE(back.has_value());
+        ASSERT_TRUE(back->is_number_float()) << rt::Json(d).dump();
+        const double r = back->get<double>();
+        ASSERT_EQ(std::memcmp(&r, &d, sizeof d), 0) << rt::Json(d).dump();
+    }
+}
+
+TEST(JsonTest, RefusesWhatIsNotJson) {
+    const char* bad[] = {"01", "1.", "-", ".5", "+1", "[1,]", R"({"a":1,})", "{'a':1}", "tru", "nul",
+                         "\"\x01\"", "\"\\x\"", "\"\\ud800\"", "\"\\udc00\"", "\"\\u12\"", "\"\xC3\"",
+                         "\"\xED\xA0\x80\"", "\"\xF5\x80\x80\x80\"", "\"abc", "[1 2]", R"({"a" 1})", "{1:2}"};
+    for (const char* text : bad) {
+        std::string err;
+        EXPECT_FALSE(rt::parseJson(text, &err).has_value()) << text;
+        EXPECT_NE(err.find("not JSON"), std::string::npos) << text << ": " << err;
+    }
+    auto doc = rt::parseJson("\xEF\xBB\xBF { \"a\" : 1 , \"a\" : [ ] , \"s\" : \"\\u00e9\\ud834\\udd1e\\/\" } \n");
+    ASSERT_TRUE(doc.has_value()) << "a byte order mark and spaces are fine";
+    EXPECT_EQ(doc->dump(), "{\"a\":[],\"s\":\"\u00e9\U0001D11E/\"}") << "the last of two equal keys counts";
+}
+
+TEST(JsonTest, BracesMakeObjectsOfPairsAndArraysOfTheRest) {
+    rt::Json pairs = {{"a", 1}, {"b", "x"}};
+    EXPECT_TRUE(pairs.is_object());
+    EXPECT_EQ(pairs.value("a", 0), 1);
+    EXPECT_EQ(pairs.value("b", "none"), "x");
+    EXPECT_EQ(pairs.value("c", "none"), "none");
+    EXPECT_EQ(pairs.value("b", 5), 5) << "a member of another kind gives the default";
+    EXPECT_TRUE(rt::Json({1, 2}).is_array());
+    EXPECT_TRUE(rt::Json({{"a", 1}, {2, 1}}).is_array());
+    EXPECT_EQ(rt::Json::array({{"a", 1}}).dump(), R"([["a",1]])");
+    const rt::Json& c = pairs;
+    EXPECT_TRUE(c["missing"].is_null());
+    EXPECT_TRUE(c[3].is_null());
+    EXPECT_FALSE(pairs.contains("missing")) << "reading a const value adds nothing";
+    std::string keys;
+    for (const auto& [k, v] : pairs.items()) keys += k + "=" + v.dump() + ";";
+    EXPECT_EQ(keys, "a=1;b=\"x\";");
+    rt::Json grow;
+    grow[2] = 1;
+    EXPECT_EQ(grow.dump(), "[null,null,1]");
+    grow["x"] = 1;
+    EXPECT_EQ(grow.dump(), "[null,null,1]") << "an array takes no key";
 }
 
 }  // namespace
