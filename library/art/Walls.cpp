@@ -251,8 +251,14 @@ void cellDoorMini(rt::Canvas& c, const rt::Rect& r) {
     fillRect(c, win, col(0x07080a));
     warmLight(c, win.x + win.width / 2, win.y + win.height, 60, 0.12);
     bars(c, win, 4, 7);
-    fillV(c, {r.right() - 36, r.y + 190, 22, 50}, pal::kIronLight, pal::kIronDark, 4);
-    keyhole(c, r.right() - 25, r.y + 200, 5);
+    // As close up: strap hinges on the right, the lock plate on the free edge at the left.
+    for (double y : {r.y + 54, r.y + 176, r.bottom() - 76}) {
+        fillShape(c, {{r.right() - 54, y + 4}, {r.right() - 38, y}, {r.right(), y}, {r.right(), y + 8}, {r.right() - 38, y + 8}},
+                  vertical(y, y + 8, 0x6d737a, 0x25282c));
+        fillV(c, {r.right() - 3, y - 4, 5, 16}, pal::kIronLight, pal::kIronDark);
+    }
+    fillV(c, {r.x + 14, r.y + 190, 22, 50}, pal::kIronLight, pal::kIronDark, 4);
+    keyhole(c, r.x + 25, r.y + 200, 5);
 }
 
 void switchPanelMini(rt::Canvas& c, const rt::Rect& r) {

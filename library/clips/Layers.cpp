@@ -160,7 +160,13 @@ void cellDoor(rt::Canvas& c, const rt::Rect& area) {
 // Its area is the corridor's far end of cellDoor.
 void gateBeyond(rt::Canvas& c, const rt::Rect& far) {
     fillRect(c, far, vertical(far.y, far.bottom(), 0x3a4a66, 0x55627a));
+    // The corridor's lamp lights the corridor seen through the gate, not the wall round it.
+    c.save();
+    c.beginPath();
+    c.rect(far.x, far.y, far.width, far.height);
+    c.clip();
     warmLight(c, far.x + far.width / 2, far.y + far.height * 0.4, 70, 0.5);
+    c.restore();
     bars(c, {far.x + 4, far.y, far.width - 8, 24}, 4, 4);
     fillRect(c, {far.x, far.y, far.width, 6}, col(pal::kIronDark));
     fillRect(c, {far.x, far.y + 24, far.width, 5}, col(pal::kIronDark));

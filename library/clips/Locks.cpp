@@ -83,6 +83,17 @@ namespace {
 
 enum class Body { Steel, Wood, Safe, Brick };
 
+// Paint limited to an area: the lamp's glow inside the cavity, rust on the door it eats.
+template <class Draw>
+void within(rt::Canvas& c, const rt::Rect& area, double radius, Draw draw) {
+    c.save();
+    c.beginPath();
+    c.roundRect(area.x, area.y, area.width, area.height, radius);
+    c.clip();
+    draw();
+    c.restore();
+}
+
 // The front of a dial lock, swinging open on its left hinge as the frames run; the inside is
 // painted by `inside` once the door has moved.
 template <class Inside>
@@ -94,7 +105,7 @@ void dialLock(rt::Canvas& c, const ClipFrame& f, Body body, int dials, Inside in
     double open = ease(f.t(1, f.frames));
     if (open > 0) {
         fillRound(c, cavity, 6, vertical(cavity.y, cavity.bottom(), 0x0d0e10, 0x202328));
-        warmLight(c, cavity.x + cavity.width * 0.6, cavity.y + 20, cavity.width * 0.5, 0.12);
+        within(c, cavity, 6, [&] { warmLight(c, cavity.x + cavity.width * 0.6, cavity.y + 20, cavity.width * 0.5, 0.12); });
         inside(c, cavity, f.frame == f.frames);
     }
     // The door: full width when closed, narrowing towards the hinge as it swings.
@@ -106,7 +117,7 @@ void dialLock(rt::Canvas& c, const ClipFrame& f, Body body, int dials, Inside in
             fillRound(c, door, 6, horizontal(door.x, door.right(), 0x66717c, 0x3a424a));
             for (int i = 0; i < 4 && open < 0.2; ++i)
                 line(c, door.x + 30, door.y + 24 + i * 9, door.right() - 30, door.y + 24 + i * 9, col(0x000000, 0.5), 3);
-            rust(c, door, 13, 0.35);
+            within(c, door, 6, [&] { rust(c, door, 13, 0.35); });
             break;
         case Body::Wood:
             planks(c, door, true, 34);
@@ -133,7 +144,7 @@ void dialLock(rt::Canvas& c, const ClipFrame& f, Body body, int dials, Inside in
             break;
         case Body::Brick:
             ironPlate(c, door, 4, true);
-            rust(c, door, 19, 0.8);
+            within(c, door, 4, [&] { rust(c, door, 19, 0.8); });
             break;
     }
     if (open < 0.2) {

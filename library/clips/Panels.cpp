@@ -39,8 +39,15 @@ void orderPanel(rt::Canvas& c, const ClipFrame& f) {
     fillRound(c, {r.x + 16, r.y + 60, r.width - 32, r.height - 76}, 8, col(0x000000, 0.35));
     if (f.frame >= 2) {
         // Solved: the cover plate has dropped away; the first knob piece is painted behind it.
-        fillRound(c, {r.x + 16, r.y + 16, r.width - 32, r.height - 32}, 8, vertical(r.y, r.bottom(), 0x15171a, 0x23272d));
+        rt::Rect recess{r.x + 16, r.y + 16, r.width - 32, r.height - 32};
+        fillRound(c, recess, 8, vertical(r.y, r.bottom(), 0x15171a, 0x23272d));
+        // The glow stays in the recess the cover left.
+        c.save();
+        c.beginPath();
+        c.roundRect(recess.x, recess.y, recess.width, recess.height, 8);
+        c.clip();
         warmLight(c, r.x + r.width / 2, r.y + r.height / 2, 200, 0.15);
+        c.restore();
         knobSign(c, r.x + r.width / 2, r.y + r.height / 2, views::kKnobPieces[0], 1.5);
     }
 }

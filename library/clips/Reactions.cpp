@@ -305,7 +305,13 @@ void darkCorner(rt::Canvas& c, const ClipFrame& f) {
         stoneWall(c, r, 30, 70);
         rt::Gradient dark = radial(r.x + 105, r.y + 120, 60 + 320 * lit, col(0x000000, 0.05), col(0x030304, 0.97));
         fillRect(c, r, dark);
+        // The light reaches the edges of the corner, not the wall around the picture.
+        c.save();
+        c.beginPath();
+        c.roundRect(r.x, r.y, r.width, r.height, 12);
+        c.clip();
         warmLight(c, r.x + 105, r.y + 120, 220, 0.45 * lit);
+        c.restore();
         item(c, 26, r.x + 105, r.y + 126, 1.6);
     }
 }

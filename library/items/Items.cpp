@@ -22,6 +22,7 @@ void registerItems() {
     slot.totalFrames = items::kItemCount;
     slot.staticArt = false;
     slot.bounds = [](int) { return kSlotCell; };
+    slot.paintMargin = 1;  // the frame's stroke, half outside the cell's sides
     slot.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject&) {
         c.beginPath();
         c.roundRect(kSlotBox.x, kSlotBox.y, kSlotBox.width, kSlotBox.height, 6);
@@ -42,6 +43,7 @@ void registerItems() {
     flying.totalFrames = items::kItemCount;
     flying.staticArt = false;
     flying.bounds = [](int) { return kFlyingBox; };
+    flying.paintMargin = 4;  // an item's picture may reach a little past the box it flies in
     flying.hit = [](int, rt::Point) { return false; };
     flying.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject&) { items::drawItem(c, frame); };
     lib.addSymbol(flying);

@@ -12,6 +12,7 @@ void addButtonSymbol(const std::string& symbol, double width, double height, con
     d.mouseChildren = false;
     const rt::Rect own{0, 0, width, height};
     d.bounds = [own](int) { return own; };
+    d.paintMargin = 2;  // the outline's stroke, half outside the button
     d.draw = [own, caption, style](rt::Canvas& c, int, const rt::DisplayObject&) {
         library::game::drawing::button(c, own, caption, style);
     };
