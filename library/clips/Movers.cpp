@@ -212,16 +212,23 @@ void ending(rt::Canvas& c, const ClipFrame& f) {
     fillRect(c, f.box, col(0xfff6dc, f.t(2, views::kNightFrom - 1)));
 }
 
-void escapeNight(rt::Canvas& c, const ClipFrame&) {
+void escapeNight(rt::Canvas& c, const ClipFrame& f) {
+    // The night's searchlight and hills run past the stage; nothing beyond it is ever seen.
+    c.save();
+    c.beginPath();
+    c.rect(f.box.x, f.box.y, f.box.width, f.box.height);
+    c.clip();
     art::nightOutside(c);
     art::escapedTitle(c, deviceLanguage());
+    c.restore();
 }
 
 void escapeVeil(rt::Canvas& c, const ClipFrame& f) {
     // The white over the night follows the ending's frame (its parent's): it clears evenly from
     // the flash's peak to the ending's last frame.
     auto* clip = dynamic_cast<const rt::MovieClip*>(f.self.parent());
-    double a = clip ? 1 - progress(clip->currentFrame(), views::kNightFrom - 1, clip->totalFrames()) : 0;
+    // Outside an ending (never on the stage) it stands at its peak.
+    double a = clip ? 1 - progress(clip->currentFrame(), views::kNightFrom - 1, clip->totalFrames()) : 1;
     if (a > 0) fillRect(c, f.box, col(0xfff6dc, a));
 }
 
