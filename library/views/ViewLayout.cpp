@@ -22,7 +22,9 @@ const std::vector<ViewClip>& viewClips() {
         // Title and about: the interface clips and link buttons.
         {"start", "Symbol5copy18_249", "Symbol5copy18_249", 20, 20},
         {"start", "gregerg_18", "gregerg_18", 220, 210},
-        {"start", "Symbol7copy16_238", "Symbol7copy16_238", 480, 20},
+        // The information panel opens below the promotion bar (top centre, about y 5 to 95);
+        // its button stands in the top right corner, clear of the bar and the lamp.
+        {"start", "Symbol7copy16_238", "Symbol7copy16_238", 480, 108},
         {"start", "Symbol1copy14_237", "Symbol1copy14_237", 240, 412},
         {"start", "Symbol60copy_222", "Symbol60copy_222", 410, 412},
         {"about", "DuplicateItemsFolderram_14", "DuplicateItemsFolderram_14", 100, 180},
