@@ -301,12 +301,13 @@ void darkCorner(rt::Canvas& c, const ClipFrame& f) {
     fillRound(c, r, 12, col(0x030304));
     double lit = f.t(1, f.frames);
     if (lit > 0) {
-        // The candle's light spreads from its flame into the dark.
+        // The candle's light spreads from its flame into the dark. The candle stands on the
+        // holder's cup (the part `f`, drawn over this art, its cup's top at y 116).
         stoneWall(c, r, 30, 70);
-        rt::Gradient dark = radial(r.x + 105, r.y + 120, 60 + 320 * lit, col(0x000000, 0.05), col(0x030304, 0.97));
+        rt::Gradient dark = radial(r.x + 105, r.y + 80, 60 + 320 * lit, col(0x000000, 0.05), col(0x030304, 0.97));
         fillRect(c, r, dark);
-        warmLight(c, r.x + 105, r.y + 120, 220, 0.45 * lit);
-        item(c, 26, r.x + 105, r.y + 126, 1.6);
+        warmLight(c, r.x + 105, r.y + 80, 220, 0.45 * lit);
+        item(c, 26, r.x + 105, r.y + 116 - 20 * 1.6, 1.6);
     }
 }
 

@@ -12,7 +12,9 @@
 
 #include "app/GameApp.h"
 #include "app/Launch.h"
+#include "game/Data.h"
 #include "game/Symbol2_1.h"
+#include "rt/MovieClip.h"
 #include "library/Library.h"
 #include "library/game/GameFrames.h"
 #include "library/sound/Sounds.h"
@@ -86,6 +88,34 @@ TEST_F(ViewArtTest, EveryViewIsDrawnAndNoTwoViewsLookAlike) {
         for (size_t j = i + 1; j < pictures.size(); ++j)
             EXPECT_GT(differing(pictures[i], pictures[j]), 0.02)
                 << pictures[i].label << " and " << pictures[j].label << " render alike";
+}
+
+TEST_F(ViewArtTest, TheLitCandleStandsOnItsHolder) {
+    // Under the bunk, once the candle is lit: the candle stands on the holder's cup, so beside
+    // the holder's stem (between cup and dish) nothing of the candle's white wax shows.
+    game::Data::set("i26_Hit", true);
+    doc->gameMc->gotoAndStop("zoom15");
+    advance(50);
+    auto corner = std::dynamic_pointer_cast<rt::MovieClip>(doc->gameMc->getChildByName("B"));
+    ASSERT_TRUE(corner);
+    ASSERT_EQ(corner->currentFrame(), corner->totalFrames());
+    auto holder = corner->getChildByName("f");
+    ASSERT_TRUE(holder);
+    const rt::Rect h = holder->getBounds();
+    auto img = host().renderStageImage(800, 480);
+    ASSERT_TRUE(img);
+    int wax = 0, above = 0;
+    const double cx = h.x + h.width / 2;
+    auto waxy = [&](int x, int y) {
+        std::uint32_t p = img->pixels[y * 800 + x];
+        return ((p >> 16) & 0xff) > 190 && ((p >> 8) & 0xff) > 180 && (p & 0xff) > 150;
+    };
+    for (int y = int(h.y + 26); y < int(h.bottom() - 26); ++y)
+        for (int dx : {-9, -8, 8, 9}) wax += waxy(int(cx) + dx, y);
+    for (int y = int(h.y - 40); y < int(h.y); ++y)
+        for (int dx : {-4, 4}) above += waxy(int(cx) + dx, y);
+    EXPECT_EQ(wax, 0) << "the candle shows beside the holder's stem";
+    EXPECT_GT(above, 20) << "no candle on the holder's cup";
 }
 
 TEST_F(ViewArtTest, TitleTextFollowsTheLanguage) {
