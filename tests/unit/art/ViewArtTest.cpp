@@ -118,6 +118,32 @@ TEST_F(ViewArtTest, TheLitCandleStandsOnItsHolder) {
     EXPECT_GT(above, 20) << "no candle on the holder's cup";
 }
 
+TEST_F(ViewArtTest, TheBottleIsOpenOnceTheClothIsWetted) {
+    // The cloth is wetted at the bottle's mouth: the cap is screwed on before and lies off after.
+    auto capPixels = [&](bool wetted) {
+        game::Data::set("i18_Hit", wetted);
+        doc->gameMc->gotoAndStop("about");
+        doc->gameMc->gotoAndStop("iner3");
+        advance(50);
+        auto mouth = std::dynamic_pointer_cast<rt::MovieClip>(doc->gameMc->getChildByName("B"));
+        EXPECT_TRUE(mouth);
+        if (!mouth) return std::vector<std::uint32_t>{};
+        EXPECT_EQ(mouth->currentFrame(), wetted ? mouth->totalFrames() : 1);
+        rt::Point a = mouth->localToGlobal({86, 2}), b = mouth->localToGlobal({134, 8});
+        auto img = host().renderStageImage(800, 480);
+        std::vector<std::uint32_t> px;
+        for (int y = int(a.y); img && y < int(b.y); ++y)
+            for (int x = int(a.x); x < int(b.x); ++x) px.push_back(img->pixels[y * 800 + x]);
+        return px;
+    };
+    auto shut = capPixels(false), open = capPixels(true);
+    ASSERT_EQ(shut.size(), open.size());
+    ASSERT_FALSE(shut.empty());
+    size_t changed = 0;
+    for (size_t i = 0; i < shut.size(); ++i) changed += channelDiff(shut[i], open[i]) > 40;
+    EXPECT_GT(changed, shut.size() / 2) << "the cap still sits on the neck after the cloth was wetted";
+}
+
 TEST_F(ViewArtTest, TitleTextFollowsTheLanguage) {
     // Chinese and Cyrillic titles render their own glyphs: the pictures differ from English.
     Picture en = render("start");
