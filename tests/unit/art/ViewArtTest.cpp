@@ -144,6 +144,17 @@ TEST_F(ViewArtTest, TheBottleIsOpenOnceTheClothIsWetted) {
     EXPECT_GT(changed, shut.size() / 2) << "the cap still sits on the neck after the cloth was wetted";
 }
 
+TEST_F(ViewArtTest, TheOpenLockerAndTheOpenSafeLookDifferentInside) {
+    for (const char* f : {"num1_Corrected", "num4_Corrected", "i13_Hit", "coin_taken2", "coin_taken4", "ky_taken4"})
+        game::Data::set(f, true);
+    Picture locker = render("zoom36"), safe = render("zoom35");
+    // Inside the doors' frames (the two clips stand in the same place).
+    size_t n = 0, all = 0;
+    for (int y = kH * 120 / 480; y < kH * 330 / 480; ++y)
+        for (int x = kW * 290 / 800; x < kW * 710 / 800; ++x, ++all) n += channelDiff(locker.px[y * kW + x], safe.px[y * kW + x]) > 24;
+    EXPECT_GT(double(n) / double(all), 0.1) << "the locker and the safe have the same inside";
+}
+
 TEST_F(ViewArtTest, TitleTextFollowsTheLanguage) {
     // Chinese and Cyrillic titles render their own glyphs: the pictures differ from English.
     Picture en = render("start");
