@@ -57,7 +57,8 @@ void registerInterfaceSymbols() {
 
     ClipRow info{"Symbol7copy16_238", 2, {}, {0, 0, 300, 170}, "", Look::Art};
     info.blankFirstFrame = true;
-    info.parts = {{"infrm_btn", "InfoButton", 1, 1, 0, 0}, {"cl_btn", "InfoClose", 2, 2, 220, 130}};
+    // The button above the panel's right end (stage 736, 20 on the title).
+    info.parts = {{"infrm_btn", "InfoButton", 1, 1, 256, -88}, {"cl_btn", "InfoClose", 2, 2, 220, 130}};
     clips.push_back(info);
     clips.push_back({"InfoButton", 1, {}, {0, 0, 40, 40}, "i", Look::Art});
     clips.push_back({"InfoClose", 1, {}, {0, 0, 70, 30}, "close", Look::Art});
