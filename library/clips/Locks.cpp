@@ -276,7 +276,7 @@ void safeInside(rt::Canvas& c, const rt::Rect& in, bool) {
     double sy = in.y + in.height * 0.62;
     fillRect(c, {back.x, sy, back.width, 8}, vertical(sy, sy + 8, 0x8a939b, 0x4a5259));
     fillRect(c, {back.x, sy + 8, back.width, 6}, col(0x000000, 0.45));
-    warmLight(c, back.x + back.width * 0.5, back.y + 30, back.width * 0.35, 0.1);
+    within(c, back, 4, [&] { warmLight(c, back.x + back.width * 0.5, back.y + 30, back.width * 0.35, 0.1); });
 }
 
 void addLockPainters(const PainterTable& add) {
