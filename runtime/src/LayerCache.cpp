@@ -22,6 +22,12 @@ bool LayerCache::draw(Canvas& c, const DisplayObject& o, Rect b, std::uint64_t v
     double r = std::ceil(m.a * b.right() + m.tx), bt = std::ceil(m.d * b.bottom() + m.ty);
     b = {(l - m.tx) / m.a, (t - m.ty) / m.d, (r - l) / m.a, (bt - t) / m.d};
     Entry& entry = entries_[o.uid()];
+    entry.changes = entry.layer || entry.changes ? (version != entry.asked ? entry.changes + 1 : 0) : 0;
+    entry.asked = version;
+    if (entry.changes >= 2) {
+        entry.layer.reset();
+        return false;
+    }
     bool fresh = entry.layer && entry.version == version && entry.sx == m.a && entry.sy == m.d &&
                  sameRect(entry.bounds, b) && !entry.owner.expired();
     if (!fresh) {

@@ -12,6 +12,8 @@ class DisplayObject;
 
 // One offscreen layer per display object at device resolution, painted again only when what
 // it shows changes: its version (a revision, an art frame), its bounds or the device scale.
+// An object whose version changes on every draw (an animation playing) is drawn straight: its
+// layer would be painted and copied again each time for nothing.
 class LayerCache {
   public:
     using Paint = void (*)(Canvas&, const DisplayObject&);
@@ -30,6 +32,9 @@ class LayerCache {
         double sx = 0, sy = 0;
         Rect bounds;
         std::unique_ptr<Layer> layer;
+        // The version asked for last, and how many draws in a row asked for a new one.
+        std::uint64_t asked = 0;
+        int changes = 0;
     };
     std::unordered_map<std::uint64_t, Entry> entries_;
 };

@@ -153,6 +153,41 @@ TEST_F(RenderTest, CachedOwnArtIsDrawnOncePerArtFrame) {
     EXPECT_EQ(painted, 2);
 }
 
+// While its art frame changes on every draw (an animation playing) the art is drawn straight,
+// each frame right; once it stands still it is kept in a layer again.
+TEST_F(RenderTest, OwnArtThatChangesEveryFrameIsRightAndCachedAgainWhenStill) {
+    int painted = 0;
+    rt::SymbolDef d;
+    d.name = "OwnArtPlaying";
+    d.totalFrames = 2;
+    d.bounds = [](int) { return rt::Rect{0, 0, 100, 100}; };
+    d.draw = [&painted](rt::Canvas& c, int frame, const rt::DisplayObject&) {
+        ++painted;
+        c.setFill(rt::Color::rgb(frame == 1 ? 0xFF0000 : 0x0000FF));
+        c.fillRect(0, 0, 100, 100);
+    };
+    rt::Library::instance().addSymbol(d);
+    auto clip = rt::createAs<rt::MovieClip>("OwnArtPlaying");
+    ASSERT_TRUE(clip);
+    clip->stop();
+    clip->cacheOwnArt = true;
+    stage().addChild(clip);
+    for (int i = 0; i < 6; ++i) {
+        clip->gotoAndStop(1 + i % 2);
+        EXPECT_EQ(at(frame(), 50, 50), i % 2 ? kBlue : kRed) << "draw " << i;
+    }
+    EXPECT_EQ(painted, 6);
+    auto child = filled(0x00FF00, {0, 0, 10, 10});
+    clip->addChild(child);
+    for (int i = 0; i < 3; ++i) {
+        child->setPosition(10 * i, 10 * i);  // only a child moves: the art stands still
+        rt::Image still = frame();
+        EXPECT_EQ(at(still, 80, 80), kBlue);
+        EXPECT_EQ(at(still, 10 * i + 5, 10 * i + 5), 0xFF00FF00u);
+    }
+    EXPECT_EQ(painted, 7) << "the still art is painted once more, into its layer, then copied";
+}
+
 }  // namespace
 
 // An opaque cover over the whole stage hides what lies beneath it: that is not drawn at all,
