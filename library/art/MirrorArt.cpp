@@ -13,7 +13,9 @@ namespace library::art {
 
 using namespace library::kit;
 
-void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean) {
+void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean) { grimyMirror(c, r, clean, views::kMirrorHint); }
+
+void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* code) {
     shadow(c, r, 8, 16, 8, 0.65);
     // The frame: a lit outer bevel, the face, and a dark rebate the glass sits in.
     fillRound(c, r, 8, vertical(r.y, r.bottom(), 0x4a5057, pal::kIronDark));
@@ -61,10 +63,19 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean) {
         double y = side < 0.5 ? (side < 0.25 ? g.y : g.bottom()) : g.y + t * g.height;
         fillCircle(c, x, y, rr, radial(x, y, rr, col(0x0b0a08, 0.75), col(0x0b0a08, 0)));
     }
-    // The code written on the glass, under the grime.
-    text(c, views::kMirrorHint, g.x + g.width / 2, g.y + g.height / 2 - 30, 44, 0x202a33, Align::Center, true, "DejaVu Serif");
-    // Smears left by the cloth where it has wiped.
+    // The code written on the glass, only where the cloth has wiped: the grime hides it whole
+    // (a player who could read it through the grime would try it before the lock takes it).
     double gx = g.x + g.width * clean;
+    double codeY = g.y + g.height / 2 - 30;
+    if (clean > 0) {
+        c.save();
+        c.beginPath();
+        c.rect(g.x, g.y, gx - g.x, g.height);
+        c.clip();
+        text(c, code, g.x + g.width / 2, codeY, 44, 0x202a33, Align::Center, true, "DejaVu Serif");
+        c.restore();
+    }
+    // Smears left by the cloth where it has wiped.
     if (clean > 0) {
         for (int i = 0; i < 4; ++i) {
             double cx = g.x + (gx - g.x) * (0.2 + 0.6 * hashNoise(38, i)), cy = g.y + 20 + hashNoise(39, i) * (g.height - 40);
@@ -101,6 +112,11 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean) {
         for (int i = 0; i < 40; ++i)
             c.ellipse(g.x + hashNoise(33, i) * g.width, g.y + hashNoise(34, i) * g.height, 1 + 2 * hashNoise(35, i), 1 + 2 * hashNoise(36, i));
         c.setFill(col(0x1a160e, 0.5));
+        c.fill();
+        // A thicker smudge of grime where something is written, with no stroke of it showing.
+        c.beginPath();
+        c.ellipse(g.x + g.width / 2, codeY, g.width * 0.36, 26);
+        c.setFill(radial(g.x + g.width / 2, codeY, g.width * 0.36, col(0x2a2418, 0.3), col(0x2a2418, 0)));
         c.fill();
     }
     c.restore();

@@ -12,8 +12,10 @@ void cellDoor(rt::Canvas& c, const rt::Rect& box, double open);
 // The doorway of the cell door and the barred hatch beside it, as the close-up's backdrop.
 void cellDoorway(rt::Canvas& c);
 
-// The mirror over the sink in its frame; `clean` is how far the grime is wiped (0..1).
+// The mirror over the sink in its frame; `clean` is how far the grime is wiped (0..1). The code
+// written on the glass shows only where the grime is wiped; `code` is the mirror hint's text.
 void grimyMirror(rt::Canvas& c, const rt::Rect& box, double clean);
+void grimyMirror(rt::Canvas& c, const rt::Rect& box, double clean, const char* code);
 // The stone wall round the mirror and the sink's rim below it.
 void mirrorWall(rt::Canvas& c);
 

@@ -7,6 +7,7 @@
 
 #include "library/art/Extent.h"
 #include "library/kit/Kit.h"
+#include "library/kit/Shapes.h"
 #include "library/kit/Textures.h"
 #include "library/art/ViewPictures.h"
 #include "library/views/Hints.h"
@@ -316,7 +317,11 @@ void sinkCabinet(rt::Canvas& c, const rt::Rect& r) {
 void looseBricks(rt::Canvas& c, const rt::Rect& r) {
     brickWall(c, r, 22, 36);
     strokeRound(c, r, 3, col(0x000000, 0.5), 3);
-    fillRect(c, {r.x + 38, r.y + 44, 36, 22}, col(0x000000, 0.35));
+    // The loose block: a patch of brick set in with a dark seam round it, as in the close-up.
+    const rt::Rect& b = kWallLooseBlock;
+    fillRect(c, b, col(0x000000, 0.18));
+    strokeRound(c, b, 1, col(0x000000, 0.75), 2.5);
+    line(c, b.x + 2, b.y + 2, b.right() - 2, b.y + 2, col(0xffffff, 0.1), 1);
 }
 
 void floorGrate(rt::Canvas& c, const rt::Rect& r) {

@@ -50,7 +50,8 @@ constexpr ClipSpec kClips[] = {
 };
 
 constexpr PartSpec kParts[] = {
-    {"Symbol7copy16_238", "infrm_btn", "InfoButton", 1, 1, 0, 0},
+    // The button above the panel's right end (stage 736, 20 on the title).
+    {"Symbol7copy16_238", "infrm_btn", "InfoButton", 1, 1, 256, -88},
     {"Symbol7copy16_238", "cl_btn", "InfoClose", 2, 2, 220, 130},
 };
 

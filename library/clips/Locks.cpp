@@ -256,10 +256,56 @@ void fuseSlot(rt::Canvas& c, const rt::Rect& r, bool withFuse) {
     c.restore();
 }
 
+// Inside the locker: a sheet-steel back with air slots, a coat hook and a thin shelf the coin
+// lies on.
+void lockerInside(rt::Canvas& c, const rt::Rect& in, bool) {
+    fillRound(c, in, 6, vertical(in.y, in.bottom(), 0x2a3038, 0x15181c));
+    for (int i = 0; i < 6; ++i) {
+        double x = in.x + in.width * 0.55 + i * 22;
+        if (x + 10 > in.right() - 8) break;
+        fillRound(c, {x, in.y + 14, 10, 40}, 4, col(0x07080a, 0.9));
+    }
+    double hx = in.x + in.width * 0.3;
+    line(c, hx, in.y + 16, hx, in.y + 34, col(pal::kIronLight), 4);
+    c.beginPath();
+    c.arc(hx + 8, in.y + 34, 8, 3.1416, 0, true);
+    c.setStroke(col(pal::kIronLight));
+    c.setLineWidth(4);
+    c.stroke();
+    double sy = in.y + in.height * 0.62;
+    fillRect(c, {in.x + 6, sy, in.width - 12, 6}, vertical(sy, sy + 6, 0x7a848e, 0x3a424a));
+    fillRect(c, {in.x + 6, sy + 6, in.width - 12, 5}, col(0x000000, 0.4));
+    rust(c, in, 41, 0.25);
+}
+
+// Inside the safe: thick riveted walls, the bolts of the swung door standing out from its edge,
+// and a steel shelf across the middle.
+void safeInside(rt::Canvas& c, const rt::Rect& in, bool) {
+    fillRound(c, in, 6, col(0x3a3f45));
+    rt::Rect back{in.x + 14, in.y + 14, in.width - 28, in.height - 28};
+    fillRound(c, back, 4, vertical(back.y, back.bottom(), 0x101214, 0x22262a));
+    for (double x = in.x + 7; x < in.right() - 4; x += 40)
+        for (double y : {in.y + 7, in.bottom() - 7}) fillCircle(c, x, y, 2.5, col(pal::kIronLight));
+    double sy = in.y + in.height * 0.62;
+    fillRect(c, {back.x, sy, back.width, 8}, vertical(sy, sy + 8, 0x8a939b, 0x4a5259));
+    fillRect(c, {back.x, sy + 8, back.width, 6}, col(0x000000, 0.45));
+    within(c, back, 4, [&] { warmLight(c, back.x + back.width * 0.5, back.y + 30, back.width * 0.35, 0.1); });
+}
+
 void addLockPainters(const PainterTable& add) {
-    add("Symbol2copy10_84", [](rt::Canvas& c, const ClipFrame& f) { dialLock(c, f, Body::Steel, 8, none); });
+    add("Symbol2copy10_84", [](rt::Canvas& c, const ClipFrame& f) { dialLock(c, f, Body::Steel, 8, lockerInside); });
     add("SDSD_109", [](rt::Canvas& c, const ClipFrame& f) { dialLock(c, f, Body::Wood, 8, none); });
-    add("DFDFD_99", [](rt::Canvas& c, const ClipFrame& f) { dialLock(c, f, Body::Safe, 8, none); });
+    add("DFDFD_99", [](rt::Canvas& c, const ClipFrame& f) {
+        dialLock(c, f, Body::Safe, 8, safeInside);
+        // The bolts of the swung door, standing out from its edge once it is open.
+        double open = ease(f.t(1, f.frames));
+        if (open >= 0.2) {
+            double edge = f.box.x + f.box.width * (1 - 0.86 * open);
+            for (int i = 0; i < 4; ++i)
+                fillRound(c, {edge - 4, f.box.y + 30 + i * (f.box.height - 70) / 3.0, 16, 10}, 3,
+                          vertical(0, 1, pal::kIronLight, pal::kIronDark));
+        }
+    });
     add("Symbol87_291", [](rt::Canvas& c, const ClipFrame& f) { dialLock(c, f, Body::Brick, 4, none); });
     // The window box keeps the third knob piece, the sink cabinet the second.
     add("Symbol3copy_166", [](rt::Canvas& c, const ClipFrame& f) {

@@ -295,18 +295,19 @@ void darkCorner(rt::Canvas& c, const ClipFrame& f) {
     fillRound(c, r, 12, col(0x030304));
     double lit = f.t(1, f.frames);
     if (lit > 0) {
-        // The candle's light spreads from its flame into the dark.
+        // The candle's light spreads from its flame into the dark. The candle stands on the
+        // holder's cup (the part `f`, drawn over this art, its cup's top at y 116).
         stoneWall(c, r, 30, 70);
-        rt::Gradient dark = radial(r.x + 105, r.y + 120, 60 + 320 * lit, col(0x000000, 0.05), col(0x030304, 0.97));
+        rt::Gradient dark = radial(r.x + 105, r.y + 80, 60 + 320 * lit, col(0x000000, 0.05), col(0x030304, 0.97));
         fillRect(c, r, dark);
         // The light reaches the edges of the corner, not the wall around the picture.
         c.save();
         c.beginPath();
         c.roundRect(r.x, r.y, r.width, r.height, 12);
         c.clip();
-        warmLight(c, r.x + 105, r.y + 120, 220, 0.45 * lit);
+        warmLight(c, r.x + 105, r.y + 80, 220, 0.45 * lit);
         c.restore();
-        item(c, 26, r.x + 105, r.y + 126, 1.6);
+        item(c, 26, r.x + 105, r.y + 116 - 20 * 1.6, 1.6);
     }
 }
 
@@ -378,11 +379,30 @@ void bottleMouth(rt::Canvas& c, const ClipFrame& f) {
     fillRect(c, {x0 + 132, r.y + 30, 5, 104}, col(0x000000, 0.12));
     // The neck ring under the cap.
     fillRound(c, {x0 + 74, r.y + 22, 72, 8}, 3, horizontal(x0 + 74, x0 + 146, 0x9fd3f0, 0x4b87a8));
-    // The cap, with its grip ridges.
-    fillRound(c, {x0 + 84, r.y, 52, 24}, 5, horizontal(x0 + 84, x0 + 136, 0x4aa3df, 0x1f5f8c));
-    for (double x = x0 + 90; x < x0 + 132; x += 6) fillRect(c, {x, r.y + 3, 2, 18}, col(0x000000, 0.22));
-    fillRect(c, {x0 + 86, r.y + 1, 48, 3}, col(0xffffff, 0.35));
     double t = f.t(1, f.frames);
+    // The cap, with its grip ridges: screwed on until the cloth is wetted; then off, lying on
+    // the bottle's shoulder beside the open neck.
+    auto cap = [&](double x, double y) {
+        fillRound(c, {x, y, 52, 24}, 5, horizontal(x, x + 52, 0x4aa3df, 0x1f5f8c));
+        for (double gx = x + 6; gx < x + 48; gx += 6) fillRect(c, {gx, y + 3, 2, 18}, col(0x000000, 0.22));
+        fillRect(c, {x + 2, y + 1, 48, 3}, col(0xffffff, 0.35));
+    };
+    if (t <= 0) {
+        cap(x0 + 84, r.y);
+    } else {
+        // The open neck: its thread and the dark mouth.
+        fillRound(c, {x0 + 86, r.y + 10, 48, 14}, 3, horizontal(x0 + 86, x0 + 134, 0xbfe6f8, 0x5a9ec4));
+        for (double y = r.y + 12; y < r.y + 22; y += 4) line(c, x0 + 86, y, x0 + 134, y + 2, col(0x000000, 0.15), 1);
+        c.beginPath();
+        c.ellipse(x0 + 110, r.y + 11, 22, 4);
+        c.setFill(col(0x0e2433, 0.9));
+        c.fill();
+        c.save();
+        c.translate(x0 + 146, r.y + 150);
+        c.rotate(-1.15);
+        cap(-26, -12);
+        c.restore();
+    }
     if (t > 0 && t < 1) {
         fillRect(c, {x0 + 104, r.y + 80, 12, 100 * t}, vertical(r.y + 80, r.y + 180, 0x9ec3d8, 0x4aa3df));
         for (int i = 0; i < 4; ++i) fillCircle(c, x0 + 96 + i * 9, r.y + 100 + std::fmod(f.frame * 13.0 + i * 30, 80), 3, col(0x9ec3d8, 0.8));

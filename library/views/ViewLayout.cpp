@@ -92,7 +92,9 @@ const std::vector<ViewClip>& viewClips() {
         // Title and about: the interface clips and link buttons.
         {"start", "Symbol5copy18_249", "Symbol5copy18_249", 20, 20},
         {"start", "gregerg_18", "gregerg_18", 220, 210},
-        {"start", "Symbol7copy16_238", "Symbol7copy16_238", 480, 20},
+        // The information panel opens below the promotion bar (top centre, about y 5 to 95);
+        // its button stands in the top right corner, clear of the bar and the lamp.
+        {"start", "Symbol7copy16_238", "Symbol7copy16_238", 480, 108},
         {"start", "Symbol1copy14_237", "Symbol1copy14_237", 240, 412},
         {"start", "Symbol60copy_222", "Symbol60copy_222", 410, 412},
         {"about", "DuplicateItemsFolderram_14", "DuplicateItemsFolderram_14", 100, 180},
@@ -162,7 +164,7 @@ const std::vector<ViewClip>& viewClips() {
         {"main4", "B", "sdd_87", 560, 220},
         {"main4", "Symbol146copy_328", "Symbol146copy_328", 360, 120},
         {"main4", "sadcdscopy_290", "sadcdscopy_290", 360, 300},
-        {"main4", "Symbol66copy_131", "Symbol66copy_131", 230, 120},
+        {"main4", "Symbol66copy_131", "Symbol66copy_131", 200, 96},  // behind the loose brick
         {"zoom21", "B", "Symbol82_289", 300, 60},
         {"zoom21", "Symbol71_360", "Symbol71_360", 650, 300},
         {"zoom68", "Symbol12_309", "Symbol12_309", 230, 100},
@@ -224,12 +226,12 @@ const std::vector<ViewLayer>& viewLayers() {
         {"main2", "SolvedDeskBox", "i10_Hit", true, {585, 266, 70, 50}},
         // Wall 4: the wiped mirror, the bricks taken out, the sink cabinet open.
         {"main4", "SolvedMirror", "i20_Hit", true, {330, 30, 160, 130}},
-        // The first loose brick stands proud of the wall over plate IV, which shows only once
-        // that brick is out (the plate lies behind it, as in the close-up); the second loose
-        // brick hides the niche.
-        {"main4", "LooseBrick1", "M1_Move", false, {236, 124, 38, 24}, true},
-        {"main4", "SolvedBrick1", "M1_Move", true, {236, 124, 38, 24}},
-        {"main4", "SolvedBrick2", "M2_Move", true, {237, 103, 38, 24}},
+        // The loose brick stands proud of the wall over plate IV, which shows only once that
+        // brick is out (the plate lies behind it, as in the close-up); the loose block beside it
+        // hides the niche.
+        {"main4", "LooseBrick1", "M1_Move", false, kWallLooseBrick, true},
+        {"main4", "SolvedBrick1", "M1_Move", true, kWallLooseBrick},
+        {"main4", "SolvedBrick2", "M2_Move", true, kWallLooseBlock},
         {"main4", "SolvedSinkCabinet", "num6_Corrected", true, {322, 240, 176, 134}},
         {"main4", "SolvedGrate", "i16_Hit", true, {540, 366, 150, 74}},
         // The corridor: the knob box on the gate post shows the code and a green lamp once the

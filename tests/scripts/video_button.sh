@@ -33,15 +33,20 @@ cat >"$WORK/site/android/config/air.com.cellblockstudio.ironhold2.manifest.json"
   "is_show_adcolony_video_icon_when_video_loaded": true
 }
 JSON
+# The server's output file is made here, before the server starts: the background job opens it
+# only once it runs, and a read before that must find an empty file, not a missing one (under
+# set -e a failed read in the loop would end the script at once).
+: >"$WORK/server.out"
 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$WORK/site" >"$WORK/server.out" 2>"$WORK/server.err" &
 SERVER_PID=$!
 PORT=
 for _ in $(seq 100); do
-  PORT=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$WORK/server.out")
+  PORT=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$WORK/server.out" 2>/dev/null || true)
   [ -n "$PORT" ] && break
+  kill -0 "$SERVER_PID" 2>/dev/null || { cat "$WORK/server.err"; fail "the test server did not start"; }
   sleep 0.1
 done
-[ -n "$PORT" ] || fail "the test server printed no port"
+[ -n "$PORT" ] || fail "the test server printed no port within 10 s"
 
 cat >"$WORK/play.txt" <<'EOF2'
 wait 6000

@@ -14,6 +14,7 @@
 #include "game/Data.h"
 #include "game/Symbol2_1.h"
 #include "library/kit/Kit.h"
+#include "library/kit/Shapes.h"
 #include "library/views/ViewLayout.h"
 #include "platform/extensions/StandIns.h"
 #include "support/Headless.h"
@@ -163,6 +164,25 @@ TEST_F(SolvedWallsTest, AFlagSetWhileTheViewShowsUpdatesIt) {
     ASSERT_TRUE(g);
     g->saveFlag("num1_Corrected");
     EXPECT_TRUE(shown("SolvedLocker"));
+}
+
+TEST(SolvedWallsLayout, TheSinkWallsLoosePiecesStandAsInTheBricksCloseUp) {
+    // The close-up has a brick on the left and a much larger block beside it; the wall's layers
+    // show the same two pieces going, so wall and close-up tell the same story.
+    const auto* brick = layerRow("SolvedBrick1");
+    const auto* block = layerRow("SolvedBrick2");
+    ASSERT_TRUE(brick && block);
+    const rt::Rect cb = library::kit::kLooseBrick, ck = library::kit::kLooseBlock;
+    const rt::Rect wb = brick->area, wk = block->area;
+    EXPECT_FALSE(wb.intersects(wk)) << "the two holes overlap";
+    EXPECT_LE(wb.right(), wk.x) << "the brick stands left of the block";
+    auto ratio = [](double a, double b) { return std::max(a, b) / std::min(a, b); };
+    EXPECT_LT(ratio(wk.width * wk.height / (wb.width * wb.height), ck.width * ck.height / (cb.width * cb.height)), 1.35)
+        << "the block's size against the brick's is not the close-up's";
+    EXPECT_LT(ratio(wk.width / wk.height, ck.width / ck.height), 1.35) << "the block's shape is not the close-up's";
+    // The brick sits within the block's height, as beside it in the close-up.
+    EXPECT_GE(wb.y, wk.y);
+    EXPECT_LE(wb.bottom(), wk.bottom());
 }
 
 }  // namespace

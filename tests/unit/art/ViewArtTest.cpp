@@ -12,7 +12,9 @@
 
 #include "app/GameApp.h"
 #include "app/Launch.h"
+#include "game/Data.h"
 #include "game/Symbol2_1.h"
+#include "rt/MovieClip.h"
 #include "library/Library.h"
 #include "library/game/GameFrames.h"
 #include "library/sound/Sounds.h"
@@ -86,6 +88,71 @@ TEST_F(ViewArtTest, EveryViewIsDrawnAndNoTwoViewsLookAlike) {
         for (size_t j = i + 1; j < pictures.size(); ++j)
             EXPECT_GT(differing(pictures[i], pictures[j]), 0.02)
                 << pictures[i].label << " and " << pictures[j].label << " render alike";
+}
+
+TEST_F(ViewArtTest, TheLitCandleStandsOnItsHolder) {
+    // Under the bunk, once the candle is lit: the candle stands on the holder's cup, so beside
+    // the holder's stem (between cup and dish) nothing of the candle's white wax shows.
+    game::Data::set("i26_Hit", true);
+    doc->gameMc->gotoAndStop("zoom15");
+    advance(50);
+    auto corner = std::dynamic_pointer_cast<rt::MovieClip>(doc->gameMc->getChildByName("B"));
+    ASSERT_TRUE(corner);
+    ASSERT_EQ(corner->currentFrame(), corner->totalFrames());
+    auto holder = corner->getChildByName("f");
+    ASSERT_TRUE(holder);
+    const rt::Rect h = holder->getBounds();
+    auto img = host().renderStageImage(800, 480);
+    ASSERT_TRUE(img);
+    int wax = 0, above = 0;
+    const double cx = h.x + h.width / 2;
+    auto waxy = [&](int x, int y) {
+        std::uint32_t p = img->pixels[y * 800 + x];
+        return ((p >> 16) & 0xff) > 190 && ((p >> 8) & 0xff) > 180 && (p & 0xff) > 150;
+    };
+    for (int y = int(h.y + 26); y < int(h.bottom() - 26); ++y)
+        for (int dx : {-9, -8, 8, 9}) wax += waxy(int(cx) + dx, y);
+    for (int y = int(h.y - 40); y < int(h.y); ++y)
+        for (int dx : {-4, 4}) above += waxy(int(cx) + dx, y);
+    EXPECT_EQ(wax, 0) << "the candle shows beside the holder's stem";
+    EXPECT_GT(above, 20) << "no candle on the holder's cup";
+}
+
+TEST_F(ViewArtTest, TheBottleIsOpenOnceTheClothIsWetted) {
+    // The cloth is wetted at the bottle's mouth: the cap is screwed on before and lies off after.
+    auto capPixels = [&](bool wetted) {
+        game::Data::set("i18_Hit", wetted);
+        doc->gameMc->gotoAndStop("about");
+        doc->gameMc->gotoAndStop("iner3");
+        advance(50);
+        auto mouth = std::dynamic_pointer_cast<rt::MovieClip>(doc->gameMc->getChildByName("B"));
+        EXPECT_TRUE(mouth);
+        if (!mouth) return std::vector<std::uint32_t>{};
+        EXPECT_EQ(mouth->currentFrame(), wetted ? mouth->totalFrames() : 1);
+        rt::Point a = mouth->localToGlobal({86, 2}), b = mouth->localToGlobal({134, 8});
+        auto img = host().renderStageImage(800, 480);
+        std::vector<std::uint32_t> px;
+        for (int y = int(a.y); img && y < int(b.y); ++y)
+            for (int x = int(a.x); x < int(b.x); ++x) px.push_back(img->pixels[y * 800 + x]);
+        return px;
+    };
+    auto shut = capPixels(false), open = capPixels(true);
+    ASSERT_EQ(shut.size(), open.size());
+    ASSERT_FALSE(shut.empty());
+    size_t changed = 0;
+    for (size_t i = 0; i < shut.size(); ++i) changed += channelDiff(shut[i], open[i]) > 40;
+    EXPECT_GT(changed, shut.size() / 2) << "the cap still sits on the neck after the cloth was wetted";
+}
+
+TEST_F(ViewArtTest, TheOpenLockerAndTheOpenSafeLookDifferentInside) {
+    for (const char* f : {"num1_Corrected", "num4_Corrected", "i13_Hit", "coin_taken2", "coin_taken4", "ky_taken4"})
+        game::Data::set(f, true);
+    Picture locker = render("zoom36"), safe = render("zoom35");
+    // Inside the doors' frames (the two clips stand in the same place).
+    size_t n = 0, all = 0;
+    for (int y = kH * 120 / 480; y < kH * 330 / 480; ++y)
+        for (int x = kW * 290 / 800; x < kW * 710 / 800; ++x, ++all) n += channelDiff(locker.px[y * kW + x], safe.px[y * kW + x]) > 24;
+    EXPECT_GT(double(n) / double(all), 0.1) << "the locker and the safe have the same inside";
 }
 
 TEST_F(ViewArtTest, TitleTextFollowsTheLanguage) {

@@ -8,6 +8,10 @@
 #include "boot/Session.h"
 #include "game/Symbol2_1.h"
 #include "model/promotion/PromotionUtil_IOS.h"
+#include "rt/MovieClip.h"
+#include "rt/Runtime.h"
+#include "support/Headless.h"
+#include "support/Must.h"
 
 namespace engagetest {
 namespace {
@@ -79,6 +83,37 @@ TEST_F(WholeAppTest, PromotionBarStandsOnTheTitleOnceLoadedAndLeavesItDuringPlay
     clip->gotoAndStop("start");
     advance(250);
     EXPECT_TRUE(promotion->shown());
+}
+
+TEST_F(WholeAppTest, TheTitlesInformationButtonAndPanelStandClearOfThePromotionBar) {
+    advance(6000);
+    // The stand-in network's first interstitial goes first, as a player would close it.
+    if (auto ad = rt::Runtime::get().overlay().child<rt::Sprite>("testAdInterstitial")) {
+        ASSERT_TRUE(support::tap(support::must(ad->getChildByName("close"), "close")));
+        advance(100);
+    }
+    auto promotion = model::LibConsts::promotion;
+    ASSERT_TRUE(promotion && promotion->shown());
+    game::Symbol2_1* clip = game::gameClip();
+    ASSERT_TRUE(clip);
+    auto info = std::dynamic_pointer_cast<rt::MovieClip>(clip->getChildByName("Symbol7copy16_238"));
+    ASSERT_TRUE(info);
+    const rt::Rect bar = promotion->bar()->getBounds();
+    auto button = info->getChildByName("infrm_btn");
+    ASSERT_TRUE(button);
+    const rt::Rect b = button->getBounds();
+    EXPECT_FALSE(b.intersects(bar)) << "the bar covers the information button";
+    // A tap at the middle of the button's picture opens the panel, which opens clear of the bar.
+    support::tapAt(b.x + b.width / 2, b.y + b.height / 2);
+    advance(50);
+    ASSERT_EQ(info->currentFrame(), 2);
+    EXPECT_FALSE(info->getBounds().intersects(bar)) << "the panel opens under the bar";
+    auto close = info->getChildByName("cl_btn");
+    ASSERT_TRUE(close);
+    const rt::Rect c = close->getBounds();
+    support::tapAt(c.x + c.width / 2, c.y + c.height / 2);
+    advance(50);
+    EXPECT_EQ(info->currentFrame(), 1);
 }
 
 }  // namespace
