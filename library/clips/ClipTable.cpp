@@ -1,5 +1,6 @@
 #include "library/clips/ClipTable.h"
 
+#include <cassert>
 #include <memory>
 
 #include "library/clips/Painters.h"
@@ -62,6 +63,36 @@ void drawClip(rt::Canvas& c, const ClipRow& s, int frame, const rt::DisplayObjec
     std::string cap = s.caption;
     if (frame >= 1 && frame <= int(s.frameCaptions.size())) cap = s.frameCaptions[frame - 1];
     (*paint)(c, art::ClipFrame{frame, s.frames, s.box, cap, self});
+}
+
+std::vector<ClipRow> clipRows(const ClipSpec* clips, std::size_t clipCount, const PartSpec* parts,
+                              std::size_t partCount, const LabelSpec* labels, std::size_t labelCount) {
+    std::vector<ClipRow> rows;
+    rows.reserve(clipCount);
+    for (std::size_t i = 0; i < clipCount; ++i) {
+        const ClipSpec& c = clips[i];
+        rows.emplace_back(c.symbol, c.frames, std::vector<rt::FrameLabel>{}, c.box, c.caption, c.look);
+        ClipRow& row = rows.back();
+        row.buttonMode = c.buttonMode;
+        row.mouseChildren = c.mouseChildren;
+        row.blankFirstFrame = c.blankFirstFrame;
+    }
+    for (std::size_t i = 0; i < labelCount; ++i)
+        rowOf(rows, labels[i].owner).labels.push_back({labels[i].name, labels[i].frame});
+    for (std::size_t i = 0; i < partCount; ++i) {
+        const PartSpec& p = parts[i];
+        Part part{p.name, p.symbol, p.first, p.last, p.x, p.y, p.scale};
+        part.scaleY = p.scaleY;
+        rowOf(rows, p.owner).parts.push_back(std::move(part));
+    }
+    return rows;
+}
+
+ClipRow& rowOf(std::vector<ClipRow>& rows, const char* symbol) {
+    for (ClipRow& r : rows)
+        if (r.symbol == symbol) return r;
+    assert(!"a part or label row names no clip of its table");
+    return rows.front();
 }
 
 void addClips(const std::vector<ClipRow>& rows) {

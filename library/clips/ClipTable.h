@@ -2,9 +2,11 @@
 // Scene clip symbols described as table rows: frames, labels, the box of the own art and the
 // named parts placed on spans of frames. Layout lives in these rows; the painter of the row's
 // symbol, in the same family's file, draws it, so the art can be redrawn without touching positions.
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "library/clips/Parts.h"
 #include "rt/Library.h"
 
 namespace library::views {
@@ -50,6 +52,45 @@ struct ClipRow {
     // Children that are not plain symbols (hotspots with their outline), added after parts.
     std::vector<rt::ChildPlacement> extra;
 };
+
+// The same rows as constant data (C strings and numbers): a table of clips, one of the parts
+// placed in them (by owner symbol, in child order) and one of their frame labels. clipRows turns
+// them into ClipRows in one loop, so no code builds the rows one by one at start-up.
+struct ClipSpec {
+    const char* symbol;
+    int frames;
+    rt::Rect box;
+    const char* caption = "";
+    Look look = Look::Art;
+    bool buttonMode = false;
+    bool mouseChildren = true;
+    bool blankFirstFrame = false;
+};
+
+struct PartSpec {
+    const char* owner;  // symbol of the clip it is placed in
+    const char* name;
+    const char* symbol;
+    int first = 1, last = 1;
+    double x = 0, y = 0, scale = 1, scaleY = 0;
+};
+
+struct LabelSpec {
+    const char* owner;
+    const char* name;
+    int frame;
+};
+
+// A mover's hotspot as a part row (see moveSpot).
+constexpr PartSpec moveSpotPart(const char* owner, const char* name, int first, int last, double x, double y,
+                                double w, double h) {
+    return {owner, name, kMoveSpot, first, last, x, y, w / 100, h / 100};
+}
+
+std::vector<ClipRow> clipRows(const ClipSpec* clips, std::size_t clipCount, const PartSpec* parts,
+                              std::size_t partCount, const LabelSpec* labels = nullptr, std::size_t labelCount = 0);
+// The row of a symbol among rows (the first; the symbol must be there).
+ClipRow& rowOf(std::vector<ClipRow>& rows, const char* symbol);
 
 // Registers the symbol of a row (replacing one of the same name).
 void addClip(const ClipRow& row);

@@ -3,6 +3,7 @@
 // Their pictures: the title's link buttons, language pictures and the information panel.
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "library/clips/Painters.h"
 #include "library/kit/Kit.h"
@@ -11,57 +12,67 @@
 
 namespace library::views {
 
-void registerInterfaceSymbols() {
-    std::vector<ClipRow> clips;
-    const std::pair<const char*, const char*> links[] = {
-        {"DuplicateItemsFolderram_14", "our site"},  {"DuplicateItemsFolderram_275", "our site"},
-        {"DuplicateItemsFolderram_17", "our studio"}, {"web03_24", "our games"},
-        {"web06_25", "Facebook"},                    {"web07_27", "Twitter"},
-        {"web08_26", "Google+"},
-    };
-    for (auto [sym, cap] : links) clips.push_back({sym, 1, {}, {0, 0, 120, 36}, cap, Look::Art});
-    const char* games[] = {"Symbol8copy97_411",  "Symbol8copy98_412",  "Symbol8copy99_406",  "Symbol8copy100_410",
-                           "Symbol8copy101_413", "Symbol8copy102_418", "Symbol8copy103_417", "Symbol8copy104_416",
-                           "Symbol8copy105_419", "Symbol8copy106_415", "Symbol8copy107_414", "Symbol8copy108_420"};
-    int n = 1;
-    for (const char* sym : games) clips.push_back({sym, 1, {}, {0, 0, 110, 32}, "game " + std::to_string(n++), Look::Art});
+namespace {
 
-    const std::vector<std::string> walkthrough = {"Walkthrough", "\u653B\u7565", "\u653B\u7565",
-                                                  "\u041F\u0440\u043E\u0445\u043E\u0436\u0434\u0435\u043D\u0438\u0435",
-                                                  "Soluzione"};
-    ClipRow walk{"Symbol1copy14_237", 5, {}, {0, 0, 150, 40}, "", Look::Art};
-    walk.frameCaptions = walkthrough;
-    clips.push_back(walk);
-    clips.push_back({"Symbol60copy_222", 1, {}, {0, 0, 150, 40}, "More games", Look::Art});
-
+constexpr ClipSpec kClips[] = {
+    // The links of the about view.
+    {"DuplicateItemsFolderram_14", 1, {0, 0, 120, 36}, "our site"},
+    {"DuplicateItemsFolderram_275", 1, {0, 0, 120, 36}, "our site"},
+    {"DuplicateItemsFolderram_17", 1, {0, 0, 120, 36}, "our studio"},
+    {"web03_24", 1, {0, 0, 120, 36}, "our games"},
+    {"web06_25", 1, {0, 0, 120, 36}, "Facebook"},
+    {"web07_27", 1, {0, 0, 120, 36}, "Twitter"},
+    {"web08_26", 1, {0, 0, 120, 36}, "Google+"},
+    {"Symbol8copy97_411", 1, {0, 0, 110, 32}, "game 1"},
+    {"Symbol8copy98_412", 1, {0, 0, 110, 32}, "game 2"},
+    {"Symbol8copy99_406", 1, {0, 0, 110, 32}, "game 3"},
+    {"Symbol8copy100_410", 1, {0, 0, 110, 32}, "game 4"},
+    {"Symbol8copy101_413", 1, {0, 0, 110, 32}, "game 5"},
+    {"Symbol8copy102_418", 1, {0, 0, 110, 32}, "game 6"},
+    {"Symbol8copy103_417", 1, {0, 0, 110, 32}, "game 7"},
+    {"Symbol8copy104_416", 1, {0, 0, 110, 32}, "game 8"},
+    {"Symbol8copy105_419", 1, {0, 0, 110, 32}, "game 9"},
+    {"Symbol8copy106_415", 1, {0, 0, 110, 32}, "game 10"},
+    {"Symbol8copy107_414", 1, {0, 0, 110, 32}, "game 11"},
+    {"Symbol8copy108_420", 1, {0, 0, 110, 32}, "game 12"},
+    {"Symbol1copy14_237", 5, {0, 0, 150, 40}},
+    {"Symbol60copy_222", 1, {0, 0, 150, 40}, "More games"},
     // The game's name in the chosen language, under the drawn logo of the title.
-    const std::vector<std::string> title = {"Cell Block Escape", "\u7262\u623F\u5927\u9003\u8131",
-                                            "\u7262\u623F\u5927\u9003\u812B",
-                                            "\u041F\u043E\u0431\u0435\u0433 \u0438\u0437 \u043A\u0430\u043C\u0435\u0440\u044B",
-                                            "Fuga dalla cella"};
-    ClipRow logo{"gregerg_18", 5, {}, {0, 0, 360, 30}, "", Look::Art};
-    logo.frameCaptions = title;
-    clips.push_back(logo);
+    {"gregerg_18", 5, {0, 0, 360, 30}},
     // The chosen language.
-    const std::vector<std::string> language = {"English", "\u7B80\u4F53\u4E2D\u6587", "\u7E41\u9AD4\u4E2D\u6587",
-                                               "\u0420\u0443\u0441\u0441\u043A\u0438\u0439", "Italiano"};
-    ClipRow sub{"Symbol5copy18_249", 5, {}, {0, 0, 140, 30}, "", Look::Art};
-    sub.frameCaptions = language;
-    clips.push_back(sub);
-
+    {"Symbol5copy18_249", 5, {0, 0, 140, 30}},
     // The vignette is painted with each play view (Screens.cpp): this clip has no painter and
     // only lets taps through.
-    ClipRow vignette{"sprite1023_431", 1, {}, {0, 0, 800, 480}, "", Look::Overlay};
-    vignette.mouseChildren = false;
-    clips.push_back(vignette);
+    {"sprite1023_431", 1, {0, 0, 800, 480}, "", Look::Overlay, false, false},
+    {"Symbol7copy16_238", 2, {0, 0, 300, 170}, "", Look::Art, false, true, true},
+    {"InfoButton", 1, {0, 0, 40, 40}, "i"},
+    {"InfoClose", 1, {0, 0, 70, 30}, "close"},
+};
 
-    ClipRow info{"Symbol7copy16_238", 2, {}, {0, 0, 300, 170}, "", Look::Art};
-    info.blankFirstFrame = true;
+constexpr PartSpec kParts[] = {
     // The button above the panel's right end (stage 736, 20 on the title).
-    info.parts = {{"infrm_btn", "InfoButton", 1, 1, 256, -88}, {"cl_btn", "InfoClose", 2, 2, 220, 130}};
-    clips.push_back(info);
-    clips.push_back({"InfoButton", 1, {}, {0, 0, 40, 40}, "i", Look::Art});
-    clips.push_back({"InfoClose", 1, {}, {0, 0, 70, 30}, "close", Look::Art});
+    {"Symbol7copy16_238", "infrm_btn", "InfoButton", 1, 1, 256, -88},
+    {"Symbol7copy16_238", "cl_btn", "InfoClose", 2, 2, 220, 130},
+};
+
+// Captions by frame: one per language.
+constexpr const char* kWalkthrough[] = {"Walkthrough", "\u653B\u7565", "\u653B\u7565",
+                                        "\u041F\u0440\u043E\u0445\u043E\u0436\u0434\u0435\u043D\u0438\u0435",
+                                        "Soluzione"};
+constexpr const char* kTitle[] = {"Cell Block Escape", "\u7262\u623F\u5927\u9003\u8131",
+                                  "\u7262\u623F\u5927\u9003\u812B",
+                                  "\u041F\u043E\u0431\u0435\u0433 \u0438\u0437 \u043A\u0430\u043C\u0435\u0440\u044B",
+                                  "Fuga dalla cella"};
+constexpr const char* kLanguage[] = {"English", "\u7B80\u4F53\u4E2D\u6587", "\u7E41\u9AD4\u4E2D\u6587",
+                                     "\u0420\u0443\u0441\u0441\u043A\u0438\u0439", "Italiano"};
+
+}  // namespace
+
+void registerInterfaceSymbols() {
+    std::vector<ClipRow> clips = clipRows(kClips, std::size(kClips), kParts, std::size(kParts));
+    rowOf(clips, "Symbol1copy14_237").frameCaptions.assign(std::begin(kWalkthrough), std::end(kWalkthrough));
+    rowOf(clips, "gregerg_18").frameCaptions.assign(std::begin(kTitle), std::end(kTitle));
+    rowOf(clips, "Symbol5copy18_249").frameCaptions.assign(std::begin(kLanguage), std::end(kLanguage));
     addClips(clips);
 }
 

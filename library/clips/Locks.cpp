@@ -3,6 +3,7 @@
 // Their pictures: the dial locks with a door that swings open, the
 // twelve-switch panels and the knob locks.
 #include <cmath>
+#include <iterator>
 
 #include "library/art/ViewPictures.h"
 #include "library/clips/ClipTable.h"
@@ -16,60 +17,72 @@
 namespace library::views {
 namespace {
 
-std::vector<Part> row(const std::string& prefix, int count, const std::string& symbol, int first, int last,
-                      double x0, double y, double dx) {
-    std::vector<Part> out;
-    for (int i = 1; i <= count; ++i) out.push_back({prefix + std::to_string(i), symbol, first, last, x0 + (i - 1) * dx, y});
-    return out;
-}
+// A run of parts: `count` parts named name1..nameN, dx apart from x; count 0: one part `name`.
+struct PartRun {
+    const char* owner;
+    const char* name;
+    const char* symbol;
+    int first, last;
+    double x, y;
+    int count = 0;
+    double dx = 0;
+};
 
-std::vector<Part> join(std::vector<Part> a, const std::vector<Part>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+// Dial locks are as wide as their dials (60 each, 40 of rim); dials stand on the closed frame.
+constexpr ClipSpec kLocks[] = {
+    {"Symbol2copy10_84", 20, {0, 0, 520, 240}, "locker lock"},
+    {"SDSD_109", 16, {0, 0, 520, 240}, "drawer lock"},
+    {"Symbol3copy_166", 17, {0, 0, 280, 240}, "window box"},
+    {"DFDFD_99", 20, {0, 0, 520, 240}, "safe"},
+    {"Symbol12_309", 20, {0, 0, 340, 240}, "sink cabinet lock"},
+    {"Symbol87_291", 16, {0, 0, 280, 240}, "niche lock"},
+    {"Symbol100_366", 3, {0, 0, 560, 220}, "switch panel"},
+    {"Symbol100copy_302", 3, {0, 0, 560, 220}, "switch panel"},
+    {"jjkkjjkjkjkjk_379", 3, {0, 0, 400, 200}, "gate lock"},
+    {"jjkkjjkjkjkjkcopy_329", 3, {0, 0, 400, 200}, "gate lock"},
+    {"dds_371", 3, {0, 0, 400, 200}, "post box"},
+};
 
-ClipRow dialLock(const std::string& symbol, int frames, int dials, const char* dial, const std::string& caption,
-                  std::vector<Part> openParts) {
-    double width = dials * 60 + 40;
-    ClipRow s{symbol, frames, {}, {0, 0, width, 240}, caption, Look::Art};
-    s.parts = join(row("N", dials, dial, 1, 1, 27, 120, 60), openParts);
-    return s;
-}
-
-ClipRow twelveSwitches(const std::string& symbol, bool withSocket) {
-    ClipRow s{symbol, 3, {}, {0, 0, 560, 220}, "switch panel", Look::Art};
-    s.parts.push_back({"cover", kCover, 1, 1, 0, 0});
-    s.parts = join(s.parts, row("N", 12, kToggle, 2, 3, 18, 110, 45));
+// Item symbols (itemSymbol) are written out: "SceneItemN".
+constexpr PartRun kParts[] = {
+    {"Symbol2copy10_84", "N", kDial10, 1, 1, 27, 120, 8, 60},
+    {"Symbol2copy10_84", "oc", "SceneItem7", 20, 20, 233, 100},
+    {"SDSD_109", "N", kDial9, 1, 1, 27, 120, 8, 60},
+    {"SDSD_109", "oc", "SceneItem10", 16, 16, 233, 100},
+    {"Symbol3copy_166", "N", kDial9, 1, 1, 27, 120, 4, 60},
+    {"Symbol3copy_166", "oc", "SceneItem25", 17, 17, 40, 150},
+    {"DFDFD_99", "N", kDial9, 1, 1, 27, 120, 8, 60},
+    {"DFDFD_99", "oc", "SceneItem9", 20, 20, 160, 100},
+    {"DFDFD_99", "oc1", "SceneItem17", 20, 20, 320, 100},
+    {"Symbol12_309", "N", kDial9, 1, 1, 27, 120, 5, 60},
+    {"Symbol87_291", "N", kDial9, 1, 1, 27, 120, 4, 60},
+    {"Symbol87_291", "oc", "SceneItem24", 16, 16, 60, 100},
+    {"Symbol87_291", "C", kTie, 16, 16, 60, 100},
+    {"Symbol100_366", "cover", kCover, 1, 1, 0, 0},
+    {"Symbol100_366", "N", kToggle, 2, 3, 18, 110, 12, 45},
     // The fuse socket is inside the fuse box: in the control panel's view it sits behind the
     // fuse box door (Symbol88copy4_348, drawn over this panel), out of sight.
-    if (withSocket) s.parts.push_back(onAll("socket", "Symbol17_304", 3, 155, -117));
-    return s;
-}
-
-ClipRow knobLock(const std::string& symbol, const std::string& caption) {
-    ClipRow s{symbol, 3, {}, {0, 0, 400, 200}, caption, Look::Art};
-    s.parts = join(row("B", 4, kKnob, 1, 3, 28, 50, 94), row("C", 4, kTapArea, 1, 1, 28, 130, 94));
-    return s;
-}
+    {"Symbol100_366", "socket", "Symbol17_304", 1, 3, 155, -117},
+    {"Symbol100copy_302", "cover", kCover, 1, 1, 0, 0},
+    {"Symbol100copy_302", "N", kToggle, 2, 3, 18, 110, 12, 45},
+    {"jjkkjjkjkjkjk_379", "B", kKnob, 1, 3, 28, 50, 4, 94},
+    {"jjkkjjkjkjkjk_379", "C", kTapArea, 1, 1, 28, 130, 4, 94},
+    {"jjkkjjkjkjkjkcopy_329", "B", kKnob, 1, 3, 28, 50, 4, 94},
+    {"jjkkjjkjkjkjkcopy_329", "C", kTapArea, 1, 1, 28, 130, 4, 94},
+    {"dds_371", "B", kKnob, 1, 3, 28, 50, 4, 94},
+    {"dds_371", "C", kTapArea, 1, 1, 28, 130, 4, 94},
+};
 
 }  // namespace
 
 void registerLockSymbols() {
-    std::vector<ClipRow> locks = {
-        dialLock("Symbol2copy10_84", 20, 8, kDial10, "locker lock", {{"oc", itemSymbol(7), 20, 20, 233, 100}}),
-        dialLock("SDSD_109", 16, 8, kDial9, "drawer lock", {{"oc", itemSymbol(10), 16, 16, 233, 100}}),
-        dialLock("Symbol3copy_166", 17, 4, kDial9, "window box", {{"oc", itemSymbol(25), 17, 17, 40, 150}}),
-        dialLock("DFDFD_99", 20, 8, kDial9, "safe",
-                 {{"oc", itemSymbol(9), 20, 20, 160, 100}, {"oc1", itemSymbol(17), 20, 20, 320, 100}}),
-        dialLock("Symbol12_309", 20, 5, kDial9, "sink cabinet lock", {}),
-        dialLock("Symbol87_291", 16, 4, kDial9, "niche lock",
-                 {{"oc", itemSymbol(24), 16, 16, 60, 100}, {"C", kTie, 16, 16, 60, 100}}),
-        twelveSwitches("Symbol100_366", true),
-        twelveSwitches("Symbol100copy_302", false),
-        knobLock("jjkkjjkjkjkjk_379", "gate lock"),
-        knobLock("jjkkjjkjkjkjkcopy_329", "gate lock"),
-        knobLock("dds_371", "post box"),
-    };
+    std::vector<ClipRow> locks = clipRows(kLocks, std::size(kLocks), nullptr, 0);
+    for (const PartRun& r : kParts) {
+        std::vector<Part>& parts = rowOf(locks, r.owner).parts;
+        if (r.count == 0) parts.push_back({r.name, r.symbol, r.first, r.last, r.x, r.y});
+        for (int i = 1; i <= r.count; ++i)
+            parts.push_back({r.name + std::to_string(i), r.symbol, r.first, r.last, r.x + (i - 1) * r.dx, r.y});
+    }
     addClips(locks);
 }
 

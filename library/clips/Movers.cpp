@@ -3,6 +3,7 @@
 // Their pictures: the doors and the gate that swing, what the player
 // moves aside, the lever and the ending.
 #include <cmath>
+#include <iterator>
 
 #include "library/clips/Painters.h"
 #include "library/art/Extent.h"
@@ -26,71 +27,55 @@ namespace {
 constexpr const char* kEscapeNight = "EscapeNight";
 constexpr const char* kEscapeVeil = "EscapeVeil";
 constexpr int kNightFrom = 24;
-}  // namespace
 
-void registerMoverSymbols() {
-    std::vector<ClipRow> clips;
-
-    ClipRow matchBox{"Match_Box_133", 51, {}, {0, 0, 130, 80}, "match box", Look::Art};
-    matchBox.parts = {moveSpot("mc", 1, 51, 4, 12, 86, 60)};
-    clips.push_back(matchBox);
-
-    ClipRow mattress{"Symbol106_169", 4, {}, {0, 0, 240, 120}, "mattress corner", Look::Art};
-    mattress.parts = {moveSpot("mc", 1, 4, 0, 0, 240, 120), {"oc", itemSymbol(13), 4, 4, 160, 44}};
-    clips.push_back(mattress);
-
+constexpr ClipSpec kClips[] = {
+    {"Match_Box_133", 51, {0, 0, 130, 80}, "match box"},
+    {"Symbol106_169", 4, {0, 0, 240, 120}, "mattress corner"},
     // Two loose pieces of the wall: a brick (`mc`) and a block of bricks (`mc1`). What lies
     // behind them (item 4, the niche lock) stands beneath this clip in the view; a piece that is
     // out leaves its place open, so only the pieces still in take taps.
-    ClipRow bricks{"Symbol8copy4_320", 3, {}, {0, 0, 520, 280}, "loose bricks", Look::Art};
-    bricks.parts = {moveSpot("mc", 1, 1, kLooseBrick.x, kLooseBrick.y, kLooseBrick.width, kLooseBrick.height),
-                    moveSpot("mc1", 2, 2, kLooseBlock.x, kLooseBlock.y, kLooseBlock.width, kLooseBlock.height)};
-    bricks.hit = [](int frame, rt::Point p) {
-        return (frame < 2 && kLooseBrick.contains(p)) || (frame < 3 && kLooseBlock.contains(p));
-    };
-    clips.push_back(bricks);
-
-    ClipRow lever{"XXZXcopy_364", 3, {}, {0, 0, 130, 220}, "lever", Look::Art};
-    lever.parts = {moveSpot("mc", 1, 2, 10, 4, 116, 212)};
-    clips.push_back(lever);
-
-    ClipRow cable{"Wire_Puzzlecopy_294", 2, {}, {0, 0, 140, 60}, "cable lamp", Look::Art};
-    clips.push_back(cable);
-
-    ClipRow springBox{"Symbol6_194", 15, {}, {0, 0, 220, 150}, "box", Look::Art};
-    springBox.parts = {{"oc", itemSymbol(5), 15, 15, 83, 60}};
-    clips.push_back(springBox);
-
+    {"Symbol8copy4_320", 3, {0, 0, 520, 280}, "loose bricks"},
+    {"XXZXcopy_364", 3, {0, 0, 130, 220}, "lever"},
+    {"Wire_Puzzlecopy_294", 2, {0, 0, 140, 60}, "cable lamp"},
+    {"Symbol6_194", 15, {0, 0, 220, 150}, "box"},
     // The cell door; open, its doorway leads down the corridor to the gate lock.
-    ClipRow door{"Zzzasx_279", 25, {}, {0, 0, 300, 400}, "cell door", Look::Art};
-    door.extra = {hotspot("zoom75", kHotspot, rectOutline(60, 60, 180, 300), "corridor", 25, 25)};
-    clips.push_back(door);
-
-    ClipRow shelf{"Symbol88copy3_197", 1, {}, {0, 0, 180, 50}, "high shelf", Look::Art};
-    shelf.buttonMode = true;
-    clips.push_back(shelf);
-
-    ClipRow fuseDoor{"Symbol88copy4_348", 1, {}, {0, 0, 130, 110}, "fuse box", Look::Art};
-    fuseDoor.buttonMode = true;
-    clips.push_back(fuseDoor);
-
-    ClipRow gate{"ddscopy_343", 20, {{"end", 19}}, {0, 0, 340, 400}, "corridor gate", Look::Art};
-    gate.parts = {onAll("B", kBackdrop, 20, 120, 40), moveSpot("mc", 19, 19, 132, 240, 76, 64)};
-    clips.push_back(gate);
-
-    clips.push_back({"Symbol28copy4_395", 17, {}, {0, 0, 160, 90}, "corridor", Look::Art});
-
+    {"Zzzasx_279", 25, {0, 0, 300, 400}, "cell door"},
+    {"Symbol88copy3_197", 1, {0, 0, 180, 50}, "high shelf", Look::Art, true},
+    {"Symbol88copy4_348", 1, {0, 0, 130, 110}, "fuse box", Look::Art, true},
+    {"ddscopy_343", 20, {0, 0, 340, 400}, "corridor gate"},
+    {"Symbol28copy4_395", 17, {0, 0, 160, 90}, "corridor"},
     // The ending: a white flash of the open air (its own art, a plain fill drawn directly),
     // then the night outside, painted once into its layer, coming out of the white as the veil
-    // over it clears.
-    ClipRow ending{"sdkccopy3_313", 55, {}, {0, 0, 800, 480}, "free!", Look::Overlay};
-    ending.blankFirstFrame = true;
-    ending.mouseChildren = false;  // one picture over the stage: taps land on the ending itself
-    ending.parts = {{"night", kEscapeNight, kNightFrom, 55, 0, 0}, {"veil", kEscapeVeil, kNightFrom, 55, 0, 0}};
-    clips.push_back(ending);
-    clips.push_back({kEscapeNight, 1, {}, {0, 0, 800, 480}, "the night outside", Look::Art});
-    clips.push_back({kEscapeVeil, 1, {}, {0, 0, 800, 480}, "", Look::Overlay});
+    // over it clears. One picture over the stage: taps land on the ending itself.
+    {"sdkccopy3_313", 55, {0, 0, 800, 480}, "free!", Look::Overlay, false, false, true},
+    {kEscapeNight, 1, {0, 0, 800, 480}, "the night outside"},
+    {kEscapeVeil, 1, {0, 0, 800, 480}, "", Look::Overlay},
+};
 
+constexpr LabelSpec kLabels[] = {{"ddscopy_343", "end", 19}};
+
+// Item symbols (itemSymbol) are written out: "SceneItemN".
+constexpr PartSpec kParts[] = {
+    moveSpotPart("Match_Box_133", "mc", 1, 51, 4, 12, 86, 60),
+    moveSpotPart("Symbol106_169", "mc", 1, 4, 0, 0, 240, 120),
+    {"Symbol106_169", "oc", "SceneItem13", 4, 4, 160, 44},
+    moveSpotPart("Symbol8copy4_320", "mc", 1, 1, kLooseBrick.x, kLooseBrick.y, kLooseBrick.width, kLooseBrick.height),
+    moveSpotPart("Symbol8copy4_320", "mc1", 2, 2, kLooseBlock.x, kLooseBlock.y, kLooseBlock.width, kLooseBlock.height),
+    moveSpotPart("XXZXcopy_364", "mc", 1, 2, 10, 4, 116, 212),
+    {"Symbol6_194", "oc", "SceneItem5", 15, 15, 83, 60},
+    {"ddscopy_343", "B", kBackdrop, 1, 20, 120, 40},
+    moveSpotPart("ddscopy_343", "mc", 19, 19, 132, 240, 76, 64),
+    {"sdkccopy3_313", "night", kEscapeNight, kNightFrom, 55, 0, 0},
+    {"sdkccopy3_313", "veil", kEscapeVeil, kNightFrom, 55, 0, 0},
+};
+}  // namespace
+
+void registerMoverSymbols() {
+    std::vector<ClipRow> clips = clipRows(kClips, std::size(kClips), kParts, std::size(kParts), kLabels, std::size(kLabels));
+    rowOf(clips, "Symbol8copy4_320").hit = [](int frame, rt::Point p) {
+        return (frame < 2 && kLooseBrick.contains(p)) || (frame < 3 && kLooseBlock.contains(p));
+    };
+    rowOf(clips, "Zzzasx_279").extra = {hotspot("zoom75", kHotspot, rectOutline(60, 60, 180, 300), "corridor", 25, 25)};
     addClips(clips);
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <tuple>
+#include <iterator>
 
 #include "library/art/Extent.h"
 #include "library/art/ViewPictures.h"
@@ -79,28 +79,32 @@ const char* itemCaption(int item) {
 
 std::string itemSymbol(int item) { return "SceneItem" + std::to_string(item); }
 
+namespace {
+
+constexpr ClipSpec kPartClips[] = {
+    {kDial10, 10, {0, 0, 46, 56}},
+    {kDial9, 9, {0, 0, 46, 56}},
+    {kToggle, 2, {0, 0, 36, 60}},
+    {kKnob, 8, {0, 0, 64, 64}},
+    {kLamp, 2, {0, 0, 40, 40}},
+    {kOrderSwitch, 3, {0, 0, 44, 44}},
+    {kCoinSwitch, 2, {0, 0, 50, 50}},
+    {kHintButton, 1, {0, 0, 56, 36}},
+    {kTapArea, 1, {0, 0, 64, 30}, "turn"},
+    {kDropSpot, 1, {0, 0, 90, 70}},
+    {kMoveSpot, 1, {0, 0, 100, 100}},  // no painter: its owner draws what it moves
+    {kCover, 1, {0, 0, 560, 220}, "covered: no power"},
+    {kBackdrop, 2, {0, 0, 100, 60}},
+    // Pictures hidden with their object: they take no tap.
+    {kCompanion, 1, {0, 0, 68, 68}, "torn corner"},
+    {kTie, 1, {0, 0, 54, 54}, "tie"},
+};
+
+}  // namespace
+
 void registerPartSymbols() {
-    std::vector<ClipRow> parts = {
-        {kDial10, 10, {}, {0, 0, 46, 56}, "", Look::Art},
-        {kDial9, 9, {}, {0, 0, 46, 56}, "", Look::Art},
-        {kToggle, 2, {}, {0, 0, 36, 60}, "", Look::Art},
-        {kKnob, 8, {}, {0, 0, 64, 64}, "", Look::Art},
-        {kLamp, 2, {}, {0, 0, 40, 40}, "", Look::Art},
-        {kOrderSwitch, 3, {}, {0, 0, 44, 44}, "", Look::Art},
-        {kCoinSwitch, 2, {}, {0, 0, 50, 50}, "", Look::Art},
-        {kHintButton, 1, {}, {0, 0, 56, 36}, "", Look::Art},
-        {kTapArea, 1, {}, {0, 0, 64, 30}, "turn", Look::Art},
-        {kDropSpot, 1, {}, {0, 0, 90, 70}, "", Look::Art},
-        {kMoveSpot, 1, {}, {0, 0, 100, 100}, "", Look::Art},  // no painter: its owner draws what it moves
-        {kCover, 1, {}, {0, 0, 560, 220}, "covered: no power", Look::Art},
-        {kBackdrop, 2, {}, {0, 0, 100, 60}, "", Look::Art},
-    };
-    // Companion pictures lie over their object and let its taps through: one tap takes both.
-    for (auto [sym, size, cap] : {std::tuple{kCompanion, 68.0, "torn corner"}, std::tuple{kTie, 54.0, "tie"}}) {
-        ClipRow row{sym, 1, {}, {0, 0, size, size}, cap, Look::Art};
-        row.hit = [](int, rt::Point) { return false; };
-        parts.push_back(row);
-    }
+    std::vector<ClipRow> parts = clipRows(kPartClips, std::size(kPartClips), nullptr, 0);
+    for (const char* sym : {kCompanion, kTie}) rowOf(parts, sym).hit = [](int, rt::Point) { return false; };
     for (int item = 1; item <= items::kItemCount; ++item) {
         if (item == kNeverInAView) continue;
         ClipRow row{itemSymbol(item), 1, {}, spotOf(item), itemCaption(item), Look::Art};

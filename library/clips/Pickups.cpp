@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <tuple>
 
 #include "library/art/Extent.h"
@@ -22,24 +23,39 @@ void drawMiniature(rt::Canvas& c, const rt::Rect& r, int item);  // below, with 
 namespace library::views {
 namespace {
 constexpr double kMirrorW = 44, kMirrorH = 30;  // the box of a mirror picture
+
+constexpr ClipSpec kClips[] = {
+    {"Symbol4_350", 1, {}, "", Look::None},
+    {"Symbol18_351", 1, {}, "", Look::None},
+    {"Symbol20_352", 1, {}, "", Look::None},
+    {"Symbol62_145", 1, {}, "", Look::None},
+    {"Symbol119_397", 1, {}, "", Look::None},
+    {"Symbol59_359", 1, {}, "", Look::None},
+    {"Symbol71_360", 1, {}, "", Look::None},
+    {"Symbol74_312", 1, {}, "", Look::None},
+    {"Symbol86_362", 1, {}, "", Look::None},
+    {"jhi_91", 1, {0, 0, 220, 280}, "poster"},
+};
+
+// Item symbols (itemSymbol) are written out: "SceneItemN".
+constexpr PartSpec kParts[] = {
+    {"Symbol4_350", "oc", "SceneItem1"},
+    {"Symbol18_351", "oc", "SceneItem3"},
+    {"Symbol20_352", "oc", "SceneItem4"},
+    {"Symbol62_145", "oc", "SceneItem12"},
+    {"Symbol119_397", "oc", "SceneItem15"},
+    {"Symbol59_359", "oc", "SceneItem18"},
+    {"Symbol71_360", "oc", "SceneItem19"},
+    {"Symbol74_312", "oc", "SceneItem22"},
+    {"Symbol86_362", "oc", "SceneItem23"},
+    // The poster: plate 2 tucked behind its loose lower corner, which comes away with it.
+    {"jhi_91", "oc", "SceneItem2", 1, 1, 159, 219},
+    {"jhi_91", "C", kCompanion, 1, 1, 152, 212},
+};
 }  // namespace
 
 void registerPickupSymbols() {
-    std::vector<ClipRow> clips;
-    const std::pair<const char*, int> freeStanding[] = {
-        {"Symbol4_350", 1},   {"Symbol18_351", 3},  {"Symbol20_352", 4},  {"Symbol62_145", 12},
-        {"Symbol119_397", 15}, {"Symbol59_359", 18}, {"Symbol71_360", 19}, {"Symbol74_312", 22},
-        {"Symbol86_362", 23},
-    };
-    for (auto [sym, item] : freeStanding) {
-        ClipRow s{sym, 1, {}, {}, "", Look::None};
-        s.parts = {{"oc", itemSymbol(item), 1, 1, 0, 0}};
-        clips.push_back(s);
-    }
-    // The poster: plate 2 tucked behind its loose lower corner, which comes away with it.
-    ClipRow poster{"jhi_91", 1, {}, {0, 0, 220, 280}, "poster", Look::Art};
-    poster.parts = {{"oc", itemSymbol(2), 1, 1, 159, 219}, {"C", kCompanion, 1, 1, 152, 212}};
-    clips.push_back(poster);
+    std::vector<ClipRow> clips = clipRows(kClips, std::size(kClips), kParts, std::size(kParts));
 
     // The mirrors glint like the objects they show: on the walls they are small.
     const std::tuple<const char*, const char*, int> mirrors[] = {

@@ -4,6 +4,7 @@
 // clean, the holders and the boards.
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "library/art/Extent.h"
 #include "library/art/ObjectArt.h"
@@ -21,98 +22,91 @@
 namespace library::views {
 namespace {
 
-ClipRow holder(const std::string& symbol, const std::string& caption, double size) {
-    return {symbol, 15, {}, {0, 0, size, size}, caption, Look::Art};
-}
+// Item symbols (itemSymbol) are written out: "SceneItemN".
+constexpr ClipSpec kClips[] = {
+    {"sdd_87", 35, {0, 0, 150, 100}, "floor box"},
+    {"SA_104", 35, {0, 0, 240, 150}, "desk box"},
+    {"XCXCXCX_354", 6, {0, 0, 420, 260}, "dark corner"},
+    {"Symbol16_402", 38, {50, 0, 120, 190}, "bottle mouth"},
+    {"Symbol11_142", 40, {0, 0, 420, 280}, "floor grate"},
+    {"Symbol82_289", 30, {0, 0, 300, 280}, "grimy mirror"},
+    {"Symbol17_304", 15, {0, 0, 100, 64}, "fuse socket"},
+    // The holders of the two boards.
+    {"Symbol9_38", 15, {0, 0, 90, 90}, "slot 1"},
+    {"Symbol8_36", 15, {0, 0, 90, 90}, "slot 2"},
+    {"Symbol10_40", 15, {0, 0, 90, 90}, "slot 3"},
+    {"Symbol7_34", 15, {0, 0, 90, 90}, "slot 4"},
+    {"Symbol12_154", 15, {0, 0, 80, 80}, "coin slot"},
+    {"Symbol13_155", 15, {0, 0, 80, 80}, "coin slot"},
+    {"Symbol15copy_157", 15, {0, 0, 80, 80}, "coin slot"},
+    {"Symbol14copy_156", 15, {0, 0, 80, 80}, "coin slot"},
+    {"Symbol62copy_177", 2, {0, 0, 150, 170}, "chair spot"},
+    {"Symbol68_396", 3, {0, 0, 320, 220}, "niche"},
+    {"fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132", 3, {0, 0, 96, 70}},
+    {"Symbol70_71", 3, {0, 0, 120, 70}},
+    {"FGF_121", 70, {0, 0, 380, 270}, "bolted cabinet"},
+    {"xxcxc_32", 2, {0, 0, 520, 330}, "hint board"},
+    {"Symbol80_148", 39, {0, 0, 520, 330}, "coin board"},
+};
 
-std::vector<Part> row(const std::string& prefix, int count, const std::string& symbol, int first, int last,
-                      double x0, double y, double dx) {
-    std::vector<Part> out;
-    for (int i = 1; i <= count; ++i) out.push_back({prefix + std::to_string(i), symbol, first, last, x0 + (i - 1) * dx, y});
-    return out;
-}
+constexpr LabelSpec kLabels[] = {
+    {"FGF_121", "end", 31}, {"FGF_121", "ss", 32},
+    {"Symbol80_148", "end", 26}, {"Symbol80_148", "end1", 27}, {"Symbol80_148", "ss", 28},
+};
+
+constexpr PartSpec kParts[] = {
+    {"sdd_87", "oc", "SceneItem6", 35, 35, 48, 30},
+    // The wrench lies in the box's mouth, seen over its front.
+    {"SA_104", "oc", "SceneItem11", 35, 35, 50, 38},
+    {"SA_104", "C", kTie, 35, 35, 50, 38},
+    {"XCXCXCX_354", "f", kDropSpot, 1, 6, 60, 110},
+    {"XCXCXCX_354", "oc", "SceneItem8", 6, 6, 280, 120},
+    {"Symbol16_402", "oc", "SceneItem20", 38, 38, 83, 110},
+    {"Symbol68_396", "oc", "SceneItem26", 3, 3, 40, 100},
+    {"Symbol68_396", "Match_Box_133", "Match_Box_133", 2, 3, 150, 110},
+    {"fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132", "oc", "SceneItem26", 3, 3, 6, 30, 0.4},
+    {"fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132", "Match_Box_133", "Match_Box_133", 2, 3, 40, 34, 0.4},
+    {"Symbol70_71", "oc", "SceneItem8", 3, 3, 70, 24, 0.5},
+    // The bolts and the lock stand only while they wait for their tool; the cabinet's own
+    // picture turns the bolts out and swings the lock away with the door.
+    {"FGF_121", "f", kDropSpot, 1, 1, 40, 100},
+    {"FGF_121", "f1", kDropSpot, 31, 31, 250, 100},
+    {"FGF_121", "oc", "SceneItem14", 70, 70, 40, 110},
+    {"xxcxc_32", "B1", "Symbol9_38", 1, 2, 35, 36},
+    {"xxcxc_32", "B2", "Symbol8_36", 1, 2, 155, 36},
+    {"xxcxc_32", "B3", "Symbol10_40", 1, 2, 275, 36},
+    {"xxcxc_32", "B4", "Symbol7_34", 1, 2, 395, 36},
+    {"xxcxc_32", "S1", kHintButton, 1, 2, 52, 150},
+    {"xxcxc_32", "S2", kHintButton, 1, 2, 172, 150},
+    {"xxcxc_32", "S3", kHintButton, 1, 2, 292, 150},
+    {"xxcxc_32", "S4", kHintButton, 1, 2, 412, 150},
+    {"xxcxc_32", "D1", kLamp, 1, 2, 30, 240},
+    {"xxcxc_32", "D2", kLamp, 1, 2, 90, 240},
+    {"xxcxc_32", "D3", kLamp, 1, 2, 150, 240},
+    {"xxcxc_32", "D4", kLamp, 1, 2, 210, 240},
+    {"xxcxc_32", "D5", kLamp, 1, 2, 270, 240},
+    {"xxcxc_32", "D6", kLamp, 1, 2, 330, 240},
+    {"xxcxc_32", "D7", kLamp, 1, 2, 390, 240},
+    {"xxcxc_32", "D8", kLamp, 1, 2, 450, 240},
+    {"Symbol80_148", "B1", "Symbol12_154", 26, 39, 40, 40},
+    {"Symbol80_148", "B2", "Symbol13_155", 26, 39, 160, 40},
+    {"Symbol80_148", "B3", "Symbol15copy_157", 26, 39, 280, 40},
+    {"Symbol80_148", "B4", "Symbol14copy_156", 26, 39, 400, 40},
+    {"Symbol80_148", "S1", kCoinSwitch, 26, 39, 55, 160},
+    {"Symbol80_148", "S2", kCoinSwitch, 26, 39, 175, 160},
+    {"Symbol80_148", "S3", kCoinSwitch, 26, 39, 295, 160},
+    {"Symbol80_148", "S4", kCoinSwitch, 26, 39, 415, 160},
+    {"Symbol80_148", "oc", "SceneItem16", 39, 39, 233, 250},
+};
 
 }  // namespace
 
 void registerReactionSymbols() {
-    std::vector<ClipRow> clips;
-
-    ClipRow floorBox{"sdd_87", 35, {}, {0, 0, 150, 100}, "floor box", Look::Art};
-    floorBox.parts = {{"oc", itemSymbol(6), 35, 35, 48, 30}};
-    clips.push_back(floorBox);
-
-    ClipRow deskBox{"SA_104", 35, {}, {0, 0, 240, 150}, "desk box", Look::Art};
-    // The wrench lies in the box's mouth, seen over its front.
-    deskBox.parts = {{"oc", itemSymbol(11), 35, 35, 50, 38}, {"C", kTie, 35, 35, 50, 38}};
-    clips.push_back(deskBox);
-
-    ClipRow corner{"XCXCXCX_354", 6, {}, {0, 0, 420, 260}, "dark corner", Look::Art};
-    corner.parts = {{"f", kDropSpot, 1, 6, 60, 110}, {"oc", itemSymbol(8), 6, 6, 280, 120}};
-    clips.push_back(corner);
-
-    ClipRow mouth{"Symbol16_402", 38, {}, {50, 0, 120, 190}, "bottle mouth", Look::Art};
-    mouth.parts = {{"oc", itemSymbol(20), 38, 38, 83, 110}};
-    clips.push_back(mouth);
-
+    std::vector<ClipRow> clips = clipRows(kClips, std::size(kClips), kParts, std::size(kParts), kLabels, std::size(kLabels));
     // The grate: once lifted, the crawlspace opening and a side way back to the door wall.
-    ClipRow grate{"Symbol11_142", 40, {}, {0, 0, 420, 280}, "floor grate", Look::Art};
-    grate.extra = {hotspot("zoom85", kHotspot, rectOutline(110, 60, 200, 160), "crawlspace", 40, 40),
-                   hotspot("main2", kHotspotStill, {{340, 90}, {410, 140}, {340, 190}}, "door wall", 40, 40)};
-    clips.push_back(grate);
-
-    ClipRow mirror{"Symbol82_289", 30, {}, {0, 0, 300, 280}, "grimy mirror", Look::Art};
-    clips.push_back(mirror);
-
-    clips.push_back({"Symbol17_304", 15, {}, {0, 0, 100, 64}, "fuse socket", Look::Art});
-
-    for (auto [sym, cap] : std::vector<std::pair<const char*, const char*>>{
-             {"Symbol9_38", "slot 1"}, {"Symbol8_36", "slot 2"}, {"Symbol10_40", "slot 3"}, {"Symbol7_34", "slot 4"}})
-        clips.push_back(holder(sym, cap, 90));
-    for (auto sym : {"Symbol12_154", "Symbol13_155", "Symbol15copy_157", "Symbol14copy_156"})
-        clips.push_back(holder(sym, "coin slot", 80));
-
-    ClipRow chairSpot{"Symbol62copy_177", 2, {}, {0, 0, 150, 170}, "chair spot", Look::Art};
-    clips.push_back(chairSpot);
-
-    ClipRow niche{"Symbol68_396", 3, {}, {0, 0, 320, 220}, "niche", Look::Art};
-    niche.parts = {{"oc", itemSymbol(26), 3, 3, 40, 100}, {"Match_Box_133", "Match_Box_133", 2, 3, 150, 110}};
-    clips.push_back(niche);
-
-    ClipRow nichePicture{"fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132", 3, {}, {0, 0, 96, 70}, "", Look::Art};
-    nichePicture.parts = {{"oc", itemSymbol(26), 3, 3, 6, 30, 0.4},
-                          {"Match_Box_133", "Match_Box_133", 2, 3, 40, 34, 0.4}};
-    clips.push_back(nichePicture);
-
-    ClipRow cornerPicture{"Symbol70_71", 3, {}, {0, 0, 120, 70}, "", Look::Art};
-    cornerPicture.parts = {{"oc", itemSymbol(8), 3, 3, 70, 24, 0.5}};
-    clips.push_back(cornerPicture);
-
-    ClipRow cabinet{"FGF_121", 70, {{"end", 31}, {"ss", 32}}, {0, 0, 380, 270}, "bolted cabinet", Look::Art};
-    // The bolts and the lock stand only while they wait for their tool; the cabinet's own
-    // picture turns the bolts out and swings the lock away with the door.
-    cabinet.parts = {{"f", kDropSpot, 1, 1, 40, 100}, {"f1", kDropSpot, 31, 31, 250, 100},
-                     {"oc", itemSymbol(14), 70, 70, 40, 110}};
-    clips.push_back(cabinet);
-
-    ClipRow hintBoard{"xxcxc_32", 2, {}, {0, 0, 520, 330}, "hint board", Look::Art};
-    hintBoard.parts.push_back({"B1", "Symbol9_38", 1, 2, 35, 36});
-    hintBoard.parts.push_back({"B2", "Symbol8_36", 1, 2, 155, 36});
-    hintBoard.parts.push_back({"B3", "Symbol10_40", 1, 2, 275, 36});
-    hintBoard.parts.push_back({"B4", "Symbol7_34", 1, 2, 395, 36});
-    for (const Part& p : row("S", 4, kHintButton, 1, 2, 52, 150, 120)) hintBoard.parts.push_back(p);
-    for (const Part& p : row("D", 8, kLamp, 1, 2, 30, 240, 60)) hintBoard.parts.push_back(p);
-    clips.push_back(hintBoard);
-
-    ClipRow coinBoard{"Symbol80_148", 39, {{"end", 26}, {"end1", 27}, {"ss", 28}}, {0, 0, 520, 330}, "coin board",
-                       Look::Art};
-    coinBoard.parts.push_back({"B1", "Symbol12_154", 26, 39, 40, 40});
-    coinBoard.parts.push_back({"B2", "Symbol13_155", 26, 39, 160, 40});
-    coinBoard.parts.push_back({"B3", "Symbol15copy_157", 26, 39, 280, 40});
-    coinBoard.parts.push_back({"B4", "Symbol14copy_156", 26, 39, 400, 40});
-    for (const Part& p : row("S", 4, kCoinSwitch, 26, 39, 55, 160, 120)) coinBoard.parts.push_back(p);
-    coinBoard.parts.push_back({"oc", itemSymbol(16), 39, 39, 233, 250});
-    clips.push_back(coinBoard);
-
+    rowOf(clips, "Symbol11_142").extra = {
+        hotspot("zoom85", kHotspot, rectOutline(110, 60, 200, 160), "crawlspace", 40, 40),
+        hotspot("main2", kHotspotStill, {{340, 90}, {410, 140}, {340, 190}}, "door wall", 40, 40)};
     addClips(clips);
 }
 

@@ -7,7 +7,7 @@
 namespace library::views {
 
 struct PlainView {
-    std::string view;
+    const char* view;  // frame label (constant rows, as the other view tables)
     double x, y, width;
 };
 

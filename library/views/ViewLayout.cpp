@@ -3,6 +3,9 @@
 // the bottom centre (screen furniture), so nothing of a view is placed there.
 #include "library/views/ViewLayout.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "library/kit/Shapes.h"
 
 namespace library::views {
@@ -10,10 +13,77 @@ namespace library::views {
 using namespace library::kit;
 namespace {
 
-Outline leftArrow() { return {{140, 240}, {172, 204}, {172, 226}, {195, 226}, {195, 254}, {172, 254}, {172, 276}}; }
-Outline rightArrow() { return {{792, 240}, {760, 204}, {760, 226}, {741, 226}, {741, 254}, {760, 254}, {760, 276}}; }
+constexpr rt::Point kLeftArrow[] = {{140, 240}, {172, 204}, {172, 226}, {195, 226}, {195, 254}, {172, 254}, {172, 276}};
+constexpr rt::Point kRightArrow[] = {{792, 240}, {760, 204}, {760, 226}, {741, 226}, {741, 254}, {760, 254}, {760, 276}};
+constexpr rt::Point kBunk[] = {{325, 300}, {580, 300}, {590, 420}, {315, 420}};
+constexpr rt::Point kDesk[] = {{540, 260}, {700, 260}, {712, 340}, {704, 412}, {536, 412}, {528, 340}};
 // A way back from a close-up to the close-up it was opened from, beside the down button.
-Outline backStrip() { return rectOutline(560, 424, 160, 44); }
+constexpr rt::Rect kBackStrip{560, 424, 160, 44};
+
+// A hotspot as constant data: its outline is the rectangle, or the polygon when there is one.
+struct SpotRow {
+    const char* view;
+    const char* name;
+    const char* symbol;
+    rt::Rect rect;
+    const char* caption;
+    const rt::Point* points = nullptr;
+    std::size_t pointCount = 0;
+};
+
+template <std::size_t N>
+constexpr SpotRow polygon(const char* view, const char* name, const char* symbol, const rt::Point (&points)[N],
+                          const char* caption) {
+    return {view, name, symbol, {}, caption, points, N};
+}
+constexpr SpotRow leftWay(const char* view, const char* name) { return polygon(view, name, kHotspotStill, kLeftArrow, ""); }
+constexpr SpotRow rightWay(const char* view, const char* name) { return polygon(view, name, kHotspotStill, kRightArrow, ""); }
+
+constexpr SpotRow kSpots[] = {
+    {"main1", "zoom7", kHotspot, {200, 30, 120, 100}, "hint board"},
+    {"main1", "zoom37", kHotspot, {335, 30, 150, 110}, "bookshelf"},
+    {"main1", "zoom13", kHotspot, {490, 30, 90, 100}, "cabinet"},
+    {"main1", "zoom32", kHotspot, {200, 150, 110, 90}, "niche"},
+    {"main1", "zoom41", kHotspot, {325, 160, 130, 60}, "tally marks"},
+    {"main1", "zoom36", kHotspot, {470, 150, 100, 140}, "locker"},
+    {"main1", "zoom35", kHotspot, {200, 300, 110, 110}, "safe"},
+    polygon("main1", "zoom33", kHotspot, kBunk, "bunk"),
+    leftWay("main1", "bmain4"),
+    rightWay("main1", "bmain2"),
+    {"zoom33", "zoom62", kHotspot, {200, 60, 200, 100}, "pillow"},
+    {"zoom33", "zoom15", kHotspot, {200, 300, 520, 100}, "under the bunk"},
+
+    {"main2", "zoom52", kHotspot, {210, 40, 130, 110}, "control panel"},
+    {"main2", "zoom17", kHotspot, {210, 180, 130, 100}, "coin board"},
+    {"main2", "zoom58", kHotspot, {230, 300, 100, 110}, "poster"},
+    {"main2", "zoom28", kHotspot, {360, 40, 160, 370}, "cell door"},
+    {"main2", "zoom57", kHotspot, {545, 40, 110, 90}, "switch panel"},
+    polygon("main2", "zoom10", kHotspot, kDesk, "desk"),
+    leftWay("main2", "main1"),
+    rightWay("main2", "bmain3"),
+    {"zoom52", "zoom61", kHotspot, {620, 50, 130, 120}, "diagram"},
+    {"zoom27", "zoom90", kHotspot, {560, 40, 180, 120}, "inside of the lid"},
+    {"zoom10", "zoom55", kHotspot, {300, 330, 260, 70}, "drawer"},
+
+    {"main3", "zoom83", kHotspot, {330, 60, 240, 200}, "window sill"},
+    leftWay("main3", "bmain2"),
+    rightWay("main3", "bmain4"),
+    {"zoom83", "zoom86", kHotspot, {200, 40, 140, 300}, "window frame"},
+
+    {"main4", "zoom73", kHotspot, {200, 60, 110, 110}, "loose bricks"},
+    {"main4", "zoom21", kHotspot, {330, 30, 160, 130}, "mirror"},
+    {"main4", "zoom68", kHotspot, {330, 240, 160, 130}, "sink cabinet"},
+    {"main4", "zoom18", kHotspot, {540, 370, 150, 70}, "floor grate"},
+    leftWay("main4", "bmain3"),
+    rightWay("main4", "main1"),
+    {"zoom18", "zoom87", kHotspot, {180, 360, 140, 50}, "drain"},
+
+    // Views that set no back target also lead back to the close-up they came from.
+    {"zoom86", "zoom83", kHotspotStill, kBackStrip, "window sill"},
+    {"zoom87", "zoom18", kHotspotStill, kBackStrip, "floor grate"},
+    {"zoom90", "zoom27", kHotspotStill, kBackStrip, "fuse box"},
+    {"iner4", "iner8", kHotspot, {360, 110, 120, 190}, "screen"},
+};
 
 }  // namespace
 
@@ -117,51 +187,16 @@ const std::vector<ViewClip>& viewClips() {
 }
 
 const std::vector<ViewSpot>& viewSpots() {
-    static const std::vector<ViewSpot> spots = {
-        {"main1", "zoom7", kHotspot, rectOutline(200, 30, 120, 100), "hint board"},
-        {"main1", "zoom37", kHotspot, rectOutline(335, 30, 150, 110), "bookshelf"},
-        {"main1", "zoom13", kHotspot, rectOutline(490, 30, 90, 100), "cabinet"},
-        {"main1", "zoom32", kHotspot, rectOutline(200, 150, 110, 90), "niche"},
-        {"main1", "zoom41", kHotspot, rectOutline(325, 160, 130, 60), "tally marks"},
-        {"main1", "zoom36", kHotspot, rectOutline(470, 150, 100, 140), "locker"},
-        {"main1", "zoom35", kHotspot, rectOutline(200, 300, 110, 110), "safe"},
-        {"main1", "zoom33", kHotspot, {{325, 300}, {580, 300}, {590, 420}, {315, 420}}, "bunk"},
-        {"main1", "bmain4", kHotspotStill, leftArrow(), ""},
-        {"main1", "bmain2", kHotspotStill, rightArrow(), ""},
-        {"zoom33", "zoom62", kHotspot, rectOutline(200, 60, 200, 100), "pillow"},
-        {"zoom33", "zoom15", kHotspot, rectOutline(200, 300, 520, 100), "under the bunk"},
-
-        {"main2", "zoom52", kHotspot, rectOutline(210, 40, 130, 110), "control panel"},
-        {"main2", "zoom17", kHotspot, rectOutline(210, 180, 130, 100), "coin board"},
-        {"main2", "zoom58", kHotspot, rectOutline(230, 300, 100, 110), "poster"},
-        {"main2", "zoom28", kHotspot, rectOutline(360, 40, 160, 370), "cell door"},
-        {"main2", "zoom57", kHotspot, rectOutline(545, 40, 110, 90), "switch panel"},
-        {"main2", "zoom10", kHotspot, {{540, 260}, {700, 260}, {712, 340}, {704, 412}, {536, 412}, {528, 340}}, "desk"},
-        {"main2", "main1", kHotspotStill, leftArrow(), ""},
-        {"main2", "bmain3", kHotspotStill, rightArrow(), ""},
-        {"zoom52", "zoom61", kHotspot, rectOutline(620, 50, 130, 120), "diagram"},
-        {"zoom27", "zoom90", kHotspot, rectOutline(560, 40, 180, 120), "inside of the lid"},
-        {"zoom10", "zoom55", kHotspot, rectOutline(300, 330, 260, 70), "drawer"},
-
-        {"main3", "zoom83", kHotspot, rectOutline(330, 60, 240, 200), "window sill"},
-        {"main3", "bmain2", kHotspotStill, leftArrow(), ""},
-        {"main3", "bmain4", kHotspotStill, rightArrow(), ""},
-        {"zoom83", "zoom86", kHotspot, rectOutline(200, 40, 140, 300), "window frame"},
-
-        {"main4", "zoom73", kHotspot, rectOutline(200, 60, 110, 110), "loose bricks"},
-        {"main4", "zoom21", kHotspot, rectOutline(330, 30, 160, 130), "mirror"},
-        {"main4", "zoom68", kHotspot, rectOutline(330, 240, 160, 130), "sink cabinet"},
-        {"main4", "zoom18", kHotspot, rectOutline(540, 370, 150, 70), "floor grate"},
-        {"main4", "bmain3", kHotspotStill, leftArrow(), ""},
-        {"main4", "main1", kHotspotStill, rightArrow(), ""},
-        {"zoom18", "zoom87", kHotspot, rectOutline(180, 360, 140, 50), "drain"},
-
-        // Views that set no back target also lead back to the close-up they came from.
-        {"zoom86", "zoom83", kHotspotStill, backStrip(), "window sill"},
-        {"zoom87", "zoom18", kHotspotStill, backStrip(), "floor grate"},
-        {"zoom90", "zoom27", kHotspotStill, backStrip(), "fuse box"},
-        {"iner4", "iner8", kHotspot, rectOutline(360, 110, 120, 190), "screen"},
-    };
+    static const std::vector<ViewSpot> spots = [] {
+        std::vector<ViewSpot> out;
+        out.reserve(std::size(kSpots));
+        for (const SpotRow& r : kSpots) {
+            Outline outline = r.points ? Outline(r.points, r.points + r.pointCount)
+                                       : rectOutline(r.rect.x, r.rect.y, r.rect.width, r.rect.height);
+            out.push_back({r.view, r.name, r.symbol, std::move(outline), r.caption});
+        }
+        return out;
+    }();
     return spots;
 }
 
