@@ -87,14 +87,7 @@ void recess(rt::Canvas& c, const rt::Rect& h, int seed) {
     // The sides: the top in shadow, the sill and the jambs catching some light.
     const double d = 14;
     auto face = [&](double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3, const rt::Paint& p) {
-        c.beginPath();
-        c.moveTo(x0, y0);
-        c.lineTo(x1, y1);
-        c.lineTo(x2, y2);
-        c.lineTo(x3, y3);
-        c.closePath();
-        c.setFill(p);
-        c.fill();
+        polygon(c, {{x0, y0}, {x1, y1}, {x2, y2}, {x3, y3}}, p);
     };
     face(h.x, h.bottom(), h.right(), h.bottom(), h.right() - d, h.bottom() - d, h.x + d, h.bottom() - d,
          vertical(h.bottom() - d, h.bottom(), 0x2e1d17, 0x5a3a2d));

@@ -112,16 +112,7 @@ void crawlspace(rt::Canvas& c) {
 }  // namespace
 
 void corridorView(rt::Canvas& c, const rt::Rect& way, const rt::Rect& far) {
-    auto quad = [&c](rt::Point a, rt::Point b, rt::Point d, rt::Point e, const rt::Paint& p) {
-        c.beginPath();
-        c.moveTo(a.x, a.y);
-        c.lineTo(b.x, b.y);
-        c.lineTo(d.x, d.y);
-        c.lineTo(e.x, e.y);
-        c.closePath();
-        c.setFill(p);
-        c.fill();
-    };
+    auto quad = [&c](rt::Point a, rt::Point b, rt::Point d, rt::Point e, const rt::Paint& p) { polygon(c, {a, b, d, e}, p); };
     rt::Point tl{way.x, way.y}, tr{way.right(), way.y}, bl{way.x, way.bottom()}, br{way.right(), way.bottom()};
     rt::Point ftl{far.x, far.y}, ftr{far.right(), far.y}, fbl{far.x, far.bottom()}, fbr{far.right(), far.bottom()};
     quad(tl, ftl, fbl, bl, horizontal(way.x, far.x, 0x30363d, 0x1a1d21));

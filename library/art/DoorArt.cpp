@@ -133,16 +133,7 @@ void addRow(std::vector<rt::Point>& out, double u0, double v0, double u1, double
 constexpr double kWinL = 78, kWinR = 222, kWinT = 78, kWinB = 170;
 
 void windowDepth(rt::Canvas& c, const Leaf& L) {
-    auto face = [&](rt::Point a, rt::Point b, rt::Point d, rt::Point e, const rt::Paint& p) {
-        c.beginPath();
-        c.moveTo(a.x, a.y);
-        c.lineTo(b.x, b.y);
-        c.lineTo(d.x, d.y);
-        c.lineTo(e.x, e.y);
-        c.closePath();
-        c.setFill(p);
-        c.fill();
-    };
+    auto face = [&](rt::Point a, rt::Point b, rt::Point d, rt::Point e, const rt::Paint& p) { polygon(c, {a, b, d, e}, p); };
     // The four reveals from the face (w 0) to the back (w kThick): the head in shadow, the sill
     // catching the corridor's lamp, the jambs between.
     face(L.at(kWinL, kWinT), L.at(kWinR, kWinT), L.at(kWinR, kWinT, kThick), L.at(kWinL, kWinT, kThick), L.tone(0x15171a));

@@ -120,10 +120,10 @@ TEST_F(RenderTest, CachedSubtreeRedrawsWhenItChanges) {
     EXPECT_EQ(at(third, 115, 15), kRed);
 }
 
-TEST_F(RenderTest, CachedOwnArtIsDrawnOncePerArtFrame) {
-    int painted = 0;
+// A stopped two-frame clip with cached own art (red on frame 1, blue on 2) that counts its paints.
+std::shared_ptr<rt::MovieClip> twoFrameOwnArt(const char* name, int& painted) {
     rt::SymbolDef d;
-    d.name = "OwnArtBackdrop";
+    d.name = name;
     d.totalFrames = 2;
     d.bounds = [](int) { return rt::Rect{0, 0, 100, 100}; };
     d.draw = [&painted](rt::Canvas& c, int frame, const rt::DisplayObject&) {
@@ -132,10 +132,18 @@ TEST_F(RenderTest, CachedOwnArtIsDrawnOncePerArtFrame) {
         c.fillRect(0, 0, 100, 100);
     };
     rt::Library::instance().addSymbol(d);
-    auto clip = rt::createAs<rt::MovieClip>("OwnArtBackdrop");
+    auto clip = rt::createAs<rt::MovieClip>(name);
+    if (clip) {
+        clip->stop();
+        clip->cacheOwnArt = true;
+    }
+    return clip;
+}
+
+TEST_F(RenderTest, CachedOwnArtIsDrawnOncePerArtFrame) {
+    int painted = 0;
+    auto clip = twoFrameOwnArt("OwnArtBackdrop", painted);
     ASSERT_TRUE(clip);
-    clip->stop();
-    clip->cacheOwnArt = true;
     auto child = filled(0x00FF00, {0, 0, 10, 10});
     clip->addChild(child);
     stage().addChild(clip);
@@ -157,20 +165,8 @@ TEST_F(RenderTest, CachedOwnArtIsDrawnOncePerArtFrame) {
 // each frame right; once it stands still it is kept in a layer again.
 TEST_F(RenderTest, OwnArtThatChangesEveryFrameIsRightAndCachedAgainWhenStill) {
     int painted = 0;
-    rt::SymbolDef d;
-    d.name = "OwnArtPlaying";
-    d.totalFrames = 2;
-    d.bounds = [](int) { return rt::Rect{0, 0, 100, 100}; };
-    d.draw = [&painted](rt::Canvas& c, int frame, const rt::DisplayObject&) {
-        ++painted;
-        c.setFill(rt::Color::rgb(frame == 1 ? 0xFF0000 : 0x0000FF));
-        c.fillRect(0, 0, 100, 100);
-    };
-    rt::Library::instance().addSymbol(d);
-    auto clip = rt::createAs<rt::MovieClip>("OwnArtPlaying");
+    auto clip = twoFrameOwnArt("OwnArtPlaying", painted);
     ASSERT_TRUE(clip);
-    clip->stop();
-    clip->cacheOwnArt = true;
     stage().addChild(clip);
     for (int i = 0; i < 6; ++i) {
         clip->gotoAndStop(1 + i % 2);
