@@ -38,13 +38,14 @@ T1=$(date +%s%N)
 writes=$(grep -c 'rename(' "$TRACE" || true)
 fsyncs=$(grep -cE 'f(data)?sync\(' "$TRACE" || true)
 turns=$(grep -cE '^(tap|drag) ' "$SCRIPT" || true)
-share=$(grep -E 'f(data)?sync\(' "$TRACE" | sed -n 's/.*<\([0-9.]*\)>$/\1/p' |
+# (No match is no failure: the driver's scratch folder is written without syncs.)
+share=$({ grep -E 'f(data)?sync\(' "$TRACE" || true; } | sed -n 's/.*<\([0-9.]*\)>$/\1/p' |
   awk -v wall="$(( (T1 - T0) / 1000 ))" '{ s += $1 } END { printf "%.0f", (wall > 0 ? 100 * s * 1e6 / wall : 0) }')
 echo "store writes: $writes   fsyncs: $fsyncs ($share % of the traced run)   input turns in the script: $turns"
-grep -o 'rename("[^"]*", "[^"]*"' "$TRACE" | sed -E 's/.*\/([^/"]*)"$/\1/' | sort | uniq -c | sed 's/^/  /'
+{ grep -o 'rename("[^"]*", "[^"]*"' "$TRACE" || true; } | sed -E 's/.*\/([^/"]*)"$/\1/' | sort | uniq -c | sed 's/^/  /'
 record walkthrough.writes "$writes"
 record walkthrough.fsyncs "$fsyncs"
 record walkthrough.fsync_share "$share"
 record walkthrough.turns "$turns"
-record walkthrough.store_max "$(grep -o 'rename("[^"]*", "[^"]*"' "$TRACE" | sed -E 's/.*\/([^/"]*)"$/\1/' | sort | uniq -c |
+record walkthrough.store_max "$({ grep -o 'rename("[^"]*", "[^"]*"' "$TRACE" || true; } | sed -E 's/.*\/([^/"]*)"$/\1/' | sort | uniq -c |
   awk '$1 > m { m = $1 } END { print m + 0 }')"
