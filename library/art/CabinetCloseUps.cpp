@@ -167,14 +167,9 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
     const std::uint32_t shade[4][2] = {{0x0c0d0f, 0x17191c}, {0x1e2125, 0x111315}, {0x363b40, 0x23272b}, {0x2a2e33, 0x181b1e}};
     for (int k = 0; k < 4; ++k) {
         const rt::Point &p0 = P[k], &p1 = P[(k + 1) % 4], &p2 = P[(k + 1) % 4 + 4], &p3 = P[k + 4];
-        c.beginPath();
-        c.moveTo(p0.x, p0.y);
-        c.lineTo(p1.x, p1.y);
-        c.lineTo(p2.x, p2.y);
-        c.lineTo(p3.x, p3.y);
-        c.closePath();
-        c.setFill(k % 2 ? horizontal(p0.x, p3.x, shade[k][0], shade[k][1]) : vertical(p0.y, p3.y, shade[k][0], shade[k][1]));
-        c.fill();
+        polygon(c, {{p0.x, p0.y}, {p1.x, p1.y}, {p2.x, p2.y}, {p3.x, p3.y}},
+                k % 2 ? horizontal(p0.x, p3.x, shade[k][0], shade[k][1])
+                      : vertical(p0.y, p3.y, shade[k][0], shade[k][1]));
     }
     fillRect(c, b, vertical(b.y, b.bottom(), 0x1a1d21, 0x262a2f));
     scratches(c, b, 16, 10);

@@ -336,14 +336,8 @@ void bookshelf(rt::Canvas& c) {
 // a sheet of paper lies by it, as on the wall), and the front with its drawer.
 void deskTop(rt::Canvas& c) {
     fillRect(c, {130, 0, 670, 200}, col(0x000000, 0.2));
-    c.beginPath();
-    c.moveTo(176, 196);
-    c.lineTo(754, 196);
-    c.lineTo(792, 318);
-    c.lineTo(138, 318);
-    c.closePath();
-    c.setFill(vertical(196, 318, pal::kWoodLight, pal::kWood));
-    c.fill();
+    polygon(c, {{176, 196}, {754, 196}, {792, 318}, {138, 318}},
+            vertical(196, 318, pal::kWoodLight, pal::kWood));
     c.save();
     c.beginPath();
     c.moveTo(176, 196);
@@ -556,13 +550,7 @@ void knobSign(rt::Canvas& c, double cx, double cy, const views::KnobPiece& piece
     c.setStroke(col(ink));
     c.setLineWidth(3 * s);
     c.stroke();
-    c.beginPath();
-    c.moveTo(kx - 6 * s, cy - 20 * s);
-    c.lineTo(kx + 6 * s, cy - 20 * s);
-    c.lineTo(kx, cy - 30 * s);
-    c.closePath();
-    c.setFill(col(ink));
-    c.fill();
+    polygon(c, {{kx - 6 * s, cy - 20 * s}, {kx + 6 * s, cy - 20 * s}, {kx, cy - 30 * s}}, col(ink));
     text(c, numeral, kx, cy - 12 * s, 20 * s, ink, Align::Center, true, "DejaVu Serif");
     text(c, "=", cx + 4 * s, cy - 20 * s, 28 * s, ink, Align::Center, true);
     text(c, std::to_string(number), cx + 40 * s, cy - 34 * s, 54 * s, scratched ? 0xf2d9a0 : 0x8c2a1e, Align::Center, true,

@@ -328,14 +328,7 @@ void leafEdge(rt::Canvas& c, const Leaf& L) {
         bool slot = v == 240.0;  // the bolt's slot, in the middle of the thickness
         rt::Point p = L.at(0, v, slot ? 6 : 0), q = L.at(0, v, slot ? kThick - 6 : kThick),
                   r = L.at(0, v + (slot ? 12 : 18), slot ? kThick - 6 : kThick), s = L.at(0, v + (slot ? 12 : 18), slot ? 6 : 0);
-        c.beginPath();
-        c.moveTo(p.x, p.y);
-        c.lineTo(q.x, q.y);
-        c.lineTo(r.x, r.y);
-        c.lineTo(s.x, s.y);
-        c.closePath();
-        c.setFill(col(slot ? 0x08090a : 0x1c1e21, 0.8));
-        c.fill();
+        polygon(c, {{p.x, p.y}, {q.x, q.y}, {r.x, r.y}, {s.x, s.y}}, col(slot ? 0x08090a : 0x1c1e21, 0.8));
     }
     line(c, a.x, a.y, b.x, b.y, col(0xffffff, 0.35), 1.5, rt::LineCap::Butt);
 }

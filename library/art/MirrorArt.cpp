@@ -47,14 +47,12 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
     c.clip();
     for (int k = 0; k < 2; ++k) {
         double x0 = g.x + g.width * (0.38 + 0.2 * k), w = k ? 16 : 40;
-        c.beginPath();
-        c.moveTo(x0, g.y);
-        c.lineTo(x0 + w, g.y);
-        c.lineTo(x0 + w - g.height * 0.6, g.bottom());
-        c.lineTo(x0 - g.height * 0.6, g.bottom());
-        c.closePath();
-        c.setFill(col(0xffffff, k ? 0.06 : 0.09));
-        c.fill();
+        polygon(c,
+                {{x0, g.y},
+                 {x0 + w, g.y},
+                 {x0 + w - g.height * 0.6, g.bottom()},
+                 {x0 - g.height * 0.6, g.bottom()}},
+                col(0xffffff, k ? 0.06 : 0.09));
     }
     // Silvering gone: dark blooms along the rim of the glass.
     for (int i = 0; i < 16; ++i) {

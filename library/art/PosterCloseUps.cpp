@@ -187,13 +187,8 @@ void posterSheet(rt::Canvas& c, const rt::Rect& r) {
     c.setLineWidth(2);
     c.stroke();
     // The corner folded forward at the top right, as the wall shows it, with the pin below it.
-    c.beginPath();
-    c.moveTo(r.right() - 18, r.y);
-    c.lineTo(r.right() - 18, r.y + 18);
-    c.lineTo(r.right(), r.y + 18);
-    c.closePath();
-    c.setFill(vertical(r.y, r.y + 18, 0xcfc3a2, 0xb5a885));
-    c.fill();
+    polygon(c, {{r.right() - 18, r.y}, {r.right() - 18, r.y + 18}, {r.right(), r.y + 18}},
+            vertical(r.y, r.y + 18, 0xcfc3a2, 0xb5a885));
     line(c, r.right() - 18, r.y + 18, r.right(), r.y + 18, col(0x000000, 0.25), 1);
     pin(c, r.x + 16, r.y + 14);
     pin(c, r.right() - 14, r.y + 32);
@@ -258,13 +253,11 @@ void posterFlap(rt::Canvas& c, const rt::Rect& r) {
     c.setLineWidth(1.6);
     c.stroke();
     // The curl: the back of the paper, with the shade it casts on the corner below.
-    c.beginPath();
-    c.moveTo(r.right() - curl, r.bottom());
-    c.lineTo(r.right(), r.bottom() - curl);
-    c.lineTo(r.right() - curl - 6, r.bottom() - curl - 6);
-    c.closePath();
-    c.setFill(col(0x000000, 0.3));
-    c.fill();
+    polygon(c,
+            {{r.right() - curl, r.bottom()},
+             {r.right(), r.bottom() - curl},
+             {r.right() - curl - 6, r.bottom() - curl - 6}},
+            col(0x000000, 0.3));
     c.beginPath();
     c.moveTo(r.right() - curl, r.bottom());
     c.quadraticCurveTo(r.right() - curl - 2, r.bottom() - curl + 2, r.right() - curl - 4, r.bottom() - curl - 4);

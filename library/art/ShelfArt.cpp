@@ -23,14 +23,10 @@ void highShelfWall(rt::Canvas& c) {
         line(c, bx + 6, 420, bx + 6 + dir * 86, 340, col(0x000000, 0.35), 10);
         fillRect(c, {x + 5, 338, 14, 92}, col(0x000000, 0.4));
         fillRect(c, {x, board.bottom(), 14, 92}, horizontal(x, x + 14, pal::kIronLight, pal::kIronDark));
-        c.beginPath();
-        c.moveTo(bx - 3, 410);
-        c.lineTo(bx + dir * 78, board.bottom());
-        c.lineTo(bx + dir * 92, board.bottom());
-        c.lineTo(bx + 4, 420);
-        c.closePath();
-        c.setFill(vertical(board.bottom(), 420, pal::kIron, pal::kIronDark));
-        c.fill();
+        polygon(
+            c,
+            {{bx - 3, 410}, {bx + dir * 78, board.bottom()}, {bx + dir * 92, board.bottom()}, {bx + 4, 420}},
+            vertical(board.bottom(), 420, pal::kIron, pal::kIronDark));
         fillRect(c, {dir > 0 ? x - 2 : x - 84, board.bottom(), 100, 5}, col(pal::kIronDark));
         for (double y : {356.0, 404.0}) bolt(c, bx, y, 3.5);
         rust(c, {x, board.bottom(), 14, 92}, int(x), 0.7);

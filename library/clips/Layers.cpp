@@ -181,14 +181,12 @@ void mirror(rt::Canvas& c, const rt::Rect& r) {
     c.beginPath();
     c.rect(g.x, g.y, g.width, g.height);
     c.clip();
-    c.beginPath();
-    c.moveTo(g.x + g.width * 0.45, g.y);
-    c.lineTo(g.x + g.width * 0.62, g.y);
-    c.lineTo(g.x + g.width * 0.3, g.bottom());
-    c.lineTo(g.x + g.width * 0.13, g.bottom());
-    c.closePath();
-    c.setFill(col(0xffffff, 0.1));
-    c.fill();
+    polygon(c,
+            {{g.x + g.width * 0.45, g.y},
+             {g.x + g.width * 0.62, g.y},
+             {g.x + g.width * 0.3, g.bottom()},
+             {g.x + g.width * 0.13, g.bottom()}},
+            col(0xffffff, 0.1));
     c.restore();
     text(c, views::kMirrorHint, g.x + g.width / 2, g.y + g.height / 2 - 13, 22, 0x1f2a33, Align::Center, true, "DejaVu Serif");
 }
@@ -268,14 +266,8 @@ void deskBox(rt::Canvas& c, const rt::Rect& r) {
     fillRound(c, body, 3, vertical(body.y, body.bottom(), pal::kIronLight, pal::kIron));
     fillRect(c, {body.x + 3, body.y - 2, body.width - 6, 6}, col(0x08090b));
     // The lid stands up from the box's back edge.
-    c.beginPath();
-    c.moveTo(body.x, body.y);
-    c.lineTo(body.x + 4, r.y + 2);
-    c.lineTo(body.right() - 4, r.y + 2);
-    c.lineTo(body.right(), body.y);
-    c.closePath();
-    c.setFill(vertical(r.y, body.y, pal::kIron, pal::kIronDark));
-    c.fill();
+    polygon(c, {{body.x, body.y}, {body.x + 4, r.y + 2}, {body.right() - 4, r.y + 2}, {body.right(), body.y}},
+            vertical(r.y, body.y, pal::kIron, pal::kIronDark));
     c.setStroke(col(0x000000, 0.5));
     c.setLineWidth(1);
     c.stroke();

@@ -302,13 +302,11 @@ void fuseDoor(rt::Canvas& c, const ClipFrame& f) {
     shadow(c, r, 4, 10, 4);
     ironPlate(c, r, 6, true);
     rust(c, r, 81, 0.4);
-    c.beginPath();
-    c.moveTo(r.x + r.width / 2 - 22, r.y + 20);
-    c.lineTo(r.x + r.width / 2 + 22, r.y + 20);
-    c.lineTo(r.x + r.width / 2, r.y + 58);
-    c.closePath();
-    c.setFill(col(0xd8a21e));
-    c.fill();
+    polygon(c,
+            {{r.x + r.width / 2 - 22, r.y + 20},
+             {r.x + r.width / 2 + 22, r.y + 20},
+             {r.x + r.width / 2, r.y + 58}},
+            col(0xd8a21e));
     text(c, "\u26a1", r.x + r.width / 2, r.y + 24, 20, pal::kInk, Align::Center, true);
     fillRound(c, {r.right() - 24, r.y + r.height / 2, 10, 26}, 3, col(pal::kIronDark));
 }

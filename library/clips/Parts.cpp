@@ -280,14 +280,12 @@ void panelCover(rt::Canvas& c, const ClipFrame& f) {
     c.rect(r.x + 20, r.bottom() - 46, r.width - 40, 26);
     c.clip();
     for (double x = r.x; x < r.right(); x += 34) {
-        c.beginPath();
-        c.moveTo(x, r.bottom() - 20);
-        c.lineTo(x + 17, r.bottom() - 20);
-        c.lineTo(x + 43, r.bottom() - 46);
-        c.lineTo(x + 26, r.bottom() - 46);
-        c.closePath();
-        c.setFill(col(0xd8a21e, 0.85));
-        c.fill();
+        polygon(c,
+                {{x, r.bottom() - 20},
+                 {x + 17, r.bottom() - 20},
+                 {x + 43, r.bottom() - 46},
+                 {x + 26, r.bottom() - 46}},
+                col(0xd8a21e, 0.85));
     }
     c.restore();
     label(c, "\u26a1  0", r.x + 90, r.y + 110, 28, 0xc0453a, Align::Center, true);

@@ -154,13 +154,8 @@ void grate(rt::Canvas& c, const ClipFrame& f) {
     if (f.frame == f.frames) {
         // The side way back to the door wall.
         Piece p(c, "main2");
-        c.beginPath();
-        c.moveTo(r.x + 340, r.y + 90);
-        c.lineTo(r.x + 410, r.y + 140);
-        c.lineTo(r.x + 340, r.y + 190);
-        c.closePath();
-        c.setFill(col(pal::kWarm, 0.85));
-        c.fill();
+        polygon(c, {{r.x + 340, r.y + 90}, {r.x + 410, r.y + 140}, {r.x + 340, r.y + 190}},
+                col(pal::kWarm, 0.85));
     }
 }
 

@@ -360,14 +360,12 @@ void glass(rt::Canvas& c, const rt::Rect& r, double radius) {
     fillRound(c, r, radius, g);
     // Two pale reflections.
     c.save();
-    c.beginPath();
-    c.moveTo(r.x + r.width * 0.15, r.bottom());
-    c.lineTo(r.x + r.width * 0.45, r.y);
-    c.lineTo(r.x + r.width * 0.58, r.y);
-    c.lineTo(r.x + r.width * 0.28, r.bottom());
-    c.closePath();
-    c.setFill(col(0xffffff, 0.08));
-    c.fill();
+    polygon(c,
+            {{r.x + r.width * 0.15, r.bottom()},
+             {r.x + r.width * 0.45, r.y},
+             {r.x + r.width * 0.58, r.y},
+             {r.x + r.width * 0.28, r.bottom()}},
+            col(0xffffff, 0.08));
     c.restore();
     strokeRound(c, r, radius, col(0xffffff, 0.25), 1.2);
 }
@@ -380,26 +378,18 @@ void paper(rt::Canvas& c, const rt::Rect& r, double tilt) {
     shadow(c, p, 2, 10, 4, 0.5);
     fillRect(c, p, vertical(p.y, p.bottom(), pal::kPaper, 0xd6cbb0));
     // A folded corner.
-    c.beginPath();
-    c.moveTo(p.right() - 18, p.y);
-    c.lineTo(p.right(), p.y + 18);
-    c.lineTo(p.right() - 18, p.y + 18);
-    c.closePath();
-    c.setFill(col(0xbfb293));
-    c.fill();
+    polygon(c, {{p.right() - 18, p.y}, {p.right(), p.y + 18}, {p.right() - 18, p.y + 18}}, col(0xbfb293));
     c.restore();
 }
 
 void keyhole(rt::Canvas& c, double cx, double cy, double s) {
     fillCircle(c, cx, cy, s * 0.55, col(0x0a0a0a));
-    c.beginPath();
-    c.moveTo(cx - s * 0.3, cy);
-    c.lineTo(cx + s * 0.3, cy);
-    c.lineTo(cx + s * 0.45, cy + s * 1.3);
-    c.lineTo(cx - s * 0.45, cy + s * 1.3);
-    c.closePath();
-    c.setFill(col(0x0a0a0a));
-    c.fill();
+    polygon(c,
+            {{cx - s * 0.3, cy},
+             {cx + s * 0.3, cy},
+             {cx + s * 0.45, cy + s * 1.3},
+             {cx - s * 0.45, cy + s * 1.3}},
+            col(0x0a0a0a));
 }
 
 void text(rt::Canvas& c, const std::string& t, double x, double y, double size, std::uint32_t color, Align a,
