@@ -1,7 +1,9 @@
 #pragma once
 // Numbers as text without the C library's printf family on the web: integers by our own code,
 // reals from the digits the platform gives (natively snprintf, in the browser its own number
-// formatting), laid out here the way printf lays them out.
+// formatting), laid out here the way printf lays them out. Rounded forms differ in one way: an
+// exact halfway case (2.5 to no decimals) rounds to even natively and away from zero in the
+// browser; the shortest digits, which Json and stored texts use, are the same on both.
 #include <cstddef>
 #include <string>
 
