@@ -24,7 +24,7 @@ void logLine(const std::string& line) {
     while (s.ring.size() > kRing) s.ring.pop_front();
     if (s.toStderr) {
         std::fwrite(line.data(), 1, line.size(), stderr);
-        std::fwrite("\n", 1, 1, stderr);  // fputc would link one more stdio helper
+        std::fputc('\n', stderr);
     }
     if (s.sink) s.sink(line);
 }
