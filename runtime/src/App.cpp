@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 #include <cctype>
-#include <cstdio>
 
+#include "rt/Format.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
 
@@ -19,9 +19,8 @@ std::string printable(const std::string& s) {
     std::string out;
     for (unsigned char ch : s) {
         if (ch < 0x20 || ch == 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", ch);
-            out += buf;
+            out += "\\x";
+            appendHex(out, ch, 2);
         } else {
             out += static_cast<char>(ch);
         }

@@ -82,6 +82,17 @@ Bits bitsOf(double d) {
 
 constexpr Bits kPastMax{std::uint64_t{1} << 52, 972};
 
+// The next double up (by 1) or down (by -1) from a positive finite d: the bits of positive
+// doubles are ordered as the numbers are (up from the largest is the infinity, down from the
+// smallest zero).
+double stepped(double d, int by) {
+    std::uint64_t u;
+    std::memcpy(&u, &d, sizeof u);
+    u += static_cast<std::uint64_t>(static_cast<std::int64_t>(by));
+    std::memcpy(&d, &u, sizeof u);
+    return d;
+}
+
 // Sign of value - (a + b) / 2, where value = digits * 10^exp10.
 int compareToMidpoint(const Big& digits, int exp10, Bits a, Bits b) {
     const int k = std::min(a.exponent, b.exponent);
@@ -211,14 +222,14 @@ double parseDecimal(const char* text, const char** end) {
     for (int step = 0; step < 4000; ++step) {
         const Bits here = bitsOf(d);
         const bool odd = here.mantissa & 1;
-        const Bits up = d == DBL_MAX ? kPastMax : bitsOf(std::nextafter(d, std::numeric_limits<double>::infinity()));
+        const Bits up = d == DBL_MAX ? kPastMax : bitsOf(stepped(d, 1));
         const int c = compareToMidpoint(big, e, here, up);
         if (c > 0 || (c == 0 && odd)) {
             if (d == DBL_MAX) return sign * std::numeric_limits<double>::infinity();
-            d = std::nextafter(d, std::numeric_limits<double>::infinity());
+            d = stepped(d, 1);
             continue;
         }
-        const double below = std::nextafter(d, 0.0);
+        const double below = stepped(d, -1);
         const int c2 = compareToMidpoint(big, e, bitsOf(below), here);
         if (c2 < 0 || (c2 == 0 && odd)) {
             if (below == 0) return sign * 0.0;

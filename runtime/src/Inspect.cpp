@@ -5,6 +5,7 @@
 #include "rt/App.h"
 #include "rt/Device.h"
 #include "rt/Dialogs.h"
+#include "rt/Format.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
 #include "rt/Stage.h"
@@ -142,7 +143,7 @@ bool reachable(const DisplayObject& obj, std::string* why) {
     const Stage& stage = Runtime::get().stage();
     Point p = centreOf(obj);
     if (!(p.x >= 0 && p.x < stage.stageWidth() && p.y >= 0 && p.y < stage.stageHeight()))
-        return no("its centre (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") is outside the stage");
+        return no("its centre (" + fixedText(p.x, 6) + ", " + fixedText(p.y, 6) + ") is outside the stage");
     DisplayObject* t = stage.pointerTarget(p);
     if (t == &obj) return true;
     if (auto* self = dynamic_cast<const Container*>(&obj); self && t && self->contains(t)) return true;

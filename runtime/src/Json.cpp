@@ -2,14 +2,12 @@
 // documents while parsing (copying or dumping a very deep tree would recurse and crash).
 #include "rt/Json.h"
 
-#include <cfloat>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ostream>
 
 #include "rt/Decimal.h"
+#include "rt/Format.h"
 
 namespace rt {
 
@@ -255,34 +253,19 @@ void appendDouble(std::string& out, double d) {
         out += "null";
         return;
     }
-    // A normal double's shortest form of up to 15 digits is its 15-digit rounding less the
-    // trailing zeros; subnormals have fewer digits of their own.
-    char buf[40];
-    for (int precision = std::fabs(d) < DBL_MIN ? 1 : 15; precision <= 17; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*e", precision - 1, d);
-        if (precision == 17 || parseDecimal(buf) == d) break;
-    }
-    // buf is [-]d.ddde[+-]xx: its digits without trailing zeros and the decimal exponent.
-    const char* p = buf;
-    if (*p == '-') {
-        out += '-';
-        ++p;
-    }
-    std::string digits;
-    for (; *p != 'e'; ++p)
-        if (*p != '.') digits += *p;
-    int exp = std::atoi(p + 1);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    const int k = static_cast<int>(digits.size());
-    const int n = exp + 1;  // the decimal point's place after the first n digits
+    const Digits g = digitsOf(d);
+    if (g.negative) out += '-';
+    const std::string_view digits(g.digits, static_cast<std::size_t>(g.count));
+    const int k = g.count;
+    const int n = g.exponent + 1;  // the decimal point's place after the first n digits
     if (k <= n && n <= 15) {
         out += digits;
         out.append(static_cast<std::size_t>(n - k), '0');
         out += ".0";
     } else if (0 < n && n <= 15) {
-        out.append(digits, 0, static_cast<std::size_t>(n));
+        out += digits.substr(0, static_cast<std::size_t>(n));
         out += '.';
-        out.append(digits, static_cast<std::size_t>(n), std::string::npos);
+        out += digits.substr(static_cast<std::size_t>(n));
     } else if (-4 < n && n <= 0) {
         out += "0.";
         out.append(static_cast<std::size_t>(-n), '0');
@@ -291,14 +274,12 @@ void appendDouble(std::string& out, double d) {
         out += digits[0];
         if (k > 1) {
             out += '.';
-            out.append(digits, 1, std::string::npos);
+            out += digits.substr(1);
         }
         out += 'e';
-        int e = n - 1;
+        const int e = n - 1;
         out += e < 0 ? '-' : '+';
-        if (e < 0) e = -e;
-        if (e < 10) out += '0';
-        appendUnsigned(out, static_cast<std::uint64_t>(e));
+        appendDecimal(out, static_cast<unsigned>(e < 0 ? -e : e), 2);
     }
 }
 

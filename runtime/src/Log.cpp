@@ -23,8 +23,9 @@ void logLine(const std::string& line) {
     s.ring.push_back(line);
     while (s.ring.size() > kRing) s.ring.pop_front();
     if (s.toStderr) {
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        std::fputc('\n', stderr);
+        // One write with its line end: stderr is unbuffered, and no putc helper is linked.
+        const std::string text = line + '\n';
+        std::fwrite(text.data(), 1, text.size(), stderr);
     }
     if (s.sink) s.sink(line);
 }

@@ -3,10 +3,10 @@
 
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 
 #include "Internal.h"
+#include "rt/Format.h"
 #include "rt/Runtime.h"
 #include "rt/Function.h"
 
@@ -107,11 +107,24 @@ std::string localDateText() {
     static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     long a = offsetMin < 0 ? -offsetMin : offsetMin;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%s %s %d %02d:%02d:%02d GMT%c%02ld%02ld %d", days[tmv.tm_wday % 7],
-                  months[tmv.tm_mon % 12], tmv.tm_mday, tmv.tm_hour, tmv.tm_min, tmv.tm_sec,
-                  offsetMin < 0 ? '-' : '+', a / 60, a % 60, tmv.tm_year + 1900);
-    return buf;
+    // Written as "%s %s %d %02d:%02d:%02d GMT%c%02ld%02ld %d" would write it.
+    std::string text = days[tmv.tm_wday % 7];
+    text += ' ';
+    text += months[tmv.tm_mon % 12];
+    text += ' ';
+    appendDecimal(text, static_cast<unsigned>(tmv.tm_mday));
+    text += ' ';
+    appendDecimal(text, static_cast<unsigned>(tmv.tm_hour), 2);
+    text += ':';
+    appendDecimal(text, static_cast<unsigned>(tmv.tm_min), 2);
+    text += ':';
+    appendDecimal(text, static_cast<unsigned>(tmv.tm_sec), 2);
+    text += offsetMin < 0 ? " GMT-" : " GMT+";
+    appendDecimal(text, static_cast<unsigned long>(a / 60), 2);
+    appendDecimal(text, static_cast<unsigned long>(a % 60), 2);
+    text += ' ';
+    appendDecimal(text, static_cast<unsigned>(tmv.tm_year + 1900));
+    return text;
 }
 
 // ---- Timer

@@ -1,7 +1,8 @@
 #include "app/Log.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "rt/Format.h"
 
 namespace app {
 
@@ -9,14 +10,8 @@ namespace app {
 std::string toText(double v) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    if (v == std::floor(v) && std::fabs(v) < 1e15) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.0f", v);
-        return buf;
-    }
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
+    if (v == std::floor(v) && std::fabs(v) < 1e15) return rt::fixedText(v, 0);
+    return rt::generalText(v, 15);
 }
 
 std::string toText(const rt::Json& v) {

@@ -1,8 +1,8 @@
 #include "debug/MovieMonitor.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "rt/Format.h"
 #include "rt/Host.h"
 #include "rt/Runtime.h"
 #include "rt/Stage.h"
@@ -11,17 +11,9 @@
 namespace debug {
 namespace {
 
-std::string mb(double bytes) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", bytes / 1048576.0);
-    return buf;
-}
+std::string mb(double bytes) { return rt::fixedText(bytes / 1048576.0, 3); }
 
-std::string whole(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", v);
-    return buf;
-}
+std::string whole(double v) { return rt::fixedText(v, 0); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "game/ItemRules.h"
 #include "game/containermc.h"
 #include "game/Symbol2_1.h"
+#include "rt/Format.h"
 #include "rt/Log.h"
 
 namespace game {
@@ -35,8 +36,8 @@ void Symbol2_1::upFun() {
     if (!item) return;
     item->stopDrag();
     const std::string& name = item->name();
-    char* end = nullptr;
-    long n = name.size() > 1 ? std::strtol(name.c_str() + 1, &end, 10) : 0;
+    const char* end = nullptr;
+    long long n = name.size() > 1 ? rt::parseInteger(name.c_str() + 1, &end) : 0;
     if (n < 1 || n > kSlotCount || !end || *end) {
         rt::logLine("inventory: released an object that is no slot: " + name);
         return;

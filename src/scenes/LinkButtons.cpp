@@ -1,12 +1,11 @@
 #include "scenes/LinkButtons.h"
 
-#include <cstdio>
-
 #include "app/GameApp.h"
 #include "game/Data.h"
 #include "game/Symbol2_1.h"
 #include "model/BuildConfig.h"
 #include "rt/App.h"
+#include "rt/Format.h"
 #include "rt/Log.h"
 
 namespace scenes {
@@ -63,9 +62,8 @@ std::string LinkButton::encodeQuery(const std::string& text) {
         } else if (ch == ' ') {
             out += '+';
         } else {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", ch);
-            out += buf;
+            out += '%';
+            rt::appendHex(out, ch, 2);
         }
     }
     return out;

@@ -236,7 +236,11 @@ try {
         sessionStorage.setItem('eight items written', '1');
         const slot = JSON.parse(text);
         [1, 2, 3, 12, 4, 19, 18, 23].forEach((item, i) => { slot[`inven${i + 1}`] = [true, true, item, `i${item}`]; });
-        localStorage.setItem('ironhold.abcd', JSON.stringify(slot));
+        // Reals in a form of their own: the game writes them back in its own (the browser's digits).
+        slot.numbers = 'NUMBERS';
+        localStorage.setItem('ironhold.abcd', JSON.stringify(slot).replace('"NUMBERS"',
+          '[1e-1,-0e0,0.30000000000000004e0,4.9406564584124654e-324,1E21,0.0000001,123456789012345680.0,' +
+          '1.7976931348623157e308,100.00,2.5e0,1e15,999999999999999e0]'));
       } catch (e) {
         // A document without storage (a worker's or an opaque one) is not the game's page.
       }
@@ -247,6 +251,14 @@ try {
     await closeAds();
     await tap('gameMc.continuebtn');
     await waitFor(() => window.ironhold.state().inventory.length === 8, 'the eight items');
+    // Real numbers are written with the shortest digits that read back exactly, as natively.
+    const numbers = '"numbers":[0.1,-0.0,0.30000000000000004,5e-324,1e+21,1e-07,1.2345678901234568e+17,' +
+      '1.7976931348623157e+308,100.0,2.5,1e+15,999999999999999.0]';
+    await waitFor(new Function(`return localStorage.getItem('ironhold.abcd').includes(${JSON.stringify(numbers)})`),
+      'the save written with its reals in the game\'s form').catch(async (e) => {
+      const saved = await page.evaluate(() => (localStorage.getItem('ironhold.abcd') || '').match(/"numbers":[^\]]*\]/));
+      throw new Error(`${e.message}\nwanted: ${numbers}\nsaved:  ${saved && saved[0]}`);
+    });
     // The stage is stretched over the canvas: CSS pixels per stage unit, across and down.
     const box = await page.evaluate(() => {
       const r = document.getElementById('stage').getBoundingClientRect();

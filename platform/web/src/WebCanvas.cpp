@@ -1,8 +1,8 @@
 #include "web/WebCanvas.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "rt/Format.h"
 #include "web/Bridge.h"
 
 namespace platform::web {
@@ -261,12 +261,11 @@ void WebCanvas::setShadow(const rt::Color& c, double blur, double ox, double oy)
 }
 
 std::string WebCanvas::cssFont(const rt::Font& f) {
-    char size[32];
-    std::snprintf(size, sizeof size, "%.3gpx", f.size > 0 ? f.size : 1.0);
     std::string s;
     if (f.italic) s += "italic ";
     if (f.bold) s += "bold ";
-    s += size;
+    s += rt::generalText(f.size > 0 ? f.size : 1.0, 3);
+    s += "px";
     s += " \"" + f.family + "\", sans-serif";
     return s;
 }

@@ -1,12 +1,12 @@
 #include "ads/model/AdManifest.h"
 
-#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
 
 #include "model/BuildConfig.h"
 #include "rt/Decimal.h"
+#include "rt/Format.h"
 
 namespace ads {
 
@@ -103,19 +103,9 @@ bool textToNumber(const std::string& s, double* out) {
 std::string numberText(double d) {
     if (std::isnan(d)) return "NaN";
     if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
-    if (d == std::trunc(d) && std::fabs(d) < 1e21) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.0f", d);
-        return std::string(buf) == "-0" ? "0" : buf;
-    }
-    // The shortest text that reads back as the same number (the web build's library has no
-    // floating-point to_chars).
-    char buf[64];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, d);
-        if (rt::parseDecimal(buf) == d) break;
-    }
-    return buf;
+    if (d == std::trunc(d) && std::fabs(d) < 1e21) return rt::fixedText(d == 0 ? 0.0 : d, 0);
+    // The shortest text that reads back as the same number.
+    return rt::generalText(d, 0);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "model/promotion/PromotionAppItem.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <climits>
 
 #include "ads/ManifestUtil_IOS.h"
 #include "ads/model/AdManifest.h"
 #include "app/Log.h"
 #include "model/LibConsts.h"
 #include "model/promotion/PromotionConst.h"
+#include "rt/Format.h"
 #include "rt/Runtime.h"
 #include "utils/DeviceUtil.h"
 #include "utils/LocationUtil.h"
@@ -24,13 +25,13 @@ constexpr double kSmallestCaption = 7;
 int indexOf(const rt::Json& v, int fallback) {
     if (v.is_number()) return ads::AdManifest::toInteger(v);
     if (v.is_string()) {
-        try {
-            return std::stoi(v.get<std::string>());
-        } catch (const std::out_of_range&) {
-            return ads::AdManifest::toInteger(v);
-        } catch (...) {
-            return fallback;
-        }
+        const char* text = v.get_ref<const std::string&>().c_str();
+        const char* end = text;
+        bool overflow = false;
+        const long long n = rt::parseInteger(text, &end, &overflow);
+        if (end == text) return fallback;
+        if (overflow || n < INT_MIN || n > INT_MAX) return ads::AdManifest::toInteger(v);
+        return static_cast<int>(n);
     }
     return fallback;
 }

@@ -112,6 +112,9 @@ TEST(AdManifestConversion, TextsByTheirTextualFormAndNullAsAbsent) {
         {"air.x", std::string("air.x")}, {true, std::string("true")}, {false, std::string("false")},
         {42, std::string("42")},         {-1, std::string("-1")},     {1.5, std::string("1.5")},
         {3.0, std::string("3")},         {Json::array({1, "a"}), std::string("1,a")},
+        {-0.0, std::string("0")},        {1e20, std::string("100000000000000000000")},
+        {1e21, std::string("1e+21")},    {1e-7, std::string("1e-07")},
+        {0.1 + 0.2, std::string("0.30000000000000004")},
         {Json::object(), std::string("[object Object]")}, {nullptr, std::nullopt},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(AdManifest::toText(in), out) << in.dump();
