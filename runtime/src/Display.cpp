@@ -29,8 +29,8 @@ const std::string& DisplayObject::symbolName() const {
 void DisplayObject::setSymbol(const SymbolDef* s) {
     symbol_ = s;
     if (s) {
-        if (auto* io = dynamic_cast<InteractiveObject*>(this)) io->buttonMode = s->buttonMode;
-        if (auto* c = dynamic_cast<Container*>(this)) c->mouseChildren = s->mouseChildren;
+        if (auto* io = as<InteractiveObject>(this)) io->buttonMode = s->buttonMode;
+        if (auto* c = as<Container>(this)) c->mouseChildren = s->mouseChildren;
     }
     touch();
 }
@@ -76,7 +76,7 @@ void DisplayObject::setVisible(bool v) {
 Stage* DisplayObject::stage() const {
     const DisplayObject* p = this;
     while (p->parent_) p = p->parent_;
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(p));
+    return as<Stage>(const_cast<DisplayObject*>(p));
 }
 
 bool DisplayObject::visibleOnStage() const {
@@ -189,7 +189,7 @@ DisplayPtr Container::addChild(DisplayPtr child) { return addChildAt(std::move(c
 
 DisplayPtr Container::addChildAt(DisplayPtr child, int index) {
     if (!child) return child;
-    if (child.get() == this || (dynamic_cast<Container*>(child.get()) &&
+    if (child.get() == this || (as<Container>(child.get()) &&
                                 static_cast<Container*>(child.get())->contains(this))) {
         logLine("addChild refused: an object cannot be added inside itself (" + child->name() + ")");
         return child;

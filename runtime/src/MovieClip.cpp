@@ -182,7 +182,7 @@ void MovieClip::arrive(int frame) {
             placed_[child.get()] = idx;
             addChildAt(child, at);
             if (serial != arrivalSerial_) return;
-            if (auto clip = std::dynamic_pointer_cast<MovieClip>(child)) clip->begin();
+            if (auto clip = as<MovieClip>(child)) clip->begin();
             if (serial != arrivalSerial_) return;
         }
     }

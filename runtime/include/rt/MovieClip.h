@@ -23,6 +23,7 @@ struct FrameLabel {
 
 class MovieClip : public Container {
   public:
+    RT_KIND(MovieClip, Container)
     MovieClip();
     ~MovieClip() override;
 

@@ -1,7 +1,9 @@
 #include "model/promotion/PromotionAppItem.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #include "ads/ManifestUtil_IOS.h"
 #include "ads/model/AdManifest.h"
@@ -24,13 +26,14 @@ constexpr double kSmallestCaption = 7;
 int indexOf(const rt::Json& v, int fallback) {
     if (v.is_number()) return ads::AdManifest::toInteger(v);
     if (v.is_string()) {
-        try {
-            return std::stoi(v.get<std::string>());
-        } catch (const std::out_of_range&) {
-            return ads::AdManifest::toInteger(v);
-        } catch (...) {
-            return fallback;
-        }
+        // Leading blanks, a sign and decimal digits, as std::stoi reads them, without its throws.
+        const char* text = v.get_ref<const std::string&>().c_str();
+        char* end = nullptr;
+        errno = 0;
+        const long long n = std::strtoll(text, &end, 10);
+        if (end == text) return fallback;
+        if (errno == ERANGE || n < INT_MIN || n > INT_MAX) return ads::AdManifest::toInteger(v);
+        return static_cast<int>(n);
     }
     return fallback;
 }
