@@ -200,7 +200,9 @@ DisplayPtr Container::addChildAt(DisplayPtr child, int index) {
     }
     if (child->parent_) child->parent_->removeChild(child.get());
     index = std::clamp(index, 0, numChildren());
-    children_.insert(children_.begin() + index, child);
+    // On top, then turned into place: smaller code than vector::insert.
+    children_.push_back(child);
+    std::rotate(children_.begin() + index, children_.end() - 1, children_.end());
     child->parent_ = this;
     touch();
     Event e(ev::Added);
@@ -259,9 +261,11 @@ void Container::setChildIndex(const DisplayObject* child, int index) {
     if (i < 0) return;
     index = std::clamp(index, 0, numChildren() - 1);
     if (i == index) return;
-    DisplayPtr c = children_[i];
-    children_.erase(children_.begin() + i);
-    children_.insert(children_.begin() + index, c);
+    // The child moves by turning the run between its old and new place.
+    if (i < index)
+        std::rotate(children_.begin() + i, children_.begin() + i + 1, children_.begin() + index + 1);
+    else
+        std::rotate(children_.begin() + index, children_.begin() + i, children_.begin() + i + 1);
     touch();
 }
 
