@@ -191,7 +191,7 @@ std::unique_ptr<rt::Layer> ExtentCanvas::createLayer(int pixelWidth, int pixelHe
 
 void ExtentCanvas::drawLayer(rt::Layer&, double x, double y, double w, double h) { drawImage({}, x, y, w, h); }
 
-Piece::Piece(rt::Canvas& c, const std::string& name) : rec_(dynamic_cast<ExtentCanvas*>(&c)) {
+Piece::Piece(rt::Canvas& c, const std::string& name) : rec_(rt::as<ExtentCanvas>(&c)) {
     if (rec_) rec_->beginPiece(name);
 }
 Piece::~Piece() {
@@ -206,7 +206,7 @@ void recordTree(ExtentCanvas& c, const rt::DisplayObject& o) {
     c.save();
     o.drawSelf(c);
     c.restore();
-    if (auto* box = dynamic_cast<const rt::Container*>(&o))
+    if (auto* box = rt::as<rt::Container>(&o))
         for (const auto& ch : box->children()) recordTree(c, *ch);
 }
 

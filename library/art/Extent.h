@@ -15,6 +15,7 @@ namespace library::art {
 
 class ExtentCanvas : public rt::Canvas {
   public:
+    RT_KIND(ExtentCanvas, rt::Canvas)
     // Paint fainter than this (colour alpha times global alpha) does not count as drawn: soft
     // shadows and the fading rim of glows.
     static constexpr double kFaint = 0.15;

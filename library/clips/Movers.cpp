@@ -211,7 +211,7 @@ void escapeNight(rt::Canvas& c, const ClipFrame& f) {
 void escapeVeil(rt::Canvas& c, const ClipFrame& f) {
     // The white over the night follows the ending's frame (its parent's): it clears evenly from
     // the flash's peak to the ending's last frame.
-    auto* clip = dynamic_cast<const rt::MovieClip*>(f.self.parent());
+    auto* clip = rt::as<rt::MovieClip>(f.self.parent());
     // Outside an ending (never on the stage) it stands at its peak.
     double a = clip ? 1 - progress(clip->currentFrame(), views::kNightFrom - 1, clip->totalFrames()) : 1;
     if (a > 0) fillRect(c, f.box, col(0xfff6dc, a));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <typeinfo>
 #include <vector>
 
 #include "library/kit/Textures.h"
@@ -70,7 +69,7 @@ namespace {
 // same art drawn again, as in every frame of an animation, reuses its layer.
 rt::Layer* radialLayer(rt::Canvas& c, const rt::Gradient& small) {
     struct Kept {
-        const std::type_info* canvas;
+        const rt::Kind* canvas;
         rt::Gradient g;
         std::unique_ptr<rt::Layer> layer;
     };
@@ -86,14 +85,14 @@ rt::Layer* radialLayer(rt::Canvas& c, const rt::Gradient& small) {
         return true;
     };
     for (auto& k : kept)
-        if (k.canvas == &typeid(c) && same(k.g, small)) return k.layer.get();
+        if (k.canvas == c.kind() && same(k.g, small)) return k.layer.get();
     const int n = static_cast<int>(small.r1 * 2);
     auto layer = c.createLayer(n, n);
     if (!layer) return nullptr;
     layer->canvas().setFill(small);
     layer->canvas().fillRect(0, 0, n, n);
     if (kept.size() >= 16) kept.erase(kept.begin());
-    kept.push_back({&typeid(c), small, std::move(layer)});
+    kept.push_back({c.kind(), small, std::move(layer)});
     return kept.back().layer.get();
 }
 

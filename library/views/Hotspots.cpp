@@ -89,7 +89,7 @@ rt::ChildPlacement hotspot(const std::string& name, const std::string& symbol, O
     cp.make = [name, symbol, outline, caption]() -> rt::DisplayPtr {
         rt::DisplayPtr spot = rt::create(symbol);
         spot->setName(name);
-        if (auto box = std::dynamic_pointer_cast<rt::Container>(spot)) {
+        if (auto box = rt::as<rt::Container>(spot)) {
             // Taps on the outline target the hotspot itself, which navigation reads by name.
             box->mouseChildren = false;
             auto shape = std::make_shared<OutlineShape>(

@@ -18,7 +18,7 @@ Rect drawnBounds(const DisplayObject& o, const Matrix& m) {
 
 std::vector<std::uint64_t> kidsOf(const DisplayObject& o) {
     std::vector<std::uint64_t> k;
-    if (auto* c = dynamic_cast<const Container*>(&o)) {
+    if (auto* c = as<Container>(&o)) {
         k.reserve(c->children().size());
         for (const auto& ch : c->children()) k.push_back(ch->uid());
     }
@@ -57,7 +57,7 @@ void DamageTracker::record(const DisplayObject& o, const Matrix& m) {
         for (auto k : gone)
             if (!now.count(k)) erase(k);
     }
-    if (auto* c = dynamic_cast<const Container*>(&o))
+    if (auto* c = as<Container>(&o))
         for (const auto& ch : c->children()) record(*ch, m * ch->localMatrix());
 }
 
@@ -72,7 +72,7 @@ void DamageTracker::visit(const DisplayObject& o, const Matrix& m, std::vector<R
     if (old.rev == o.revision()) return;
 
     bool ownChange = true;
-    auto* c = dynamic_cast<const Container*>(&o);
+    auto* c = as<Container>(&o);
     if (c && old.kids == kidsOf(o)) {
         std::uint64_t childDelta = 0;
         for (const auto& ch : c->children()) {

@@ -29,8 +29,8 @@ const std::string& DisplayObject::symbolName() const {
 void DisplayObject::setSymbol(const SymbolDef* s) {
     symbol_ = s;
     if (s) {
-        if (auto* io = dynamic_cast<InteractiveObject*>(this)) io->buttonMode = s->buttonMode;
-        if (auto* c = dynamic_cast<Container*>(this)) c->mouseChildren = s->mouseChildren;
+        if (auto* io = as<InteractiveObject>(this)) io->buttonMode = s->buttonMode;
+        if (auto* c = as<Container>(this)) c->mouseChildren = s->mouseChildren;
     }
     touch();
 }
@@ -76,7 +76,7 @@ void DisplayObject::setVisible(bool v) {
 Stage* DisplayObject::stage() const {
     const DisplayObject* p = this;
     while (p->parent_) p = p->parent_;
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(p));
+    return as<Stage>(const_cast<DisplayObject*>(p));
 }
 
 bool DisplayObject::visibleOnStage() const {
@@ -189,7 +189,7 @@ DisplayPtr Container::addChild(DisplayPtr child) { return addChildAt(std::move(c
 
 DisplayPtr Container::addChildAt(DisplayPtr child, int index) {
     if (!child) return child;
-    if (child.get() == this || (dynamic_cast<Container*>(child.get()) &&
+    if (child.get() == this || (as<Container>(child.get()) &&
                                 static_cast<Container*>(child.get())->contains(this))) {
         logLine("addChild refused: an object cannot be added inside itself (" + child->name() + ")");
         return child;
@@ -200,7 +200,9 @@ DisplayPtr Container::addChildAt(DisplayPtr child, int index) {
     }
     if (child->parent_) child->parent_->removeChild(child.get());
     index = std::clamp(index, 0, numChildren());
-    children_.insert(children_.begin() + index, child);
+    // On top, then turned into place: smaller code than vector::insert.
+    children_.push_back(child);
+    std::rotate(children_.begin() + index, children_.end() - 1, children_.end());
     child->parent_ = this;
     touch();
     Event e(ev::Added);
@@ -259,9 +261,11 @@ void Container::setChildIndex(const DisplayObject* child, int index) {
     if (i < 0) return;
     index = std::clamp(index, 0, numChildren() - 1);
     if (i == index) return;
-    DisplayPtr c = children_[i];
-    children_.erase(children_.begin() + i);
-    children_.insert(children_.begin() + index, c);
+    // The child moves by turning the run between its old and new place.
+    if (i < index)
+        std::rotate(children_.begin() + i, children_.begin() + i + 1, children_.begin() + index + 1);
+    else
+        std::rotate(children_.begin() + index, children_.begin() + i, children_.begin() + i + 1);
     touch();
 }
 

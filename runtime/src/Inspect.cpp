@@ -36,7 +36,7 @@ bool matches(const std::string& seg, const DisplayObject& child) {
 // segments matched on the longest partial way (for the failure message).
 DisplayObject* walk(DisplayObject* from, const std::vector<std::string>& segs, std::size_t i, std::size_t& deepest) {
     if (i == segs.size()) return from;
-    auto* c = dynamic_cast<Container*>(from);
+    auto* c = as<Container>(from);
     if (!c) return nullptr;
     const std::string& s = segs[i];
     for (const auto& child : c->children()) {
@@ -146,8 +146,8 @@ bool reachable(const DisplayObject& obj, std::string* why) {
         return no("its centre (" + fixedText(p.x, 6) + ", " + fixedText(p.y, 6) + ") is outside the stage");
     DisplayObject* t = stage.pointerTarget(p);
     if (t == &obj) return true;
-    if (auto* self = dynamic_cast<const Container*>(&obj); self && t && self->contains(t)) return true;
-    auto* holder = dynamic_cast<Container*>(t);
+    if (auto* self = as<Container>(&obj); self && t && self->contains(t)) return true;
+    auto* holder = as<Container>(t);
     if (holder && holder->contains(&obj)) {
         // A button that takes the hits of its whole inside counts as reaching what is inside it.
         if (!holder->mouseChildren) return true;

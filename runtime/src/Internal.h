@@ -2,9 +2,8 @@
 // Pieces shared between the runtime's own files (never included above the runtime).
 #include <cstdint>
 #include "rt/Function.h"
-#include <map>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 namespace rt {
 
@@ -32,16 +31,21 @@ class Scheduler {
     bool popDue(double upTo, Item& out, std::uint64_t& handle);
     // Due time of the earliest item, or a negative value when nothing is pending.
     double earliest() const;
-    int pending() const { return static_cast<int>(byHandle_.size()); }
-    bool has(std::uint64_t handle) const { return byHandle_.count(handle) > 0; }
+    int pending() const { return static_cast<int>(queue_.size()); }
+    bool has(std::uint64_t handle) const;
     void clear();
     // Runs one popped item (a delay's call or a timer's period).
     static void run(Item& item, std::uint64_t handle);
 
   private:
-    using Key = std::pair<double, std::uint64_t>;  // due, sequence
-    std::map<Key, std::pair<std::uint64_t, Item>> queue_;
-    std::unordered_map<std::uint64_t, Key> byHandle_;
+    // Handles count up, so (due, handle) orders by due time, then by scheduling order. The list
+    // is sorted latest first: the earliest item is at the back, taken without moving the rest.
+    // A few dozen items at most are pending; a plain vector is smaller than a map.
+    struct Entry {
+        std::uint64_t handle;
+        Item item;
+    };
+    std::vector<Entry> queue_;
     std::uint64_t next_ = 1;
 };
 

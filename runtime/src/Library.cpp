@@ -66,7 +66,7 @@ DisplayPtr createUnbegun(const std::string& symbol) {
 
 DisplayPtr create(const std::string& symbol) {
     DisplayPtr obj = createUnbegun(symbol);
-    if (auto clip = std::dynamic_pointer_cast<MovieClip>(obj)) clip->begin();
+    if (auto clip = as<MovieClip>(obj)) clip->begin();
     return obj;
 }
 

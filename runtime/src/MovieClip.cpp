@@ -82,23 +82,30 @@ void MovieClip::prevFrame() {
     if (currentFrame_ > 1) arrive(currentFrame_ - 1);
 }
 
-void MovieClip::addFrameScript(int frame, rt::Function<void()> script) {
-    scripts_[std::max(1, frame)] = std::move(script);
+void MovieClip::setScript(int frame, rt::Function<void()> script) {
+    for (auto& [f, fn] : scripts_)
+        if (f == frame) {
+            fn = std::move(script);
+            return;
+        }
+    scripts_.emplace_back(frame, std::move(script));
 }
+
+void MovieClip::addFrameScript(int frame, rt::Function<void()> script) { setScript(std::max(1, frame), std::move(script)); }
 
 void MovieClip::addFrameScript(const std::string& label, rt::Function<void()> script) {
     if (!symbol()) {  // the symbol is attached after the constructor ran
         labelScripts_.emplace_back(label, std::move(script));
         return;
     }
-    if (int f = resolve(label)) scripts_[f] = std::move(script);
+    if (int f = resolve(label)) setScript(f, std::move(script));
 }
 
 void MovieClip::resolveLabelScripts() {
     auto pending = std::move(labelScripts_);
     labelScripts_.clear();
     for (auto& [label, fn] : pending)
-        if (int f = resolve(label)) scripts_[f] = std::move(fn);
+        if (int f = resolve(label)) setScript(f, std::move(fn));
 }
 
 void MovieClip::begin() {
@@ -182,15 +189,17 @@ void MovieClip::arrive(int frame) {
             placed_[child.get()] = idx;
             addChildAt(child, at);
             if (serial != arrivalSerial_) return;
-            if (auto clip = std::dynamic_pointer_cast<MovieClip>(child)) clip->begin();
+            if (auto clip = as<MovieClip>(child)) clip->begin();
             if (serial != arrivalSerial_) return;
         }
     }
-    auto it = scripts_.find(frame);
-    if (it != scripts_.end() && it->second) {
-        auto script = it->second;  // the script may replace itself
-        script();
-    }
+    for (const auto& [f, fn] : scripts_)
+        if (f == frame) {
+            if (!fn) break;
+            auto script = fn;  // the script may replace itself
+            script();
+            break;
+        }
 }
 
 }  // namespace rt

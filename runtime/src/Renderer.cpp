@@ -57,7 +57,7 @@ void drawSelf(Canvas& c, const DisplayObject& o) {
 void drawContent(Canvas& c, const DisplayObject& o) {
     bool cached = o.cacheOwnArt && ownArtLayers().draw(c, o, o.paintBounds(), static_cast<std::uint64_t>(o.artFrame()), drawSelf);
     if (!cached) drawSelf(c, o);
-    if (auto* ct = dynamic_cast<const Container*>(&o))
+    if (auto* ct = as<Container>(&o))
         for (const auto& ch : ct->children()) drawTree(c, *ch, true);
 }
 
@@ -86,7 +86,7 @@ bool coversStage(const DisplayObject& o, const Matrix& m) {
         double l = m.a * b.x + m.tx, t = m.d * b.y + m.ty;
         return l <= 0 && t <= 0 && l + m.a * b.width >= kStageWidth && t + m.d * b.height >= kStageHeight;
     }
-    auto* ct = dynamic_cast<const Container*>(&o);
+    auto* ct = as<Container>(&o);
     if (!ct || o.cacheOwnArt || o.cacheAsBitmap || !o.selfBounds().empty()) return false;
     for (const auto& ch : ct->children())
         if (coversStage(*ch, m * ch->localMatrix())) return true;

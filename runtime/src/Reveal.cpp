@@ -28,12 +28,12 @@ bool listensForPresses(const DisplayObject& o) {
 }
 
 bool answersTaps(const DisplayObject& o) {
-    auto* io = dynamic_cast<const InteractiveObject*>(&o);
+    auto* io = as<InteractiveObject>(&o);
     if (!io || !io->mouseEnabled) return false;
     if (io->wantsHandCursor()) return true;
     // Listeners on a container whose children take their own hits hear those hits bubble up:
     // they do not make the container a button.
-    auto* c = dynamic_cast<const Container*>(&o);
+    auto* c = as<Container>(&o);
     if (c && c->mouseChildren) return false;
     return listensForPresses(o);
 }
@@ -44,7 +44,7 @@ void gather(const Container& c, std::vector<const DisplayObject*>& out) {
     for (const auto& ch : c.children()) {
         if (!ch->visible()) continue;
         if (answersTaps(*ch)) out.push_back(ch.get());
-        auto* cc = dynamic_cast<const Container*>(ch.get());
+        auto* cc = as<Container>(ch.get());
         if (cc && cc->mouseChildren) gather(*cc, out);
     }
 }
@@ -87,7 +87,7 @@ bool subtreeOutlines(const Container& c, std::vector<std::vector<Point>>& out) {
         std::vector<Point> own = ch->hitOutline();
         if (!own.empty()) out.push_back(toStage(*ch, own));
         else if (!ch->selfBounds().empty()) return false;
-        if (auto* cc = dynamic_cast<const Container*>(ch.get()); cc && !subtreeOutlines(*cc, out)) return false;
+        if (auto* cc = as<Container>(ch.get()); cc && !subtreeOutlines(*cc, out)) return false;
     }
     return true;
 }
@@ -97,7 +97,7 @@ bool subtreeOutlines(const Container& c, std::vector<std::vector<Point>>& out) {
 std::vector<std::vector<Point>> outlinesOf(const DisplayObject& o) {
     std::vector<Point> own = o.hitOutline();
     if (!own.empty()) return {toStage(o, own)};
-    auto* c = dynamic_cast<const Container*>(&o);
+    auto* c = as<Container>(&o);
     if (!c || !o.selfBounds().empty()) return {};
     std::vector<std::vector<Point>> kids;
     if (!subtreeOutlines(*c, kids)) return {};

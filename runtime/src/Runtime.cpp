@@ -104,7 +104,7 @@ namespace {
 // Every object of the tree, parents before children (held, as scripts may reshape the tree).
 void collect(const DisplayPtr& o, std::vector<DisplayPtr>& out) {
     out.push_back(o);
-    if (auto* c = dynamic_cast<Container*>(o.get()))
+    if (auto* c = as<Container>(o.get()))
         for (const auto& ch : c->children()) collect(ch, out);
 }
 
@@ -116,7 +116,7 @@ void frameStep(Stage& stage, Container& overlay) {
     // A clip taken off the screen by an earlier script of this tick does not advance.
     auto onScreen = [&](const DisplayObject* o) { return o->stage() == &stage || overlay.contains(o); };
     for (auto& o : all) {
-        auto* clip = dynamic_cast<MovieClip*>(o.get());
+        auto* clip = as<MovieClip>(o.get());
         if (clip && onScreen(clip)) clip->tickTimeline();
     }
     for (auto& o : all) {
@@ -185,9 +185,9 @@ void Runtime::onChanged(std::weak_ptr<const void> owner, rt::Function<void()> fn
 namespace {
 bool ticksSomething(const DisplayObject& o) {
     if (o.hasEventListener(ev::EnterFrame)) return true;
-    auto* c = dynamic_cast<const Container*>(&o);
+    auto* c = as<Container>(&o);
     if (!c) return false;
-    if (auto* clip = dynamic_cast<const MovieClip*>(c); clip && clip->ticks()) return true;
+    if (auto* clip = as<MovieClip>(c); clip && clip->ticks()) return true;
     for (const auto& ch : c->children())
         if (ticksSomething(*ch)) return true;
     return false;

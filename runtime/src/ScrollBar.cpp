@@ -46,7 +46,7 @@ bool ScrollBar::contentInFlux() const {
     auto c = content_.lock();
     Stage* s = stage();
     auto* drag = s ? s->dragTarget() : nullptr;
-    auto* box = dynamic_cast<const Container*>(c.get());
+    auto* box = as<Container>(c.get());
     return drag && box && box->contains(drag);
 }
 

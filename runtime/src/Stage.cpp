@@ -16,7 +16,7 @@ namespace {
 bool subtreeHit(const DisplayObject& o, Point stagePt) {
     if (!o.visible()) return false;
     if (o.hitSelf(o.globalToLocal(stagePt))) return true;
-    if (auto* c = dynamic_cast<const Container*>(&o))
+    if (auto* c = as<Container>(&o))
         for (const auto& ch : c->children())
             if (subtreeHit(*ch, stagePt)) return true;
     return false;
@@ -29,7 +29,7 @@ DisplayObject* pick(const Container& c, Point p, bool& passive) {
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         DisplayObject* child = it->get();
         if (!child->visible()) continue;
-        if (auto* cc = dynamic_cast<Container*>(child)) {
+        if (auto* cc = as<Container>(child)) {
             if (!cc->mouseChildren) {
                 if (cc->mouseEnabled && subtreeHit(*cc, p)) return cc;
                 continue;
@@ -39,7 +39,7 @@ DisplayObject* pick(const Container& c, Point p, bool& passive) {
             if (cc->mouseEnabled && (inner || cc->hitSelf(cc->globalToLocal(p)))) return cc;
             continue;  // a mouse-disabled container lets its own art be clicked through
         }
-        if (auto* io = dynamic_cast<InteractiveObject*>(child)) {
+        if (auto* io = as<InteractiveObject>(child)) {
             if (io->mouseEnabled && io->hitSelf(io->globalToLocal(p))) return io;
             continue;
         }
@@ -73,7 +73,7 @@ DisplayObject* Stage::pointerTarget(Point p) const { return pickAll(*this, p, tr
 
 bool Stage::handCursorAt(Point p) const {
     for (DisplayObject* o = pickAll(*this, p, true); o; o = o->parent()) {
-        auto* io = dynamic_cast<InteractiveObject*>(o);
+        auto* io = as<InteractiveObject>(o);
         if (io && io->wantsHandCursor()) return true;
     }
     return false;

@@ -1,6 +1,7 @@
 // The clock, the scheduler of timers and delays, and the local date text.
 #include "rt/Time.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <ctime>
@@ -21,36 +22,32 @@ Scheduler& Scheduler::instance() {
 
 std::uint64_t Scheduler::schedule(Item item) {
     std::uint64_t h = next_++;
-    Key k{item.due, h};
-    queue_.emplace(k, std::make_pair(h, std::move(item)));
-    byHandle_[h] = k;
+    // Before the first entry due no later than this one (a new handle is the largest).
+    auto at = std::find_if(queue_.begin(), queue_.end(), [&](const Entry& e) { return e.item.due <= item.due; });
+    queue_.insert(at, Entry{h, std::move(item)});
     return h;
 }
 
 void Scheduler::cancel(std::uint64_t handle) {
-    auto it = byHandle_.find(handle);
-    if (it == byHandle_.end()) return;
-    queue_.erase(it->second);
-    byHandle_.erase(it);
+    auto it = std::find_if(queue_.begin(), queue_.end(), [&](const Entry& e) { return e.handle == handle; });
+    if (it != queue_.end()) queue_.erase(it);
+}
+
+bool Scheduler::has(std::uint64_t handle) const {
+    return std::any_of(queue_.begin(), queue_.end(), [&](const Entry& e) { return e.handle == handle; });
 }
 
 bool Scheduler::popDue(double upTo, Item& out, std::uint64_t& handle) {
-    if (queue_.empty()) return false;
-    auto it = queue_.begin();
-    if (it->first.first > upTo + 1e-9) return false;
-    handle = it->second.first;
-    out = std::move(it->second.second);
-    byHandle_.erase(handle);
-    queue_.erase(it);
+    if (queue_.empty() || queue_.back().item.due > upTo + 1e-9) return false;
+    handle = queue_.back().handle;
+    out = std::move(queue_.back().item);
+    queue_.pop_back();
     return true;
 }
 
-double Scheduler::earliest() const { return queue_.empty() ? -1 : queue_.begin()->first.first; }
+double Scheduler::earliest() const { return queue_.empty() ? -1 : queue_.back().item.due; }
 
-void Scheduler::clear() {
-    queue_.clear();
-    byHandle_.clear();
-}
+void Scheduler::clear() { queue_.clear(); }
 
 void Scheduler::run(Item& item, std::uint64_t handle) {
     if (!item.isTimer) {

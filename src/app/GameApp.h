@@ -12,6 +12,7 @@ namespace app {
 
 class GameApp : public Root {
   public:
+    RT_KIND(GameApp, Root)
     GameApp();
     ~GameApp() override;
 

@@ -99,7 +99,7 @@ void Root::initialize() {
 void Root::removeSplash() {
     if (splash) {
         if (auto* p = splash->parent()) p->removeChild(splash.get());
-        if (auto* bmp = dynamic_cast<rt::Bitmap*>(splash.get())) bmp->setImage(nullptr);
+        if (auto* bmp = rt::as<rt::Bitmap>(splash.get())) bmp->setImage(nullptr);
         splash = nullptr;
     }
     if (utils::Mobile::isIOS() && LibConsts::isDebug) {

@@ -65,8 +65,7 @@ void VideoBtn::onAllPlayed() {
 }
 
 bool VideoBtn::videoReady() {
-    auto adcolony = std::dynamic_pointer_cast<ads::AdAdcolony>(
-        ads::AdIosUtil_video::getInstance().getAdPlatformByName("adcolony"));
+    auto adcolony = ads::AdIosUtil_video::getInstance().getAdPlatformByName("adcolony");
     return adcolony && adcolony->isInterstitialAvariable() && adcolony->isInterstitialReady();
 }
 

@@ -16,7 +16,14 @@ namespace debug {
 namespace {
 
 void throwUnlessEmpty(const std::string& text) {
-    if (!text.empty()) throw std::runtime_error(text);
+    if (text.empty()) return;
+#ifdef __cpp_exceptions
+    throw std::runtime_error(text);
+#else
+    // A build without exceptions (the web) ends the program, as an uncaught throw would.
+    rt::logLine("Debug.error: " + text);
+    std::abort();
+#endif
 }
 
 std::string urlEncode(const std::string& s) {
@@ -113,6 +120,7 @@ void Debug::error(const std::string& message) {
     }
 }
 
+#ifdef __cpp_rtti
 std::string Debug::className(const std::type_info& t) {
     int status = 0;
     char* name = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
@@ -120,6 +128,7 @@ std::string Debug::className(const std::type_info& t) {
     std::free(name);
     return out;
 }
+#endif
 
 bool Debug::isNetWork() { return false; }
 

@@ -30,7 +30,8 @@ struct Debug {
     static std::optional<std::string> logUrl;
     static bool enabledBrowserConsole;
     static bool showTime;
-    // What error() calls; the default throws std::runtime_error with the text unless it is empty.
+    // What error() calls; the default throws std::runtime_error with the text unless it is empty
+    // (without exceptions, as on the web, it logs the text and ends the program).
     static rt::Function<void(const std::string&)> errorHandler;
     // The host page's console (line, isError), set by a web host; none elsewhere.
     static rt::Function<void(const std::string&, bool)> browserConsole;
@@ -51,6 +52,8 @@ struct Debug {
                                        const std::vector<std::string>& keys = {});
     static void error(const std::string& message);
 
+#ifdef __cpp_rtti
+    // Type checks and names need RTTI, which only the native builds have.
     // error() when value is set and is an instance of none of Types.
     template <class... Types, class V>
     static void restriction(const V* value) {
@@ -63,6 +66,7 @@ struct Debug {
 
     // The full (demangled) name of a type.
     static std::string className(const std::type_info& t);
+#endif
     // The app was loaded from the network (never, for an installed app).
     static bool isNetWork();
     // The app runs inside a web page whose console can be called.

@@ -67,7 +67,7 @@ std::string MovieMonitor::documentText() const {
 int MovieMonitor::countChildren(const rt::Container& c) {
     int n = c.numChildren();
     for (const auto& child : c.children())
-        if (auto* sub = dynamic_cast<const rt::Container*>(child.get())) n += countChildren(*sub);
+        if (auto* sub = rt::as<rt::Container>(child.get())) n += countChildren(*sub);
     return n;
 }
 

@@ -71,7 +71,7 @@ bool Symbol2_1::tryRules(containermc& item) {
             rt::DisplayPtr hitArea = spot.hitPart.empty() ? target : target->getChildByName(spot.hitPart);
             if (!hitArea) continue;
             if (spot.partAtFrame1) {
-                auto part = std::dynamic_pointer_cast<rt::MovieClip>(hitArea);
+                auto part = rt::as<rt::MovieClip>(hitArea);
                 if (!part || part->currentFrame() != 1) continue;
             }
             if (!hitArea->hitTestObject(item)) continue;

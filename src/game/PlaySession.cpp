@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 void makeButton(const rt::DisplayPtr& d) {
-    if (auto b = std::dynamic_pointer_cast<rt::InteractiveObject>(d)) b->buttonMode = true;
+    if (auto b = rt::as<rt::InteractiveObject>(d)) b->buttonMode = true;
 }
 }  // namespace
 

@@ -32,7 +32,7 @@ Symbol2_1::~Symbol2_1() {
     if (handlers_->startDelay) rt::cancelDelay(handlers_->startDelay);
 }
 
-Symbol2_1* gameClip() { return dynamic_cast<Symbol2_1*>(Data::stageIns); }
+Symbol2_1* gameClip() { return rt::as<Symbol2_1>(Data::stageIns); }
 
 void Symbol2_1::installFrameScripts() {
     addFrameScript(1, [this] {
@@ -46,7 +46,7 @@ void Symbol2_1::installFrameScripts() {
     addFrameScript(21, [this] {
         stop();
         if (auto b = getChildByName("backbtn")) {
-            if (auto bi = std::dynamic_pointer_cast<rt::InteractiveObject>(b)) bi->buttonMode = true;
+            if (auto bi = rt::as<rt::InteractiveObject>(b)) bi->buttonMode = true;
             b->addEventListener(rt::ev::Click, [this](rt::Event&) { go("s"); });
         }
     });
@@ -58,7 +58,7 @@ void Symbol2_1::installFrameScripts() {
         }
         auto b = getChildByName("nextbtn");
         if (!b) return;
-        if (auto bi = std::dynamic_pointer_cast<rt::InteractiveObject>(b)) bi->buttonMode = true;
+        if (auto bi = rt::as<rt::InteractiveObject>(b)) bi->buttonMode = true;
         auto id = std::make_shared<rt::ListenerId>(0);
         std::weak_ptr<rt::DisplayObject> weakBtn = b;
         *id = b->addEventListener(rt::ev::Click, [this, weakBtn, id](rt::Event&) {

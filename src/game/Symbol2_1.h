@@ -20,6 +20,7 @@ class pauseMc;
 
 class Symbol2_1 : public rt::MovieClip {
   public:
+    RT_KIND(Symbol2_1, rt::MovieClip)
     Symbol2_1();
     ~Symbol2_1() override;
 

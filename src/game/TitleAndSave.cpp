@@ -26,7 +26,7 @@ bool readInt(const rt::SharedObject& so, const std::string& key, int& out) {
 }
 
 void makeButton(const rt::DisplayPtr& d) {
-    if (auto b = std::dynamic_pointer_cast<rt::InteractiveObject>(d)) b->buttonMode = true;
+    if (auto b = rt::as<rt::InteractiveObject>(d)) b->buttonMode = true;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace game {
 
 class containermc : public rt::MovieClip {
   public:
+    RT_KIND(containermc, rt::MovieClip)
     static constexpr double kWindowHeight = 280;
 
     containermc();

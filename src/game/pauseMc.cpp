@@ -12,7 +12,7 @@ pauseMc::pauseMc() {
         stop();
         auto mc = getChildByName("MC");
         if (!mc) return;
-        if (auto b = std::dynamic_pointer_cast<rt::InteractiveObject>(mc)) b->buttonMode = true;
+        if (auto b = rt::as<rt::InteractiveObject>(mc)) b->buttonMode = true;
         auto id = std::make_shared<rt::ListenerId>(0);
         std::weak_ptr<rt::DisplayObject> weakSelf = weak_from_this(), weakMc = mc;
         *id = mc->addEventListener(rt::ev::Click, [weakSelf, weakMc, id](rt::Event&) {
@@ -20,7 +20,7 @@ pauseMc::pauseMc() {
             auto self = std::static_pointer_cast<pauseMc>(weakSelf.lock());
             if (!self) return;
             self->gotoAndStop(1);
-            if (auto g = dynamic_cast<Symbol2_1*>(self->parent())) g->soundreset();
+            if (auto g = rt::as<Symbol2_1>(self->parent())) g->soundreset();
         });
     });
 }

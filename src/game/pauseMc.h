@@ -7,6 +7,7 @@ namespace game {
 
 class pauseMc : public rt::MovieClip {
   public:
+    RT_KIND(pauseMc, rt::MovieClip)
     pauseMc();
 };
 

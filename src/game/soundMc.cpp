@@ -61,7 +61,7 @@ void soundMc::setUp() {
         });
     }
     if (auto c = getChildByName("_closeBtn")) {
-        if (auto ci = std::dynamic_pointer_cast<rt::InteractiveObject>(c)) ci->buttonMode = true;
+        if (auto ci = rt::as<rt::InteractiveObject>(c)) ci->buttonMode = true;
         c->addEventListener(rt::ev::Click, [self](rt::Event&) {
             if (auto s = self()) s->show(false);
         });

@@ -12,6 +12,7 @@ namespace game {
 
 class soundMc : public rt::MovieClip {
   public:
+    RT_KIND(soundMc, rt::MovieClip)
     static constexpr double kTrack = 200;  // the knob's track length in units
 
     soundMc();

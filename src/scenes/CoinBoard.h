@@ -7,7 +7,7 @@
 
 namespace scenes {
 
-class Symbol80_148 : public SceneClip, public HolderBoard {
+class Symbol80_148 : public HolderBoard {
   public:
     Symbol80_148();
     void SFunc() override;

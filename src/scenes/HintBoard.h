@@ -7,7 +7,7 @@
 
 namespace scenes {
 
-class xxcxc_32 : public SceneClip, public HolderBoard {
+class xxcxc_32 : public HolderBoard {
   public:
     xxcxc_32();
     void SFunc() override;

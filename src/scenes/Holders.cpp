@@ -11,7 +11,7 @@ HolderClip::HolderClip(std::string useFlag) {
     script(14, [] { unblockInput(); });
     script(15, [this] {
         stop();
-        if (auto* board = dynamic_cast<HolderBoard*>(parent())) board->SFunc();
+        if (auto* board = rt::as<HolderBoard>(parent())) board->SFunc();
     });
 }
 

@@ -5,9 +5,9 @@
 
 namespace scenes {
 
-class HolderBoard {
+class HolderBoard : public SceneClip {
   public:
-    virtual ~HolderBoard() = default;
+    RT_KIND(HolderBoard, SceneClip)
     virtual void SFunc() = 0;
 };
 

@@ -12,7 +12,7 @@ Match_Box_133::Match_Box_133() {
     script(50, [] { unblockInput(); });
     script(51, [this] {
         stop();
-        if (auto* holder = dynamic_cast<rt::MovieClip*>(parent())) holder->gotoAndStop(3);
+        if (auto* holder = rt::as<rt::MovieClip>(parent())) holder->gotoAndStop(3);
     });
 }
 

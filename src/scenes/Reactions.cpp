@@ -22,7 +22,7 @@ void Symbol16_402::onDone() { armPickup({20, "wet_Cloth"}); }
 void Symbol11_142::onDone() { dropItem(25); }
 
 void Symbol17_304::onDone() {
-    if (auto* holder = dynamic_cast<rt::MovieClip*>(parent())) holder->gotoAndStop(2);
+    if (auto* holder = rt::as<rt::MovieClip>(parent())) holder->gotoAndStop(2);
 }
 
 Symbol62copy_177::Symbol62copy_177() {

@@ -59,7 +59,7 @@ void SceneClip::script(int frame, rt::Function<void()> fn) {
 
 void SceneClip::onTap(const std::string& childName, rt::Function<void(const std::string&)> fn) {
     rt::DisplayPtr target = getChildByName(childName);
-    auto button = std::dynamic_pointer_cast<rt::InteractiveObject>(target);
+    auto button = rt::as<rt::InteractiveObject>(target);
     if (!button) return;
     stopTaps(childName);
     button->buttonMode = true;
@@ -95,7 +95,7 @@ void SceneClip::stopTaps(const std::string& childName) {
     if (it == taps_.end()) return;
     if (auto t = it->second.target.lock()) {
         t->removeEventListener(rt::ev::Click, it->second.id);
-        if (auto b = std::dynamic_pointer_cast<rt::InteractiveObject>(t)) b->buttonMode = false;
+        if (auto b = rt::as<rt::InteractiveObject>(t)) b->buttonMode = false;
     }
     taps_.erase(it);
 }

@@ -10,8 +10,8 @@ namespace {
 constexpr const char* kChannel = "REF";
 
 // The types known by name; kept across resetForTest (types register once per run).
-std::map<std::string, std::function<TypeDescription()>>& describers() {
-    static std::map<std::string, std::function<TypeDescription()>> d;
+std::map<std::string, rt::Function<TypeDescription()>>& describers() {
+    static std::map<std::string, rt::Function<TypeDescription()>> d;
     return d;
 }
 
@@ -29,7 +29,7 @@ Cache& cache() {
 
 namespace {
 
-std::shared_ptr<const TypeDescription> cached(const std::string& name, const std::function<TypeDescription()>& describe) {
+std::shared_ptr<const TypeDescription> cached(const std::string& name, const rt::Function<TypeDescription()>& describe) {
     auto& c = cache();
     auto it = c.byName.find(name);
     if (it != c.byName.end()) return it->second;
@@ -57,7 +57,7 @@ std::shared_ptr<const TypeDescription> ReflectUtil::getDescribeTypeCache(const s
     return cached(qualifiedName, it->second);
 }
 
-bool ReflectUtil::registerType(const std::string& qualifiedName, std::function<TypeDescription()> describe) {
+bool ReflectUtil::registerType(const std::string& qualifiedName, rt::Function<TypeDescription()> describe) {
     describers()[qualifiedName] = std::move(describe);
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A record's fields by name. Records describe themselves with a field table (there are no
 // run-time type descriptions); the description of each type is built once per run and cached.
-#include <functional>
+#include "rt/Function.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -41,7 +41,7 @@ struct ReflectUtil {
     // type's registered describer; nullptr (and a trace) for a name no type registered.
     static std::shared_ptr<const TypeDescription> getDescribeTypeCache(const std::string& qualifiedName);
     // Makes a type known by its qualified name (a record type registers itself once).
-    static bool registerType(const std::string& qualifiedName, std::function<TypeDescription()> describe);
+    static bool registerType(const std::string& qualifiedName, rt::Function<TypeDescription()> describe);
     // A new object from property name to current value; with writableOnly, read-only
     // accessor properties are left out.
     static rt::Json getPropertyList(const Reflectable& record, bool writableOnly = false);

@@ -11,7 +11,8 @@ namespace rt { class DisplayObject; }
 namespace utils {
 
 struct Util {
-    // value is an instance of one of Types (false for an empty list).
+#ifdef __cpp_rtti
+    // value is an instance of one of Types (false for an empty list). Needs RTTI (native builds).
     template <class... Types, class V>
     static bool isIn(const V* value) {
         if constexpr (sizeof...(Types) == 0) {
@@ -20,6 +21,7 @@ struct Util {
             return value && (... || (dynamic_cast<const Types*>(value) != nullptr));
         }
     }
+#endif
     // Removes the first equal element of a list, or the first key holding the value. Returns
     // whether something was removed.
     static bool remove(rt::Json& collection, const rt::Json& value);

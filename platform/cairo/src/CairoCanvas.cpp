@@ -445,7 +445,7 @@ std::unique_ptr<rt::Layer> CairoCanvas::createLayer(int pixelWidth, int pixelHei
 }
 
 void CairoCanvas::drawLayer(rt::Layer& layer, double x, double y, double w, double h) {
-    auto* sc = dynamic_cast<SurfaceCanvas*>(&layer);
+    auto* sc = rt::as<SurfaceCanvas>(&layer);
     if (!sc) {
         rt::logLine("CairoCanvas: drawLayer of a layer made by another canvas kind; skipped");
         return;

@@ -79,6 +79,7 @@ int uploadImage(const rt::Image& img) {
 
 class WebLayer : public rt::Layer {
   public:
+    RT_KIND(WebLayer, rt::Layer)
     WebLayer(std::shared_ptr<CommandBuffer> buf, int w, int h)
         : buf_(std::move(buf)), w_(w), h_(h), id_(nextCanvasId++), canvas_(buf_, id_) {
         ihw_layer_create(id_, w, h);
@@ -309,7 +310,7 @@ std::unique_ptr<rt::Layer> WebCanvas::createLayer(int pw, int ph) {
 }
 
 void WebCanvas::drawLayer(rt::Layer& layer, double x, double y, double w, double h) {
-    auto* wl = dynamic_cast<WebLayer*>(&layer);
+    auto* wl = rt::as<WebLayer>(&layer);
     if (!wl) return;
     op(kLayer);
     for (double v : {double(wl->id()), x, y, w, h}) buf_->num(v);

@@ -33,6 +33,7 @@ class CommandBuffer {
 
 class WebCanvas : public rt::Canvas {
   public:
+    RT_KIND(WebCanvas, rt::Canvas)
     WebCanvas(std::shared_ptr<CommandBuffer> buffer, int canvasId);
     ~WebCanvas() override;
 

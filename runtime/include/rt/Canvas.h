@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rt/Geometry.h"
+#include "rt/Kind.h"
 
 namespace rt {
 
@@ -54,6 +55,7 @@ class Canvas;
 // An offscreen surface of fixed pixel size (caches of static layers).
 class Layer {
   public:
+    RT_KIND_ROOT(Layer)
     virtual ~Layer() = default;
     virtual int pixelWidth() const = 0;
     virtual int pixelHeight() const = 0;
@@ -62,6 +64,8 @@ class Layer {
 
 class Canvas {
   public:
+    // Canvas implementations declare their kind: a canvas draws only layers of its own kind.
+    RT_KIND_ROOT(Canvas)
     virtual ~Canvas() = default;
 
     virtual void save() = 0;

@@ -11,6 +11,7 @@
 #include "rt/Canvas.h"
 #include "rt/Events.h"
 #include "rt/Geometry.h"
+#include "rt/Kind.h"
 
 namespace rt {
 
@@ -22,6 +23,7 @@ using DisplayPtr = std::shared_ptr<DisplayObject>;
 
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
   public:
+    RT_KIND_ROOT(DisplayObject)
     DisplayObject();
     ~DisplayObject() override;
     DisplayObject(const DisplayObject&) = delete;
@@ -118,6 +120,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
 class InteractiveObject : public DisplayObject {
   public:
+    RT_KIND(InteractiveObject, DisplayObject)
     bool mouseEnabled = true;
     // Buttons show the hand cursor while the pointer is over them.
     bool buttonMode = false;
@@ -133,6 +136,7 @@ class InteractiveObject : public DisplayObject {
 
 class Container : public InteractiveObject {
   public:
+    RT_KIND(Container, InteractiveObject)
     // Children that outlive their container forget it (no dangling parent).
     ~Container() override;
 
@@ -153,7 +157,7 @@ class Container : public InteractiveObject {
     DisplayPtr getChildByName(const std::string& name) const;
     template <class T>
     std::shared_ptr<T> child(const std::string& name) const {
-        return std::dynamic_pointer_cast<T>(getChildByName(name));
+        return as<T>(getChildByName(name));
     }
     int getChildIndex(const DisplayObject* child) const;  // -1 when not a child
     void setChildIndex(const DisplayObject* child, int index);
@@ -171,12 +175,16 @@ class Container : public InteractiveObject {
 };
 
 // A container with no timeline of its own (a "sprite").
-class Sprite : public Container {};
+class Sprite : public Container {
+  public:
+    RT_KIND(Sprite, Container)
+};
 
 // An object painted by a function, with explicit bounds. Used for runtime overlays and art
 // that code builds (the scroll bar, test ads, dialogs).
 class Shape : public InteractiveObject {
   public:
+    RT_KIND(Shape, InteractiveObject)
     using Painter = rt::Function<void(Canvas&)>;
     void setPainter(Painter p, Rect bounds);
     Rect selfBounds() const override { return bounds_; }
@@ -197,6 +205,7 @@ struct TextFormat {
 
 class TextField : public InteractiveObject {
   public:
+    RT_KIND(TextField, InteractiveObject)
     TextField();
     const std::string& text() const { return text_; }
     void setText(std::string t);
@@ -232,6 +241,7 @@ class TextField : public InteractiveObject {
 
 class Bitmap : public DisplayObject {
   public:
+    RT_KIND(Bitmap, DisplayObject)
     explicit Bitmap(std::shared_ptr<Image> img = nullptr);
     const std::shared_ptr<Image>& image() const { return image_; }
     void setImage(std::shared_ptr<Image> img);

@@ -81,7 +81,7 @@ DisplayPtr createUnbegun(const std::string& symbol);
 DisplayPtr create(const std::string& symbol);
 template <class T>
 std::shared_ptr<T> createAs(const std::string& symbol) {
-    return std::dynamic_pointer_cast<T>(create(symbol));
+    return as<T>(create(symbol));
 }
 
 }  // namespace rt

@@ -23,6 +23,7 @@ struct FrameLabel {
 
 class MovieClip : public Container {
   public:
+    RT_KIND(MovieClip, Container)
     MovieClip();
     ~MovieClip() override;
 
@@ -67,7 +68,9 @@ class MovieClip : public Container {
   private:
     void arrive(int frame);
     int resolve(const std::string& label) const;  // 0 when unknown (logged)
-    std::map<int, rt::Function<void()>> scripts_;
+    void setScript(int frame, rt::Function<void()> script);
+    // Frame scripts by frame, in the order they were first set (a clip has a handful).
+    std::vector<std::pair<int, rt::Function<void()>>> scripts_;
     int currentFrame_ = 0;
     bool playing_ = true;
     bool begun_ = false;

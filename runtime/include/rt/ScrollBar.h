@@ -11,6 +11,7 @@ namespace rt {
 
 class ScrollBar : public Container {
   public:
+    RT_KIND(ScrollBar, Container)
     ScrollBar(double height = 280, double width = 16);
     // Called with the new position whenever the thumb is dragged, the track is pressed (again
     // and again while held), the wheel turns or scrollTo / scrollBy moves the bar.

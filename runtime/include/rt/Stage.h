@@ -13,6 +13,7 @@ enum class StageQuality { Low, Medium, High, Best };
 
 class Stage : public Container {
   public:
+    RT_KIND(Stage, Container)
     Stage();
     double stageWidth() const { return kStageWidth; }
     double stageHeight() const { return kStageHeight; }

@@ -145,7 +145,8 @@ TEST_F(PromotionTest, ANameWiderThanItsItemGetsASmallerSizeAndShowsWhole) {
 // that is no number keeps the first place.
 TEST_F(PromotionTest, AnIndexFollowsTheNumberRulesAndANonNumberKeepsTheFirstPlace) {
     struct Case { rt::Json index; int want; };
-    const Case cases[] = {{3, 3}, {2.0, 2}, {"4", 4}, {1e300, 0}, {-1e300, 0}, {"x", 1}, {rt::Json::array(), 1}};
+    const Case cases[] = {{3, 3}, {2.0, 2}, {"4", 4}, {1e300, 0}, {-1e300, 0}, {"x", 1}, {rt::Json::array(), 1},
+                          {" -7x", -7}, {"99999999999", 1215752191}};
     for (const Case& c : cases) {
         model::PromotionAppItem item;
         item.init({{"index", c.index}, {"id", "a"}});

@@ -22,6 +22,7 @@ class GradientCache;
 
 class CairoCanvas : public rt::Canvas {
   public:
+    RT_KIND(CairoCanvas, rt::Canvas)
     // Draws into cr (borrowed, with a reference taken). The transform cr has now is the base
     // that setTransform and currentTransform are relative to.
     explicit CairoCanvas(cairo_t* cr);

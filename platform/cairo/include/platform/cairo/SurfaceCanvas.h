@@ -12,6 +12,7 @@ namespace platform::cairo {
 
 class SurfaceCanvas : public rt::Layer {
   public:
+    RT_KIND(SurfaceCanvas, rt::Layer)
     // A cleared (transparent) surface; sizes below 1 become 1.
     SurfaceCanvas(int pixelWidth, int pixelHeight);
     // Draws into pixels the caller owns (32-bit premultiplied ARGB words, `stride` bytes a row,
