@@ -1,7 +1,5 @@
 #include "game/Data.h"
 
-#include <unordered_map>
-
 #include "rt/GlobalReset.h"
 #include "rt/Log.h"
 #include "rt/MovieClip.h"
@@ -22,7 +20,7 @@ IRONHOLD_GAME_FLAGS(IRONHOLD_DEFINE_FLAG)
 
 namespace {
 
-// The flags' names and places as static data: one loop builds the lookup at first use.
+// The flags' names and places as static data.
 struct FlagRow {
     const char* name;
     bool* flag;
@@ -32,20 +30,12 @@ struct FlagRow {
 const FlagRow kFlags[] = {IRONHOLD_GAME_FLAGS(IRONHOLD_FLAG_ROW)};
 #undef IRONHOLD_FLAG_ROW
 
-struct FlagTable {
-    std::vector<std::string> names;
-    std::unordered_map<std::string, bool*> byName;
-    FlagTable() {
-        for (const FlagRow& row : kFlags) {
-            names.push_back(row.name);
-            byName.emplace(row.name, row.flag);
-        }
-    }
-};
-
-const FlagTable& table() {
-    static const FlagTable t;
-    return t;
+// A linear scan of the rows: a hash table of them costs more code than the few hundred flag
+// look-ups of a play-through cost time.
+const FlagRow* rowOf(const std::string& name) {
+    for (const FlagRow& row : kFlags)
+        if (name == row.name) return &row;
+    return nullptr;
 }
 
 void clearFlags() {
@@ -61,8 +51,8 @@ void setInput(bool on) {
 }  // namespace
 
 bool* Data::flag(const std::string& name) {
-    auto it = table().byName.find(name);
-    return it == table().byName.end() ? nullptr : it->second;
+    const FlagRow* row = rowOf(name);
+    return row ? row->flag : nullptr;
 }
 
 bool Data::get(const std::string& name) {
@@ -80,7 +70,14 @@ bool Data::set(const std::string& name, bool value) {
     return true;
 }
 
-const std::vector<std::string>& Data::flagNames() { return table().names; }
+const std::vector<std::string>& Data::flagNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (const FlagRow& row : kFlags) v.push_back(row.name);
+        return v;
+    }();
+    return names;
+}
 
 void Data::resets() {
     volumse = 1;
