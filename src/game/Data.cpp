@@ -1,5 +1,7 @@
 #include "game/Data.h"
 
+#include <cstring>
+
 #include "rt/GlobalReset.h"
 #include "rt/Log.h"
 #include "rt/MovieClip.h"
@@ -38,6 +40,12 @@ const FlagRow* rowOf(const std::string& name) {
     return nullptr;
 }
 
+const FlagRow* rowOf(const char* name) {
+    for (const FlagRow& row : kFlags)
+        if (std::strcmp(name, row.name) == 0) return &row;
+    return nullptr;
+}
+
 void clearFlags() {
     for (const FlagRow& row : kFlags) *row.flag = false;
 }
@@ -53,6 +61,16 @@ void setInput(bool on) {
 bool* Data::flag(const std::string& name) {
     const FlagRow* row = rowOf(name);
     return row ? row->flag : nullptr;
+}
+
+bool* Data::flag(const char* name) {
+    const FlagRow* row = rowOf(name);
+    return row ? row->flag : nullptr;
+}
+
+bool Data::get(const char* name) {
+    bool* f = flag(name);
+    return f && *f;
 }
 
 bool Data::get(const std::string& name) {
