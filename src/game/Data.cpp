@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 #include "rt/Log.h"
 #include "rt/MovieClip.h"
 
@@ -122,7 +122,7 @@ void Data::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&Data::resetForTest);
+IRONHOLD_REGISTER_RESET(&Data::resetForTest)
 }  // namespace
 
 }  // namespace game

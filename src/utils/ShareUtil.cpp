@@ -15,7 +15,7 @@
 #include "model/ane/MyStatistics.h"
 #include "model/promotion/SequelTexts.h"
 #include "rt/App.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 #include "utils/LocationUtil.h"
 #include "utils/MyShare.h"
 
@@ -281,7 +281,7 @@ void ShareUtil::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&ShareUtil::resetForTest);
+IRONHOLD_REGISTER_RESET(&ShareUtil::resetForTest)
 }  // namespace
 
 }  // namespace utils
