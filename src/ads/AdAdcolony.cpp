@@ -10,7 +10,7 @@
 #include "app/Log.h"
 #include "model/LibConsts.h"
 #include "rt/Device.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 
 namespace ads {
 
@@ -30,7 +30,7 @@ rt::EventDispatcher& AdAdcolony::eventDispatcher() { return *dispatcherSlot(); }
 void AdAdcolony::resetForTest() { dispatcherSlot() = std::make_unique<rt::EventDispatcher>(); }
 
 namespace {
-const rt::GlobalReset registered(&AdAdcolony::resetForTest);
+IRONHOLD_REGISTER_RESET(&AdAdcolony::resetForTest)
 }  // namespace
 
 AdAdcolony::AdAdcolony(std::shared_ptr<AdManifest> manifest)

@@ -5,7 +5,7 @@
 #include "ads/AdChartboost.h"
 #include "ads/AdInmobi.h"
 #include "ads/model/AdPlatform.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 
 namespace ads {
 
@@ -32,7 +32,7 @@ void AdIosUtil::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&AdIosUtil::resetForTest);
+IRONHOLD_REGISTER_RESET(&AdIosUtil::resetForTest)
 }  // namespace
 
 AdIosUtil::AdIosUtil() : AdManagerCore("Ios AdManager") {}

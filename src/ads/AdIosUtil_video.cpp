@@ -2,7 +2,7 @@
 
 #include "ads/AdAdcolony.h"
 #include "ads/model/AdPlatform.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 
 namespace ads {
 
@@ -30,7 +30,7 @@ void AdIosUtil_video::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&AdIosUtil_video::resetForTest);
+IRONHOLD_REGISTER_RESET(&AdIosUtil_video::resetForTest)
 }  // namespace
 
 AdIosUtil_video::AdIosUtil_video() : AdManagerCore("Ios Video AdManager") {}

@@ -8,7 +8,7 @@
 #include "app/Log.h"
 #include "model/LibConsts.h"
 #include "model/promotion/SequelTexts.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 #include "utils/ShareUtil.h"
 
 namespace ads {
@@ -40,7 +40,7 @@ void ManifestUtil_IOS::resetPromotionForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&ManifestUtil_IOS::resetPromotionForTest);
+IRONHOLD_REGISTER_RESET(&ManifestUtil_IOS::resetPromotionForTest)
 }  // namespace
 
 void ManifestUtil_IOS::tryPromotion(bool force) {

@@ -12,7 +12,7 @@
 #include "model/LibConsts.h"
 #include "model/promotion/PromotionUtil_IOS.h"
 #include "rt/Geometry.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 #include "utils/LocationUtil.h"
 #include "utils/ReflectUtil.h"
 #include "utils/SharedObjectUtil.h"
@@ -41,7 +41,7 @@ void ManifestUtil_IOS::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&ManifestUtil_IOS::resetForTest);
+IRONHOLD_REGISTER_RESET(&ManifestUtil_IOS::resetForTest)
 }  // namespace
 
 ManifestUtil_IOS::ManifestUtil_IOS() = default;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "rt/Display.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 #include "rt/Http.h"
 #include "rt/Log.h"
 #include "rt/Runtime.h"
@@ -149,7 +149,7 @@ void Debug::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&Debug::resetForTest);
+IRONHOLD_REGISTER_RESET(&Debug::resetForTest)
 }  // namespace
 
 }  // namespace debug

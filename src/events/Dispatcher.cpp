@@ -1,7 +1,7 @@
 #include "events/Dispatcher.h"
 
 #include "events/VexEvent.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 
 namespace events {
 
@@ -18,7 +18,7 @@ void Dispatcher::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&Dispatcher::resetForTest);
+IRONHOLD_REGISTER_RESET(&Dispatcher::resetForTest)
 }  // namespace
 
 }  // namespace events

@@ -1,8 +1,8 @@
 #include "game/Data.h"
 
-#include <unordered_map>
+#include <cstring>
 
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 #include "rt/Log.h"
 #include "rt/MovieClip.h"
 
@@ -22,7 +22,7 @@ IRONHOLD_GAME_FLAGS(IRONHOLD_DEFINE_FLAG)
 
 namespace {
 
-// The flags' names and places as static data: one loop builds the lookup at first use.
+// The flags' names and places as static data.
 struct FlagRow {
     const char* name;
     bool* flag;
@@ -32,20 +32,18 @@ struct FlagRow {
 const FlagRow kFlags[] = {IRONHOLD_GAME_FLAGS(IRONHOLD_FLAG_ROW)};
 #undef IRONHOLD_FLAG_ROW
 
-struct FlagTable {
-    std::vector<std::string> names;
-    std::unordered_map<std::string, bool*> byName;
-    FlagTable() {
-        for (const FlagRow& row : kFlags) {
-            names.push_back(row.name);
-            byName.emplace(row.name, row.flag);
-        }
-    }
-};
+// A linear scan of the rows: a hash table of them costs more code than the few hundred flag
+// look-ups of a play-through cost time.
+const FlagRow* rowOf(const std::string& name) {
+    for (const FlagRow& row : kFlags)
+        if (name == row.name) return &row;
+    return nullptr;
+}
 
-const FlagTable& table() {
-    static const FlagTable t;
-    return t;
+const FlagRow* rowOf(const char* name) {
+    for (const FlagRow& row : kFlags)
+        if (std::strcmp(name, row.name) == 0) return &row;
+    return nullptr;
 }
 
 void clearFlags() {
@@ -61,8 +59,18 @@ void setInput(bool on) {
 }  // namespace
 
 bool* Data::flag(const std::string& name) {
-    auto it = table().byName.find(name);
-    return it == table().byName.end() ? nullptr : it->second;
+    const FlagRow* row = rowOf(name);
+    return row ? row->flag : nullptr;
+}
+
+bool* Data::flag(const char* name) {
+    const FlagRow* row = rowOf(name);
+    return row ? row->flag : nullptr;
+}
+
+bool Data::get(const char* name) {
+    bool* f = flag(name);
+    return f && *f;
 }
 
 bool Data::get(const std::string& name) {
@@ -80,7 +88,14 @@ bool Data::set(const std::string& name, bool value) {
     return true;
 }
 
-const std::vector<std::string>& Data::flagNames() { return table().names; }
+const std::vector<std::string>& Data::flagNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (const FlagRow& row : kFlags) v.push_back(row.name);
+        return v;
+    }();
+    return names;
+}
 
 void Data::resets() {
     volumse = 1;
@@ -107,7 +122,7 @@ void Data::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&Data::resetForTest);
+IRONHOLD_REGISTER_RESET(&Data::resetForTest)
 }  // namespace
 
 }  // namespace game

@@ -27,8 +27,10 @@ struct Data {
 
     // The flag of this name, or nullptr when there is none.
     static bool* flag(const std::string& name);
+    static bool* flag(const char* name);
     // The value of a flag by name (false for an unknown name).
     static bool get(const std::string& name);
+    static bool get(const char* name);
     // Sets a flag by name; an unknown name is logged and changes nothing. Returns whether it existed.
     static bool set(const std::string& name, bool value);
     // Every flag name, in the order of the list.

@@ -55,9 +55,7 @@ bool Symbol2_1::tryRules(containermc& item) {
     const std::string view = currentLabel();
     const int slotNumber = std::atoi(item.name().c_str() + 1);
     for (const auto& rule : itemRules()) {
-        bool ours = false;
-        for (const auto& id : rule.itemIds) ours = ours || id == item.strName;
-        if (!ours || view != rule.view) continue;
+        if (!rule.takes(item.strName) || view != rule.view) continue;
         auto target = child<rt::MovieClip>(rule.target);
         if (!target) continue;
         if (rule.state == ItemRule::State::Frame1 && target->currentFrame() != 1) continue;
@@ -67,8 +65,9 @@ bool Symbol2_1::tryRules(containermc& item) {
         }
         if (rule.extra && !*rule.extra) continue;
         for (const auto& spot : rule.spots) {
+            if (!spot.flag) break;
             if (Data::get(spot.flag)) continue;
-            rt::DisplayPtr hitArea = spot.hitPart.empty() ? target : target->getChildByName(spot.hitPart);
+            rt::DisplayPtr hitArea = *spot.hitPart ? target->getChildByName(spot.hitPart) : target;
             if (!hitArea) continue;
             if (spot.partAtFrame1) {
                 auto part = rt::as<rt::MovieClip>(hitArea);
@@ -79,7 +78,7 @@ bool Symbol2_1::tryRules(containermc& item) {
             item.setVisible(false);
             placed[slotNumber] = false;
             saveFlag(spot.flag);
-            auto plays = spot.playPart.empty() ? target : target->child<rt::MovieClip>(spot.playPart);
+            auto plays = *spot.playPart ? target->child<rt::MovieClip>(spot.playPart) : target;
             if (plays) {
                 switch (rule.then) {
                     case ItemRule::Then::PlayFrom2: plays->gotoAndPlay(2); break;

@@ -115,6 +115,8 @@ void Symbol2_1::removel() {
     globalMc.reset();
 }
 
+void Symbol2_1::playsound(const char* name) { playsound(std::string(name)); }
+
 void Symbol2_1::playsound(const std::string& name) {
     if (!Data::effctsound) return;
     rt::SoundTransform t;

@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 // Where the down button of each scene frame leads.
-std::string backTargetOf(int frame) {
+const char* backTargetOf(int frame) {
     if (frame == 62) return "zoom33";
     if (frame == 82 || frame == 83) return "main3";
     for (int f : {65, 67, 68, 72, 73, 85})
@@ -69,7 +69,7 @@ void Symbol2_1::installFrameScripts() {
     addFrameScript(29, [this] { startFrame(); });
     addFrameScript(30, [this] { sceneFrame("", true, false); });
     for (int f = 31; f <= 83; ++f) {
-        std::string back = backTargetOf(f);
+        const char* back = backTargetOf(f);
         addFrameScript(f, [this, back, f] {
             sceneFrame(back, true, true);
             if (f == 41) saveFlag("num_Seen");
@@ -84,7 +84,7 @@ void Symbol2_1::installFrameScripts() {
     addFrameScript(101, [this] { endView(); });
 }
 
-void Symbol2_1::sceneFrame(const std::string& back, bool records, bool marksSaved) {
+void Symbol2_1::sceneFrame(const char* back, bool records, bool marksSaved) {
     stop();
     std::string label = currentFrameLabel();
     if (records && !label.empty()) {
@@ -92,7 +92,7 @@ void Symbol2_1::sceneFrame(const std::string& back, bool records, bool marksSave
         store().set("labelname", label);
         if (marksSaved) store().set("saved", "saved");
     }
-    if (!back.empty()) backFrame = back;
+    if (*back) backFrame = back;
     showSolvedLayers();
 }
 
@@ -100,6 +100,8 @@ rt::SharedObject& Symbol2_1::store() {
     if (!sharedobj) sharedobj = rt::SharedObject::getLocal("abcd");
     return *sharedobj;
 }
+
+void Symbol2_1::saveFlag(const char* name) { saveFlag(std::string(name)); }
 
 void Symbol2_1::saveFlag(const std::string& name) {
     if (!Data::set(name, true)) return;
@@ -111,6 +113,7 @@ std::shared_ptr<soundMc> Symbol2_1::soundPanel() const { return child<soundMc>("
 std::shared_ptr<pauseMc> Symbol2_1::pauseOverlay() const { return child<pauseMc>("pauseMc"); }
 
 void Symbol2_1::go(const std::string& label) { gotoAndStop(label); }
+void Symbol2_1::go(const char* label) { gotoAndStop(std::string(label)); }
 
 void Symbol2_1::onTap(rt::Event& e) {
     if (!e.target) return;

@@ -38,6 +38,7 @@ class Symbol2_1 : public rt::MovieClip {
     void soundreset();
     void removel();
     void playsound(const std::string& name);
+    void playsound(const char* name);
     void sFun();
     void rFun();
     // Save slot: restore of the whole game state, and of the language index.
@@ -83,6 +84,7 @@ class Symbol2_1 : public rt::MovieClip {
     std::shared_ptr<pauseMc> pauseOverlay() const;
     // Sets a flag of Data and its key in the save slot at once.
     void saveFlag(const std::string& name);
+    void saveFlag(const char* name);
     // Shows each solved-state layer of the current view whose flag has its value, hides the
     // others (the layer rows of the view layout). Run when a scene frame is built and after
     // every flag the game sets.
@@ -92,9 +94,10 @@ class Symbol2_1 : public rt::MovieClip {
     void installFrameScripts();
     void titleFrame();
     void startFrame();
-    void sceneFrame(const std::string& back, bool records, bool marksSaved);
+    void sceneFrame(const char* back, bool records, bool marksSaved);
     void onTap(rt::Event& e);
     void go(const std::string& label);
+    void go(const char* label);
     void pause();
     void endView();
     void playAgain();

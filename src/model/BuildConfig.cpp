@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 #include "rt/Log.h"
 
 namespace model {
@@ -177,7 +177,7 @@ void BuildConfig::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&BuildConfig::resetForTest);
+IRONHOLD_REGISTER_RESET(&BuildConfig::resetForTest)
 }  // namespace
 
 }  // namespace model

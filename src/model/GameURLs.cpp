@@ -2,7 +2,7 @@
 
 #include "model/BuildConfig.h"
 #include "model/LibConsts.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 
 namespace model {
 
@@ -59,7 +59,7 @@ void GameURLs::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&GameURLs::resetForTest);
+IRONHOLD_REGISTER_RESET(&GameURLs::resetForTest)
 }  // namespace
 
 }  // namespace model

@@ -2,7 +2,7 @@
 
 #include "events/Dispatcher.h"
 #include "events/VexEvent.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 
 namespace model {
 
@@ -79,7 +79,7 @@ void LibConsts::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&LibConsts::resetForTest);
+IRONHOLD_REGISTER_RESET(&LibConsts::resetForTest)
 }  // namespace
 
 }  // namespace model

@@ -18,7 +18,7 @@ int languageFrame(const rt::MovieClip& clip) {
 }
 }  // namespace
 
-LinkButton::LinkButton(std::string settingKey, bool handCursor) : key_(std::move(settingKey)), handCursor_(handCursor) {
+LinkButton::LinkButton(const char* settingKey, bool handCursor) : key_(settingKey), handCursor_(handCursor) {
     script(1, [this] {
         stop();
         onTapSelf([this] { enaClick(); });
@@ -26,7 +26,7 @@ LinkButton::LinkButton(std::string settingKey, bool handCursor) : key_(std::move
     });
 }
 
-LinkButton::LinkButton(int otherGame) : LinkButton(std::string(), false) { otherGame_ = otherGame; }
+LinkButton::LinkButton(int otherGame) : LinkButton("", false) { otherGame_ = otherGame; }
 
 std::string LinkButton::address() const {
     if (otherGame_ > 0) {

@@ -10,7 +10,7 @@ namespace scenes {
 class LinkButton : public SceneClip {
   public:
     // address() is read at each tap, so a changed setting applies at once.
-    LinkButton(std::string settingKey, bool handCursor);
+    LinkButton(const char* settingKey, bool handCursor);
     LinkButton(int otherGame);  // store search for one of the developer's other games (1 to 12)
     void enaClick();
     std::string address() const;

@@ -9,7 +9,7 @@ FreePickup::FreePickup(PickupOffer offer) : given_(std::move(offer)) {
     });
 }
 
-MirrorClip::MirrorClip(std::string flagName) {
+MirrorClip::MirrorClip(const char* flagName) {
     script(1, [this, flagName] {
         stop();
         if (flag(flagName)) setVisible(false);

@@ -14,7 +14,7 @@ class FreePickup : public SceneClip {
 
 class MirrorClip : public SceneClip {
   public:
-    explicit MirrorClip(std::string flagName);
+    explicit MirrorClip(const char* flagName);
 };
 
 #define IRONHOLD_PICKUP(Name, ...) \

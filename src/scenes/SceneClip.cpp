@@ -10,12 +10,15 @@
 namespace scenes {
 
 bool SceneClip::flag(const std::string& name) { return game::Data::get(name); }
+bool SceneClip::flag(const char* name) { return game::Data::get(name); }
 
-bool SceneClip::allFlags(const std::vector<std::string>& names) {
-    for (const std::string& n : names)
+bool SceneClip::allFlags(std::initializer_list<const char*> names) {
+    for (const char* n : names)
         if (!flag(n)) return false;
     return true;
 }
+
+void SceneClip::saveFlag(const char* name) { saveFlag(std::string(name)); }
 
 void SceneClip::saveFlag(const std::string& name) {
     if (auto* g = game()) {
@@ -27,6 +30,8 @@ void SceneClip::saveFlag(const std::string& name) {
 }
 
 game::Symbol2_1* SceneClip::game() { return game::gameClip(); }
+
+void SceneClip::gotoView(const char* label) { gotoView(std::string(label)); }
 
 void SceneClip::gotoView(const std::string& label) {
     if (auto* g = game()) g->gotoAndStop(label);
@@ -45,6 +50,7 @@ void SceneClip::playEffect(const std::string& name) {
 }
 
 rt::ClipPtr SceneClip::part(const std::string& name) const { return child<rt::MovieClip>(name); }
+rt::ClipPtr SceneClip::part(const char* name) const { return part(std::string(name)); }
 
 void SceneClip::advance(rt::MovieClip& dial) {
     if (dial.currentFrame() < dial.totalFrames()) dial.gotoAndStop(dial.currentFrame() + 1);

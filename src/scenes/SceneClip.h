@@ -2,6 +2,7 @@
 // The base of every scene clip: flags by name, the save slot, the game clip's view changes and
 // input block, taps on named children and one-shot delays that die with the clip.
 #include "rt/Function.h"
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,22 +19,26 @@ namespace scenes {
 enum class PickupExtra { None, Interstitial, Promotion };
 struct PickupOffer {
     int item = 0;
-    std::string flag;
+    const char* flag = "";
     bool companion = false;
     PickupExtra extra = PickupExtra::None;
 };
 
 class SceneClip : public rt::MovieClip {
   public:
-    // Flags of the game state by name.
+    // Flags of the game state by name. The forms taking a C string serve the names written in
+    // the code: no std::string is built at each call.
     static bool flag(const std::string& name);
-    static bool allFlags(const std::vector<std::string>& names);
+    static bool flag(const char* name);
+    static bool allFlags(std::initializer_list<const char*> names);
     // Sets the flag in the game state and writes it to the save slot at once.
     static void saveFlag(const std::string& name);
+    static void saveFlag(const char* name);
     // The running game clip (nullptr in a clip tested on its own).
     static game::Symbol2_1* game();
     // Sends the game clip to a view (a frame label).
     static void gotoView(const std::string& label);
+    static void gotoView(const char* label);
     // Drops an item from the inventory (ignored by the inventory when it is not held).
     static void dropItem(int item);
     // All pointer input of the game clip off / on.
@@ -44,6 +49,7 @@ class SceneClip : public rt::MovieClip {
 
     // A named child as a clip (nullptr when the current frame has none).
     rt::ClipPtr part(const std::string& name) const;
+    rt::ClipPtr part(const char* name) const;
     // Moves a child clip one position on; a clip on its last position stays there.
     static void advance(rt::MovieClip& dial);
 

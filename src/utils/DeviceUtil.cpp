@@ -1,5 +1,7 @@
 #include "utils/DeviceUtil.h"
 
+#include <iterator>
+
 #include "rt/Device.h"
 
 namespace utils {
@@ -24,9 +26,10 @@ int generation(const std::string& model, const std::string& family) {
 }  // namespace
 
 const std::vector<std::string>& DeviceUtil::devices() {
-    static const std::vector<std::string> list = {IPHONE_1G, IPHONE_3G, IPHONE_3GS, IPHONE_4,  IPHONE_4S,
-                                                  IPHONE_5PLUS, TOUCH_1G, TOUCH_2G,  TOUCH_3G,  TOUCH_4G,
-                                                  TOUCH_5PLUS, IPAD_1,   IPAD_2,    IPAD_3,    IPAD_4PLUS};
+    static const char* const kIds[] = {IPHONE_1G,   IPHONE_3G, IPHONE_3GS, IPHONE_4, IPHONE_4S,
+                                       IPHONE_5PLUS, TOUCH_1G,  TOUCH_2G,   TOUCH_3G, TOUCH_4G,
+                                       TOUCH_5PLUS, IPAD_1,    IPAD_2,     IPAD_3,   IPAD_4PLUS};
+    static const std::vector<std::string> list(std::begin(kIds), std::end(kIds));
     return list;
 }
 

@@ -1,7 +1,7 @@
 #include "utils/Mobile.h"
 
 #include "rt/Device.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 
 namespace utils {
 
@@ -48,7 +48,7 @@ bool Mobile::isIphone5() {
 void Mobile::resetForTest() { stage_ = nullptr; }
 
 namespace {
-const rt::GlobalReset registered(&Mobile::resetForTest);
+IRONHOLD_REGISTER_RESET(&Mobile::resetForTest)
 }  // namespace
 
 }  // namespace utils

@@ -4,7 +4,7 @@
 #include "app/Log.h"
 #include "model/GameURLs.h"
 #include "model/LibConsts.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 #include "utils/LocationUtil.h"
 
 namespace utils {
@@ -84,7 +84,7 @@ void RateUtil_dovo_ane::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&RateUtil_dovo_ane::resetForTest);
+IRONHOLD_REGISTER_RESET(&RateUtil_dovo_ane::resetForTest)
 }  // namespace
 
 }  // namespace utils

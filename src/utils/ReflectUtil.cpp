@@ -10,8 +10,8 @@ namespace {
 constexpr const char* kChannel = "REF";
 
 // The types known by name; kept across resetForTest (types register once per run).
-std::map<std::string, rt::Function<TypeDescription()>>& describers() {
-    static std::map<std::string, rt::Function<TypeDescription()>> d;
+std::map<std::string, ReflectUtil::Describer>& describers() {
+    static std::map<std::string, ReflectUtil::Describer> d;
     return d;
 }
 
@@ -29,11 +29,13 @@ Cache& cache() {
 
 namespace {
 
-std::shared_ptr<const TypeDescription> cached(const std::string& name, const rt::Function<TypeDescription()>& describe) {
+// Built from the record when there is one, else by the type's describer.
+std::shared_ptr<const TypeDescription> cached(const std::string& name, const Reflectable* record,
+                                              ReflectUtil::Describer describe) {
     auto& c = cache();
     auto it = c.byName.find(name);
     if (it != c.byName.end()) return it->second;
-    auto d = std::make_shared<TypeDescription>(describe());
+    auto d = std::make_shared<TypeDescription>(record ? record->describeType() : describe());
     if (d->name.empty()) d->name = name;
     ++c.built;
     c.byName[name] = d;
@@ -43,7 +45,7 @@ std::shared_ptr<const TypeDescription> cached(const std::string& name, const rt:
 }  // namespace
 
 std::shared_ptr<const TypeDescription> ReflectUtil::getDescribeTypeCache(const Reflectable& record) {
-    return cached(record.qualifiedTypeName(), [&] { return record.describeType(); });
+    return cached(record.qualifiedTypeName(), &record, nullptr);
 }
 
 std::shared_ptr<const TypeDescription> ReflectUtil::getDescribeTypeCache(const std::string& qualifiedName) {
@@ -54,11 +56,12 @@ std::shared_ptr<const TypeDescription> ReflectUtil::getDescribeTypeCache(const s
         debug::Debug::trace(kChannel, {"getDescribeTypeCache", qualifiedName, "no such type"});
         return nullptr;
     }
-    return cached(qualifiedName, it->second);
+    return cached(qualifiedName, nullptr, it->second);
 }
 
-bool ReflectUtil::registerType(const std::string& qualifiedName, rt::Function<TypeDescription()> describe) {
-    describers()[qualifiedName] = std::move(describe);
+bool ReflectUtil::registerType(const std::string& qualifiedName, Describer describe) {
+    if (!describe) return false;
+    describers()[qualifiedName] = describe;
     return true;
 }
 

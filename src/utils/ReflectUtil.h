@@ -1,7 +1,6 @@
 #pragma once
 // A record's fields by name. Records describe themselves with a field table (there are no
 // run-time type descriptions); the description of each type is built once per run and cached.
-#include "rt/Function.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -40,8 +39,10 @@ struct ReflectUtil {
     // The cached description of a type by its qualified name, built on first use from the
     // type's registered describer; nullptr (and a trace) for a name no type registered.
     static std::shared_ptr<const TypeDescription> getDescribeTypeCache(const std::string& qualifiedName);
-    // Makes a type known by its qualified name (a record type registers itself once).
-    static bool registerType(const std::string& qualifiedName, rt::Function<TypeDescription()> describe);
+    // Makes a type known by its qualified name (a record type registers itself once); a null
+    // describer is refused.
+    using Describer = TypeDescription (*)();
+    static bool registerType(const std::string& qualifiedName, Describer describe);
     // A new object from property name to current value; with writableOnly, read-only
     // accessor properties are left out.
     static rt::Json getPropertyList(const Reflectable& record, bool writableOnly = false);

@@ -15,7 +15,7 @@
 #include "model/ane/MyStatistics.h"
 #include "model/promotion/SequelTexts.h"
 #include "rt/App.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 #include "utils/LocationUtil.h"
 #include "utils/MyShare.h"
 
@@ -53,14 +53,27 @@ void sharePrompt(const std::string& title, const std::string& message, const std
 
 }  // namespace
 
+namespace {
+// Which of the five texts the device language picks: 0 English, 1 zh-CN, 2 zh-TW, 3 ru, 4 it.
+int languageSlot() {
+    const std::string lang = LocationUtil::language();
+    if (lang == "zh-CN") return 1;
+    if (lang == "zh-TW") return 2;
+    if (lang == "ru") return 3;
+    if (lang == "it") return 4;
+    return 0;
+}
+}  // namespace
+
 std::string ShareUtil::inLanguage(const std::string& en, const std::string& cn, const std::string& tw,
                                   const std::string& ru, const std::string& it) {
-    const std::string lang = LocationUtil::language();
-    if (lang == "zh-CN") return cn;
-    if (lang == "zh-TW") return tw;
-    if (lang == "ru") return ru;
-    if (lang == "it") return it;
-    return en;
+    const std::string* texts[] = {&en, &cn, &tw, &ru, &it};
+    return *texts[languageSlot()];
+}
+
+std::string ShareUtil::inLanguage(const char* en, const char* cn, const char* tw, const char* ru, const char* it) {
+    const char* texts[] = {en, cn, tw, ru, it};
+    return texts[languageSlot()];
 }
 
 const std::string& ShareUtil::appName() {
@@ -281,7 +294,7 @@ void ShareUtil::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&ShareUtil::resetForTest);
+IRONHOLD_REGISTER_RESET(&ShareUtil::resetForTest)
 }  // namespace
 
 }  // namespace utils

@@ -46,6 +46,8 @@ struct ShareUtil {
     // The text of the device language: zh-CN, zh-TW, ru and it have their own, others English.
     static std::string inLanguage(const std::string& en, const std::string& cn, const std::string& tw,
                                   const std::string& ru, const std::string& it);
+    // The same for texts written in the code: only the chosen one becomes a string.
+    static std::string inLanguage(const char* en, const char* cn, const char* tw, const char* ru, const char* it);
     // The display name of the device language.
     static const std::string& appName();
 

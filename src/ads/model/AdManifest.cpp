@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <unordered_map>
 
 #include "model/BuildConfig.h"
 #include "rt/Decimal.h"
@@ -24,30 +23,20 @@ struct FieldEntry {
 #define IRONHOLD_MF_ENTRY_TEXT(name) {{#name, ManifestFieldType::Text}, nullptr, nullptr, &AdManifest::name}
 #define IRONHOLD_MF_ENTRY(kind, name, def, china) IRONHOLD_MF_ENTRY_##kind(name),
 
-const std::vector<FieldEntry>& entries() {
-    static const std::vector<FieldEntry> list = {IRONHOLD_AD_MANIFEST_FIELDS(IRONHOLD_MF_ENTRY)};
-    return list;
-}
+const FieldEntry kEntries[] = {IRONHOLD_AD_MANIFEST_FIELDS(IRONHOLD_MF_ENTRY)};
 
 #undef IRONHOLD_MF_ENTRY
 #undef IRONHOLD_MF_ENTRY_FLAG
 #undef IRONHOLD_MF_ENTRY_INT
 #undef IRONHOLD_MF_ENTRY_TEXT
 
-const std::unordered_map<std::string, std::size_t>& indexByName() {
-    static const std::unordered_map<std::string, std::size_t> map = [] {
-        std::unordered_map<std::string, std::size_t> m;
-        const auto& e = entries();
-        for (std::size_t i = 0; i < e.size(); ++i) m.emplace(e[i].info.name, i);
-        return m;
-    }();
-    return map;
-}
+constexpr std::size_t kEntryCount = sizeof kEntries / sizeof kEntries[0];
 
+// A linear scan of the rows: a hash table of them costs more code than the look-ups cost time.
 int findIndex(const std::string& name) {
-    const auto& m = indexByName();
-    auto it = m.find(name);
-    return it == m.end() ? -1 : static_cast<int>(it->second);
+    for (std::size_t i = 0; i < kEntryCount; ++i)
+        if (name == kEntries[i].info.name) return static_cast<int>(i);
+    return -1;
 }
 
 // Low 32 bits as a signed value, without relying on out-of-range conversions.
@@ -110,7 +99,7 @@ std::string numberText(double d) {
 
 }  // namespace
 
-AdManifest::AdManifest() : absentText_(entries().size(), false) { applyBuildSection("manifest"); }
+AdManifest::AdManifest() : absentText_(kEntryCount, false) { applyBuildSection("manifest"); }
 
 AdManifest_china::AdManifest_china() {
     // Flags and integers take their China defaults; the China texts are the build's values.
@@ -134,7 +123,7 @@ void AdManifest::applyBuildSection(const char* section) {
 const std::vector<ManifestFieldInfo>& AdManifest::fields() {
     static const std::vector<ManifestFieldInfo> list = [] {
         std::vector<ManifestFieldInfo> v;
-        for (const auto& e : entries()) v.push_back(e.info);
+        for (const FieldEntry& e : kEntries) v.push_back(e.info);
         return v;
     }();
     return list;
@@ -150,7 +139,7 @@ const ManifestFieldInfo* AdManifest::fieldInfo(const std::string& name) {
 rt::Json AdManifest::getField(const std::string& name) const {
     const int i = findIndex(name);
     if (i < 0) return nullptr;
-    const auto& e = entries()[static_cast<std::size_t>(i)];
+    const FieldEntry& e = kEntries[i];
     switch (e.info.type) {
         case ManifestFieldType::Flag: return this->*e.flag;
         case ManifestFieldType::Integer: return this->*e.integer;
@@ -166,7 +155,7 @@ rt::Json AdManifest::getField(const std::string& name) const {
 bool AdManifest::setField(const std::string& name, const rt::Json& value) {
     const int i = findIndex(name);
     if (i < 0) return false;
-    const auto& e = entries()[static_cast<std::size_t>(i)];
+    const FieldEntry& e = kEntries[i];
     switch (e.info.type) {
         case ManifestFieldType::Flag: this->*e.flag = toFlag(value); break;
         case ManifestFieldType::Integer: this->*e.integer = toInteger(value); break;

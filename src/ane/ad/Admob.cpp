@@ -1,7 +1,7 @@
 #include "ane/ad/Admob.h"
 
 #include "ane/ad/AdmobFunNames.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 
 namespace ane {
 namespace {
@@ -24,7 +24,7 @@ void Admob::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&Admob::resetForTest);
+IRONHOLD_REGISTER_RESET(&Admob::resetForTest)
 }  // namespace
 
 void Admob::initInterstitialOnce() {

@@ -6,7 +6,7 @@
 #include "ane/ad/ChartboostFunNames.h"
 #include "rt/Decimal.h"
 #include "rt/Device.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 #include "rt/Log.h"
 
 namespace ane {
@@ -30,7 +30,7 @@ void Chartboost::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&Chartboost::resetForTest);
+IRONHOLD_REGISTER_RESET(&Chartboost::resetForTest)
 }  // namespace
 
 std::optional<double> Chartboost::iosVersionFrom(const std::string& osText) {

@@ -1,7 +1,7 @@
 #include "ane/ad/Inmobi.h"
 
 #include "ane/ad/InmobiFunNames.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 
 namespace ane {
 namespace {
@@ -24,7 +24,7 @@ void Inmobi::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&Inmobi::resetForTest);
+IRONHOLD_REGISTER_RESET(&Inmobi::resetForTest)
 }  // namespace
 
 void Inmobi::initInterstitialOnce() {

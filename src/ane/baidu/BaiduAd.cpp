@@ -2,7 +2,7 @@
 
 #include "ane/ad/StatusCodes.h"
 #include "ane/baidu/BaiduFunNames.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 #include "rt/Log.h"
 
 namespace ane {
@@ -28,7 +28,7 @@ void BaiduAd::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&BaiduAd::resetForTest);
+IRONHOLD_REGISTER_RESET(&BaiduAd::resetForTest)
 }  // namespace
 
 void BaiduAd::setKeys(const std::string& appId, const std::string& adId) {

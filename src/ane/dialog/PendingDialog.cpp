@@ -7,7 +7,7 @@
 #include "ane/ad/BridgeValues.h"
 #include "rt/Extension.h"
 #include "rt/Function.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 
 namespace ane {
 namespace {
@@ -56,7 +56,7 @@ void resetPendingDialogs() {
 }
 
 namespace {
-const rt::GlobalReset registered(&resetPendingDialogs);
+IRONHOLD_REGISTER_RESET(&resetPendingDialogs)
 }  // namespace
 
 }  // namespace ane

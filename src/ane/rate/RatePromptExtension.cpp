@@ -1,6 +1,6 @@
 #include "ane/rate/RatePromptExtension.h"
 
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 
 namespace ane {
 namespace {
@@ -25,7 +25,7 @@ void RatePromptExtension::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&RatePromptExtension::resetForTest);
+IRONHOLD_REGISTER_RESET(&RatePromptExtension::resetForTest)
 }  // namespace
 
 void RatePromptExtension::create(const std::string& appStoreId, const std::string& title, const std::string& message,

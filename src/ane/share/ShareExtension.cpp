@@ -1,6 +1,6 @@
 #include "ane/share/ShareExtension.h"
 
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 
 namespace ane {
 namespace {
@@ -25,7 +25,7 @@ void ShareExtension::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&ShareExtension::resetForTest);
+IRONHOLD_REGISTER_RESET(&ShareExtension::resetForTest)
 }  // namespace
 
 void ShareExtension::shareText(const std::string& title, const std::string& message, const std::string& label) {

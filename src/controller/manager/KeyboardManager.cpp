@@ -3,7 +3,7 @@
 #include "debug/MovieMonitor.h"
 #include "model/LibConsts.h"
 #include "model/ane/AneUtil.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 #include "rt/Runtime.h"
 #include "rt/Stage.h"
 
@@ -23,7 +23,7 @@ KeyboardManager& KeyboardManager::getInstance() {
 void KeyboardManager::resetForTest() { slot().reset(); }
 
 namespace {
-const rt::GlobalReset registered(&KeyboardManager::resetForTest);
+IRONHOLD_REGISTER_RESET(&KeyboardManager::resetForTest)
 }  // namespace
 
 void KeyboardManager::initialize() {

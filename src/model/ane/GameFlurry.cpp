@@ -3,7 +3,7 @@
 #include "model/LibConsts.h"
 #include "model/ane/MyFlurry.h"
 #include "rt/Device.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 
 namespace model {
 
@@ -54,7 +54,7 @@ void GameFlurry::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&GameFlurry::resetForTest);
+IRONHOLD_REGISTER_RESET(&GameFlurry::resetForTest)
 }  // namespace
 
 }  // namespace model

@@ -3,7 +3,7 @@
 #include "model/LibConsts.h"
 #include "model/ane/MyFlurryForAndroid.h"
 #include "model/ane/MyFlurryForIos.h"
-#include "rt/GlobalReset.h"
+#include "app/RegisterReset.h"
 
 namespace model {
 namespace {
@@ -26,7 +26,7 @@ void MyFlurry::resetForTest() {
 }
 
 namespace {
-const rt::GlobalReset registered(&MyFlurry::resetForTest);
+IRONHOLD_REGISTER_RESET(&MyFlurry::resetForTest)
 }  // namespace
 
 void MyFlurry::initialize() {

@@ -193,8 +193,9 @@ TEST_F(TargetsTest, EveryTargetCoversItsPictureAndNoMore) {
                                                                          : target->currentFrameLabel() == "end";
                 if (!ready) continue;
                 for (const auto& spot : rule.spots) {
+                    if (!spot.flag) break;
                     if (game::Data::get(spot.flag)) continue;
-                    auto part = spot.hitPart.empty() ? rt::DisplayPtr(target) : target->getChildByName(spot.hitPart);
+                    auto part = *spot.hitPart ? target->getChildByName(spot.hitPart) : rt::DisplayPtr(target);
                     if (!part) continue;
                     std::string who = "drop target " + pathOf(*part, gameMc()) + " of " + rule.itemIds[0];
                     rt::Rect area = part->getBounds();
