@@ -183,6 +183,15 @@ void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Pain
     c.fill();
 }
 
+void fillRect(rt::Canvas& c, const rt::Rect& r, const rt::Color& p) { fillRect(c, r, rt::Paint(p)); }
+void fillRect(rt::Canvas& c, const rt::Rect& r, const rt::Gradient& p) { fillRect(c, r, rt::Paint(p)); }
+void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Color& p) { fillRound(c, r, radius, rt::Paint(p)); }
+void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Gradient& p) { fillRound(c, r, radius, rt::Paint(p)); }
+void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Color& p) { fillCircle(c, cx, cy, r, rt::Paint(p)); }
+void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Gradient& p) { fillCircle(c, cx, cy, r, rt::Paint(p)); }
+void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Color& p) { polygon(c, pts, rt::Paint(p)); }
+void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Gradient& p) { polygon(c, pts, rt::Paint(p)); }
+
 void shadow(rt::Canvas& c, const rt::Rect& r, double radius, double blur, double dy, double alpha) {
     // Layered translucent rounds: a soft edge without a blur pass (cheap on every backend).
     int steps = 4;
