@@ -87,7 +87,7 @@ namespace {
 void linkButton(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     fillRound(c, r, 8, vertical(r.y, r.bottom(), 0x3a4450, 0x20262d));
-    strokeRound(c, r, 8, col(pal::kRust, 0.8), 1.5);
+    strokeRound(c, r, 8, pal::kRust, 0.8, 1.5);
     std::string t = f.caption.empty() ? f.self.name() : f.caption;
     if (t == "More games") t = word(Word::MoreGames, deviceLanguage());
     double size = r.height * 0.38;
@@ -101,8 +101,8 @@ void gameName(rt::Canvas& c, const ClipFrame& f) {
 
 void languageTag(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    fillRound(c, r, 6, col(0x0b0c0f, 0.75));
-    strokeRound(c, r, 6, col(pal::kWarm, 0.6), 1.5);
+    fillRound(c, r, 6, 0x0b0c0f, 0.75);
+    strokeRound(c, r, 6, pal::kWarm, 0.6, 1.5);
     // A small globe.
     double gx = r.x + 16, gy = r.y + r.height / 2;
     c.beginPath();
@@ -129,7 +129,7 @@ void infoPanel(rt::Canvas& c, const ClipFrame& f) {
 void roundButton(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     fillRound(c, r, std::min(r.width, r.height) / 2, vertical(r.y, r.bottom(), pal::kIronLight, pal::kIronDark));
-    strokeRound(c, r, std::min(r.width, r.height) / 2, col(0x000000, 0.7), 1.5);
+    strokeRound(c, r, std::min(r.width, r.height) / 2, 0x000000, 0.7, 1.5);
     double size = r.height * 0.5;
     label(c, f.caption, r.x + r.width / 2, r.y + r.height / 2 - size * 0.62, size, pal::kChalk);
 }

@@ -63,6 +63,13 @@ void line(rt::Canvas& c, double x0, double y0, double x1, double y1, const rt::C
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p);
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Color& p);
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Gradient& p);
+// The same in one colour given as 0xRRGGBB and an alpha: no colour is built at the call.
+void fillRect(rt::Canvas& c, const rt::Rect& r, std::uint32_t hex, double alpha = 1);
+void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, std::uint32_t hex, double alpha = 1);
+void fillCircle(rt::Canvas& c, double cx, double cy, double r, std::uint32_t hex, double alpha = 1);
+void strokeRound(rt::Canvas& c, const rt::Rect& r, double radius, std::uint32_t hex, double alpha, double width);
+void line(rt::Canvas& c, double x0, double y0, double x1, double y1, std::uint32_t hex, double alpha, double width,
+          rt::LineCap cap = rt::LineCap::Round);
 
 // How far past the box it is given the kit's art may paint: the widest drop shadow (blur 18,
 // drop 8) and stroke halves. Symbols drawn with the kit declare it as their paint margin.
