@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 #include "library/clips/Painters.h"
 #include "library/kit/Kit.h"
@@ -143,11 +144,12 @@ void addInterfacePainters(const PainterTable& add) {
                             "Symbol8copy102_418", "Symbol8copy103_417", "Symbol8copy104_416", "Symbol8copy105_419",
                             "Symbol8copy106_415", "Symbol8copy107_414", "Symbol8copy108_420"})
         add(sym, linkButton);
-    add("gregerg_18", gameName);
-    add("Symbol5copy18_249", languageTag);
-    add("Symbol7copy16_238", infoPanel);
-    add("InfoButton", roundButton);
-    add("InfoClose", linkButton);
+    using Paint = void (*)(rt::Canvas&, const ClipFrame&);
+    static const std::pair<const char*, Paint> rows[] = {
+        {"gregerg_18", gameName},  {"Symbol5copy18_249", languageTag}, {"Symbol7copy16_238", infoPanel},
+        {"InfoButton", roundButton}, {"InfoClose", linkButton},
+    };
+    for (const auto& [name, paint] : rows) add(name, paint);
 }
 
 }  // namespace library::art

@@ -318,11 +318,8 @@ void addLockPainters(const PainterTable& add) {
             if (done) knobSign(c2, in.x + in.width / 2 + 20, in.y + in.height / 2, views::kKnobPieces[1], 1.5);
         });
     });
-    add("Symbol100_366", twelveSwitches);
-    add("Symbol100copy_302", twelveSwitches);
-    add("jjkkjjkjkjkjk_379", knobLock);
-    add("jjkkjjkjkjkjkcopy_329", knobLock);
-    add("dds_371", knobLock);
+    for (const char* name : {"Symbol100_366", "Symbol100copy_302"}) add(name, twelveSwitches);
+    for (const char* name : {"jjkkjjkjkjkjk_379", "jjkkjjkjkjkjkcopy_329", "dds_371"}) add(name, knobLock);
 }
 
 }  // namespace library::art

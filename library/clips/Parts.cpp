@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 #include "library/art/Extent.h"
 #include "library/art/ViewPictures.h"
@@ -318,20 +319,14 @@ void sceneItem(rt::Canvas& c, const ClipFrame& f, int item) {
 }  // namespace
 
 void addPartPainters(const PainterTable& add) {
-    add("DialFace10", dial);
-    add("DialFace9", dial);
-    add("ToggleSwitch", toggle);
-    add("KnobFace", knob);
-    add("HintLamp", hintLamp);
-    add("OrderSwitch", orderSwitch);
-    add("CoinSwitch", orderSwitch);
-    add("HintButton", hintButton);
-    add("KnobTapArea", tapArea);
-    add("DropSpot", dropSpot);
-    add("TornCorner", tornCorner);
-    add("ItemTie", itemTie);
-    add("PanelCover", panelCover);
-    add("Backdrop", backdrop);
+    using Paint = void (*)(rt::Canvas&, const ClipFrame&);
+    static const std::pair<const char*, Paint> rows[] = {
+        {"DialFace10", dial},       {"DialFace9", dial},       {"ToggleSwitch", toggle},    {"KnobFace", knob},
+        {"HintLamp", hintLamp},     {"OrderSwitch", orderSwitch}, {"CoinSwitch", orderSwitch}, {"HintButton", hintButton},
+        {"KnobTapArea", tapArea},   {"DropSpot", dropSpot},    {"TornCorner", tornCorner},  {"ItemTie", itemTie},
+        {"PanelCover", panelCover}, {"Backdrop", backdrop},
+    };
+    for (const auto& [name, paint] : rows) add(name, paint);
     for (int item = 1; item <= items::kItemCount; ++item)
         if (item != kNeverInAView)
             add("SceneItem" + std::to_string(item), [item](rt::Canvas& c, const ClipFrame& f) { sceneItem(c, f, item); });

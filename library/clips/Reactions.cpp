@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "library/art/Extent.h"
 #include "library/art/ObjectArt.h"
@@ -481,28 +482,33 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
 }
 
 void addReactionPainters(const PainterTable& add) {
-    add("Symbol11_142", grate);
-    add("Symbol82_289", mirror);
-    add("Symbol9_38", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 1); });
-    add("Symbol8_36", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 2); });
-    add("Symbol10_40", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 3); });
-    add("Symbol7_34", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 4); });
-    add("Symbol12_154", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 6); });
-    add("Symbol13_155", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 7); });
-    add("Symbol15copy_157", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 8); });
-    add("Symbol14copy_156", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 9); });
-    add("xxcxc_32", hintBoard);
-    add("Symbol80_148", coinBoard);
-    add("FGF_121", [](rt::Canvas& c, const ClipFrame& f) { steelCabinet(c, f.box, f.frame, f.frames); });
-    add("Symbol68_396", [](rt::Canvas& c, const ClipFrame& f) { nicheRecess(c, f.box, f.frame); });
-    add("fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132", [](rt::Canvas& c, const ClipFrame& f) { niche(c, f, 0.35); });
-    add("XCXCXCX_354", darkCorner);
-    add("Symbol70_71", cornerPicture);
-    add("Symbol17_304", fuseSocket);
-    add("Symbol62copy_177", chairSpot);
-    add("Symbol16_402", bottleMouth);
-    add("sdd_87", [](rt::Canvas& c, const ClipFrame& f) { lidBox(c, f, false, true); });
-    add("SA_104", [](rt::Canvas& c, const ClipFrame& f) { lidBox(c, f, false, true); });
+    // One row a symbol: a plain function for each, so no callable is made for a row of its own.
+    using Paint = void (*)(rt::Canvas&, const ClipFrame&);
+    static const std::pair<const char*, Paint> rows[] = {
+        {"Symbol11_142", grate},
+        {"Symbol82_289", mirror},
+        {"Symbol9_38", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 1); }},
+        {"Symbol8_36", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 2); }},
+        {"Symbol10_40", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 3); }},
+        {"Symbol7_34", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 4); }},
+        {"Symbol12_154", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 6); }},
+        {"Symbol13_155", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 7); }},
+        {"Symbol15copy_157", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 8); }},
+        {"Symbol14copy_156", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 9); }},
+        {"xxcxc_32", hintBoard},
+        {"Symbol80_148", coinBoard},
+        {"FGF_121", [](rt::Canvas& c, const ClipFrame& f) { steelCabinet(c, f.box, f.frame, f.frames); }},
+        {"Symbol68_396", [](rt::Canvas& c, const ClipFrame& f) { nicheRecess(c, f.box, f.frame); }},
+        {"fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132", [](rt::Canvas& c, const ClipFrame& f) { niche(c, f, 0.35); }},
+        {"XCXCXCX_354", darkCorner},
+        {"Symbol70_71", cornerPicture},
+        {"Symbol17_304", fuseSocket},
+        {"Symbol62copy_177", chairSpot},
+        {"Symbol16_402", bottleMouth},
+        {"sdd_87", [](rt::Canvas& c, const ClipFrame& f) { lidBox(c, f, false, true); }},
+        {"SA_104", [](rt::Canvas& c, const ClipFrame& f) { lidBox(c, f, false, true); }},
+    };
+    for (const auto& [name, paint] : rows) add(name, paint);
 }
 
 }  // namespace library::art
