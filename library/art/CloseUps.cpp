@@ -1,7 +1,6 @@
 // The close-ups: the wall or floor each object stands on, and the hints painted in the views
 // that are art only (tally marks, diagrams, scratches, the crawlspace wall).
 #include <cmath>
-#include <map>
 
 #include "library/art/Extent.h"
 #include "library/art/ObjectArt.h"
@@ -600,102 +599,94 @@ void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large) {
     text(c, "FUSE \u2192 SWITCHES \u2192 LEVER \u2192 DOOR", r.x + r.width / 2, busY + 130 * s, 18 * s, pal::kInk, Align::Center, true);
 }
 
+namespace {
+void tallyView(rt::Canvas& c) {
+    fillRect(c, {130, 0, 670, 480}, 0x000000, 0.25);
+    tallyStones(c);
+}
+
+void diagramView(rt::Canvas& c) { diagramSheet(c, {170, 40, 600, 360}, true); }
+
+void controlPanelView(rt::Canvas& c) {
+    ironPlate(c, {150, 30, 620, 400}, 8, true);
+    fillRect(c, {150, 30, 620, 400}, 0x000000, 0.2);
+    Piece p(c, "zoom61");
+    diagramSheet(c, {620, 50, 130, 120}, false);
+}
+
+void fuseBoxView(rt::Canvas& c) {
+    shadow(c, {150, 180, 600, 250}, 6, 16, 8);
+    ironPlate(c, {150, 180, 600, 250}, 6, true);
+    rust(c, {150, 180, 600, 250}, 81, 0.4);
+    // The lid's two hinges along the top edge of the box.
+    for (double x : {590.0, 700.0}) {
+        fillRect(c, {x, 156, 20, 30}, horizontal(x, x + 20, pal::kIronLight, pal::kIronDark));
+        fillRect(c, {x - 2, 166, 24, 8}, vertical(166, 174, pal::kIron, pal::kIronDark));
+        bolt(c, x + 10, 182, 3);
+    }
+    // The lid stands open at the top right; its inside can be looked at.
+    shadow(c, {560, 40, 180, 120}, 4, 12, 6);
+    Piece p(c, "zoom90");
+    ironPlate(c, {560, 40, 180, 120}, 4, false);
+    diagramSheet(c, {570, 48, 160, 104}, false);
+}
+
+void fuseBoxOpen(rt::Canvas& c) {
+    fuseBoxInside(c);
+    diagramSheet(c, {170, 200, 560, 220}, true);
+}
+
+// The drain: a stone-rimmed channel of dark water in the floor that runs on under the grate (a
+// wet trail joins the two), so the player sees where it goes.
+void drainView(rt::Canvas& c) {
+    fillRound(c, {230, 318, 110, 52}, 18, 0x000000, 0.35);
+    fillRound(c, {290, 330, 40, 40}, 10, 0x0b1218, 0.9);
+    fillRound(c, {166, 350, 168, 68}, 14, vertical(350, 418, pal::kStoneLight, pal::kStoneDark));
+    strokeRound(c, {166, 350, 168, 68}, 14, 0x000000, 0.6, 2);
+    Piece p(c, "zoom87");
+    fillRound(c, {180, 362, 140, 46}, 10, 0x07080a);
+    fillRound(c, {186, 372, 128, 30}, 8, vertical(372, 402, 0x1f3140, 0x0b1218));
+    for (int i = 0; i < 3; ++i) line(c, 200 + i * 36, 384 + (i % 2) * 8, 222 + i * 36, 384 + (i % 2) * 8, 0x9ec3d8, 0.35, 1.5);
+}
+
+void floorView(rt::Canvas& c) { fillRect(c, {130, 400, 670, 80}, vertical(400, 480, pal::kStoneDark, pal::kStoneDeep)); }
+
+void nicheView(rt::Canvas& c) { nicheSurround(c, {300, 100, 320, 220}); }  // the niche clip's place and box
+void posterView(rt::Canvas& c) { posterWall(c, {350, 80, 220, 280}); }    // the poster's
+void cabinetView(rt::Canvas& c) { cabinetMount(c, {270, 90, 380, 270}); } // the cabinet's
+
+// Each close-up: the backdrop of the wall it stands on (none when its painter covers the scene)
+// and what is painted over it.
+struct CloseUp {
+    const char* label;
+    signed char backdrop;  // a Backdrop, or -1
+    void (*paint)(rt::Canvas&);
+};
+constexpr signed char kNone = -1, kStone = char(Backdrop::Stone), kWood = char(Backdrop::Wood),
+                      kIron = char(Backdrop::Iron), kDark = char(Backdrop::Dark), kFloor = char(Backdrop::Floor);
+constexpr CloseUp kCloseUps[] = {
+    {"zoom85", kNone, crawlspace},        {"zoom86", kNone, windowFrameScratches}, {"zoom87", kNone, drain},
+    {"zoom90", kNone, fuseBoxOpen},       {"zoom7", kStone, nullptr},              {"zoom32", kStone, nicheView},
+    {"zoom13", kStone, cabinetView},      {"zoom35", kIron, nullptr},              {"zoom36", kIron, nullptr},
+    {"zoom37", kWood, bookshelf},         {"zoom12", kStone, highShelfWall},       {"zoom28", kStone, cellDoorway},
+    {"zoom52", kStone, controlPanelView}, {"zoom27", kStone, fuseBoxView},         {"zoom10", kStone, deskTop},
+    {"zoom55", kWood, nullptr},           {"zoom17", kStone, nullptr},             {"zoom57", kIron, nullptr},
+    {"zoom58", kStone, posterView},       {"zoom62", kStone, pillowCloseUp},       {"zoom15", kDark, nullptr},
+    {"zoom21", kStone, mirrorWall},       {"zoom68", kWood, nullptr},              {"zoom18", kFloor, drainView},
+    {"zoom73", kStone, brickPatch},       {"zoom75", kIron, nullptr},              {"zoom30", kStone, floorView},
+    {"zoom83", kStone, windowSill},       {"zoom33", kStone, bunkCloseUp},         {"zoom41", kStone, tallyView},
+    {"zoom61", kStone, diagramView},
+};
+}  // namespace
+
 bool drawCloseUp(rt::Canvas& c, const std::string& label) {
-    static const std::map<std::string, Backdrop> plain = {
-        {"zoom7", Backdrop::Stone},  {"zoom32", Backdrop::Stone}, {"zoom13", Backdrop::Stone}, {"zoom35", Backdrop::Iron},
-        {"zoom36", Backdrop::Iron},  {"zoom37", Backdrop::Wood},  {"zoom12", Backdrop::Stone}, {"zoom28", Backdrop::Stone},
-        {"zoom52", Backdrop::Stone}, {"zoom27", Backdrop::Stone}, {"zoom10", Backdrop::Stone},  {"zoom55", Backdrop::Wood},
-        {"zoom17", Backdrop::Stone}, {"zoom57", Backdrop::Iron},  {"zoom58", Backdrop::Stone}, {"zoom62", Backdrop::Stone},
-        {"zoom15", Backdrop::Dark},  {"zoom21", Backdrop::Stone}, {"zoom68", Backdrop::Wood},  {"zoom18", Backdrop::Floor},
-        {"zoom73", Backdrop::Stone}, {"zoom75", Backdrop::Iron},  {"zoom30", Backdrop::Stone}, {"zoom83", Backdrop::Stone},
-        {"zoom33", Backdrop::Stone}, {"zoom41", Backdrop::Stone}, {"zoom61", Backdrop::Stone},
-    };
-    if (label == "zoom85") {
-        crawlspace(c);
+    for (const CloseUp& v : kCloseUps) {
+        if (label != v.label) continue;
+        if (v.backdrop != kNone) closeUpBackdrop(c, Backdrop(v.backdrop));
+        if (v.paint) v.paint(c);
         return true;
     }
-    if (label == "zoom86") {
-        windowFrameScratches(c);
-        return true;
-    }
-    if (label == "zoom87") {
-        drain(c);
-        return true;
-    }
-    if (label == "zoom90") {
-        fuseBoxInside(c);
-        diagramSheet(c, {170, 200, 560, 220}, true);
-        return true;
-    }
-    auto it = plain.find(label);
-    if (it == plain.end()) return false;
-    closeUpBackdrop(c, it->second);
-    if (label == "zoom41") {
-        fillRect(c, {130, 0, 670, 480}, 0x000000, 0.25);
-        tallyStones(c);
-    } else if (label == "zoom61") {
-        diagramSheet(c, {170, 40, 600, 360}, true);
-    } else if (label == "zoom52") {
-        ironPlate(c, {150, 30, 620, 400}, 8, true);
-        fillRect(c, {150, 30, 620, 400}, 0x000000, 0.2);
-        Piece p(c, "zoom61");
-        diagramSheet(c, {620, 50, 130, 120}, false);
-    } else if (label == "zoom27") {
-        shadow(c, {150, 180, 600, 250}, 6, 16, 8);
-        ironPlate(c, {150, 180, 600, 250}, 6, true);
-        rust(c, {150, 180, 600, 250}, 81, 0.4);
-        // The lid's two hinges along the top edge of the box.
-        for (double x : {590.0, 700.0}) {
-            fillRect(c, {x, 156, 20, 30}, horizontal(x, x + 20, pal::kIronLight, pal::kIronDark));
-            fillRect(c, {x - 2, 166, 24, 8}, vertical(166, 174, pal::kIron, pal::kIronDark));
-            bolt(c, x + 10, 182, 3);
-        }
-        // The lid stands open at the top right; its inside can be looked at.
-        shadow(c, {560, 40, 180, 120}, 4, 12, 6);
-        Piece p(c, "zoom90");
-        ironPlate(c, {560, 40, 180, 120}, 4, false);
-        diagramSheet(c, {570, 48, 160, 104}, false);
-    } else if (label == "zoom10") {
-        deskTop(c);
-    } else if (label == "zoom33") {
-        bunkCloseUp(c);
-    } else if (label == "zoom62") {
-        pillowCloseUp(c);
-    } else if (label == "zoom32") {
-        nicheSurround(c, {300, 100, 320, 220});  // the niche clip's place and box
-    } else if (label == "zoom58") {
-        posterWall(c, {350, 80, 220, 280});  // the poster's
-    } else if (label == "zoom13") {
-        cabinetMount(c, {270, 90, 380, 270});  // the cabinet's
-    } else if (label == "zoom18") {
-        // The drain: a stone-rimmed channel of dark water in the floor that runs on under the
-        // grate (a wet trail joins the two), so the player sees where it goes.
-        fillRound(c, {230, 318, 110, 52}, 18, 0x000000, 0.35);
-        fillRound(c, {290, 330, 40, 40}, 10, 0x0b1218, 0.9);
-        fillRound(c, {166, 350, 168, 68}, 14, vertical(350, 418, pal::kStoneLight, pal::kStoneDark));
-        strokeRound(c, {166, 350, 168, 68}, 14, 0x000000, 0.6, 2);
-        {
-            Piece p(c, "zoom87");
-            fillRound(c, {180, 362, 140, 46}, 10, 0x07080a);
-            fillRound(c, {186, 372, 128, 30}, 8, vertical(372, 402, 0x1f3140, 0x0b1218));
-            for (int i = 0; i < 3; ++i) line(c, 200 + i * 36, 384 + (i % 2) * 8, 222 + i * 36, 384 + (i % 2) * 8, 0x9ec3d8, 0.35, 1.5);
-        }
-    } else if (label == "zoom28") {
-        cellDoorway(c);
-    } else if (label == "zoom30") {
-        fillRect(c, {130, 400, 670, 80}, vertical(400, 480, pal::kStoneDark, pal::kStoneDeep));
-    } else if (label == "zoom83") {
-        windowSill(c);
-    } else if (label == "zoom21") {
-        mirrorWall(c);
-    } else if (label == "zoom73") {
-        brickPatch(c);
-    } else if (label == "zoom12") {
-        highShelfWall(c);
-    } else if (label == "zoom37") {
-        bookshelf(c);
-    }
-    return true;
+    return false;
 }
 
 }  // namespace library::art
