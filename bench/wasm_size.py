@@ -172,14 +172,17 @@ def relink(build):
     os.makedirs(out, exist_ok=True)
     cmd = subprocess.run(["ninja", "-C", build, "-t", "commands", "ironhold.js"], capture_output=True,
                          text=True, check=True).stdout.strip().split("\n")[-1]
+    full = cmd
     cmd = cmd[len(": && "):] if cmd.startswith(": && ") else cmd
     cmd = cmd.split(" && cd ")[0].replace("--closure 1", "")
     cmd = cmd.replace("-o ironhold.js", "--profiling-funcs -o size-profile/ironhold.js")
     env = dict(os.environ, NODE_PATH="/usr/share/nodejs")
     subprocess.run(cmd, shell=True, cwd=build, env=env, check=True)
     wasm = os.path.join(out, "ironhold.wasm")
-    subprocess.run(["wasm-opt", "--mvp-features", "--enable-mutable-globals", "-Oz", "-g", wasm, "-o", wasm],
-                   check=True)
+    # The build's own last pass, with its options (the link command holds it after the link).
+    last = re.search(r"wasm-opt ((?:-[^ ]+ )+)", full)
+    opts = last.group(1).split() if last else ["--mvp-features", "--enable-mutable-globals", "-Oz"]
+    subprocess.run(["wasm-opt", *opts, "-g", wasm, "-o", wasm], check=True)
     return wasm
 
 

@@ -20,7 +20,7 @@ void drawAppIcon(rt::Canvas& c, double size, bool full) {
     const rt::Rect door{136, 96, 240, 344};
     fillRect(c, door, vertical(door.y, door.y + door.height, pal::kWarm, pal::kWarmDeep));
     warmLight(c, 256, 220, 220, 0.45);
-    strokeRound(c, door, 6, col(pal::kIronDark), 22);
+    strokeRound(c, door, 6, pal::kIronDark, 1, 22);
     bars(c, {door.x + 24, door.y, door.width - 48, door.height}, 4, 18);
     ironPlate(c, {door.x - 4, 292, door.width + 8, 34}, 3, true);
     keyhole(c, 256, 370, 16);

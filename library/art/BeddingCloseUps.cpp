@@ -143,7 +143,7 @@ void pillowCloseUp(rt::Canvas& c) {
     c.scale(k, k);
     mattressCover(c, {170, 50, 600, 240}, 18, 33, true);
     fillRect(c, {152, 34, 16, 372}, horizontal(152, 168, pal::kIronLight, pal::kIronDark));
-    fillRect(c, {155, 34, 2, 372}, col(0xffffff, 0.18));
+    fillRect(c, {155, 34, 2, 372}, 0xffffff, 0.18);
     fillCircle(c, 160, 32, 11, radial(157, 28, 13, col(pal::kIronLight), col(pal::kIronDark)));
     rust(c, {152, 60, 16, 330}, 152, 0.7);
     c.restore();
@@ -166,7 +166,7 @@ void pillowCloseUp(rt::Canvas& c) {
     c.save();
     c.translate(300, 352);
     c.rotate(-0.5);
-    line(c, -26, 0, 26, 0, col(0xd8d2c0, 0.8), 1.5);
+    line(c, -26, 0, 26, 0, 0xd8d2c0, 0.8, 1.5);
     c.beginPath();
     for (int i = 0; i < 12; ++i) {
         double x = -20 + i * 3.8, len = 9 * std::sin((i + 1) * 3.14159 / 13);

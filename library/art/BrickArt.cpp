@@ -41,15 +41,15 @@ void bricks(rt::Canvas& c, const rt::Rect& r, int seed) {
             int k = (row + 40) * 37 + n + 40;
             rt::Rect b{x + 3, y + 3, kBrick - 6, kCourse - 6};
             // Its shadow in the recessed joint under it and to its right.
-            fillRect(c, {b.x + 3, b.y + 4, b.width, b.height}, col(0x000000, 0.45));
+            fillRect(c, {b.x + 3, b.y + 4, b.width, b.height}, 0x000000, 0.45);
             std::uint32_t tone = tones[int(hashNoise(seed, k) * 7) % 7];
-            fillRound(c, b, 2.5, col(tone));
+            fillRound(c, b, 2.5, tone);
             rt::Gradient shade = horizontal(b.x, b.right(), 0, 0);
             shade.stops = {{0, col(0xffffff, 0.05)}, {0.5, col(0x000000, 0.05)}, {1, col(0x000000, 0.22)}};
             fillRound(c, b, 2.5, shade);
             // Fired colour running across the face, soot on some.
             if (hashNoise(seed + 1, k) > 0.6)
-                fillRect(c, {b.x + b.width * hashNoise(seed + 2, k) * 0.5, b.y, b.width * 0.4, b.height}, col(0x2a1a14, 0.25));
+                fillRect(c, {b.x + b.width * hashNoise(seed + 2, k) * 0.5, b.y, b.width * 0.4, b.height}, 0x2a1a14, 0.25);
             // Pits and grit.
             c.beginPath();
             for (int i = 0; i < 5; ++i)
@@ -58,8 +58,8 @@ void bricks(rt::Canvas& c, const rt::Rect& r, int seed) {
             c.setFill(col(0x1a0f0b, 0.55));
             c.fill();
             // The arris: lit along the top, dark along the foot.
-            fillRect(c, {b.x + 2, b.y, b.width - 4, 2}, col(0xffd8b0, 0.16));
-            fillRect(c, {b.x + 2, b.bottom() - 2, b.width - 4, 2}, col(0x000000, 0.35));
+            fillRect(c, {b.x + 2, b.y, b.width - 4, 2}, 0xffd8b0, 0.16);
+            fillRect(c, {b.x + 2, b.bottom() - 2, b.width - 4, 2}, 0x000000, 0.35);
             // Chipped corners and edges, showing the mortar's dark behind.
             for (int corner = 0; corner < 2; ++corner) {
                 double h = hashNoise(seed + 7 + corner, k);
@@ -69,7 +69,7 @@ void bricks(rt::Canvas& c, const rt::Rect& r, int seed) {
             }
             if (hashNoise(seed + 9, k) > 0.7) {
                 double ex = b.x + 14 + hashNoise(seed + 10, k) * (b.width - 40);
-                fillRound(c, {ex, b.y - 1, 12, 4}, 2, col(0x201c19));
+                fillRound(c, {ex, b.y - 1, 12, 4}, 2, 0x201c19);
             }
         }
     }
@@ -91,7 +91,7 @@ void recess(rt::Canvas& c, const rt::Rect& h, int seed) {
     face(h.x, h.y, h.right(), h.y, h.right() - d, h.y + d, h.x + d, h.y + d, col(0x000000, 0.85));
     // Old mortar crumbs on the sill.
     stains(c, {h.x + d, h.bottom() - d, h.width - 2 * d, d - 2}, seed, 5, 0xa89a88, 0.25);
-    strokeRound(c, h, 1, col(0x000000, 0.8), 2);
+    strokeRound(c, h, 1, 0x000000, 0.8, 2);
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ void brickPatch(rt::Canvas& c) {
             double x = side < 0.5 ? h.x + t * h.width : (side < 0.75 ? h.x - 5 : h.right() + 5);
             double y = side < 0.5 ? (side < 0.25 ? h.y - 5 : h.bottom() + 5) : h.y + t * h.height;
             bool flat = side < 0.5;
-            line(c, x - (flat ? 12 : 2), y - (flat ? 2 : 12), x + (flat ? 12 : 2), y + (flat ? 2 : 12), col(0xd8c8b0, 0.45), 1.5);
+            line(c, x - (flat ? 12 : 2), y - (flat ? 2 : 12), x + (flat ? 12 : 2), y + (flat ? 2 : 12), 0xd8c8b0, 0.45, 1.5);
         }
         ++seed;
     }
@@ -149,8 +149,8 @@ void looseBricks(rt::Canvas& c, const rt::Rect& at, int seed) {
     // Proud of the wall by a finger's width: its side shows at the right and the foot, and it
     // throws a shadow; round it the gap into the dark behind.
     rt::Rect face{at.x + 3, at.y + 3, at.width - 9, at.height - 9};
-    fillRect(c, at, col(0x050405));
-    fillRect(c, {face.x + 5, face.y + 5, face.width, face.height}, col(0x000000, 0.6));
+    fillRect(c, at, 0x050405);
+    fillRect(c, {face.x + 5, face.y + 5, face.width, face.height}, 0x000000, 0.6);
     fillRect(c, {face.right(), face.y + 3, 4, face.height}, vertical(face.y, face.bottom(), 0x4a2e24, 0x2a1a14));
     fillRect(c, {face.x + 3, face.bottom(), face.width, 4}, horizontal(face.x, face.right(), 0x3a241c, 0x24160f));
     c.save();
@@ -162,7 +162,7 @@ void looseBricks(rt::Canvas& c, const rt::Rect& at, int seed) {
     c.restore();
     // Scratches where it has been worked at, and its lit top edge.
     wearScratches(c, face, seed, 8, 0.22);
-    fillRect(c, {face.x, face.y, face.width, 2}, col(0xffd8b0, 0.2));
+    fillRect(c, {face.x, face.y, face.width, 2}, 0xffd8b0, 0.2);
 }
 
 }  // namespace library::art

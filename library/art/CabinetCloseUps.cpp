@@ -31,7 +31,7 @@ void hexagon(rt::Canvas& c, double x, double y, double r, double turn) {
 // One hex bolt on its washer, rust creeping out from under it.
 void hexBolt(rt::Canvas& c, double x, double y, double turn) {
     fillCircle(c, x, y, 15, radial(x, y, 15, col(pal::kRust, 0.5), col(pal::kRust, 0)));
-    fillCircle(c, x - 1, y + 2, 13, col(0x000000, 0.45));
+    fillCircle(c, x - 1, y + 2, 13, 0x000000, 0.45);
     fillCircle(c, x, y, 12.5, radial(x + 3, y - 3, 15, col(0x9aa0a6), col(0x3a3f44)));
     hexagon(c, x - 1, y + 2, 10, turn);
     c.setFill(col(0x000000, 0.5));
@@ -49,7 +49,7 @@ void hexBolt(rt::Canvas& c, double x, double y, double turn) {
     c.setLineWidth(1);
     c.stroke();
     fillCircle(c, x, y, 3.5, radial(x + 1, y - 1, 4, col(0x7a8086), col(0x2a2d31)));
-    fillCircle(c, x + 4, y + 5, 2.5, col(pal::kRust, 0.55));
+    fillCircle(c, x + 4, y + 5, 2.5, pal::kRust, 0.55);
 }
 
 // The face of the door (a rectangle; the caller squeezes it as the door swings).
@@ -57,16 +57,16 @@ void doorFace(rt::Canvas& c, const rt::Rect& d, bool boltsOut) {
     ironPlate(c, d, 4, false);
     // The pressed panel inside a raised border, recessed: dark above and left, lit below.
     rt::Rect p{d.x + 22, d.y + 22, d.width - 44, d.height - 44};
-    fillRect(c, p, col(0x000000, 0.12));
-    fillRect(c, {p.x, p.y, p.width, 3}, col(0x000000, 0.35));
-    fillRect(c, {p.x, p.y, 3, p.height}, col(0x000000, 0.25));
-    fillRect(c, {p.x, p.bottom() - 2, p.width, 2}, col(0xffffff, 0.14));
-    fillRect(c, {p.right() - 2, p.y, 2, p.height}, col(0xffffff, 0.1));
+    fillRect(c, p, 0x000000, 0.12);
+    fillRect(c, {p.x, p.y, p.width, 3}, 0x000000, 0.35);
+    fillRect(c, {p.x, p.y, 3, p.height}, 0x000000, 0.25);
+    fillRect(c, {p.x, p.bottom() - 2, p.width, 2}, 0xffffff, 0.14);
+    fillRect(c, {p.right() - 2, p.y, 2, p.height}, 0xffffff, 0.1);
     // The strap welded down the middle, as the wall shows it, and its weld beads.
     double sx = d.x + d.width / 2 - 8;
     fillRect(c, {sx, d.y + 4, 16, d.height - 8}, horizontal(sx, sx + 16, 0x6a7178, 0x353a3f));
-    line(c, sx - 1, d.y + 6, sx - 1, d.bottom() - 6, col(0x000000, 0.5), 2);
-    line(c, sx + 17, d.y + 6, sx + 17, d.bottom() - 6, col(0x000000, 0.35), 1.5);
+    line(c, sx - 1, d.y + 6, sx - 1, d.bottom() - 6, 0x000000, 0.5, 2);
+    line(c, sx + 17, d.y + 6, sx + 17, d.bottom() - 6, 0x000000, 0.35, 1.5);
     for (double y = d.y + 30; y < d.bottom() - 20; y += 52) bolt(c, sx + 8, y, 2.8);
     rivets(c, d, 9, 27, 2.6);
     scratches(c, d, 13, 28);
@@ -90,7 +90,7 @@ void doorFace(rt::Canvas& c, const rt::Rect& d, bool boltsOut) {
     if (boltsOut)
         for (int i = 0; i < 4; ++i) {
             double x = d.x - 14 + kBoltsAtX + kBoltX[i], y = d.y - 14 + kBoltsAtY + kBoltY[i];
-            fillCircle(c, x, y, 7, col(0x0b0c0d));
+            fillCircle(c, x, y, 7, 0x0b0c0d);
             c.beginPath();
             c.arc(x, y, 7, 0, 6.2832);
             c.setStroke(col(pal::kRust, 0.7));
@@ -124,13 +124,13 @@ void cabinetBolts(rt::Canvas& c, const rt::Rect& r) {
 
 void cabinetLock(rt::Canvas& c, const rt::Rect& r) {
     rt::Rect p{r.x + 8, r.y + 4, r.width - 16, r.height - 8};
-    fillRound(c, p, 5, col(0x000000, 0.45));
+    fillRound(c, p, 5, 0x000000, 0.45);
     fillRound(c, {p.x, p.y - 1, p.width, p.height}, 5, vertical(p.y, p.bottom(), 0x767d84, 0x3a3f44));
     bevel(c, {p.x + 2, p.y + 1, p.width - 4, p.height - 4}, 1.5, 0.22, 0.4);
     for (int i = 0; i < 4; ++i) {
         double x = p.x + 8 + (i % 2) * (p.width - 16), y = p.y + 7 + (i / 2) * (p.height - 16);
         bolt(c, x, y, 3);
-        line(c, x - 2, y - 2 + (i % 2) * 4, x + 2, y + 2 - (i % 2) * 4, col(0x15171a), 1);
+        line(c, x - 2, y - 2 + (i % 2) * 4, x + 2, y + 2 - (i % 2) * 4, 0x15171a, 1, 1);
     }
     // The keyhole in a worn brass ring, scratched round by keys that missed.
     double kx = r.x + r.width / 2, ky = r.y + r.height / 2 - 10;
@@ -173,8 +173,8 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
     }
     fillRect(c, b, vertical(b.y, b.bottom(), 0x1a1d21, 0x262a2f));
     scratches(c, b, 16, 10);
-    for (int k = 0; k < 4; ++k) line(c, P[k].x, P[k].y, P[k + 4].x, P[k + 4].y, col(0x000000, 0.5), 2);
-    strokeRound(c, b, 0, col(0x000000, 0.45), 2);
+    for (int k = 0; k < 4; ++k) line(c, P[k].x, P[k].y, P[k + 4].x, P[k + 4].y, 0x000000, 0.5, 2);
+    strokeRound(c, b, 0, 0x000000, 0.45, 2);
     // The hook on the back wall where the wire hangs.
     fillRound(c, {r.x + 62, r.y + 92, 10, 20}, 2, vertical(r.y + 92, r.y + 112, 0x5d646b, 0x2a2d31));
     bolt(c, r.x + 67, r.y + 97, 2);
@@ -197,8 +197,8 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
     }
     c.restore();
     // The seam between door and frame, rusted.
-    strokeRound(c, o, 2, col(0x0a0b0c), 3);
-    strokeRound(c, {o.x - 3, o.y - 3, o.width + 6, o.height + 6}, 3, col(pal::kRust, 0.35), 2);
+    strokeRound(c, o, 2, 0x0a0b0c, 1, 3);
+    strokeRound(c, {o.x - 3, o.y - 3, o.width + 6, o.height + 6}, 3, pal::kRust, 0.35, 2);
     // The door, hinged on the left: seen face on it narrows as it swings out towards the viewer,
     // its free edge showing the steel's thickness, its face turning out of the lamp's light.
     const rt::Rect d{o.x - 4, o.y - 4, o.width + 8, o.height + 8};
@@ -211,7 +211,7 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
     c.scale(squeeze, 1);
     c.translate(-d.x, 0);
     doorFace(c, d, frame > 1);
-    if (open > 0) fillRect(c, d, col(0x000000, 0.45 * open));
+    if (open > 0) fillRect(c, d, 0x000000, 0.45 * open);
     c.restore();
     if (open > 0) {
         rt::Rect edge{d.x + d.width * squeeze - 1, d.y, 10 * open, d.height};
@@ -221,8 +221,8 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
     for (int i = 0; i < 3; ++i) {
         double y = d.y + 26 + i * (d.height - 88) / 2;
         fillRect(c, {d.x - 7, y, 14, 36}, horizontal(d.x - 7, d.x + 7, pal::kIronLight, pal::kIronDark));
-        for (double k : {12.0, 24.0}) line(c, d.x - 7, y + k, d.x + 7, y + k, col(0x000000, 0.5), 1);
-        fillRect(c, {d.x - 5, y - 3, 10, 3}, col(pal::kIronDark));
+        for (double k : {12.0, 24.0}) line(c, d.x - 7, y + k, d.x + 7, y + k, 0x000000, 0.5, 1);
+        fillRect(c, {d.x - 5, y - 3, 10, 3}, pal::kIronDark);
         rust(c, {d.x - 7, y, 14, 36}, 18 + i, 0.6);
     }
     if (frame >= 2 && frame <= 30) {

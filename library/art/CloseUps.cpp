@@ -1,7 +1,6 @@
 // The close-ups: the wall or floor each object stands on, and the hints painted in the views
 // that are art only (tally marks, diagrams, scratches, the crawlspace wall).
 #include <cmath>
-#include <map>
 
 #include "library/art/Extent.h"
 #include "library/art/ObjectArt.h"
@@ -28,19 +27,19 @@ void tallyStones(rt::Canvas& c) {
         rt::Rect stone{x0 + g * w, top, w - 8, h};
         shadow(c, stone, 6, 8, 4, 0.4);
         fillRound(c, stone, 6, vertical(stone.y, stone.bottom(), 0x747e88, 0x4a525b));
-        strokeRound(c, stone, 6, col(0x000000, 0.5), 2);
+        strokeRound(c, stone, 6, 0x000000, 0.5, 2);
         for (int k = 0; k < counts[g]; ++k) {
             int inFive = k % 5, lineNo = k / 5;
             double y0 = stone.y + 18 + lineNo * 78, y1 = y0 + 60;
             if (inFive == 4) {
                 double xs = stone.x + 10, xe = stone.x + 10 + 3 * 14;
-                line(c, xs - 6 + 1, y1 - 8 + 1, xe + 6 + 1, y0 + 8 + 1, col(0x000000, 0.5), 3.5);
-                line(c, xs - 6, y1 - 8, xe + 6, y0 + 8, col(pal::kChalk, 0.95), 3);
+                line(c, xs - 6 + 1, y1 - 8 + 1, xe + 6 + 1, y0 + 8 + 1, 0x000000, 0.5, 3.5);
+                line(c, xs - 6, y1 - 8, xe + 6, y0 + 8, pal::kChalk, 0.95, 3);
                 continue;
             }
             double x = stone.x + 10 + inFive * 14;
-            line(c, x + 1, y0 + 1, x + 1, y1 + 1, col(0x000000, 0.5), 3.5);
-            line(c, x, y0, x, y1, col(pal::kChalk, 0.95), 3);
+            line(c, x + 1, y0 + 1, x + 1, y1 + 1, 0x000000, 0.5, 3.5);
+            line(c, x, y0, x, y1, pal::kChalk, 0.95, 3);
         }
     }
 }
@@ -48,11 +47,11 @@ void tallyStones(rt::Canvas& c) {
 void diagramLegend(rt::Canvas& c, double x, double y, double s) {
     // A switch drawn down next to a filled mark, one drawn up next to an open mark.
     auto switchIcon = [&](double sx, double sy, bool down) {
-        fillRound(c, {sx, sy, 16 * s, 30 * s}, 3 * s, col(0x2a2622));
-        line(c, sx + 8 * s, sy + 15 * s, sx + 8 * s, down ? sy + 27 * s : sy + 3 * s, col(0x9a3b2c), 5 * s);
+        fillRound(c, {sx, sy, 16 * s, 30 * s}, 3 * s, 0x2a2622);
+        line(c, sx + 8 * s, sy + 15 * s, sx + 8 * s, down ? sy + 27 * s : sy + 3 * s, 0x9a3b2c, 1, 5 * s);
     };
     switchIcon(x, y, true);
-    fillCircle(c, x + 40 * s, y + 15 * s, 9 * s, col(pal::kInk));
+    fillCircle(c, x + 40 * s, y + 15 * s, 9 * s, pal::kInk);
     text(c, "= down", x + 56 * s, y + 6 * s, 16 * s, pal::kInk, Align::Left, true);
     switchIcon(x + 140 * s, y, false);
     c.beginPath();
@@ -65,11 +64,11 @@ void diagramLegend(rt::Canvas& c, double x, double y, double s) {
 
 // One row of the legend: a switch drawn down next to a filled mark, or up next to an open mark.
 void diagramLegendRow(rt::Canvas& c, double x, double y, double s, bool down) {
-    fillRound(c, {x, y, 12 * s, 22 * s}, 2 * s, col(0x2a2622));
-    line(c, x + 6 * s, y + 11 * s, x + 6 * s, down ? y + 19 * s : y + 3 * s, col(0x9a3b2c), 4 * s);
+    fillRound(c, {x, y, 12 * s, 22 * s}, 2 * s, 0x2a2622);
+    line(c, x + 6 * s, y + 11 * s, x + 6 * s, down ? y + 19 * s : y + 3 * s, 0x9a3b2c, 1, 4 * s);
     double mx = x + 28 * s, my = y + 11 * s;
     if (down) {
-        fillCircle(c, mx, my, 7 * s, col(pal::kInk));
+        fillCircle(c, mx, my, 7 * s, pal::kInk);
     } else {
         c.beginPath();
         c.arc(mx, my, 6.5 * s, 0, 6.2832);
@@ -81,7 +80,7 @@ void diagramLegendRow(rt::Canvas& c, double x, double y, double s, bool down) {
 }
 
 void crawlspace(rt::Canvas& c) {
-    fillRect(c, {130, 0, 670, 480}, col(0x0b0c0e));
+    fillRect(c, {130, 0, 670, 480}, 0x0b0c0e);
     // A low tunnel of rough stone, seen down its length.
     roughStone(c, {130, 0, 670, 480}, 41, 40, 90);
     fillRect(c, {130, 0, 670, 480}, radial(470, 240, 520, col(0x000000, 0.1), col(0x000000, 0.75)));
@@ -124,22 +123,22 @@ void corridorView(rt::Canvas& c, const rt::Rect& way, const rt::Rect& far) {
     for (int k = 1; k <= 7; ++k) {
         double t = 1 - std::pow(1 - k / 8.0, 1.6);
         rt::Point a = lerp(tl, ftl, t), b = lerp(bl, fbl, t), e = lerp(tr, ftr, t), g = lerp(br, fbr, t);
-        line(c, a.x, a.y, b.x, b.y, col(0x000000, 0.4), 1.2);
-        line(c, e.x, e.y, g.x, g.y, col(0x000000, 0.4), 1.2);
-        line(c, b.x, b.y, g.x, g.y, col(0x000000, 0.35), 1.2);
+        line(c, a.x, a.y, b.x, b.y, 0x000000, 0.4, 1.2);
+        line(c, e.x, e.y, g.x, g.y, 0x000000, 0.4, 1.2);
+        line(c, b.x, b.y, g.x, g.y, 0x000000, 0.35, 1.2);
     }
     for (int k = 1; k <= 4; ++k) {
         double s = k / 5.0;
         rt::Point a = lerp(tl, bl, s), b = lerp(ftl, fbl, s), e = lerp(tr, br, s), g = lerp(ftr, fbr, s);
-        line(c, a.x, a.y, b.x, b.y, col(0x000000, 0.3), 1);
-        line(c, e.x, e.y, g.x, g.y, col(0x000000, 0.3), 1);
+        line(c, a.x, a.y, b.x, b.y, 0x000000, 0.3, 1);
+        line(c, e.x, e.y, g.x, g.y, 0x000000, 0.3, 1);
         rt::Point fa = lerp(bl, br, s), fb = lerp(fbl, fbr, s);
-        line(c, fa.x, fa.y, fb.x, fb.y, col(0x000000, 0.3), 1);
+        line(c, fa.x, fa.y, fb.x, fb.y, 0x000000, 0.3, 1);
     }
     // The far end: the gate under its lamp.
     fillRect(c, far, vertical(far.y, far.bottom(), 0x1d2a3e, 0x2a3442));
     bars(c, {far.x + 3, far.y + 4, far.width - 6, far.height - 4}, 4, std::max(3.0, far.width / 14));
-    fillRect(c, {far.x, far.y, far.width, 5}, col(pal::kIronDark));
+    fillRect(c, {far.x, far.y, far.width, 5}, pal::kIronDark);
     warmLight(c, far.x + far.width / 2, far.y + 8, far.width * 1.4, 0.4);
     // Lamplight spilling along the floor towards the viewer.
     c.beginPath();
@@ -164,8 +163,8 @@ void mattressCover(rt::Canvas& c, const rt::Rect& r, double radius, int seed, bo
     c.roundRect(r.x, r.y, r.width, r.height, radius);
     c.clip();
     for (double x = r.x + 8; x < r.right(); x += 22) {
-        fillRect(c, {x, r.y, 6, r.height}, col(0x3f4a3a, 0.1));
-        fillRect(c, {x + 9, r.y, 1.5, r.height}, col(0xffffff, 0.06));
+        fillRect(c, {x, r.y, 6, r.height}, 0x3f4a3a, 0.1);
+        fillRect(c, {x + 9, r.y, 1.5, r.height}, 0xffffff, 0.06);
     }
     stains(c, r, seed, 7, 0x6e5a2e, 0.28);
     woodGrain(c, r, seed + 3, false, 0.05);  // the weave's faint waviness
@@ -178,8 +177,8 @@ void mattressCover(rt::Canvas& c, const rt::Rect& r, double radius, int seed, bo
             c.ellipse(xx, y, 14, 8);
             c.setFill(radial(xx, y, 14, col(0x2b2a24, 0.3), col(0x2b2a24, 0)));
             c.fill();
-            fillCircle(c, xx, y, 3, col(0x2b2a24, 0.6));
-            line(c, xx - 6, y + 5, xx + 6, y + 5, col(0xffffff, 0.1), 1.5);
+            fillCircle(c, xx, y, 3, 0x2b2a24, 0.6);
+            line(c, xx - 6, y + 5, xx + 6, y + 5, 0xffffff, 0.1, 1.5);
         }
     // The shading of a soft edge: lit along the top, dark down the front.
     rt::Gradient front = vertical(r.bottom() - 26, r.bottom(), 0, 0);
@@ -188,8 +187,8 @@ void mattressCover(rt::Canvas& c, const rt::Rect& r, double radius, int seed, bo
     c.restore();
     if (!edges) return;
     // The piped seam.
-    strokeRound(c, {r.x + 7, r.y + 7, r.width - 14, r.height - 14}, radius * 0.7, col(0x3a382f, 0.6), 2.5);
-    strokeRound(c, {r.x + 8, r.y + 6, r.width - 16, r.height - 14}, radius * 0.7, col(0xffffff, 0.1), 1);
+    strokeRound(c, {r.x + 7, r.y + 7, r.width - 14, r.height - 14}, radius * 0.7, 0x3a382f, 0.6, 2.5);
+    strokeRound(c, {r.x + 8, r.y + 6, r.width - 16, r.height - 14}, radius * 0.7, 0xffffff, 0.1, 1);
     gleam(c, r.x + radius, r.y + 2, r.right() - radius, r.y + 2, 0.12, 1.5);
 }
 
@@ -200,11 +199,11 @@ namespace {
 void bunkCloseUp(rt::Canvas& c) {
     stoneFloor(c, {130, 400, 670, 80});
     fillRect(c, {130, 372, 670, 30}, vertical(372, 402, 0x000000, 0x000000));
-    fillRect(c, {130, 290, 670, 112}, col(0x060708, 0.85));
+    fillRect(c, {130, 290, 670, 112}, 0x060708, 0.85);
     // The posts of the frame at the head and the foot, rising over the mattress.
     for (double x : {152.0, 776.0}) {
         fillRect(c, {x, 34, 16, 372}, horizontal(x, x + 16, pal::kIronLight, pal::kIronDark));
-        fillRect(c, {x + 3, 34, 2, 372}, col(0xffffff, 0.18));
+        fillRect(c, {x + 3, 34, 2, 372}, 0xffffff, 0.18);
         fillCircle(c, x + 8, 32, 11, radial(x + 5, 28, 13, col(pal::kIronLight), col(pal::kIronDark)));
         rust(c, {x, 60, 16, 330}, int(x), 0.7);
     }
@@ -226,14 +225,14 @@ void bunkCloseUp(rt::Canvas& c) {
         Piece p(c, "zoom15");
         fillRect(c, {200, 306, 520, 94}, vertical(306, 400, 0x121417, 0x24272b));
         stoneFloor(c, {214, 372, 492, 28});
-        fillRect(c, {214, 366, 492, 8}, col(0x000000, 0.55));
+        fillRect(c, {214, 366, 492, 8}, 0x000000, 0.55);
         c.save();
         c.beginPath();
         c.rect(214, 306, 492, 24);
         c.clip();
         for (double x = 214; x < 720; x += 18) {
-            line(c, x, 306, x + 12, 330, col(pal::kIronLight, 0.3), 1.2);
-            line(c, x + 12, 306, x, 330, col(pal::kIronLight, 0.3), 1.2);
+            line(c, x, 306, x + 12, 330, pal::kIronLight, 0.3, 1.2);
+            line(c, x + 12, 306, x, 330, pal::kIronLight, 0.3, 1.2);
         }
         c.restore();
         fillRect(c, {214, 306, 492, 40}, vertical(306, 346, 0x000000, 0x000000));
@@ -242,10 +241,10 @@ void bunkCloseUp(rt::Canvas& c) {
         fillRect(c, {214, 306, 492, 40}, hang);
         // Dust and a cobweb in the far corner.
         stains(c, {230, 370, 460, 24}, 15, 6, 0x8a8678, 0.18);
-        for (int k = 0; k < 4; ++k) line(c, 690, 318, 690 - 30 + k * 8, 360 - k * 10, col(0xd0d0d0, 0.2), 1);
+        for (int k = 0; k < 4; ++k) line(c, 690, 318, 690 - 30 + k * 8, 360 - k * 10, 0xd0d0d0, 0.2, 1);
         for (double x : {200.0, 706.0}) {
             fillRect(c, {x, 306, 14, 94}, horizontal(x, x + 14, pal::kIronLight, pal::kIronDark));
-            fillRect(c, {x + 2, 306, 2, 94}, col(0xffffff, 0.15));
+            fillRect(c, {x + 2, 306, 2, 94}, 0xffffff, 0.15);
             fillRect(c, {x - 3, 392, 20, 8}, vertical(392, 400, pal::kIron, pal::kIronDark));
         }
     }
@@ -265,16 +264,16 @@ void board(rt::Canvas& c, const rt::Rect& r, int seed) {
 // block, worn corners.
 void bookSpine(rt::Canvas& c, const rt::Rect& b, std::uint32_t colour, int seed) {
     fillRect(c, b, horizontal(b.x, b.right(), colour, 0x1a1a1a));
-    fillRect(c, {b.x + 2, b.y, 3, b.height}, col(0xffffff, 0.12));
+    fillRect(c, {b.x + 2, b.y, 3, b.height}, 0xffffff, 0.12);
     for (double y : {b.y + 10, b.bottom() - 16}) {
-        fillRect(c, {b.x, y, b.width, 3}, col(0xd8b45a, 0.6));
-        fillRect(c, {b.x, y + 4, b.width, 1.5}, col(0xd8b45a, 0.4));
+        fillRect(c, {b.x, y, b.width, 3}, 0xd8b45a, 0.6);
+        fillRect(c, {b.x, y + 4, b.width, 1.5}, 0xd8b45a, 0.4);
     }
-    fillRect(c, {b.x + b.width * 0.2, b.y + b.height * 0.3, b.width * 0.6, b.height * 0.22}, col(0xe9e1cc, 0.55));
+    fillRect(c, {b.x + b.width * 0.2, b.y + b.height * 0.3, b.width * 0.6, b.height * 0.22}, 0xe9e1cc, 0.55);
     for (int i = 0; i < 3; ++i)
-        fillRect(c, {b.x + b.width * 0.3, b.y + b.height * 0.34 + i * b.height * 0.05, b.width * 0.4, 2}, col(pal::kInk, 0.5));
+        fillRect(c, {b.x + b.width * 0.3, b.y + b.height * 0.34 + i * b.height * 0.05, b.width * 0.4, 2}, pal::kInk, 0.5);
     wearScratches(c, b, seed, 3, 0.14);
-    fillRect(c, {b.x, b.y, b.width, 2}, col(0x000000, 0.4));
+    fillRect(c, {b.x, b.y, b.width, 2}, 0x000000, 0.4);
 }
 
 // The bookshelf close up: the frame and back of the case, the books of the upper shelf (as on
@@ -282,9 +281,9 @@ void bookSpine(rt::Canvas& c, const rt::Rect& b, std::uint32_t colour, int seed)
 void bookshelf(rt::Canvas& c) {
     rt::Rect cse{150, 10, 640, 420};
     shadow(c, cse, 4, 16, 8);
-    fillRect(c, cse, col(pal::kWoodDark));
+    fillRect(c, cse, pal::kWoodDark);
     planks(c, {cse.x + 20, cse.y + 16, cse.width - 40, cse.height - 16}, true, 52);
-    fillRect(c, {cse.x + 20, cse.y + 16, cse.width - 40, cse.height - 16}, col(0x000000, 0.45));
+    fillRect(c, {cse.x + 20, cse.y + 16, cse.width - 40, cse.height - 16}, 0x000000, 0.45);
     for (double x : {cse.x, cse.right() - 20}) {
         fillRect(c, {x, cse.y, 20, cse.height}, horizontal(x, x + 20, pal::kWood, pal::kWoodDark));
         woodGrain(c, {x, cse.y, 20, cse.height}, int(x), true, 0.2);
@@ -298,7 +297,7 @@ void bookshelf(rt::Canvas& c) {
     double x = cse.x + 30;
     for (int i = 0; i < 10; ++i) {
         double w = 26 + (i % 3) * 8 + hashNoise(37, i) * 6, h = 112 + double((i * 19) % 36);
-        fillRect(c, {x + w, shelfTop - h + 6, 6, h - 6}, col(0x000000, 0.35));
+        fillRect(c, {x + w, shelfTop - h + 6, 6, h - 6}, 0x000000, 0.35);
         bookSpine(c, {x, shelfTop - h, w, h}, spines[i], 40 + i);
         x += w + 3;
     }
@@ -310,14 +309,14 @@ void bookshelf(rt::Canvas& c) {
     for (int i = 0; i < 3; ++i) {
         rt::Rect b{668.0 + i * 4, shelfTop - 22 - i * 22, 92.0 - i * 10, 22};
         fillRect(c, b, vertical(b.y, b.bottom(), spines[i + 3], 0x1a1a1a));
-        fillRect(c, {b.x, b.y + 3, 5, b.height - 6}, col(0xe9e1cc, 0.6));
+        fillRect(c, {b.x, b.y + 3, 5, b.height - 6}, 0xe9e1cc, 0.6);
         bevel(c, b, 1, 0.15, 0.4);
     }
     shadow(c, {cse.x + 20, shelfTop, cse.width - 40, 18}, 0, 10, 6, 0.6);
     board(c, {cse.x + 20, shelfTop, cse.width - 40, 18}, 371);
     // The lower shelf, where the plate and the match lie, in the lamplight.
     const double lowTop = 252;
-    fillRect(c, {cse.x + 20, lowTop - 6, cse.width - 40, 6}, col(0x000000, 0.3));
+    fillRect(c, {cse.x + 20, lowTop - 6, cse.width - 40, 6}, 0x000000, 0.3);
     shadow(c, {cse.x + 20, lowTop, cse.width - 40, 18}, 0, 10, 6, 0.6);
     board(c, {cse.x + 20, lowTop, cse.width - 40, 18}, 372);
     stains(c, {cse.x + 40, lowTop - 4, cse.width - 80, 6}, 373, 6, 0xc8b890, 0.12);
@@ -325,7 +324,7 @@ void bookshelf(rt::Canvas& c) {
     for (int i = 0; i < 4; ++i) {
         rt::Rect b{190.0 + i * 6, 378.0 - i * 24, 150.0 - i * 14, 24};
         fillRect(c, b, vertical(b.y, b.bottom(), spines[(i + 5) % 12], 0x1a1a1a));
-        fillRect(c, {b.right() - 6, b.y + 3, 6, b.height - 6}, col(0xe9e1cc, 0.55));
+        fillRect(c, {b.right() - 6, b.y + 3, 6, b.height - 6}, 0xe9e1cc, 0.55);
         bevel(c, b, 1, 0.15, 0.4);
     }
     board(c, {cse.x, 402, cse.width, 28}, 374);
@@ -335,7 +334,7 @@ void bookshelf(rt::Canvas& c) {
 // The desk close up: the stone wall behind, the desk's top in perspective (the box stands on it,
 // a sheet of paper lies by it, as on the wall), and the front with its drawer.
 void deskTop(rt::Canvas& c) {
-    fillRect(c, {130, 0, 670, 200}, col(0x000000, 0.2));
+    fillRect(c, {130, 0, 670, 200}, 0x000000, 0.2);
     polygon(c, {{176, 196}, {754, 196}, {792, 318}, {138, 318}},
             vertical(196, 318, pal::kWoodLight, pal::kWood));
     c.save();
@@ -348,19 +347,19 @@ void deskTop(rt::Canvas& c) {
     c.clip();
     for (int i = 0; i < 6; ++i) {
         double y0 = 196 + i * 20.3;
-        line(c, 138, y0 + 20, 792, y0 + 20, col(0x000000, 0.28), 1.2);
+        line(c, 138, y0 + 20, 792, y0 + 20, 0x000000, 0.28, 1.2);
     }
     woodGrain(c, {138, 196, 654, 122}, 101, false, 0.16);
     stains(c, {200, 210, 540, 100}, 102, 6, 0x2a1a10, 0.2);
     wearScratches(c, {160, 200, 620, 110}, 103, 20, 0.1);
     c.restore();
-    line(c, 176, 196, 754, 196, col(0x000000, 0.5), 2);
+    line(c, 176, 196, 754, 196, 0x000000, 0.5, 2);
     // The front edge and the apron with the drawer.
     fillRect(c, {138, 318, 654, 12}, vertical(318, 330, pal::kWoodLight, pal::kWoodDark));
     gleam(c, 140, 319, 790, 319, 0.25, 1.2);
     fillRect(c, {146, 330, 638, 100}, vertical(330, 430, pal::kWood, pal::kWoodDark));
     woodGrain(c, {146, 330, 638, 100}, 104, false, 0.14);
-    fillRect(c, {146, 330, 638, 10}, col(0x000000, 0.35));
+    fillRect(c, {146, 330, 638, 10}, 0x000000, 0.35);
     for (double x : {146.0, 764.0}) fillRect(c, {x, 330, 20, 150}, horizontal(x, x + 20, pal::kWood, pal::kWoodDark));
     // A sheet of paper by the box, lit by the lamp, and the box's shadow on the desk.
     ovalShadow(c, 450, 268, 130, 12, 0.55);
@@ -368,18 +367,18 @@ void deskTop(rt::Canvas& c) {
     c.translate(650, 270);
     c.rotate(-0.06);
     paper(c, {-60, -30, 120, 54}, 0);
-    for (int i = 0; i < 4; ++i) fillRect(c, {-48, -18.0 + i * 10, 80.0 - (i % 2) * 24, 2.5}, col(pal::kInk, 0.35));
+    for (int i = 0; i < 4; ++i) fillRect(c, {-48, -18.0 + i * 10, 80.0 - (i % 2) * 24, 2.5}, pal::kInk, 0.35);
     c.restore();
     {
         Piece p(c, "zoom55");
         shadow(c, {300, 330, 260, 70}, 4, 10, 4);
         planks(c, {300, 330, 260, 70}, false, 35);
         woodGrain(c, {300, 330, 260, 70}, 105, false, 0.16);
-        strokeRound(c, {300, 330, 260, 70}, 3, col(pal::kWoodDark), 4);
+        strokeRound(c, {300, 330, 260, 70}, 3, pal::kWoodDark, 1, 4);
         bevel(c, {302, 332, 256, 66}, 1.5, 0.18, 0.45);
         // The drawer's pull and the plate of its lock.
         fillRound(c, {396, 352, 68, 16}, 7, vertical(352, 368, pal::kIronLight, pal::kIronDark));
-        fillRect(c, {402, 354, 56, 2}, col(0xffffff, 0.3));
+        fillRect(c, {402, 354, 56, 2}, 0xffffff, 0.3);
         for (double x : {392.0, 468.0}) bolt(c, x, 360, 3.5);
     }
     warmLight(c, 560, 160, 320, 0.16);
@@ -392,7 +391,7 @@ void windowReveal(rt::Canvas& c, const rt::Rect& r, int seed) {
     for (double y = r.y; y < r.bottom(); y += 62, ++k) {
         double h = std::min(62.0, r.bottom() - y);
         rt::Rect b{r.x + 2, y + 2, r.width - 4, h - 4};
-        fillRect(c, b, col(hashNoise(seed, k) > 0.5 ? 0xffffff : 0x000000, 0.04 + 0.05 * hashNoise(seed + 1, k)));
+        fillRect(c, b, hashNoise(seed, k) > 0.5 ? 0xffffff : 0x000000, 0.04 + 0.05 * hashNoise(seed + 1, k));
         bevel(c, b, 2, 0.12, 0.45);
     }
     stains(c, r, seed + 2, 6, 0x1c2a22, 0.25);
@@ -412,7 +411,7 @@ void windowSill(rt::Canvas& c) {
     {
         Piece p(c, "zoom86");
         windowReveal(c, {200, 40, 140, 300}, 83);
-        for (int i = 0; i < 4; ++i) line(c, 240 + i * 14, 90 + i * 60, 256 + i * 14, 110 + i * 60, col(0xe6d6b4, 0.6), 2);
+        for (int i = 0; i < 4; ++i) line(c, 240 + i * 14, 90 + i * 60, 256 + i * 14, 110 + i * 60, 0xe6d6b4, 0.6, 2);
     }
     // The sill: a slab of stone in front of the window, its front face in shadow.
     shadow(c, {150, 350, 650, 46}, 2, 16, 10, 0.6);
@@ -425,7 +424,7 @@ void windowSill(rt::Canvas& c) {
     // Moonlight falling on the sill through the bars.
     for (int i = 0; i < 4; ++i) {
         double x = 380 + i * 96;
-        fillRect(c, {x, 346, 60, 18}, col(0xbcd0e8, 0.1));
+        fillRect(c, {x, 346, 60, 18}, 0xbcd0e8, 0.1);
     }
 }
 
@@ -440,7 +439,7 @@ void windowFrameScratches(rt::Canvas& c) {
     for (int i = 0; i < 4; ++i)
         scrawl(c, std::to_string(views::kWindowDigits[i]), 255 + (i % 2) * 14, 60 + i * 88, 64, 0xe6d6b4, -0.08 + 0.05 * i);
     // Tally of the days, to make the frame feel used.
-    for (int k = 0; k < 6; ++k) line(c, 160 + k * 6, 420, 160 + k * 6, 450, col(0xe6d6b4, 0.45), 2);
+    for (int k = 0; k < 6; ++k) line(c, 160 + k * 6, 420, 160 + k * 6, 450, 0xe6d6b4, 0.45, 2);
 }
 
 void drain(rt::Canvas& c) {
@@ -458,20 +457,20 @@ void drain(rt::Canvas& c) {
     c.clip();
     int k = 0;
     for (double x = rim.x; x < rim.right(); x += 98, ++k) {
-        fillRect(c, {x, rim.y, 98, 134}, col(hashNoise(86, k) > 0.5 ? 0xffffff : 0x000000, 0.03 + 0.06 * hashNoise(85, k)));
-        fillRect(c, {x - 49, rim.bottom() - 44, 98, 44}, col(hashNoise(84, k) > 0.5 ? 0xffffff : 0x000000, 0.03 + 0.06 * hashNoise(83, k)));
-        line(c, x, rim.y, x, rim.y + 132, col(0x000000, 0.55), 2.5);
-        line(c, x + 49, rim.bottom() - 44, x + 49, rim.bottom(), col(0x000000, 0.55), 2.5);
-        fillRect(c, {x + 2, rim.y + 2, 94, 3}, col(0xffffff, 0.1 + 0.06 * hashNoise(87, k)));
+        fillRect(c, {x, rim.y, 98, 134}, hashNoise(86, k) > 0.5 ? 0xffffff : 0x000000, 0.03 + 0.06 * hashNoise(85, k));
+        fillRect(c, {x - 49, rim.bottom() - 44, 98, 44}, hashNoise(84, k) > 0.5 ? 0xffffff : 0x000000, 0.03 + 0.06 * hashNoise(83, k));
+        line(c, x, rim.y, x, rim.y + 132, 0x000000, 0.55, 2.5);
+        line(c, x + 49, rim.bottom() - 44, x + 49, rim.bottom(), 0x000000, 0.55, 2.5);
+        fillRect(c, {x + 2, rim.y + 2, 94, 3}, 0xffffff, 0.1 + 0.06 * hashNoise(87, k));
     }
     stains(c, {rim.x, rim.y + 100, rim.width, 60}, 87, 10, 0x1c2a22, 0.35);
     stains(c, {rim.x, rim.bottom() - 50, rim.width, 40}, 88, 8, 0x1c2a22, 0.3);
     wearScratches(c, rim, 89, 40, 0.12);
     c.restore();
-    strokeRound(c, rim, 24, col(0x000000, 0.6), 2);
+    strokeRound(c, rim, 24, 0x000000, 0.6, 2);
     // The channel: its inner walls falling away into dark water.
     rt::Rect ch{222, 160, 498, 142};
-    fillRound(c, ch, 16, col(0x07080a));
+    fillRound(c, ch, 16, 0x07080a);
     fillRect(c, {ch.x + 10, ch.y, ch.width - 20, 26}, vertical(ch.y, ch.y + 26, 0x2a2f36, 0x0b0c0e));
     rt::Rect water{ch.x + 8, ch.y + 34, ch.width - 16, ch.height - 42};
     fillRound(c, water, 12, vertical(water.y, water.bottom(), 0x1f3140, 0x0b1218));
@@ -498,7 +497,7 @@ void drain(rt::Canvas& c) {
     rt::Rect under{640, 168, 80, 126};
     fillRect(c, under, horizontal(under.x, under.right(), 0x0b1218, 0x000000));
     for (double x = 648; x < 716; x += 16) {
-        fillRect(c, {x + 3, 150, 8, 160}, col(0x000000, 0.4));
+        fillRect(c, {x + 3, 150, 8, 160}, 0x000000, 0.4);
         fillRect(c, {x, 150, 8, 160}, horizontal(x, x + 8, pal::kIronLight, pal::kIronDark));
     }
     ironPlate(c, {640, 146, 84, 10}, 2, false);
@@ -528,11 +527,11 @@ void windowBoxMini(rt::Canvas& c, const rt::Rect& r) {
     // The four-dial box of the window sill as the wall shows it: a wooden box with its dial strip.
     shadow(c, r, 3, 8, 4);
     planks(c, r, true, r.width / 4);
-    strokeRound(c, r, 3, col(pal::kWoodDark), 2);
+    strokeRound(c, r, 3, pal::kWoodDark, 1, 2);
     rt::Rect strip{r.x + r.width * 0.1, r.y + r.height * 0.42, r.width * 0.8, r.height * 0.3};
-    fillRound(c, strip, 3, col(0x0b0c0e));
+    fillRound(c, strip, 3, 0x0b0c0e);
     for (int i = 0; i < 4; ++i)
-        fillRect(c, {strip.x + 3 + i * (strip.width - 6) / 4, strip.y + 3, (strip.width - 6) / 4 - 3, strip.height - 6}, col(0xe6dfcc, 0.85));
+        fillRect(c, {strip.x + 3 + i * (strip.width - 6) / 4, strip.y + 3, (strip.width - 6) / 4 - 3, strip.height - 6}, 0xe6dfcc, 0.85);
 }
 
 void knobSign(rt::Canvas& c, double cx, double cy, const views::KnobPiece& piece, double s, bool scratched) {
@@ -541,7 +540,7 @@ void knobSign(rt::Canvas& c, double cx, double cy, const views::KnobPiece& piece
     std::uint32_t ink = scratched ? 0xe6d6b4 : pal::kInk;
     if (!scratched) {
         fillRound(c, {cx - 70 * s, cy - 46 * s, 140 * s, 92 * s}, 8 * s, vertical(cy - 46 * s, cy + 46 * s, pal::kPaper, 0xcfc3a4));
-        strokeRound(c, {cx - 70 * s, cy - 46 * s, 140 * s, 92 * s}, 8 * s, col(0x000000, 0.45), 1.5 * s);
+        strokeRound(c, {cx - 70 * s, cy - 46 * s, 140 * s, 92 * s}, 8 * s, 0x000000, 0.45, 1.5 * s);
     }
     // A knob with the numeral of the knob in it, its pointer on top, and the number it must point to.
     double kx = cx - 34 * s;
@@ -568,10 +567,10 @@ void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large) {
         double k = std::max(11.0 / 16, 0.9 * s * 1.6);
         text(c, "WIRING", r.x + r.width / 2, r.y + 6, std::max(11.0, 44 * s), pal::kInk, Align::Center, true);
         double busY = r.y + r.height * 0.36, left = r.x + 10, right = r.right() - 10;
-        line(c, left, busY, right, busY, col(pal::kInk), std::max(1.5, 6 * s));
+        line(c, left, busY, right, busY, pal::kInk, 1, std::max(1.5, 6 * s));
         for (int i = 0; i < 12; ++i) {
             double w = (right - left) / 12;
-            fillRect(c, {left + i * w + w * 0.2, busY - r.height * 0.07, w * 0.5, r.height * 0.14}, col(pal::kInk, 0.8));
+            fillRect(c, {left + i * w + w * 0.2, busY - r.height * 0.07, w * 0.5, r.height * 0.14}, pal::kInk, 0.8);
         }
         double lx = r.x + r.width / 2 - 36 * k * 16 / 11;
         diagramLegendRow(c, lx, r.y + r.height * 0.52, k, true);
@@ -583,10 +582,10 @@ void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large) {
     // its number and an empty mark, then the legend and the path of the power, one row each so
     // that nothing overlaps on the short sheet inside the fuse box lid.
     double busY = r.y + 90 * s;
-    line(c, x0, busY, r.right() - 40 * s, busY, col(pal::kInk), 3 * s);
+    line(c, x0, busY, r.right() - 40 * s, busY, pal::kInk, 1, 3 * s);
     for (int i = 0; i < 12; ++i) {
         double sx = x0 + 10 * s + i * 44 * s;
-        fillRound(c, {sx, busY - 22 * s, 22 * s, 44 * s}, 3 * s, col(0x3a342c));
+        fillRound(c, {sx, busY - 22 * s, 22 * s, 44 * s}, 3 * s, 0x3a342c);
         text(c, std::to_string(i + 1), sx + 11 * s, busY + 26 * s, 14 * s, pal::kInk, Align::Center, true);
         c.beginPath();
         c.arc(sx + 11 * s, busY + 60 * s, 8 * s, 0, 6.2832);
@@ -600,102 +599,94 @@ void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large) {
     text(c, "FUSE \u2192 SWITCHES \u2192 LEVER \u2192 DOOR", r.x + r.width / 2, busY + 130 * s, 18 * s, pal::kInk, Align::Center, true);
 }
 
+namespace {
+void tallyView(rt::Canvas& c) {
+    fillRect(c, {130, 0, 670, 480}, 0x000000, 0.25);
+    tallyStones(c);
+}
+
+void diagramView(rt::Canvas& c) { diagramSheet(c, {170, 40, 600, 360}, true); }
+
+void controlPanelView(rt::Canvas& c) {
+    ironPlate(c, {150, 30, 620, 400}, 8, true);
+    fillRect(c, {150, 30, 620, 400}, 0x000000, 0.2);
+    Piece p(c, "zoom61");
+    diagramSheet(c, {620, 50, 130, 120}, false);
+}
+
+void fuseBoxView(rt::Canvas& c) {
+    shadow(c, {150, 180, 600, 250}, 6, 16, 8);
+    ironPlate(c, {150, 180, 600, 250}, 6, true);
+    rust(c, {150, 180, 600, 250}, 81, 0.4);
+    // The lid's two hinges along the top edge of the box.
+    for (double x : {590.0, 700.0}) {
+        fillRect(c, {x, 156, 20, 30}, horizontal(x, x + 20, pal::kIronLight, pal::kIronDark));
+        fillRect(c, {x - 2, 166, 24, 8}, vertical(166, 174, pal::kIron, pal::kIronDark));
+        bolt(c, x + 10, 182, 3);
+    }
+    // The lid stands open at the top right; its inside can be looked at.
+    shadow(c, {560, 40, 180, 120}, 4, 12, 6);
+    Piece p(c, "zoom90");
+    ironPlate(c, {560, 40, 180, 120}, 4, false);
+    diagramSheet(c, {570, 48, 160, 104}, false);
+}
+
+void fuseBoxOpen(rt::Canvas& c) {
+    fuseBoxInside(c);
+    diagramSheet(c, {170, 200, 560, 220}, true);
+}
+
+// The drain: a stone-rimmed channel of dark water in the floor that runs on under the grate (a
+// wet trail joins the two), so the player sees where it goes.
+void drainView(rt::Canvas& c) {
+    fillRound(c, {230, 318, 110, 52}, 18, 0x000000, 0.35);
+    fillRound(c, {290, 330, 40, 40}, 10, 0x0b1218, 0.9);
+    fillRound(c, {166, 350, 168, 68}, 14, vertical(350, 418, pal::kStoneLight, pal::kStoneDark));
+    strokeRound(c, {166, 350, 168, 68}, 14, 0x000000, 0.6, 2);
+    Piece p(c, "zoom87");
+    fillRound(c, {180, 362, 140, 46}, 10, 0x07080a);
+    fillRound(c, {186, 372, 128, 30}, 8, vertical(372, 402, 0x1f3140, 0x0b1218));
+    for (int i = 0; i < 3; ++i) line(c, 200 + i * 36, 384 + (i % 2) * 8, 222 + i * 36, 384 + (i % 2) * 8, 0x9ec3d8, 0.35, 1.5);
+}
+
+void floorView(rt::Canvas& c) { fillRect(c, {130, 400, 670, 80}, vertical(400, 480, pal::kStoneDark, pal::kStoneDeep)); }
+
+void nicheView(rt::Canvas& c) { nicheSurround(c, {300, 100, 320, 220}); }  // the niche clip's place and box
+void posterView(rt::Canvas& c) { posterWall(c, {350, 80, 220, 280}); }    // the poster's
+void cabinetView(rt::Canvas& c) { cabinetMount(c, {270, 90, 380, 270}); } // the cabinet's
+
+// Each close-up: the backdrop of the wall it stands on (none when its painter covers the scene)
+// and what is painted over it.
+struct CloseUp {
+    const char* label;
+    signed char backdrop;  // a Backdrop, or -1
+    void (*paint)(rt::Canvas&);
+};
+constexpr signed char kNone = -1, kStone = char(Backdrop::Stone), kWood = char(Backdrop::Wood),
+                      kIron = char(Backdrop::Iron), kDark = char(Backdrop::Dark), kFloor = char(Backdrop::Floor);
+constexpr CloseUp kCloseUps[] = {
+    {"zoom85", kNone, crawlspace},        {"zoom86", kNone, windowFrameScratches}, {"zoom87", kNone, drain},
+    {"zoom90", kNone, fuseBoxOpen},       {"zoom7", kStone, nullptr},              {"zoom32", kStone, nicheView},
+    {"zoom13", kStone, cabinetView},      {"zoom35", kIron, nullptr},              {"zoom36", kIron, nullptr},
+    {"zoom37", kWood, bookshelf},         {"zoom12", kStone, highShelfWall},       {"zoom28", kStone, cellDoorway},
+    {"zoom52", kStone, controlPanelView}, {"zoom27", kStone, fuseBoxView},         {"zoom10", kStone, deskTop},
+    {"zoom55", kWood, nullptr},           {"zoom17", kStone, nullptr},             {"zoom57", kIron, nullptr},
+    {"zoom58", kStone, posterView},       {"zoom62", kStone, pillowCloseUp},       {"zoom15", kDark, nullptr},
+    {"zoom21", kStone, mirrorWall},       {"zoom68", kWood, nullptr},              {"zoom18", kFloor, drainView},
+    {"zoom73", kStone, brickPatch},       {"zoom75", kIron, nullptr},              {"zoom30", kStone, floorView},
+    {"zoom83", kStone, windowSill},       {"zoom33", kStone, bunkCloseUp},         {"zoom41", kStone, tallyView},
+    {"zoom61", kStone, diagramView},
+};
+}  // namespace
+
 bool drawCloseUp(rt::Canvas& c, const std::string& label) {
-    static const std::map<std::string, Backdrop> plain = {
-        {"zoom7", Backdrop::Stone},  {"zoom32", Backdrop::Stone}, {"zoom13", Backdrop::Stone}, {"zoom35", Backdrop::Iron},
-        {"zoom36", Backdrop::Iron},  {"zoom37", Backdrop::Wood},  {"zoom12", Backdrop::Stone}, {"zoom28", Backdrop::Stone},
-        {"zoom52", Backdrop::Stone}, {"zoom27", Backdrop::Stone}, {"zoom10", Backdrop::Stone},  {"zoom55", Backdrop::Wood},
-        {"zoom17", Backdrop::Stone}, {"zoom57", Backdrop::Iron},  {"zoom58", Backdrop::Stone}, {"zoom62", Backdrop::Stone},
-        {"zoom15", Backdrop::Dark},  {"zoom21", Backdrop::Stone}, {"zoom68", Backdrop::Wood},  {"zoom18", Backdrop::Floor},
-        {"zoom73", Backdrop::Stone}, {"zoom75", Backdrop::Iron},  {"zoom30", Backdrop::Stone}, {"zoom83", Backdrop::Stone},
-        {"zoom33", Backdrop::Stone}, {"zoom41", Backdrop::Stone}, {"zoom61", Backdrop::Stone},
-    };
-    if (label == "zoom85") {
-        crawlspace(c);
+    for (const CloseUp& v : kCloseUps) {
+        if (label != v.label) continue;
+        if (v.backdrop != kNone) closeUpBackdrop(c, Backdrop(v.backdrop));
+        if (v.paint) v.paint(c);
         return true;
     }
-    if (label == "zoom86") {
-        windowFrameScratches(c);
-        return true;
-    }
-    if (label == "zoom87") {
-        drain(c);
-        return true;
-    }
-    if (label == "zoom90") {
-        fuseBoxInside(c);
-        diagramSheet(c, {170, 200, 560, 220}, true);
-        return true;
-    }
-    auto it = plain.find(label);
-    if (it == plain.end()) return false;
-    closeUpBackdrop(c, it->second);
-    if (label == "zoom41") {
-        fillRect(c, {130, 0, 670, 480}, col(0x000000, 0.25));
-        tallyStones(c);
-    } else if (label == "zoom61") {
-        diagramSheet(c, {170, 40, 600, 360}, true);
-    } else if (label == "zoom52") {
-        ironPlate(c, {150, 30, 620, 400}, 8, true);
-        fillRect(c, {150, 30, 620, 400}, col(0x000000, 0.2));
-        Piece p(c, "zoom61");
-        diagramSheet(c, {620, 50, 130, 120}, false);
-    } else if (label == "zoom27") {
-        shadow(c, {150, 180, 600, 250}, 6, 16, 8);
-        ironPlate(c, {150, 180, 600, 250}, 6, true);
-        rust(c, {150, 180, 600, 250}, 81, 0.4);
-        // The lid's two hinges along the top edge of the box.
-        for (double x : {590.0, 700.0}) {
-            fillRect(c, {x, 156, 20, 30}, horizontal(x, x + 20, pal::kIronLight, pal::kIronDark));
-            fillRect(c, {x - 2, 166, 24, 8}, vertical(166, 174, pal::kIron, pal::kIronDark));
-            bolt(c, x + 10, 182, 3);
-        }
-        // The lid stands open at the top right; its inside can be looked at.
-        shadow(c, {560, 40, 180, 120}, 4, 12, 6);
-        Piece p(c, "zoom90");
-        ironPlate(c, {560, 40, 180, 120}, 4, false);
-        diagramSheet(c, {570, 48, 160, 104}, false);
-    } else if (label == "zoom10") {
-        deskTop(c);
-    } else if (label == "zoom33") {
-        bunkCloseUp(c);
-    } else if (label == "zoom62") {
-        pillowCloseUp(c);
-    } else if (label == "zoom32") {
-        nicheSurround(c, {300, 100, 320, 220});  // the niche clip's place and box
-    } else if (label == "zoom58") {
-        posterWall(c, {350, 80, 220, 280});  // the poster's
-    } else if (label == "zoom13") {
-        cabinetMount(c, {270, 90, 380, 270});  // the cabinet's
-    } else if (label == "zoom18") {
-        // The drain: a stone-rimmed channel of dark water in the floor that runs on under the
-        // grate (a wet trail joins the two), so the player sees where it goes.
-        fillRound(c, {230, 318, 110, 52}, 18, col(0x000000, 0.35));
-        fillRound(c, {290, 330, 40, 40}, 10, col(0x0b1218, 0.9));
-        fillRound(c, {166, 350, 168, 68}, 14, vertical(350, 418, pal::kStoneLight, pal::kStoneDark));
-        strokeRound(c, {166, 350, 168, 68}, 14, col(0x000000, 0.6), 2);
-        {
-            Piece p(c, "zoom87");
-            fillRound(c, {180, 362, 140, 46}, 10, col(0x07080a));
-            fillRound(c, {186, 372, 128, 30}, 8, vertical(372, 402, 0x1f3140, 0x0b1218));
-            for (int i = 0; i < 3; ++i) line(c, 200 + i * 36, 384 + (i % 2) * 8, 222 + i * 36, 384 + (i % 2) * 8, col(0x9ec3d8, 0.35), 1.5);
-        }
-    } else if (label == "zoom28") {
-        cellDoorway(c);
-    } else if (label == "zoom30") {
-        fillRect(c, {130, 400, 670, 80}, vertical(400, 480, pal::kStoneDark, pal::kStoneDeep));
-    } else if (label == "zoom83") {
-        windowSill(c);
-    } else if (label == "zoom21") {
-        mirrorWall(c);
-    } else if (label == "zoom73") {
-        brickPatch(c);
-    } else if (label == "zoom12") {
-        highShelfWall(c);
-    } else if (label == "zoom37") {
-        bookshelf(c);
-    }
-    return true;
+    return false;
 }
 
 }  // namespace library::art

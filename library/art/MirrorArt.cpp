@@ -21,25 +21,25 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
     fillRound(c, r, 8, vertical(r.y, r.bottom(), 0x4a5057, pal::kIronDark));
     rt::Rect face{r.x + 3, r.y + 3, r.width - 6, r.height - 6};
     fillRound(c, face, 6, horizontal(face.x, face.right(), 0x3a3f45, 0x25282c));
-    strokeRound(c, r, 8, col(0xffffff, 0.14), 1.5);
+    strokeRound(c, r, 8, 0xffffff, 0.14, 1.5);
     rust(c, {r.x, r.bottom() - 26, r.width, 26}, 23, 0.6);
     wearScratches(c, r, 24, 14, 0.14);
     rt::Rect g{r.x + 20, r.y + 20, r.width - 40, r.height - 40};
     // A raised moulding round the glass, lit on its upper side.
     rt::Rect mould{g.x - 9, g.y - 9, g.width + 18, g.height + 18};
     fillRound(c, mould, 4, vertical(mould.y, mould.bottom(), 0x5a6067, 0x2a2d31));
-    fillRect(c, {mould.x + 3, mould.y, mould.width - 6, 1.5}, col(0xffffff, 0.22));
-    fillRect(c, {mould.x, mould.y + 3, 1.5, mould.height - 6}, col(0xffffff, 0.12));
-    fillRect(c, {g.x - 5, g.y - 5, g.width + 10, g.height + 10}, col(0x0b0c0e));
-    fillRect(c, {g.x - 5, g.bottom() + 2, g.width + 10, 3}, col(0xffffff, 0.12));
+    fillRect(c, {mould.x + 3, mould.y, mould.width - 6, 1.5}, 0xffffff, 0.22);
+    fillRect(c, {mould.x, mould.y + 3, 1.5, mould.height - 6}, 0xffffff, 0.12);
+    fillRect(c, {g.x - 5, g.y - 5, g.width + 10, g.height + 10}, 0x0b0c0e);
+    fillRect(c, {g.x - 5, g.bottom() + 2, g.width + 10, 3}, 0xffffff, 0.12);
     for (double x : {r.x + 10, r.right() - 10})
         for (double y : {r.y + 10, r.bottom() - 10}) {
             bolt(c, x, y, 3.5);
-            line(c, x - 2.4, y - 2.4, x + 2.4, y + 2.4, col(0x000000, 0.6), 1.2);
+            line(c, x - 2.4, y - 2.4, x + 2.4, y + 2.4, 0x000000, 0.6, 1.2);
         }
     // The glass: the cell's dark reflection, the far wall's lamp as a warm glint, a sheen.
     fillRect(c, g, vertical(g.y, g.bottom(), 0x6a8494, 0x3a4a55));
-    fillRect(c, {g.x, g.y + g.height * 0.7, g.width, g.height * 0.3}, col(0x0d1114, 0.3));  // the reflected floor
+    fillRect(c, {g.x, g.y + g.height * 0.7, g.width, g.height * 0.3}, 0x0d1114, 0.3);  // the reflected floor
     fillCircle(c, g.x + g.width * 0.22, g.y + 30, 46, radial(g.x + g.width * 0.22, g.y + 30, 46, col(pal::kWarm, 0.35), col(pal::kWarm, 0)));
     c.save();
     c.beginPath();
@@ -127,7 +127,7 @@ void mirrorWall(rt::Canvas& c) {
     shadow(c, {236, 364, 478, 30}, 12, 16, 10, 0.6);
     fillRect(c, {442, 338, 20, 26}, horizontal(442, 462, pal::kIronLight, pal::kIronDark));
     fillRound(c, {430, 352, 58, 12}, 5, vertical(352, 364, pal::kIronLight, pal::kIron));
-    fillRound(c, {474, 360, 14, 14}, 4, col(pal::kIronDark));
+    fillRound(c, {474, 360, 14, 14}, 4, pal::kIronDark);
     c.beginPath();
     c.moveTo(240, 378);
     c.lineTo(710, 378);
@@ -140,7 +140,7 @@ void mirrorWall(rt::Canvas& c) {
     stains(c, {260, 390, 430, 80}, 37, 6, 0x6e5a2e, 0.2);
     fillRound(c, {232, 356, 486, 24}, 11, vertical(356, 380, 0xc4c8cb, 0x7c8185));
     gleam(c, 250, 358, 700, 358, 0.35, 1.5);
-    fillRect(c, {250, 378, 450, 4}, col(0x000000, 0.25));
+    fillRect(c, {250, 378, 450, 4}, 0x000000, 0.25);
     ovalShadow(c, 677, 358, 22, 4, 0.5);
 }
 

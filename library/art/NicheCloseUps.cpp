@@ -54,8 +54,8 @@ void hewnBlock(rt::Canvas& c, const rt::Rect& b, int seed) {
     fillPolygon(c, {{b.x + j(0), b.y + j(1)}, {b.right() + j(2), b.y + j(3)}, {b.right() + j(4), b.bottom() + j(5)},
                     {b.x + j(6), b.bottom() + j(7)}},
                 vertical(b.y, b.bottom(), tint, pal::kStoneDark));
-    fillRect(c, {b.x + 3, b.y + 1, b.width - 6, 2.5}, col(0xffffff, 0.12));
-    fillRect(c, {b.x + 3, b.bottom() - 4, b.width - 6, 4}, col(0x000000, 0.3));
+    fillRect(c, {b.x + 3, b.y + 1, b.width - 6, 2.5}, 0xffffff, 0.12);
+    fillRect(c, {b.x + 3, b.bottom() - 4, b.width - 6, 4}, 0x000000, 0.3);
     wearScratches(c, b, seed + 1, 5, 0.14);
     stains(c, b, seed + 5, 3, 0x1c2a22, 0.3);
     c.beginPath();
@@ -104,7 +104,7 @@ void nicheSurround(rt::Canvas& c, const rt::Rect& o) {
     stains(c, top, 342, 8, 0xa8a090, 0.14);
     fillPolygon(c, {{o.x + 250, front.y}, {o.x + 282, front.y}, {o.x + 270, front.y + 10}}, col(pal::kMortar));
     // Mortar between the frame stones and the wall's own.
-    strokeRound(c, {o.x - 36, o.y - 48, o.width + 72, o.height + 42}, 4, col(pal::kMortar, 0.6), 3);
+    strokeRound(c, {o.x - 36, o.y - 48, o.width + 72, o.height + 42}, 4, pal::kMortar, 0.6, 3);
 }
 
 void nicheRecess(rt::Canvas& c, const rt::Rect& r, int frame) {
@@ -137,15 +137,15 @@ void nicheRecess(rt::Canvas& c, const rt::Rect& r, int frame) {
             double t = w == 2 ? i * 0.3 : i / 4.0;
             if (w == 2 && i == 3) continue;
             rt::Point a = w == 2 ? lerp(P[3], P[7], t) : lerp(P[m0], P[m1], t), b = w == 2 ? lerp(P[2], P[6], t) : lerp(P[m0 + 4], P[m1 + 4], t);
-            line(c, a.x, a.y, b.x, b.y, col(0x000000, w == 2 ? 0.3 : 0.45), 1.6);
-            line(c, a.x, a.y + 2, b.x, b.y + 1, col(0xffffff, 0.05), 1);
+            line(c, a.x, a.y, b.x, b.y, 0x000000, w == 2 ? 0.3 : 0.45, 1.6);
+            line(c, a.x, a.y + 2, b.x, b.y + 1, 0xffffff, 0.05, 1);
             rt::Point top = lerp(P[w == 1 ? 1 : 0], P[w == 1 ? 5 : 4], i * 0.25), foot = lerp(P[w == 1 ? 2 : 3], P[w == 1 ? 6 : 7], i * 0.25);
-            if (w != 2) line(c, top.x, lerp(top, foot, (i + w) % 4 * 0.25).y, top.x, lerp(top, foot, ((i + w) % 4 + 1) * 0.25).y, col(0x000000, 0.4), 1.4);
+            if (w != 2) line(c, top.x, lerp(top, foot, (i + w) % 4 * 0.25).y, top.x, lerp(top, foot, ((i + w) % 4 + 1) * 0.25).y, 0x000000, 0.4, 1.4);
         }
     for (int k = 0; k < 4; ++k) {
-        line(c, P[k].x, P[k].y, P[k + 4].x, P[k + 4].y, col(0x000000, 0.14), 9);
-        line(c, P[k].x, P[k].y, P[k + 4].x, P[k + 4].y, col(0x000000, 0.4), 2);
-        line(c, P[k + 4].x, P[k + 4].y, P[(k + 1) % 4 + 4].x, P[(k + 1) % 4 + 4].y, col(0x000000, 0.35), 3);
+        line(c, P[k].x, P[k].y, P[k + 4].x, P[k + 4].y, 0x000000, 0.14, 9);
+        line(c, P[k].x, P[k].y, P[k + 4].x, P[k + 4].y, 0x000000, 0.4, 2);
+        line(c, P[k + 4].x, P[k + 4].y, P[(k + 1) % 4 + 4].x, P[(k + 1) % 4 + 4].y, 0x000000, 0.35, 3);
     }
     // Light from the lamp falling in over the lintel: it reaches the front of the floor and the
     // foot of the left wall; the ceiling and the top of the back stay dark.
@@ -170,7 +170,7 @@ void nicheRecess(rt::Canvas& c, const rt::Rect& r, int frame) {
     stains(c, {back.x - 20, back.bottom() - 6, back.width + 40, 24}, 325, 6, 0x9a9484, 0.12);
     for (int i = 0; i < 4; ++i)
         fillCircle(c, back.x + 2 + i * 5 + hashNoise(326, i) * 4, back.bottom() + 4 + hashNoise(327, i) * 6,
-                   2 + hashNoise(328, i) * 2.5, col(0xd8d0bc, 0.45));
+                   2 + hashNoise(328, i) * 2.5, 0xd8d0bc, 0.45);
     // A cobweb across the upper right corner.
     c.beginPath();
     for (int i = 0; i < 5; ++i) {
@@ -192,10 +192,10 @@ void nicheRecess(rt::Canvas& c, const rt::Rect& r, int frame) {
     if (frame == 1) {
         // Too dark to make out: only the edge of something boxy on the floor catches a little
         // light, which asks for a light to be brought.
-        fillRect(c, r, col(0x000000, 0.5));
+        fillRect(c, r, 0x000000, 0.5);
         rt::Rect box{r.x + 150, r.y + 110, 130, 80};
-        strokeRound(c, box, 6, col(pal::kStoneLight, 0.16), 2);
-        line(c, box.x + 8, box.y + 3, box.right() - 8, box.y + 3, col(pal::kWarm, 0.14), 2);
+        strokeRound(c, box, 6, pal::kStoneLight, 0.16, 2);
+        line(c, box.x + 8, box.y + 3, box.right() - 8, box.y + 3, pal::kWarm, 0.14, 2);
     } else {
         // The match box's shadow on the floor, and the match laid by it.
         for (int i = 0; i < 3; ++i) {

@@ -68,10 +68,10 @@ void sky(rt::Canvas& c) {
         double r = 0.55 + 1.3 * b;
         if (b > 0.55) {
             glow(c, x, y, r * 5, tint, 0.35 * a);
-            line(c, x - r * 4, y, x + r * 4, y, col(tint, 0.45 * a), 0.7);
-            line(c, x, y - r * 4, x, y + r * 4, col(tint, 0.45 * a), 0.7);
+            line(c, x - r * 4, y, x + r * 4, y, tint, 0.45 * a, 0.7);
+            line(c, x, y - r * 4, x, y + r * 4, tint, 0.45 * a, 0.7);
         }
-        fillCircle(c, x, y, r, col(tint, a));
+        fillCircle(c, x, y, r, tint, a);
     }
 }
 
@@ -86,7 +86,7 @@ void moon(rt::Canvas& c) {
     fillCircle(c, x, y, r, disc);
     for (int i = 0; i < 7; ++i) {
         double a = hashNoise(81, i) * 2 * kPi, d = std::sqrt(hashNoise(82, i)) * r * 0.62;
-        fillCircle(c, x + std::cos(a) * d, y + std::sin(a) * d, r * (0.12 + 0.2 * hashNoise(83, i)), col(0xa9a48e, 0.22));
+        fillCircle(c, x + std::cos(a) * d, y + std::sin(a) * d, r * (0.12 + 0.2 * hashNoise(83, i)), 0xa9a48e, 0.22);
     }
     c.beginPath();
     c.arc(x, y, r - 1, 0, 2 * kPi);
@@ -202,10 +202,10 @@ void town(rt::Canvas& c) {
         double wx = 504 + hashNoise(93, i) * 236, near = 1 - std::abs(wx - 615) / 160;
         double wy = kHorizon + 1 - 6 * near - hashNoise(94, i) * (2 + 7 * near);
         double a = 0.55 + 0.45 * hashNoise(95, i);
-        fillRect(c, {wx, wy, 1.8, 1.6}, col(hashNoise(96, i) < 0.3 ? 0xffe3a0 : pal::kWarm, a));
+        fillRect(c, {wx, wy, 1.8, 1.6}, hashNoise(96, i) < 0.3 ? 0xffe3a0 : pal::kWarm, a);
         if (i % 5 == 0) glow(c, wx + 1, wy + 1, 5, pal::kWarm, 0.35 * a);
     }
-    fillCircle(c, 607.5, kHorizon - 24, 1.6, col(0xffe3a0, 0.9));  // the lit clock face
+    fillCircle(c, 607.5, kHorizon - 24, 1.6, 0xffe3a0, 0.9);  // the lit clock face
 }
 
 // The road from the foot of the wall to the town: pale under the moon, two worn wheel tracks,
@@ -242,9 +242,9 @@ void road(rt::Canvas& c) {
         double s = 0.3 + i * 0.17;
         rt::Point p = roadAt(s, 1.25);
         double k = 1 - s * 0.8, h = 26 * k;
-        line(c, p.x, p.y, p.x, p.y - h, col(0x0a0e15), 1.6 * k + 0.4);
+        line(c, p.x, p.y, p.x, p.y - h, 0x0a0e15, 1, 1.6 * k + 0.4);
         glow(c, p.x, p.y - h, 40 * k, pal::kWarm, 0.32);
-        fillCircle(c, p.x, p.y - h, 1.8 * k + 0.6, col(0xffe6a8));
+        fillCircle(c, p.x, p.y - h, 1.8 * k + 0.6, 0xffe6a8);
         c.beginPath();
         c.ellipse(p.x - 4 * k, p.y + 1, 22 * k, 5 * k);
         c.setFill(col(pal::kWarm, 0.12));
@@ -288,12 +288,12 @@ void tower(rt::Canvas& c) {
     c.setStroke(col(0x0b0f16));
     c.setLineWidth(5);
     c.stroke();
-    fillRect(c, {l - 6, cabBottom, r - l + 12, 7}, col(0x0b0f16));  // the platform
+    fillRect(c, {l - 6, cabBottom, r - l + 12, 7}, 0x0b0f16);  // the platform
     fillRect(c, {l, cabTop, r - l, cabBottom - cabTop}, vertical(cabTop, cabBottom, 0x1a2130, 0x0e131c));
     planks(c, {l, cabTop + 30, r - l, cabBottom - cabTop - 30}, true, 12);
-    fillRect(c, {l, cabTop + 30, r - l, cabBottom - cabTop - 30}, col(0x0b0f16, 0.75));
-    fillRect(c, {l + 10, cabTop + 6, r - l - 20, 22}, col(0x05070b));  // the window band
-    for (double x = l + 10; x <= r - 10; x += 26) fillRect(c, {x, cabTop + 4, 3, 26}, col(0x141a25));
+    fillRect(c, {l, cabTop + 30, r - l, cabBottom - cabTop - 30}, 0x0b0f16, 0.75);
+    fillRect(c, {l + 10, cabTop + 6, r - l - 20, 22}, 0x05070b);  // the window band
+    for (double x = l + 10; x <= r - 10; x += 26) fillRect(c, {x, cabTop + 4, 3, 26}, 0x141a25);
     c.beginPath();  // the roof
     c.moveTo(l - 14, cabTop + 2);
     c.lineTo((l + r) / 2, cabTop - 38);
@@ -302,16 +302,16 @@ void tower(rt::Canvas& c) {
     c.setFill(col(0x0b0f16));
     c.fill();
     // The moon's rim light on the right-hand edges.
-    line(c, (l + r) / 2, cabTop - 38, r + 14, cabTop + 2, col(0xb4c3da, 0.45), 1.5);
-    line(c, r, cabTop + 2, r, cabBottom, col(0xb4c3da, 0.3), 1.2);
-    line(c, r - 6, kCoping, r - 22, cabBottom + 7, col(0xb4c3da, 0.22), 1.2);
+    line(c, (l + r) / 2, cabTop - 38, r + 14, cabTop + 2, 0xb4c3da, 0.45, 1.5);
+    line(c, r, cabTop + 2, r, cabBottom, 0xb4c3da, 0.3, 1.2);
+    line(c, r - 6, kCoping, r - 22, cabBottom + 7, 0xb4c3da, 0.22, 1.2);
     // The searchlight on its bracket at the corner, turned up and out along its beam.
-    fillRect(c, {r - 2, cabTop + 38, 14, 5}, col(0x0b0f16));
+    fillRect(c, {r - 2, cabTop + 38, 14, 5}, 0x0b0f16);
     c.save();
     c.translate(kLampX, kLampY);
     c.rotate(std::atan2(kBeamY - kLampY, kBeamX - kLampX));
-    fillRound(c, {-20, -8, 20, 16}, 3, col(0x161c27));
-    fillRect(c, {-20, -8, 20, 3}, col(0xb4c3da, 0.3));
+    fillRound(c, {-20, -8, 20, 16}, 3, 0x161c27);
+    fillRect(c, {-20, -8, 20, 3}, 0xb4c3da, 0.3);
     c.restore();
 }
 
@@ -320,11 +320,11 @@ void tower(rt::Canvas& c) {
 void wallTop(rt::Canvas& c) {
     rt::Rect face{0, kCoping + 12, 800, 480 - kCoping - 12};
     roughStone(c, face, 57, 30, 76);
-    fillRect(c, face, col(0x060a12, 0.62));
+    fillRect(c, face, 0x060a12, 0.62);
     rt::Rect top{0, kCoping, 800, 12};
     fillRect(c, top, vertical(top.y, top.bottom(), 0x56637a, 0x2b3342));
-    for (int i = 0; i < 12; ++i) fillRect(c, {i * 72 + hashNoise(111, i) * 20.0, top.y, 1.5, top.height}, col(0x0e121a, 0.6));
-    line(c, 0, kCoping + 0.5, 800, kCoping + 0.5, col(0xc3cfe2, 0.4), 1);
+    for (int i = 0; i < 12; ++i) fillRect(c, {i * 72 + hashNoise(111, i) * 20.0, top.y, 1.5, top.height}, 0x0e121a, 0.6);
+    line(c, 0, kCoping + 0.5, 800, kCoping + 0.5, 0xc3cfe2, 0.4, 1);
     // Posts, bent outwards at the top, and the two straight strands between them.
     c.beginPath();
     for (double x = 205; x < 800; x += 190) {
@@ -335,7 +335,7 @@ void wallTop(rt::Canvas& c) {
     c.setStroke(col(0x0d1119));
     c.setLineWidth(4);
     c.stroke();
-    for (double y : {kCoping - 30, kCoping - 50}) line(c, 160, y, 800, y + 2, col(0x5a6474, 0.8), 1);
+    for (double y : {kCoping - 30, kCoping - 50}) line(c, 160, y, 800, y + 2, 0x5a6474, 0.8, 1);
     // The coil: loops seen a little from the side, a dark shadowed stroke under a moonlit one,
     // and barbs where the loops cross.
     for (int pass = 0; pass < 2; ++pass) {
@@ -389,8 +389,8 @@ void nightOutside(rt::Canvas& c) {
 }
 
 void escapedTitle(rt::Canvas& c, int language) {
-    fillRound(c, {200, 60, 400, 90}, 18, col(0x0b0c0f, 0.62));
-    strokeRound(c, {200, 60, 400, 90}, 18, col(pal::kRust, 0.7), 2);
+    fillRound(c, {200, 60, 400, 90}, 18, 0x0b0c0f, 0.62);
+    strokeRound(c, {200, 60, 400, 90}, 18, pal::kRust, 0.7, 2);
     label(c, word(Word::Escaped, language), 400, 76, 46, pal::kWarm, Align::Center, true);
 }
 

@@ -55,15 +55,15 @@ void print(rt::Canvas& c) {
     c.setFill(col(0xe8e0c8, 0.7));
     c.fill();
     fillCircle(c, 160, 56, 34, radial(160, 56, 34, col(0xe8e0c8, 0.35), col(0xe8e0c8, 0)));
-    fillCircle(c, 160, 56, 18, col(0xe8e0c8));
-    fillCircle(c, 154, 52, 4, col(0xc8c0a8, 0.6));
-    fillCircle(c, 165, 62, 3, col(0xc8c0a8, 0.5));
+    fillCircle(c, 160, 56, 18, 0xe8e0c8);
+    fillCircle(c, 154, 52, 4, 0xc8c0a8, 0.6);
+    fillCircle(c, 165, 62, 3, 0xc8c0a8, 0.5);
     fillRect(c, {pic.x, 124, pic.width, pic.bottom() - 124}, vertical(124, pic.bottom(), 0x243a50, 0x15202c));
     for (int i = 0; i < 9; ++i) {
         double y = 128 + i * 4.2, half = 6 + i * 3.5, a = hashNoise(589, i), b = hashNoise(590, i);
-        line(c, 160 - half * (0.6 + 0.4 * a), y, 160 - half * 0.15 * b, y, col(0xe8e0c8, 0.55 - i * 0.04), 1.5, rt::LineCap::Butt);
-        line(c, 160 + half * 0.1 * a, y, 160 + half * (0.4 + 0.5 * b), y, col(0xe8e0c8, 0.45 - i * 0.04), 1.5, rt::LineCap::Butt);
-        line(c, pic.x + 6 + (i * 37) % 60, y + 2, pic.x + 26 + (i * 37) % 60, y + 2, col(0x9ec3d8, 0.2), 1);
+        line(c, 160 - half * (0.6 + 0.4 * a), y, 160 - half * 0.15 * b, y, 0xe8e0c8, 0.55 - i * 0.04, 1.5, rt::LineCap::Butt);
+        line(c, 160 + half * 0.1 * a, y, 160 + half * (0.4 + 0.5 * b), y, 0xe8e0c8, 0.45 - i * 0.04, 1.5, rt::LineCap::Butt);
+        line(c, pic.x + 6 + (i * 37) % 60, y + 2, pic.x + 26 + (i * 37) % 60, y + 2, 0x9ec3d8, 0.2, 1);
     }
     c.beginPath();
     c.moveTo(pic.x, 126);
@@ -72,13 +72,13 @@ void print(rt::Canvas& c) {
     c.closePath();
     c.setFill(col(0x2d3a2a));
     c.fill();
-    strokeRound(c, pic, 0, col(pal::kInk, 0.7), 1.5);
+    strokeRound(c, pic, 0, pal::kInk, 0.7, 1.5);
     // Faded with the years: the ink gone pale where the light fell.
     rt::Gradient fade = horizontal(pic.x, pic.right(), 0, 0);
     fade.stops = {{0, col(pal::kPaper, 0.05)}, {1, col(pal::kPaper, 0.2)}};
     fillRect(c, pic, fade);
     text(c, "FREEDOM", 110, 172, 22, pal::kInk, Align::Center, true);
-    for (int i = 0; i < 4; ++i) fillRect(c, {30, 210.0 + i * 11, 160.0 - (i % 2) * 30, 3}, col(pal::kInk, 0.4));
+    for (int i = 0; i < 4; ++i) fillRect(c, {30, 210.0 + i * 11, 160.0 - (i % 2) * 30, 3}, pal::kInk, 0.4);
     // Foxing, fibres and the creases of the folds it was sent in.
     stains(c, s, 584, 9, 0x9a7a40, 0.16);
     c.beginPath();
@@ -90,10 +90,10 @@ void print(rt::Canvas& c) {
     c.setStroke(col(0x8a7a5a, 0.18));
     c.setLineWidth(0.7);
     c.stroke();
-    line(c, 0, 140, 220, 140, col(0x5a4a30, 0.16), 1.5);
-    line(c, 0, 141.5, 220, 141.5, col(0xffffff, 0.25), 1);
-    line(c, 110, 0, 110, 280, col(0x5a4a30, 0.12), 1.5);
-    line(c, 111.5, 0, 111.5, 280, col(0xffffff, 0.2), 1);
+    line(c, 0, 140, 220, 140, 0x5a4a30, 0.16, 1.5);
+    line(c, 0, 141.5, 220, 141.5, 0xffffff, 0.25, 1);
+    line(c, 110, 0, 110, 280, 0x5a4a30, 0.12, 1.5);
+    line(c, 111.5, 0, 111.5, 280, 0xffffff, 0.2, 1);
     wearScratches(c, pic, 588, 10, 0.12);
     // The slight wave of damp paper: soft bands of light and shade across it, and its browned rim.
     rt::Gradient wave = horizontal(0, 220, 0, 0);
@@ -108,9 +108,9 @@ void print(rt::Canvas& c) {
 
 // A pin pushed through the sheet: a red head, lit from the upper right, and its shadow.
 void pin(rt::Canvas& c, double x, double y) {
-    fillCircle(c, x - 2, y + 3, 6, col(0x000000, 0.3));
+    fillCircle(c, x - 2, y + 3, 6, 0x000000, 0.3);
     fillCircle(c, x, y, 6, radial(x + 2, y - 2, 8, col(0xd85a48), col(0x6a1a12)));
-    fillCircle(c, x + 2, y - 2, 1.8, col(0xffffff, 0.6));
+    fillCircle(c, x + 2, y - 2, 1.8, 0xffffff, 0.6);
 }
 
 }  // namespace
@@ -118,11 +118,11 @@ void pin(rt::Canvas& c, double x, double y) {
 void posterWall(rt::Canvas& c, const rt::Rect& sheet) {
     // The pale patch and the rusty pin holes of an older, larger sheet that hung here.
     rt::Rect old{sheet.x - 34, sheet.y - 22, sheet.width + 58, sheet.height + 40};
-    fillRect(c, old, col(0xd8d0bc, 0.05));
-    strokeRound(c, old, 2, col(0x000000, 0.12), 2);
+    fillRect(c, old, 0xd8d0bc, 0.05);
+    strokeRound(c, old, 2, 0x000000, 0.12, 2);
     for (int i = 0; i < 4; ++i) {
         double x = old.x + 8 + (i % 2) * (old.width - 16), y = old.y + 8 + (i / 2) * (old.height - 16);
-        fillCircle(c, x, y, 2.5, col(0x000000, 0.6));
+        fillCircle(c, x, y, 2.5, 0x000000, 0.6);
         rt::Gradient run = vertical(y, y + 22, 0, 0);
         run.stops = {{0, col(pal::kRust, 0.3)}, {1, col(pal::kRust, 0)}};
         fillRect(c, {x - 1, y, 2, 22}, run);
@@ -154,8 +154,8 @@ void posterWall(rt::Canvas& c, const rt::Rect& sheet) {
     shadow(c, sheet, 2, 16, 8, 0.6);
     // Under the torn corner the stone kept clean by the sheet, and the glue's yellow ring.
     rt::Rect under{sheet.x + kFlapX, sheet.y + kFlapY, kFlap, kFlap};
-    fillRect(c, under, col(0xd8d0bc, 0.1));
-    strokeRound(c, {under.x + 10, under.y + 12, 40, 36}, 14, col(0xb89a50, 0.35), 3);
+    fillRect(c, under, 0xd8d0bc, 0.1);
+    strokeRound(c, {under.x + 10, under.y + 12, 40, 36}, 14, 0xb89a50, 0.35, 3);
 }
 
 void posterSheet(rt::Canvas& c, const rt::Rect& r) {
@@ -189,7 +189,7 @@ void posterSheet(rt::Canvas& c, const rt::Rect& r) {
     // The corner folded forward at the top right, as the wall shows it, with the pin below it.
     polygon(c, {{r.right() - 18, r.y}, {r.right() - 18, r.y + 18}, {r.right(), r.y + 18}},
             vertical(r.y, r.y + 18, 0xcfc3a2, 0xb5a885));
-    line(c, r.right() - 18, r.y + 18, r.right(), r.y + 18, col(0x000000, 0.25), 1);
+    line(c, r.right() - 18, r.y + 18, r.right(), r.y + 18, 0x000000, 0.25, 1);
     pin(c, r.x + 16, r.y + 14);
     pin(c, r.right() - 14, r.y + 32);
     // Yellowed tape holding the lower left corner, its ends torn.

@@ -20,14 +20,14 @@ void highShelfWall(rt::Canvas& c) {
         // A braced bracket bolted to the wall: its upright, the brace up to the board's
         // underside, the shadows they throw on the stone.
         double dir = x < 400 ? 1 : -1, bx = x + 7;
-        line(c, bx + 6, 420, bx + 6 + dir * 86, 340, col(0x000000, 0.35), 10);
-        fillRect(c, {x + 5, 338, 14, 92}, col(0x000000, 0.4));
+        line(c, bx + 6, 420, bx + 6 + dir * 86, 340, 0x000000, 0.35, 10);
+        fillRect(c, {x + 5, 338, 14, 92}, 0x000000, 0.4);
         fillRect(c, {x, board.bottom(), 14, 92}, horizontal(x, x + 14, pal::kIronLight, pal::kIronDark));
         polygon(
             c,
             {{bx - 3, 410}, {bx + dir * 78, board.bottom()}, {bx + dir * 92, board.bottom()}, {bx + 4, 420}},
             vertical(board.bottom(), 420, pal::kIron, pal::kIronDark));
-        fillRect(c, {dir > 0 ? x - 2 : x - 84, board.bottom(), 100, 5}, col(pal::kIronDark));
+        fillRect(c, {dir > 0 ? x - 2 : x - 84, board.bottom(), 100, 5}, pal::kIronDark);
         for (double y : {356.0, 404.0}) bolt(c, bx, y, 3.5);
         rust(c, {x, board.bottom(), 14, 92}, int(x), 0.7);
     }
@@ -39,7 +39,7 @@ void highShelfWall(rt::Canvas& c) {
     woodGrain(c, {board.x, 296, board.width, 11}, 123, false, 0.18);
     stains(c, {board.x + 10, 296, board.width - 20, 10}, 122, 12, 0xc8c0b0, 0.28);
     gleam(c, board.x, 306, board.right(), 306, 0.25, 1.5);
-    for (double x : {board.x + 24, board.right() - 24}) fillCircle(c, x, board.y + 13, 2.5, col(0x1c1a18));
+    for (double x : {board.x + 24, board.right() - 24}) fillCircle(c, x, board.y + 13, 2.5, 0x1c1a18);
     wearScratches(c, board, 124, 10, 0.12);
     // The box's shadow on the board.
     ovalShadow(c, 470, 304, 120, 7, 0.65);
@@ -47,7 +47,7 @@ void highShelfWall(rt::Canvas& c) {
     const double ox = 152, oy = 296;
     for (int k = 0; k < 6; ++k) {
         double a = -1.5 + k * 0.3;
-        line(c, ox, oy, ox + std::cos(a) * 86, oy + std::sin(a) * 86, col(0xd8d8d0, 0.16), 1);
+        line(c, ox, oy, ox + std::cos(a) * 86, oy + std::sin(a) * 86, 0xd8d8d0, 0.16, 1);
     }
     for (int ring = 1; ring <= 4; ++ring) {
         c.beginPath();
@@ -72,7 +72,7 @@ void shelfBox(rt::Canvas& c, const rt::Rect& r, double open) {
     for (double x : {front.x, front.right() - 16}) {
         fillRect(c, {x, front.y, 16, front.height}, horizontal(x, x + 16, pal::kIronLight, pal::kIronDark));
         bevel(c, {x, front.y, 16, front.height}, 1, 0.25, 0.45);
-        for (double y : {front.y + 9, front.bottom() - 9}) fillCircle(c, x + 8, y, 2.2, col(0x1c1e21));
+        for (double y : {front.y + 9, front.bottom() - 9}) fillCircle(c, x + 8, y, 2.2, 0x1c1e21);
         rust(c, {x, front.y, 16, front.height}, int(x) + 3, 0.5);
     }
     // Nail heads along the planks.
@@ -104,14 +104,14 @@ void shelfBox(rt::Canvas& c, const rt::Rect& r, double open) {
         c.restore();
         for (int k = 1; k < 4; ++k) {
             double t = k / 4.0;
-            line(c, front.x + front.width * t, frontY, bl + (br - bl) * t, backY, col(0x2a1a10, 0.45), 1.2);
+            line(c, front.x + front.width * t, frontY, bl + (br - bl) * t, backY, 0x2a1a10, 0.45, 1.2);
         }
         double my = (backY + frontY) / 2;
-        line(c, bl - (bl - front.x) * 0.5 + 6, my, br + (front.right() - br) * 0.5 - 6, my, col(pal::kWoodDark), 6, rt::LineCap::Butt);
+        line(c, bl - (bl - front.x) * 0.5 + 6, my, br + (front.right() - br) * 0.5 - 6, my, pal::kWoodDark, 1, 6, rt::LineCap::Butt);
         stains(c, {bl + 10, backY + 4, br - bl - 20, frontY - backY - 8}, 128, 12, 0xc8c0b0, 0.3);
         fillRound(c, {cx - 10, frontY - 6, 20, 30}, 3, vertical(frontY - 6, frontY + 24, pal::kIronLight, pal::kIronDark));
         bevel(c, {cx - 10, frontY - 6, 20, 30}, 1, 0.3, 0.45);
-        strokeRound(c, {cx - 5, frontY + 14, 10, 14}, 4, col(pal::kIronDark), 2.5);
+        strokeRound(c, {cx - 5, frontY + 14, 10, 14}, 4, pal::kIronDark, 1, 2.5);
     } else {
         // Sprung: the hasp hangs free on the front.
         fillRound(c, {cx - 8, frontY + 14, 16, 22}, 3, vertical(frontY + 14, frontY + 36, pal::kIron, pal::kIronDark));

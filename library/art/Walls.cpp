@@ -112,20 +112,20 @@ void place(rt::Canvas& c, const Lamp& lamp, double floorY, const Thing* things, 
 void woodBoard(rt::Canvas& c, const rt::Rect& r) {
     planks(c, r, true, 20);
     grain(c, r, int(r.x + r.y), true);
-    strokeRound(c, r, 2, col(pal::kWoodDark), 4);
+    strokeRound(c, r, 2, pal::kWoodDark, 1, 4);
 }
 
 void hintBoardMini(rt::Canvas& c, const rt::Rect& r) {
     woodBoard(c, r);
-    for (int i = 0; i < 4; ++i) fillRound(c, {r.x + 10 + i * 27, r.y + 14, 20, 20}, 3, col(0x1c1a17));
-    for (int i = 0; i < 4; ++i) fillRound(c, {r.x + 12 + i * 27, r.y + 46, 16, 10}, 3, col(pal::kIron));
-    for (int i = 0; i < 8; ++i) fillCircle(c, r.x + 13 + i * 13.5, r.y + 78, 5, col(0x2b2622));
+    for (int i = 0; i < 4; ++i) fillRound(c, {r.x + 10 + i * 27, r.y + 14, 20, 20}, 3, 0x1c1a17);
+    for (int i = 0; i < 4; ++i) fillRound(c, {r.x + 12 + i * 27, r.y + 46, 16, 10}, 3, pal::kIron);
+    for (int i = 0; i < 8; ++i) fillCircle(c, r.x + 13 + i * 13.5, r.y + 78, 5, 0x2b2622);
 }
 
 void bookshelfMini(rt::Canvas& c, const rt::Rect& r) {
-    fillRect(c, r, col(pal::kWoodDark));
+    fillRect(c, r, pal::kWoodDark);
     planks(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, true, 26);
-    fillRect(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, col(0x000000, 0.45));
+    fillRect(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, 0x000000, 0.45);
     for (double y : {r.y + 48, r.bottom() - 8}) {
         fillV(c, {r.x, y, r.width, 8}, pal::kWoodLight, pal::kWood);
         grain(c, {r.x, y, r.width, 8}, int(y), false);
@@ -144,21 +144,21 @@ void ironCabinetMini(rt::Canvas& c, const rt::Rect& r) {
     ironPlate(c, r, 4, true);
     rust(c, r, 3, 0.6);
     scratches(c, r, 3, 10);
-    line(c, r.x + r.width / 2, r.y + 6, r.x + r.width / 2, r.bottom() - 6, col(0x000000, 0.55), 2);
+    line(c, r.x + r.width / 2, r.y + 6, r.x + r.width / 2, r.bottom() - 6, 0x000000, 0.55, 2);
     keyhole(c, r.x + r.width / 2 + 8, r.y + r.height / 2 - 6, 5);
 }
 
 void nicheMini(rt::Canvas& c, const rt::Rect& r) {
     fillV(c, r, 0x0b0c0e, 0x1d2025, 8);
-    strokeRound(c, r, 8, col(0x000000, 0.7), 3);
-    line(c, r.x + 4, r.bottom() - 2, r.right() - 4, r.bottom() - 2, col(pal::kStoneLight, 0.6), 2);
+    strokeRound(c, r, 8, 0x000000, 0.7, 3);
+    line(c, r.x + 4, r.bottom() - 2, r.right() - 4, r.bottom() - 2, pal::kStoneLight, 0.6, 2);
 }
 
 // The tally marks on the wall: a patch of pale plaster with the eight groups in two rows.
 void tallyMini(rt::Canvas& c, const rt::Rect& r) {
     const int* counts = views::kTallyGroups;
-    fillRound(c, r, 6, col(0xb8b2a2, 0.35));
-    strokeRound(c, r, 6, col(0x000000, 0.3), 1.5);
+    fillRound(c, r, 6, 0xb8b2a2, 0.35);
+    strokeRound(c, r, 6, 0x000000, 0.3, 1.5);
     for (int g = 0; g < 8; ++g) {
         double x = r.x + 8 + (g % 4) * 31, y = r.y + 8 + (g / 4) * 26;
         for (int k = 0; k < counts[g]; ++k) {
@@ -166,19 +166,19 @@ void tallyMini(rt::Canvas& c, const rt::Rect& r) {
             int five = k / 5, inFive = k % 5;
             double x5 = x + five * 14;
             if (inFive == 4) {
-                line(c, x5 - 1, y + 16, x5 + 11, y + 4, col(pal::kChalk, 0.8), 1.2);
+                line(c, x5 - 1, y + 16, x5 + 11, y + 4, pal::kChalk, 0.8, 1.2);
                 continue;
             }
-            line(c, x5 + inFive * 3.2, y + 2, x5 + inFive * 3.2, y + 18, col(pal::kChalk, 0.8), 1.2);
+            line(c, x5 + inFive * 3.2, y + 2, x5 + inFive * 3.2, y + 18, pal::kChalk, 0.8, 1.2);
         }
     }
 }
 
 void lockerMini(rt::Canvas& c, const rt::Rect& r) {
     fillRound(c, r, 3, horizontal(r.x, r.right(), 0x5b6670, 0x333a42));
-    for (int i = 0; i < 5; ++i) line(c, r.x + 20, r.y + 16 + i * 6, r.right() - 20, r.y + 16 + i * 6, col(0x000000, 0.5), 2);
-    fillRound(c, {r.x + 18, r.y + 70, r.width - 36, 20}, 3, col(0x15171a));
-    for (int i = 0; i < 8; ++i) fillRect(c, {r.x + 22 + i * 7.5, r.y + 74, 5, 12}, col(pal::kChalk, 0.6));
+    for (int i = 0; i < 5; ++i) line(c, r.x + 20, r.y + 16 + i * 6, r.right() - 20, r.y + 16 + i * 6, 0x000000, 0.5, 2);
+    fillRound(c, {r.x + 18, r.y + 70, r.width - 36, 20}, 3, 0x15171a);
+    for (int i = 0; i < 8; ++i) fillRect(c, {r.x + 22 + i * 7.5, r.y + 74, 5, 12}, pal::kChalk, 0.6);
     rust(c, r, 11, 0.4);
     scratches(c, r, 11, 12);
     rivets(c, r, 5, 24, 2);
@@ -186,10 +186,10 @@ void lockerMini(rt::Canvas& c, const rt::Rect& r) {
 
 void safeMini(rt::Canvas& c, const rt::Rect& r) {
     ironPlate(c, r, 6, false);
-    fillRound(c, {r.x + 10, r.y + 10, r.width - 20, r.height - 20}, 4, col(0x000000, 0.2));
-    fillRound(c, {r.x + 18, r.y + 46, r.width - 36, 18}, 3, col(0x101214));
-    for (int i = 0; i < 8; ++i) fillRect(c, {r.x + 21 + i * 9, r.y + 49, 6, 12}, col(pal::kWarm, 0.7));
-    fillRect(c, {r.right() - 16, r.y + 20, 5, 26}, col(pal::kIronLight));
+    fillRound(c, {r.x + 10, r.y + 10, r.width - 20, r.height - 20}, 4, 0x000000, 0.2);
+    fillRound(c, {r.x + 18, r.y + 46, r.width - 36, 18}, 3, 0x101214);
+    for (int i = 0; i < 8; ++i) fillRect(c, {r.x + 21 + i * 9, r.y + 49, 6, 12}, pal::kWarm, 0.7);
+    fillRect(c, {r.right() - 16, r.y + 20, 5, 26}, pal::kIronLight);
     scratches(c, r, 13, 10);
 }
 
@@ -198,26 +198,26 @@ void bunk(rt::Canvas& c, const rt::Rect&) {
     for (double x : {330.0, 572.0}) fillH(c, {x, 300, 10, 118}, pal::kIronLight, pal::kIronDark);
     fillV(c, {320, 348, 270, 14}, pal::kIronLight, pal::kIronDark);
     fillV(c, {318, 318, 274, 34}, 0x8a8778, 0x55544b, 8);
-    for (double x = 330; x < 580; x += 28) line(c, x, 322, x + 4, 348, col(0x000000, 0.15), 1);
+    for (double x = 330; x < 580; x += 28) line(c, x, 322, x + 4, 348, 0x000000, 0.15, 1);
     fillV(c, {332, 306, 74, 22}, 0xd8d2c0, 0xa39d8c, 10);
-    fillRect(c, {320, 362, 270, 46}, col(0x000000, 0.55));
+    fillRect(c, {320, 362, 270, 46}, 0x000000, 0.55);
     rust(c, {320, 348, 270, 14}, 21, 0.8);
 }
 
 void controlPanelMini(rt::Canvas& c, const rt::Rect& r) {
     ironPlate(c, r, 4, true);
-    fillRound(c, {r.x + 14, r.y + 60, r.width - 28, 30}, 3, col(0x15171a));
-    for (int i = 0; i < 12; ++i) fillRect(c, {r.x + 18 + i * 8.2, r.y + 66, 4, 18}, col(pal::kIronLight));
+    fillRound(c, {r.x + 14, r.y + 60, r.width - 28, 30}, 3, 0x15171a);
+    for (int i = 0; i < 12; ++i) fillRect(c, {r.x + 18 + i * 8.2, r.y + 66, 4, 18}, pal::kIronLight);
     fillV(c, {r.x + 16, r.y + 16, 44, 34}, 0x6a7178, 0x3f454b, 3);
-    fillCircle(c, r.right() - 30, r.y + 32, 8, col(0x3a1410));
+    fillCircle(c, r.right() - 30, r.y + 32, 8, 0x3a1410);
     scratches(c, r, 17, 10);
 }
 
 void coinBoardMini(rt::Canvas& c, const rt::Rect& r) {
     woodBoard(c, r);
-    fillRound(c, {r.x + 10, r.y + 10, r.width - 20, r.height - 20}, 4, col(0x000000, 0.25));
-    for (int i = 0; i < 4; ++i) fillCircle(c, r.x + 25 + i * 27, r.y + 38, 9, col(0x15120f));
-    for (int i = 0; i < 4; ++i) fillRound(c, {r.x + 18 + i * 27, r.y + 62, 14, 20}, 3, col(pal::kIron));
+    fillRound(c, {r.x + 10, r.y + 10, r.width - 20, r.height - 20}, 4, 0x000000, 0.25);
+    for (int i = 0; i < 4; ++i) fillCircle(c, r.x + 25 + i * 27, r.y + 38, 9, 0x15120f);
+    for (int i = 0; i < 4; ++i) fillRound(c, {r.x + 18 + i * 27, r.y + 62, 14, 20}, 3, pal::kIron);
     keyhole(c, r.right() - 14, r.bottom() - 22, 4);
 }
 
@@ -227,10 +227,10 @@ void posterMini(rt::Canvas& c, const rt::Rect& r) {
     c.translate(r.x + r.width / 2, r.y + r.height / 2);
     c.rotate(0.03);
     fillV(c, {-38, -44, 76, 52}, 0x3b5874, 0x1e2d3d);
-    fillCircle(c, 18, -30, 8, col(0xe8e0c8));
+    fillCircle(c, 18, -30, 8, 0xe8e0c8);
     fillShape(c, {{-38, 8}, {-10, -22}, {14, 8}}, col(0x2d3a2a));
     text(c, "FREEDOM", 0, 16, 12, pal::kInk, Align::Center, true);
-    for (int i = 0; i < 3; ++i) fillRect(c, {-30, 34.0 + i * 6, 60, 2}, col(pal::kInk, 0.4));
+    for (int i = 0; i < 3; ++i) fillRect(c, {-30, 34.0 + i * 6, 60, 2}, pal::kInk, 0.4);
     c.restore();
 }
 
@@ -249,7 +249,7 @@ void cellDoorMini(rt::Canvas& c, const rt::Rect& r) {
         for (double x = r.x + 12; x < r.right(); x += 24) bolt(c, x, y + 7, 3);
     }
     rt::Rect win{r.x + 40, r.y + 70, r.width - 80, 80};
-    fillRect(c, win, col(0x07080a));
+    fillRect(c, win, 0x07080a);
     warmLight(c, win.x + win.width / 2, win.y + win.height, 60, 0.12);
     bars(c, win, 4, 7);
     // As close up: strap hinges on the right, the lock plate on the free edge at the left.
@@ -265,7 +265,7 @@ void cellDoorMini(rt::Canvas& c, const rt::Rect& r) {
 void switchPanelMini(rt::Canvas& c, const rt::Rect& r) {
     ironPlate(c, r, 4, true);
     for (int row = 0; row < 4; ++row)
-        for (int k = 0; k < 6; ++k) fillRound(c, {r.x + 14 + k * 14, r.y + 18 + row * 16, 9, 11}, 2, col(0x1c1f23));
+        for (int k = 0; k < 6; ++k) fillRound(c, {r.x + 14 + k * 14, r.y + 18 + row * 16, 9, 11}, 2, 0x1c1f23);
     scratches(c, r, 19, 8);
 }
 
@@ -277,13 +277,13 @@ void desk(rt::Canvas& c, const rt::Rect&) {
     grain(c, {528, 334, 184, 14}, 31, false);
     // A tin box and a lamp-lit sheet on the desk.
     fillV(c, {585, 276, 70, 40}, pal::kIronLight, pal::kIron, 3);
-    fillRect(c, {660, 292, 30, 20}, col(pal::kPaper, 0.8));
+    fillRect(c, {660, 292, 30, 20}, pal::kPaper, 0.8);
 }
 
 void sink(rt::Canvas& c, const rt::Rect&) {
     // Pipe, basin and tap between the mirror and the cabinet; the basin's shadow on the wall.
     fillH(c, {404, 160, 12, 20}, pal::kIronLight, pal::kIronDark);
-    fillRound(c, {396, 172, 40, 10}, 4, col(pal::kIronLight));
+    fillRound(c, {396, 172, 40, 10}, 4, pal::kIronLight);
     c.beginPath();
     c.moveTo(330, 190);
     c.lineTo(490, 190);
@@ -293,39 +293,39 @@ void sink(rt::Canvas& c, const rt::Rect&) {
     c.closePath();
     c.setFill(vertical(190, 238, 0xd5d9dc, 0x8d9397));
     c.fill();
-    fillRound(c, {326, 184, 168, 10}, 5, col(0xe6e9eb));
-    fillRect(c, {338, 192, 144, 4}, col(0x000000, 0.2));
+    fillRound(c, {326, 184, 168, 10}, 5, 0xe6e9eb);
+    fillRect(c, {338, 192, 144, 4}, 0x000000, 0.2);
 }
 
 void grimyMirrorMini(rt::Canvas& c, const rt::Rect& r) {
-    fillRound(c, r, 4, col(pal::kIronDark));
+    fillRound(c, r, 4, pal::kIronDark);
     rt::Rect g{r.x + 8, r.y + 8, r.width - 16, r.height - 16};
     glass(c, g, 2);
-    fillRect(c, g, col(0x5b5340, 0.55));
+    fillRect(c, g, 0x5b5340, 0.55);
     rust(c, g, 17, 0.9);
 }
 
 void sinkCabinet(rt::Canvas& c, const rt::Rect& r) {
     planks(c, r, true, 40);
     grain(c, r, 43, true);
-    strokeRound(c, r, 2, col(pal::kWoodDark), 4);
-    line(c, r.x + r.width / 2, r.y + 4, r.x + r.width / 2, r.bottom() - 4, col(0x000000, 0.5), 2);
-    fillRound(c, {r.x + r.width / 2 - 26, r.y + 40, 52, 22}, 3, col(0x15171a));
-    for (int i = 0; i < 5; ++i) fillRect(c, {r.x + r.width / 2 - 22 + i * 9, r.y + 44, 6, 14}, col(pal::kChalk, 0.6));
+    strokeRound(c, r, 2, pal::kWoodDark, 1, 4);
+    line(c, r.x + r.width / 2, r.y + 4, r.x + r.width / 2, r.bottom() - 4, 0x000000, 0.5, 2);
+    fillRound(c, {r.x + r.width / 2 - 26, r.y + 40, 52, 22}, 3, 0x15171a);
+    for (int i = 0; i < 5; ++i) fillRect(c, {r.x + r.width / 2 - 22 + i * 9, r.y + 44, 6, 14}, pal::kChalk, 0.6);
 }
 
 void looseBricks(rt::Canvas& c, const rt::Rect& r) {
     brickWall(c, r, 22, 36);
-    strokeRound(c, r, 3, col(0x000000, 0.5), 3);
+    strokeRound(c, r, 3, 0x000000, 0.5, 3);
     // The loose block: a patch of brick set in with a dark seam round it, as in the close-up.
     const rt::Rect& b = kWallLooseBlock;
-    fillRect(c, b, col(0x000000, 0.18));
-    strokeRound(c, b, 1, col(0x000000, 0.75), 2.5);
-    line(c, b.x + 2, b.y + 2, b.right() - 2, b.y + 2, col(0xffffff, 0.1), 1);
+    fillRect(c, b, 0x000000, 0.18);
+    strokeRound(c, b, 1, 0x000000, 0.75, 2.5);
+    line(c, b.x + 2, b.y + 2, b.right() - 2, b.y + 2, 0xffffff, 0.1, 1);
 }
 
 void floorGrate(rt::Canvas& c, const rt::Rect& r) {
-    fillRound(c, r, 4, col(0x07080a));
+    fillRound(c, r, 4, 0x07080a);
     ironPlate(c, {r.x, r.y, r.width, 8}, 2, false);
     ironPlate(c, {r.x, r.bottom() - 8, r.width, 8}, 2, false);
     for (double x = r.x + 6; x < r.right() - 4; x += 14) fillH(c, {x, r.y + 6, 6, r.height - 12}, pal::kIronLight, pal::kIronDark);
@@ -338,16 +338,16 @@ void ledge(rt::Canvas& c, const rt::Rect&) {
 }
 
 void pipe(rt::Canvas& c, double x, double y0, double y1) {
-    fillRect(c, {x + 4, y0, 14, y1 - y0}, col(0x000000, 0.35));
+    fillRect(c, {x + 4, y0, 14, y1 - y0}, 0x000000, 0.35);
     fillH(c, {x, y0, 14, y1 - y0}, pal::kIronLight, pal::kIronDark);
-    for (double y = y0 + 30; y < y1; y += 90) fillRect(c, {x - 3, y, 20, 8}, col(pal::kIronDark));
+    for (double y = y0 + 30; y < y1; y += 90) fillRect(c, {x - 3, y, 20, 8}, pal::kIronDark);
     rust(c, {x, y0, 14, y1 - y0}, 41, 0.6);
 }
 
 void bucket(rt::Canvas& c, const Lamp& lamp, double x, double y) {
     standingShadow(c, lamp, x + 6, x + 54, y + 54, 54, kFloorY);
     fillShape(c, {{x, y}, {x + 60, y}, {x + 52, y + 54}, {x + 8, y + 54}}, horizontal(x, x + 60, pal::kIronLight, pal::kIronDark));
-    fillRound(c, {x - 3, y - 3, 66, 7}, 3, col(pal::kIron));
+    fillRound(c, {x - 3, y - 3, 66, 7}, 3, pal::kIron);
     rust(c, {x, y, 60, 54}, 51, 0.6);
     scratches(c, {x + 6, y + 6, 48, 44}, 51, 8);
 }
@@ -370,7 +370,7 @@ void tinCup(rt::Canvas& c, double x, double y) {
     c.moveTo(x + 19, y - 18);
     c.quadraticCurveTo(x + 29, y - 13, x + 18.5, y - 6);
     strokePath(c, col(pal::kIron), 2.2);
-    fillCircle(c, x + 7, y - 10, 3, col(0x000000, 0.2));
+    fillCircle(c, x + 7, y - 10, 3, 0x000000, 0.2);
     rust(c, {x, y - 22, 20, 22}, 71, 0.3);
 }
 
@@ -380,9 +380,9 @@ void foldedBlanket(rt::Canvas& c, double x, double y, double w) {
     fillV(c, {x, y - 26, w, 26}, 0x5d6356, 0x3a3e35, 6);
     fillV(c, {x + 4, y - 34, w - 10, 14}, 0x6b7263, 0x4b5045, 6);
     // Folds and a stripe woven across it.
-    for (double t : {0.33, 0.66}) line(c, x + 4, y - 26 + 26 * t, x + w - 3, y - 26 + 26 * t + 1, col(0x000000, 0.22), 1.2);
-    fillRect(c, {x + w * 0.7, y - 34, 6, 34}, col(0x7a3a2c, 0.55));
-    line(c, x + 8, y - 33, x + w - 12, y - 33, col(0xffffff, 0.08), 1.5);
+    for (double t : {0.33, 0.66}) line(c, x + 4, y - 26 + 26 * t, x + w - 3, y - 26 + 26 * t + 1, 0x000000, 0.22, 1.2);
+    fillRect(c, {x + w * 0.7, y - 34, 6, 34}, 0x7a3a2c, 0.55);
+    line(c, x + 8, y - 33, x + w - 12, y - 33, 0xffffff, 0.08, 1.5);
 }
 
 // A ventilation grille set in the wall.
@@ -390,10 +390,10 @@ void vent(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r) {
     castShadow(c, lamp, r, 2, 6);
     fillV(c, r, pal::kIron, pal::kIronDark, 2);
     rt::Rect in{r.x + 6, r.y + 6, r.width - 12, r.height - 12};
-    fillRect(c, in, col(0x08090b));
+    fillRect(c, in, 0x08090b);
     for (double y = in.y + 2; y < in.bottom() - 1; y += 6) {
         fillV(c, {in.x, y, in.width, 3}, pal::kIronLight, pal::kIron);
-        fillRect(c, {in.x, y + 3, in.width, 1}, col(0x000000, 0.6));
+        fillRect(c, {in.x, y + 3, in.width, 1}, 0x000000, 0.6);
     }
     rivets(c, r, 3, r.width, 1.6);
     rust(c, r, 83, 0.35);
@@ -405,10 +405,10 @@ void vent(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r) {
 
 // A pipe running along the wall under the ceiling, held by brackets.
 void ceilingPipe(rt::Canvas& c, double x0, double x1, double y) {
-    fillRect(c, {x0, y + 4, x1 - x0, 9}, col(0x000000, 0.3));
+    fillRect(c, {x0, y + 4, x1 - x0, 9}, 0x000000, 0.3);
     fillV(c, {x0, y, x1 - x0, 9}, pal::kIronLight, pal::kIronDark);
     for (double x = x0 + 40; x < x1 - 10; x += 130) {
-        fillRect(c, {x, y - 2, 7, 13}, col(pal::kIronDark));
+        fillRect(c, {x, y - 2, 7, 13}, pal::kIronDark);
         bolt(c, x + 3.5, y + 4.5, 1.8);
     }
     rust(c, {x0, y, x1 - x0, 9}, 91, 0.5);
@@ -457,7 +457,7 @@ void shackles(rt::Canvas& c, const Lamp& lamp, double x, double y) {
     double ax = x + 35, ay = y + 10;
     castShadow(c, lamp, {ax - 9, ay - 9, 18, 18}, 9, 5);
     fillCircle(c, ax, ay, 8, radial(ax - 2, ay - 2, 10, col(pal::kIronLight), col(pal::kIronDark)));
-    fillCircle(c, ax, ay, 3, col(0x000000, 0.6));
+    fillCircle(c, ax, ay, 3, 0x000000, 0.6);
     // Two strands of links sagging from the ring to the cuffs.
     for (int side = -1; side <= 1; side += 2) {
         double ex = ax + side * 22, ey = y + 74;
@@ -470,7 +470,7 @@ void shackles(rt::Canvas& c, const Lamp& lamp, double x, double y) {
                 c.ellipse(lx, ly, 1.8, 3.2);
                 strokePath(c, col(pal::kIronLight), 1.5);
             } else {
-                line(c, lx, ly - 3, lx, ly + 3, col(pal::kIronDark), 2.6);
+                line(c, lx, ly - 3, lx, ly + 3, pal::kIronDark, 1, 2.6);
             }
         }
         // The cuff: a thick open ring.
@@ -508,8 +508,8 @@ void rustHook(rt::Canvas& c, const Lamp& lamp, const rt::Rect& b) {
     castShadow(c, lamp, {x - 9, y - 9, 18, 13}, 2, 5);
     fillV(c, {x - 9, y - 9, 18, 13}, pal::kIron, pal::kIronDark, 2);
     for (double bx : {x - 5, x + 5}) bolt(c, bx, y - 3, 1.6);
-    line(c, x, y + 3, x, y + 12, col(pal::kIronDark), 3);
-    line(c, x, y + 12, x + 7, y + 10, col(pal::kIronDark), 3);
+    line(c, x, y + 3, x, y + 12, pal::kIronDark, 1, 3);
+    line(c, x, y + 12, x + 7, y + 10, pal::kIronDark, 1, 3);
     rust(c, {x - 9, y - 9, 18, 22}, int(b.y), 0.5);
     crack(c, b.x + b.width * 0.72, b.y + 4, b.height * 0.5, 1.9, int(b.x));
     c.restore();
@@ -549,12 +549,12 @@ void moonOnWall(rt::Canvas& c, const rt::Rect& window, double floorY) {
 }  // namespace
 
 void hangingLamp(rt::Canvas& c, double x, double y, double s) {
-    line(c, x, 0, x, y - 14 * s, col(0x111111), 2 * s);
-    fillRound(c, {x - 10 * s, y - 16 * s, 20 * s, 8 * s}, 2 * s, col(pal::kIronDark));
+    line(c, x, 0, x, y - 14 * s, 0x111111, 1, 2 * s);
+    fillRound(c, {x - 10 * s, y - 16 * s, 20 * s, 8 * s}, 2 * s, pal::kIronDark);
     warmLight(c, x, y, 90 * s, 0.55);
     fillCircle(c, x, y, 11 * s, radial(x, y - 3 * s, 12 * s, col(0xfff3c4), col(pal::kWarm)));
     // The cage.
-    for (double a : {-0.9, -0.3, 0.3, 0.9}) line(c, x, y - 12 * s, x + std::sin(a) * 14 * s, y + 10 * s, col(0x1a1a1a, 0.85), 1.4 * s);
+    for (double a : {-0.9, -0.3, 0.3, 0.9}) line(c, x, y - 12 * s, x + std::sin(a) * 14 * s, y + 10 * s, 0x1a1a1a, 0.85, 1.4 * s);
     c.beginPath();
     c.ellipse(x, y + 10 * s, 10 * s, 3 * s);
     strokePath(c, col(0x1a1a1a, 0.85), 1.4 * s);
@@ -566,10 +566,10 @@ void windowWithBars(rt::Canvas& c, const rt::Rect& r) {
     // Stars and the moon beyond the bars.
     for (int i = 0; i < 18; ++i) {
         double sx = r.x + std::fmod(i * 37.7, r.width), sy = r.y + std::fmod(i * 23.3, r.height * 0.7);
-        fillCircle(c, sx, sy, i % 4 == 0 ? 1.6 : 1, col(0xffffff, 0.7));
+        fillCircle(c, sx, sy, i % 4 == 0 ? 1.6 : 1, 0xffffff, 0.7);
     }
     fillCircle(c, r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.09, radial(r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.16, col(0xf4f0de), col(0xf4f0de, 0)));
-    fillCircle(c, r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.06, col(0xf0ecd8));
+    fillCircle(c, r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.06, 0xf0ecd8);
     glass(c, r, 0);
     bars(c, r, 5, std::max(6.0, r.width / 26));
     fillRect(c, {r.x, r.y + r.height * 0.45, r.width, 7}, vertical(0, 7, pal::kIronLight, pal::kIronDark));
@@ -642,7 +642,7 @@ void standingChair(rt::Canvas& c, const rt::Rect& r, double shadowSide) {
     // Turned wood, lit from its left side.
     auto post = [&c](double x, double y0, double w, double y1, double dark) {
         fillH(c, {x, y0, w, y1 - y0}, dark > 0 ? pal::kWood : pal::kWoodLight, pal::kWoodDark);
-        line(c, x + 1, y0 + 2, x + 1, y1 - 2, col(0xffffff, dark > 0 ? 0.05 : 0.12), 1);
+        line(c, x + 1, y0 + 2, x + 1, y1 - 2, 0xffffff, dark > 0 ? 0.05 : 0.12, 1);
     };
     // The back: its two posts run down into the rear legs; a curved top rail and two slats.
     for (double x : {16.0, 76.0}) {
@@ -658,19 +658,19 @@ void standingChair(rt::Canvas& c, const rt::Rect& r, double shadowSide) {
         c.closePath();
         c.setFill(vertical(y, y + h, pal::kWoodLight, pal::kWoodDark));
         c.fill();
-        line(c, 27, y + h * 0.45, 73, y + h * 0.45, col(0x000000, 0.14), 0.8);  // grain along the slat
+        line(c, 27, y + h * 0.45, 73, y + h * 0.45, 0x000000, 0.14, 0.8);  // grain along the slat
     }
     // Stretchers from the rear legs to the front ones, and across the front.
-    line(c, 20, 122, 10, 128, col(pal::kWoodDark), 4, rt::LineCap::Butt);
-    line(c, 80, 122, 90, 128, col(pal::kWoodDark), 4, rt::LineCap::Butt);
+    line(c, 20, 122, 10, 128, pal::kWoodDark, 1, 4, rt::LineCap::Butt);
+    line(c, 80, 122, 90, 128, pal::kWoodDark, 1, 4, rt::LineCap::Butt);
     // The seat: its worn top in perspective, its front edge, a nail head.
     fillShape(c, {{14, 74}, {86, 74}, {98, 90}, {2, 90}}, vertical(74, 90, pal::kWoodLight, pal::kWood));
     grain(c, {12, 76, 76, 13}, 57, false);
-    fillRect(c, {30, 79, 40, 7}, col(0xffffff, 0.06));  // worn paler where sat on
+    fillRect(c, {30, 79, 40, 7}, 0xffffff, 0.06);  // worn paler where sat on
     fillV(c, {2, 90, 96, 7}, pal::kWood, pal::kWoodDark);
-    line(c, 3, 90.5, 97, 90.5, col(0xffffff, 0.16), 1);
-    fillCircle(c, 8, 93.5, 1.3, col(pal::kIronDark));
-    fillCircle(c, 92, 93.5, 1.3, col(pal::kIronDark));
+    line(c, 3, 90.5, 97, 90.5, 0xffffff, 0.16, 1);
+    fillCircle(c, 8, 93.5, 1.3, pal::kIronDark);
+    fillCircle(c, 92, 93.5, 1.3, pal::kIronDark);
     // The front legs and the stretcher between them.
     for (double x : {5.0, 86.0}) post(x, 97, 9, 148, 0);
     fillV(c, {14, 126, 72, 5}, pal::kWood, pal::kWoodDark);
@@ -681,14 +681,14 @@ void standingChair(rt::Canvas& c, const rt::Rect& r, double shadowSide) {
 
 namespace {
 // The panel's cable down the wall.
-void cable(rt::Canvas& c, const rt::Rect& r) { line(c, r.x, r.y, r.x, r.bottom(), col(0x111111), 3); }
+void cable(rt::Canvas& c, const rt::Rect& r) { line(c, r.x, r.y, r.x, r.bottom(), 0x111111, 1, 3); }
 
 // The barred window, the sill below it with its edge caught by the moon, the box on the sill.
 void windowAndSill(rt::Canvas& c, const rt::Rect& r) {
     windowWithBars(c, r);
     rt::Rect sill{r.x - 19, r.bottom() + 12, r.width + 38, 18};
     fillV(c, sill, pal::kStoneLight, pal::kStoneDark);
-    fillRect(c, {sill.x, sill.y, sill.width, 2}, col(0xbcd0f0, 0.35));
+    fillRect(c, {sill.x, sill.y, sill.width, 2}, 0xbcd0f0, 0.35);
     windowBoxMini(c, {r.x + 67, r.y + 100, 86, 62});
 }
 

@@ -38,7 +38,7 @@ void paintStar(rt::Canvas& c, double r) {
         c.fill();
         c.restore();
     }
-    fillCircle(c, 0, 0, 2.2, col(0xffffff));
+    fillCircle(c, 0, 0, 2.2, 0xffffff);
 }
 
 class Glint : public rt::Shape {

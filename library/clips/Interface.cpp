@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 #include "library/clips/Painters.h"
 #include "library/kit/Kit.h"
@@ -87,7 +88,7 @@ namespace {
 void linkButton(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     fillRound(c, r, 8, vertical(r.y, r.bottom(), 0x3a4450, 0x20262d));
-    strokeRound(c, r, 8, col(pal::kRust, 0.8), 1.5);
+    strokeRound(c, r, 8, pal::kRust, 0.8, 1.5);
     std::string t = f.caption.empty() ? f.self.name() : f.caption;
     if (t == "More games") t = word(Word::MoreGames, deviceLanguage());
     double size = r.height * 0.38;
@@ -101,8 +102,8 @@ void gameName(rt::Canvas& c, const ClipFrame& f) {
 
 void languageTag(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    fillRound(c, r, 6, col(0x0b0c0f, 0.75));
-    strokeRound(c, r, 6, col(pal::kWarm, 0.6), 1.5);
+    fillRound(c, r, 6, 0x0b0c0f, 0.75);
+    strokeRound(c, r, 6, pal::kWarm, 0.6, 1.5);
     // A small globe.
     double gx = r.x + 16, gy = r.y + r.height / 2;
     c.beginPath();
@@ -129,7 +130,7 @@ void infoPanel(rt::Canvas& c, const ClipFrame& f) {
 void roundButton(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     fillRound(c, r, std::min(r.width, r.height) / 2, vertical(r.y, r.bottom(), pal::kIronLight, pal::kIronDark));
-    strokeRound(c, r, std::min(r.width, r.height) / 2, col(0x000000, 0.7), 1.5);
+    strokeRound(c, r, std::min(r.width, r.height) / 2, 0x000000, 0.7, 1.5);
     double size = r.height * 0.5;
     label(c, f.caption, r.x + r.width / 2, r.y + r.height / 2 - size * 0.62, size, pal::kChalk);
 }
@@ -143,11 +144,12 @@ void addInterfacePainters(const PainterTable& add) {
                             "Symbol8copy102_418", "Symbol8copy103_417", "Symbol8copy104_416", "Symbol8copy105_419",
                             "Symbol8copy106_415", "Symbol8copy107_414", "Symbol8copy108_420"})
         add(sym, linkButton);
-    add("gregerg_18", gameName);
-    add("Symbol5copy18_249", languageTag);
-    add("Symbol7copy16_238", infoPanel);
-    add("InfoButton", roundButton);
-    add("InfoClose", linkButton);
+    using Paint = void (*)(rt::Canvas&, const ClipFrame&);
+    static const std::pair<const char*, Paint> rows[] = {
+        {"gregerg_18", gameName},  {"Symbol5copy18_249", languageTag}, {"Symbol7copy16_238", infoPanel},
+        {"InfoButton", roundButton}, {"InfoClose", linkButton},
+    };
+    for (const auto& [name, paint] : rows) add(name, paint);
 }
 
 }  // namespace library::art

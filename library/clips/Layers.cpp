@@ -34,7 +34,7 @@ void openCompartment(rt::Canvas& c, const rt::Rect& body, std::uint32_t light, s
     rt::Rect in{body.x + doorWidth * 0.6 + 5, body.y + 5, body.width - doorWidth * 0.6 - 10, body.height - 10};
     fillRound(c, in, 2, vertical(in.y, in.bottom(), 0x101215, 0x1e2226));
     // The inside's top edge and the shadow the door throws.
-    fillRect(c, {in.x, in.y, in.width, 4}, col(0x000000, 0.6));
+    fillRect(c, {in.x, in.y, in.width, 4}, 0x000000, 0.6);
     rt::Gradient g = horizontal(in.x, in.x + 24, 0, 0);
     g.stops = {{0, col(0x000000, 0.6)}, {1, col(0x000000, 0)}};
     fillRect(c, {in.x, in.y, 24, in.height}, g);
@@ -43,19 +43,19 @@ void openCompartment(rt::Canvas& c, const rt::Rect& body, std::uint32_t light, s
     shadow(c, door, 2, 6, 3, 0.5);
     if (wood) {
         planks(c, door, true, doorWidth / 2);
-        fillRect(c, door, col(0x000000, 0.15));
-        strokeRound(c, door, 2, col(pal::kWoodDark), 2);
+        fillRect(c, door, 0x000000, 0.15);
+        strokeRound(c, door, 2, pal::kWoodDark, 1, 2);
     } else {
         fillRound(c, door, 2, horizontal(door.x, door.right(), pal::kIronLight, pal::kIron));
-        fillRect(c, {door.right() - 3, door.y, 3, door.height}, col(0x000000, 0.35));
+        fillRect(c, {door.right() - 3, door.y, 3, door.height}, 0x000000, 0.35);
         rust(c, door, 61, 0.5);
     }
     // Hinges on the wall side.
-    for (double y : {door.y + 8, door.bottom() - 16}) fillRect(c, {door.right() - 2, y, 6, 8}, col(pal::kIronDark));
+    for (double y : {door.y + 8, door.bottom() - 16}) fillRect(c, {door.right() - 2, y, 6, 8}, pal::kIronDark);
 }
 
 void boardPiece(rt::Canvas& c, const rt::Rect& r, int item) {
-    fillRound(c, inset(r, 2), 3, col(0x1c1a17));
+    fillRound(c, inset(r, 2), 3, 0x1c1a17);
     c.save();
     c.translate(r.x + r.width / 2, r.y + r.height / 2);
     c.scale(0.5, 0.5);
@@ -80,15 +80,15 @@ void locker(rt::Canvas& c, const rt::Rect& area) {
     rt::Rect body = inset(area, 8);
     openCompartment(c, body, 0x5b6670, 0x333a42, 26, false);
     // A bare shelf inside, where the coin lay.
-    fillRect(c, {body.x + 22, body.y + body.height * 0.55, body.width - 28, 4}, col(pal::kIron));
-    fillRect(c, {body.x + 22, body.y + body.height * 0.55 + 4, body.width - 28, 6}, col(0x000000, 0.4));
+    fillRect(c, {body.x + 22, body.y + body.height * 0.55, body.width - 28, 4}, pal::kIron);
+    fillRect(c, {body.x + 22, body.y + body.height * 0.55 + 4, body.width - 28, 6}, 0x000000, 0.4);
 }
 
 void safe(rt::Canvas& c, const rt::Rect& area) {
     rt::Rect body = inset(area, 6);
     openCompartment(c, body, pal::kIron, pal::kIronDark, 28, false);
     // The thick safe door shows its bolts on the edge.
-    for (int i = 0; i < 3; ++i) fillRect(c, {body.x - 14, body.y + 24 + i * 26, 8, 6}, col(pal::kIronLight));
+    for (int i = 0; i < 3; ++i) fillRect(c, {body.x - 14, body.y + 24 + i * 26, 8, 6}, pal::kIronLight);
 }
 
 void sinkCabinet(rt::Canvas& c, const rt::Rect& area) {
@@ -133,25 +133,25 @@ void cellDoor(rt::Canvas& c, const rt::Rect& area) {
     for (int k = 1; k <= 5; ++k) {
         double t = k / 6.0;
         line(c, way.x + (far.x - way.x) * t, way.y + (far.y - way.y) * t, way.x + (far.x - way.x) * t,
-             way.bottom() + (far.bottom() - way.bottom()) * t, col(0x000000, 0.35), 1);
+             way.bottom() + (far.bottom() - way.bottom()) * t, 0x000000, 0.35, 1);
         line(c, way.right() + (far.right() - way.right()) * t, way.y + (far.y - way.y) * t,
              way.right() + (far.right() - way.right()) * t, way.bottom() + (far.bottom() - way.bottom()) * t,
-             col(0x000000, 0.35), 1);
+             0x000000, 0.35, 1);
     }
     // The far end: the gate under a lamp.
     fillRect(c, far, vertical(far.y, far.bottom(), 0x1d2a3e, 0x2a3442));
     warmLight(c, far.x + far.width / 2, far.y + 10, 60, 0.35);
     bars(c, {far.x + 4, far.y + 6, far.width - 8, far.height - 6}, 4, 4);
-    fillRect(c, {far.x, far.y, far.width, 6}, col(pal::kIronDark));
+    fillRect(c, {far.x, far.y, far.width, 6}, pal::kIronDark);
     // The door, swung inwards against the right jamb, seen edge-on.
     rt::Rect door{way.right() - 26, way.y, 26, way.height};
     shadow(c, door, 2, 10, 4, 0.6);
     fillRect(c, door, horizontal(door.x, door.right(), 0x6a7178, 0x3a4046));
     for (double y : {door.y + 30, door.bottom() - 40}) fillRect(c, {door.x, y, door.width, 14}, vertical(y, y + 14, pal::kIronLight, pal::kIronDark));
-    fillRect(c, {door.x, door.y, 4, door.height}, col(0xffffff, 0.12));
+    fillRect(c, {door.x, door.y, 4, door.height}, 0xffffff, 0.12);
     rust(c, door, 5, 0.8);
     // Light from the corridor spilling over the threshold.
-    fillRect(c, {way.x, way.bottom() - 6, way.width - 26, 6}, col(pal::kWarm, 0.12));
+    fillRect(c, {way.x, way.bottom() - 6, way.width - 26, 6}, pal::kWarm, 0.12);
 }
 
 // The gate at the corridor's end, opened: the bars drawn up, the way out lit.
@@ -166,12 +166,12 @@ void gateBeyond(rt::Canvas& c, const rt::Rect& far) {
     warmLight(c, far.x + far.width / 2, far.y + far.height * 0.4, 70, 0.5);
     c.restore();
     bars(c, {far.x + 4, far.y, far.width - 8, 24}, 4, 4);
-    fillRect(c, {far.x, far.y, far.width, 6}, col(pal::kIronDark));
-    fillRect(c, {far.x, far.y + 24, far.width, 5}, col(pal::kIronDark));
+    fillRect(c, {far.x, far.y, far.width, 6}, pal::kIronDark);
+    fillRect(c, {far.x, far.y + 24, far.width, 5}, pal::kIronDark);
 }
 
 void mirror(rt::Canvas& c, const rt::Rect& r) {
-    fillRound(c, r, 4, col(pal::kIronDark));
+    fillRound(c, r, 4, pal::kIronDark);
     rt::Rect g = inset(r, 8);
     glass(c, g, 2);
     // The sheen of wiped glass and the digits that were under the grime.
@@ -193,15 +193,15 @@ void mirror(rt::Canvas& c, const rt::Rect& r) {
 void brickHole(rt::Canvas& c, const rt::Rect& r) {
     rt::Rect hole = inset(r, 2);
     fillRect(c, hole, vertical(hole.y, hole.bottom(), 0x050506, 0x15110f));
-    fillRect(c, {hole.x, hole.y, hole.width, 3}, col(0x000000, 0.8));
-    fillRect(c, {hole.x, hole.bottom() - 2, hole.width, 2}, col(pal::kBrick, 0.5));
+    fillRect(c, {hole.x, hole.y, hole.width, 3}, 0x000000, 0.8);
+    fillRect(c, {hole.x, hole.bottom() - 2, hole.width, 2}, pal::kBrick, 0.5);
 }
 
 // A loose brick still in its place, a little proud of the wall and darker at its edges.
 void looseBrick(rt::Canvas& c, const rt::Rect& r) {
     fillRect(c, r, vertical(r.y, r.bottom(), pal::kBrick, pal::kBrickDark));
-    strokeRound(c, inset(r, 1), 2, col(0x000000, 0.55), 2);
-    line(c, r.x + 3, r.y + 3, r.right() - 3, r.y + 3, col(0xffffff, 0.12), 1.5);
+    strokeRound(c, inset(r, 1), 2, 0x000000, 0.55, 2);
+    line(c, r.x + 3, r.y + 3, r.right() - 3, r.y + 3, 0xffffff, 0.12, 1.5);
 }
 
 // The knob box on the gate post: its own picture on its open frame, the knobs on the code.
@@ -226,14 +226,14 @@ void postBox(rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject& self) {
     }
     // The green lamp glows over the plate.
     fillCircle(c, 200, 188, 34, radial(200, 188, 34, col(0x6fe07a, 0.55), col(0x6fe07a, 0)));
-    fillCircle(c, 200, 188, 8, col(0xc8ffd0));
+    fillCircle(c, 200, 188, 8, 0xc8ffd0);
     c.restore();
 }
 
 // A coin in a holder of the coin board.
 void coinInHolder(rt::Canvas& c, const rt::Rect& r) {
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2, rad = r.width / 2 - 1;
-    fillCircle(c, cx, cy, rad + 1, col(0x15120f));
+    fillCircle(c, cx, cy, rad + 1, 0x15120f);
     fillCircle(c, cx, cy, rad - 1, radial(cx - 3, cy - 3, rad + 2, col(0xffe08a), col(0xb07a1e)));
     c.beginPath();
     c.arc(cx, cy, rad - 3, 0, 2 * 3.14159265);
@@ -262,7 +262,7 @@ void switchPanel(rt::Canvas& c, const rt::Rect& r) {
 void deskBox(rt::Canvas& c, const rt::Rect& r) {
     rt::Rect body{r.x + 4, r.y + 18, r.width - 8, r.height - 18};
     fillRound(c, body, 3, vertical(body.y, body.bottom(), pal::kIronLight, pal::kIron));
-    fillRect(c, {body.x + 3, body.y - 2, body.width - 6, 6}, col(0x08090b));
+    fillRect(c, {body.x + 3, body.y - 2, body.width - 6, 6}, 0x08090b);
     // The lid stands up from the box's back edge.
     polygon(c, {{body.x, body.y}, {body.x + 4, r.y + 2}, {body.right() - 4, r.y + 2}, {body.right(), body.y}},
             vertical(r.y, body.y, pal::kIron, pal::kIronDark));
@@ -274,11 +274,11 @@ void deskBox(rt::Canvas& c, const rt::Rect& r) {
 // The floor grate lifted: the dark shaft beneath, rungs going down, the grate swung up.
 void grateOpen(rt::Canvas& c, const rt::Rect& r) {
     fillRound(c, r, 4, vertical(r.y, r.bottom(), 0x020203, 0x0b0c0e));
-    for (int k = 0; k < 3; ++k) fillRect(c, {r.x + 30, r.y + 22 + k * 16, r.width - 60, 3}, col(pal::kRust, 0.5 - k * 0.12));
+    for (int k = 0; k < 3; ++k) fillRect(c, {r.x + 30, r.y + 22 + k * 16, r.width - 60, 3}, pal::kRust, 0.5 - k * 0.12);
     ironPlate(c, {r.x, r.y, r.width, 8}, 2, false);
     // The grate stands on its hinge at the back, seen edge-on as a barred strip.
     fillRect(c, {r.x + 4, r.y - 2, r.width - 8, 10}, vertical(r.y - 2, r.y + 8, pal::kIronLight, pal::kIronDark));
-    for (double x = r.x + 10; x < r.right() - 8; x += 14) fillRect(c, {x, r.y - 2, 3, 10}, col(0x000000, 0.4));
+    for (double x = r.x + 10; x < r.right() - 8; x += 14) fillRect(c, {x, r.y - 2, 3, 10}, 0x000000, 0.4);
 }
 
 // The painter of each layer symbol, a constant table (no start-up work).

@@ -113,7 +113,7 @@ template <class Inside>
 void dialLock(rt::Canvas& c, const ClipFrame& f, Body body, int dials, Inside inside) {
     const rt::Rect& r = f.box;
     // The cavity behind the door.
-    fillRound(c, r, 8, col(0x000000, 0.45));
+    fillRound(c, r, 8, 0x000000, 0.45);
     rt::Rect cavity{r.x + 10, r.y + 10, r.width - 20, r.height - 20};
     double open = ease(f.t(1, f.frames));
     if (open > 0) {
@@ -129,13 +129,13 @@ void dialLock(rt::Canvas& c, const ClipFrame& f, Body body, int dials, Inside in
         case Body::Steel:
             fillRound(c, door, 6, horizontal(door.x, door.right(), 0x66717c, 0x3a424a));
             for (int i = 0; i < 4 && open < 0.2; ++i)
-                line(c, door.x + 30, door.y + 24 + i * 9, door.right() - 30, door.y + 24 + i * 9, col(0x000000, 0.5), 3);
+                line(c, door.x + 30, door.y + 24 + i * 9, door.right() - 30, door.y + 24 + i * 9, 0x000000, 0.5, 3);
             within(c, door, 6, [&] { rust(c, door, 13, 0.35); });
             break;
         case Body::Wood:
             planks(c, door, true, 34);
             woodGrain(c, door, int(r.width), true, 0.14);
-            strokeRound(c, door, 4, col(pal::kWoodDark), 4);
+            strokeRound(c, door, 4, pal::kWoodDark, 1, 4);
             bevel(c, {door.x + 3, door.y + 3, door.width - 6, door.height - 6}, 2, 0.14, 0.4);
             break;
         case Body::Safe:
@@ -151,7 +151,7 @@ void dialLock(rt::Canvas& c, const ClipFrame& f, Body body, int dials, Inside in
                 for (int k = 0; k < 3; ++k) {
                     double a = k * 3.14159 / 3;
                     line(c, hx - std::cos(a) * 26, hy - std::sin(a) * 26, hx + std::cos(a) * 26, hy + std::sin(a) * 26,
-                         col(pal::kIronLight), 4);
+                         pal::kIronLight, 1, 4);
                 }
             }
             break;
@@ -163,11 +163,11 @@ void dialLock(rt::Canvas& c, const ClipFrame& f, Body body, int dials, Inside in
     if (open < 0.2) {
         // The dial window every dial sits in, numbered from the left.
         rt::Rect strip{r.x + 18, r.y + 110, dials * 60.0 + 4, 74};
-        fillRound(c, strip, 8, col(0x0b0c0e));
-        strokeRound(c, strip, 8, col(0xffffff, 0.15), 1.5);
+        fillRound(c, strip, 8, 0x0b0c0e);
+        strokeRound(c, strip, 8, 0xffffff, 0.15, 1.5);
     } else {
         // The edge of the swung door.
-        fillRect(c, {door.right() - 6, door.y, 6, door.height}, col(0x000000, 0.5));
+        fillRect(c, {door.right() - 6, door.y, 6, door.height}, 0x000000, 0.5);
     }
     c.restore();
 }
@@ -178,13 +178,13 @@ void none(rt::Canvas&, const rt::Rect&, bool) {}
 void twelveSwitches(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     ironPlate(c, r, 8, true);
-    fillRound(c, {r.x + 10, r.y + 96, r.width - 20, 80}, 6, col(0x0d0e10));
+    fillRound(c, {r.x + 10, r.y + 96, r.width - 20, 80}, 6, 0x0d0e10);
     for (int i = 0; i < 12; ++i) text(c, std::to_string(i + 1), r.x + 36 + i * 45, r.y + 176, 14, pal::kChalk, Align::Center, true);
     bool solved = f.frame >= 3;
     double lx = r.right() - 40, ly = r.y + 40;
     if (solved) fillCircle(c, lx, ly, 22, radial(lx, ly, 22, col(0x7cff8a, 0.6), col(0x7cff8a, 0)));
     fillCircle(c, lx, ly, 10, solved ? col(0x6fe07a) : col(0x1d2a1f));
-    strokeRound(c, {lx - 10, ly - 10, 20, 20}, 10, col(0x000000, 0.7), 2);
+    strokeRound(c, {lx - 10, ly - 10, 20, 20}, 10, 0x000000, 0.7, 2);
     text(c, "\u26a1", r.x + 40, r.y + 22, 30, f.frame >= 2 ? pal::kWarm : 0x555a60, Align::Center, true);
     // The fuse box's own panel: its socket, where the cover showed it empty, now holds the fuse.
     if (f.self.symbolName() == "Symbol100copy_302" && f.frame >= 2) fuseSlot(c, {r.x + 200, r.y + 14, 160, 76}, true);
@@ -198,7 +198,7 @@ void knobLock(rt::Canvas& c, const ClipFrame& f) {
     const char* numerals[] = {"I", "II", "III", "IV"};
     for (int i = 0; i < 4; ++i) {
         double x = r.x + 28 + i * 94 + 32;
-        fillRound(c, {x - 40, r.y + 44, 80, 120}, 8, col(0x000000, 0.3));
+        fillRound(c, {x - 40, r.y + 44, 80, 120}, 8, 0x000000, 0.3);
         text(c, numerals[i], x, r.y + 14, 24, pal::kChalk, Align::Center, true, "DejaVu Serif");
     }
     bool open = f.frame >= 2;
@@ -212,22 +212,22 @@ void fuseSlot(rt::Canvas& c, const rt::Rect& r, bool withFuse) {
     // A recess in the panel holding a porcelain fuse base: two brass spring clips on screw
     // terminals, the supply wires entering from the sides, and the fuse (or its outline) between
     // the clips.
-    fillRound(c, r, 8, col(0x0d0e10));
-    strokeRound(c, r, 8, col(pal::kWarm, withFuse ? 0.35 : 0.8), 2.5);
+    fillRound(c, r, 8, 0x0d0e10);
+    strokeRound(c, r, 8, pal::kWarm, withFuse ? 0.35 : 0.8, 2.5);
     text(c, "FUSE", r.x + r.width / 2, r.y + 4, 13, withFuse ? 0x8a9097 : pal::kWarm, Align::Center, true);
     double cy = r.y + r.height / 2 + 8;
     rt::Rect base{r.x + 12, cy - 20, r.width - 24, 40};
     shadow(c, base, 4, 6, 3, 0.6);
     fillRound(c, base, 5, vertical(base.y, base.bottom(), 0xe8e4da, 0xa8a292));
-    fillRect(c, {base.x + 4, base.y + 2, base.width - 8, 2}, col(0xffffff, 0.5));
-    line(c, base.x + 6, base.bottom() - 4, base.right() - 6, base.bottom() - 4, col(0x000000, 0.2), 1.5);
+    fillRect(c, {base.x + 4, base.y + 2, base.width - 8, 2}, 0xffffff, 0.5);
+    line(c, base.x + 6, base.bottom() - 4, base.right() - 6, base.bottom() - 4, 0x000000, 0.2, 1.5);
     // The wires into the terminals.
-    line(c, r.x, cy + 12, base.x + 8, cy + 12, col(0x8c2a1e), 4);
-    line(c, r.right(), cy + 12, base.right() - 8, cy + 12, col(0x1a1a1a), 4);
+    line(c, r.x, cy + 12, base.x + 8, cy + 12, 0x8c2a1e, 1, 4);
+    line(c, r.right(), cy + 12, base.right() - 8, cy + 12, 0x1a1a1a, 1, 4);
     for (double x : {r.x + 26, r.right() - 34}) {
         // A screw terminal and the clip's two prongs rising from it.
         fillCircle(c, x + 4, cy + 12, 5, radial(x + 3, cy + 11, 6, col(0xe8c878), col(0x8a6a24)));
-        line(c, x + 1, cy + 10, x + 7, cy + 14, col(0x3a2a10), 1.5);
+        line(c, x + 1, cy + 10, x + 7, cy + 14, 0x3a2a10, 1, 1.5);
         for (double dx : {0.0, 8.0}) {
             c.beginPath();
             c.moveTo(x + dx, cy + 6);
@@ -263,10 +263,10 @@ void lockerInside(rt::Canvas& c, const rt::Rect& in, bool) {
     for (int i = 0; i < 6; ++i) {
         double x = in.x + in.width * 0.55 + i * 22;
         if (x + 10 > in.right() - 8) break;
-        fillRound(c, {x, in.y + 14, 10, 40}, 4, col(0x07080a, 0.9));
+        fillRound(c, {x, in.y + 14, 10, 40}, 4, 0x07080a, 0.9);
     }
     double hx = in.x + in.width * 0.3;
-    line(c, hx, in.y + 16, hx, in.y + 34, col(pal::kIronLight), 4);
+    line(c, hx, in.y + 16, hx, in.y + 34, pal::kIronLight, 1, 4);
     c.beginPath();
     c.arc(hx + 8, in.y + 34, 8, 3.1416, 0, true);
     c.setStroke(col(pal::kIronLight));
@@ -274,21 +274,21 @@ void lockerInside(rt::Canvas& c, const rt::Rect& in, bool) {
     c.stroke();
     double sy = in.y + in.height * 0.62;
     fillRect(c, {in.x + 6, sy, in.width - 12, 6}, vertical(sy, sy + 6, 0x7a848e, 0x3a424a));
-    fillRect(c, {in.x + 6, sy + 6, in.width - 12, 5}, col(0x000000, 0.4));
+    fillRect(c, {in.x + 6, sy + 6, in.width - 12, 5}, 0x000000, 0.4);
     rust(c, in, 41, 0.25);
 }
 
 // Inside the safe: thick riveted walls, the bolts of the swung door standing out from its edge,
 // and a steel shelf across the middle.
 void safeInside(rt::Canvas& c, const rt::Rect& in, bool) {
-    fillRound(c, in, 6, col(0x3a3f45));
+    fillRound(c, in, 6, 0x3a3f45);
     rt::Rect back{in.x + 14, in.y + 14, in.width - 28, in.height - 28};
     fillRound(c, back, 4, vertical(back.y, back.bottom(), 0x101214, 0x22262a));
     for (double x = in.x + 7; x < in.right() - 4; x += 40)
-        for (double y : {in.y + 7, in.bottom() - 7}) fillCircle(c, x, y, 2.5, col(pal::kIronLight));
+        for (double y : {in.y + 7, in.bottom() - 7}) fillCircle(c, x, y, 2.5, pal::kIronLight);
     double sy = in.y + in.height * 0.62;
     fillRect(c, {back.x, sy, back.width, 8}, vertical(sy, sy + 8, 0x8a939b, 0x4a5259));
-    fillRect(c, {back.x, sy + 8, back.width, 6}, col(0x000000, 0.45));
+    fillRect(c, {back.x, sy + 8, back.width, 6}, 0x000000, 0.45);
     within(c, back, 4, [&] { warmLight(c, back.x + back.width * 0.5, back.y + 30, back.width * 0.35, 0.1); });
 }
 
@@ -318,11 +318,8 @@ void addLockPainters(const PainterTable& add) {
             if (done) knobSign(c2, in.x + in.width / 2 + 20, in.y + in.height / 2, views::kKnobPieces[1], 1.5);
         });
     });
-    add("Symbol100_366", twelveSwitches);
-    add("Symbol100copy_302", twelveSwitches);
-    add("jjkkjjkjkjkjk_379", knobLock);
-    add("jjkkjjkjkjkjkcopy_329", knobLock);
-    add("dds_371", knobLock);
+    for (const char* name : {"Symbol100_366", "Symbol100copy_302"}) add(name, twelveSwitches);
+    for (const char* name : {"jjkkjjkjkjkjk_379", "jjkkjjkjkjkjkcopy_329", "dds_371"}) add(name, knobLock);
 }
 
 }  // namespace library::art

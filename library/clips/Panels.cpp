@@ -36,7 +36,7 @@ namespace {
 void orderPanel(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     ironPlate(c, r, 10, true);
-    fillRound(c, {r.x + 16, r.y + 60, r.width - 32, r.height - 76}, 8, col(0x000000, 0.35));
+    fillRound(c, {r.x + 16, r.y + 60, r.width - 32, r.height - 76}, 8, 0x000000, 0.35);
     if (f.frame >= 2) {
         // Solved: the cover plate has dropped away; the first knob piece is painted behind it.
         rt::Rect recess{r.x + 16, r.y + 16, r.width - 32, r.height - 32};
@@ -55,7 +55,7 @@ void orderPanel(rt::Canvas& c, const ClipFrame& f) {
 void panelPlate(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     fillRound(c, r, 6, vertical(r.y, r.bottom(), 0xcfc6ad, 0x9d947c));
-    strokeRound(c, r, 6, col(0x000000, 0.5), 1.5);
+    strokeRound(c, r, 6, 0x000000, 0.5, 1.5);
     text(c, "1 \u2192 2 \u2192 3 \u2192 \u2026 \u2192 24", r.x + r.width / 2, r.y + 8, 20, pal::kInk, Align::Center, true);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 #include "library/art/Extent.h"
 #include "library/art/ViewPictures.h"
@@ -149,39 +150,39 @@ void dial(rt::Canvas& c, const ClipFrame& f) {
     g.stops = {{0, col(0x6e675a)}, {0.3, col(0xefe8d6)}, {0.7, col(0xefe8d6)}, {1, col(0x6e675a)}};
     fillRound(c, drum, 4, g);
     text(c, std::to_string(f.frame), r.x + r.width / 2, r.y + r.height / 2 - 17, 30, pal::kInk, Align::Center, true);
-    line(c, r.x + 2, r.y + r.height / 2, r.x + 6, r.y + r.height / 2, col(pal::kWarm), 3);
-    line(c, r.right() - 6, r.y + r.height / 2, r.right() - 2, r.y + r.height / 2, col(pal::kWarm), 3);
-    strokeRound(c, r, 6, col(0x000000, 0.8), 2);
+    line(c, r.x + 2, r.y + r.height / 2, r.x + 6, r.y + r.height / 2, pal::kWarm, 1, 3);
+    line(c, r.right() - 6, r.y + r.height / 2, r.right() - 2, r.y + r.height / 2, pal::kWarm, 1, 3);
+    strokeRound(c, r, 6, 0x000000, 0.8, 2);
 }
 
 // A lever switch: up on frame 1, down on frame 2.
 void toggle(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     ironPlate(c, r, 5, false);
-    fillRound(c, {r.x + 10, r.y + 8, r.width - 20, r.height - 16}, 4, col(0x0d0e10));
+    fillRound(c, {r.x + 10, r.y + 8, r.width - 20, r.height - 16}, 4, 0x0d0e10);
     bool down = f.frame >= 2;
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
     double ty = down ? r.bottom() - 12 : r.y + 12;
-    line(c, cx, cy, cx, ty, col(pal::kIronLight), 6);
+    line(c, cx, cy, cx, ty, pal::kIronLight, 1, 6);
     fillCircle(c, cx, ty, 7, radial(cx - 2, ty - 2, 8, col(0xe06a52), col(0x8a2a1c)));
-    fillCircle(c, cx, cy, 4, col(pal::kIronDark));
+    fillCircle(c, cx, cy, 4, pal::kIronDark);
 }
 
 // A knob with the numbers 1 to 8 around it and a pointer at the current one (1 at the top).
 void knob(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
-    fillCircle(c, cx, cy, r.width / 2, col(0x0d0e10, 0.85));
+    fillCircle(c, cx, cy, r.width / 2, 0x0d0e10, 0.85);
     for (int k = 1; k <= 8; ++k) {
         double a = -kPi / 2 + (k - 1) * kPi / 4;
         bool on = k == f.frame;
         text(c, std::to_string(k), cx + std::cos(a) * 24, cy + std::sin(a) * 24 - 6, on ? 11 : 10, on ? pal::kWarm : 0xa9a296,
              Align::Center, true);
     }
-    fillCircle(c, cx, cy + 1.5, 16, col(0x000000, 0.5));
+    fillCircle(c, cx, cy + 1.5, 16, 0x000000, 0.5);
     fillCircle(c, cx, cy, 16, radial(cx - 5, cy - 5, 20, col(pal::kIronLight), col(pal::kIronDark)));
     double a = -kPi / 2 + (f.frame - 1) * kPi / 4;
-    line(c, cx, cy, cx + std::cos(a) * 14, cy + std::sin(a) * 14, col(pal::kWarm), 4);
+    line(c, cx, cy, cx + std::cos(a) * 14, cy + std::sin(a) * 14, pal::kWarm, 1, 4);
 }
 
 // A hint board lamp: dark glass, or lit with its digit of the drawer code.
@@ -189,7 +190,7 @@ void hintLamp(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2, rad = r.width / 2 - 2;
     bool lit = f.frame >= 2;
-    fillCircle(c, cx, cy, rad + 1, col(pal::kIronDark));
+    fillCircle(c, cx, cy, rad + 1, pal::kIronDark);
     if (lit) {
         fillCircle(c, cx, cy, rad - 2, radial(cx - 4, cy - 4, rad, col(0xfff2c0), col(pal::kWarm)));
         text(c, std::string(1, views::lampDigit(f.self.name())), cx, cy - 13, 22, 0x3a2208, Align::Center, true);
@@ -201,12 +202,12 @@ void hintLamp(rt::Canvas& c, const ClipFrame& f) {
 // A numbered push switch: dark, lit, or pressed earlier (frame 3).
 void orderSwitch(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    fillRound(c, r, 6, col(0x000000, 0.5));
+    fillRound(c, r, 6, 0x000000, 0.5);
     rt::Rect cap{r.x + 3, r.y + 3, r.width - 6, r.height - 6};
     std::uint32_t top = f.frame == 2 ? 0xffe08a : f.frame == 3 ? 0xc49a52 : 0xd9d2c0;
     std::uint32_t bottom = f.frame == 2 ? pal::kWarmDeep : f.frame == 3 ? 0x7c5c2a : 0x8d8676;
     fillRound(c, cap, 5, vertical(cap.y, cap.bottom(), top, bottom));
-    strokeRound(c, cap, 5, col(0x000000, 0.6), 1.5);
+    strokeRound(c, cap, 5, 0x000000, 0.6, 1.5);
     double size = r.height * 0.45;
     text(c, std::to_string(numberIn(f.self.name())), r.x + r.width / 2, r.y + r.height / 2 - size * 0.62, size, pal::kInk,
          Align::Center, true);
@@ -214,16 +215,16 @@ void orderSwitch(rt::Canvas& c, const ClipFrame& f) {
 
 void hintButton(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    fillRound(c, r, 8, col(0x000000, 0.5));
+    fillRound(c, r, 8, 0x000000, 0.5);
     fillRound(c, {r.x + 2, r.y + 2, r.width - 4, r.height - 4}, 7, vertical(r.y, r.bottom(), 0xd05a3a, 0x7a2a18));
-    strokeRound(c, {r.x + 2, r.y + 2, r.width - 4, r.height - 4}, 7, col(0x000000, 0.6), 1.5);
+    strokeRound(c, {r.x + 2, r.y + 2, r.width - 4, r.height - 4}, 7, 0x000000, 0.6, 1.5);
     label(c, std::to_string(numberIn(f.self.name())), r.x + r.width / 2, r.y + 5, 20, pal::kChalk);
 }
 
 void tapArea(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     fillRound(c, r, 8, vertical(r.y, r.bottom(), pal::kIronLight, pal::kIronDark));
-    strokeRound(c, r, 8, col(0x000000, 0.7), 1.5);
+    strokeRound(c, r, 8, 0x000000, 0.7, 1.5);
     text(c, "\u21bb", r.x + r.width / 2, r.y + 1, 22, pal::kWarm, Align::Center, true);
 }
 
@@ -244,7 +245,7 @@ void dropSpot(rt::Canvas& c, const ClipFrame& f) {
         c.fill();
         fillRect(c, {cx - 5, r.y + 18, 10, r.height - 36}, vertical(r.y + 18, r.bottom() - 18, 0xb58a3e, 0x6e5026));
         fillRound(c, {cx - 18, r.y + 6, 36, 16}, 5, vertical(r.y + 6, r.y + 22, 0xd0a84e, 0x6e5026));
-        fillRound(c, {cx - 10, r.y + 8, 20, 6}, 3, col(0x1a1208));
+        fillRound(c, {cx - 10, r.y + 8, 20, 6}, 3, 0x1a1208);
     }
 }
 
@@ -261,13 +262,13 @@ void itemTie(rt::Canvas& c, const ClipFrame& f) {
         c.translate(cx, cy);
         c.rotate(-0.6);
         fillRound(c, {-9, -15, 18, 30}, 4, vertical(-15, 15, 0x9a8f76, 0x5e5644));
-        for (int i = 0; i < 3; ++i) line(c, -9, -8 + i * 8, 9, -6 + i * 8, col(0x3b3528, 0.8), 1.5);
+        for (int i = 0; i < 3; ++i) line(c, -9, -8 + i * 8, 9, -6 + i * 8, 0x3b3528, 0.8, 1.5);
         c.restore();
         return;
     }
-    line(c, cx - 4, r.y + 12, cx + 2, r.bottom() - 12, col(0x8a2a1c), 2.5);
-    line(c, r.x + 12, cy + 2, r.right() - 12, cy - 3, col(0x8a2a1c), 2.5);
-    fillCircle(c, cx, cy, 3.5, col(0x6a1f14));
+    line(c, cx - 4, r.y + 12, cx + 2, r.bottom() - 12, 0x8a2a1c, 1, 2.5);
+    line(c, r.x + 12, cy + 2, r.right() - 12, cy - 3, 0x8a2a1c, 1, 2.5);
+    fillCircle(c, cx, cy, 3.5, 0x6a1f14);
 }
 
 void panelCover(rt::Canvas& c, const ClipFrame& f) {
@@ -318,20 +319,14 @@ void sceneItem(rt::Canvas& c, const ClipFrame& f, int item) {
 }  // namespace
 
 void addPartPainters(const PainterTable& add) {
-    add("DialFace10", dial);
-    add("DialFace9", dial);
-    add("ToggleSwitch", toggle);
-    add("KnobFace", knob);
-    add("HintLamp", hintLamp);
-    add("OrderSwitch", orderSwitch);
-    add("CoinSwitch", orderSwitch);
-    add("HintButton", hintButton);
-    add("KnobTapArea", tapArea);
-    add("DropSpot", dropSpot);
-    add("TornCorner", tornCorner);
-    add("ItemTie", itemTie);
-    add("PanelCover", panelCover);
-    add("Backdrop", backdrop);
+    using Paint = void (*)(rt::Canvas&, const ClipFrame&);
+    static const std::pair<const char*, Paint> rows[] = {
+        {"DialFace10", dial},       {"DialFace9", dial},       {"ToggleSwitch", toggle},    {"KnobFace", knob},
+        {"HintLamp", hintLamp},     {"OrderSwitch", orderSwitch}, {"CoinSwitch", orderSwitch}, {"HintButton", hintButton},
+        {"KnobTapArea", tapArea},   {"DropSpot", dropSpot},    {"TornCorner", tornCorner},  {"ItemTie", itemTie},
+        {"PanelCover", panelCover}, {"Backdrop", backdrop},
+    };
+    for (const auto& [name, paint] : rows) add(name, paint);
     for (int item = 1; item <= items::kItemCount; ++item)
         if (item != kNeverInAView)
             add("SceneItem" + std::to_string(item), [item](rt::Canvas& c, const ClipFrame& f) { sceneItem(c, f, item); });

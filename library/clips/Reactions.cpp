@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "library/art/Extent.h"
 #include "library/art/ObjectArt.h"
@@ -130,13 +131,13 @@ void item(rt::Canvas& c, int n, double x, double y, double s) {
 void grate(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     // The hole under the grate: the crawlspace.
-    fillRound(c, r, 10, col(0x030304));
+    fillRound(c, r, 10, 0x030304);
     // The way down into the crawlspace: a stone rim and the rungs of a ladder.
     {
         Piece p(c, "zoom85");
-        strokeRound(c, {r.x + 110, r.y + 60, 200, 160}, 20, col(pal::kStoneLight), 8);
+        strokeRound(c, {r.x + 110, r.y + 60, 200, 160}, 20, pal::kStoneLight, 1, 8);
     fillRound(c, {r.x + 114, r.y + 64, 192, 152}, 18, radial(r.x + 210, r.y + 140, 140, col(0x2a2f36), col(0x030304)));
-        for (int k = 0; k < 4; ++k) fillRect(c, {r.x + 170, r.y + 86 + k * 34, 80, 7}, col(pal::kRust, 0.9));
+        for (int k = 0; k < 4; ++k) fillRect(c, {r.x + 170, r.y + 86 + k * 34, 80, 7}, pal::kRust, 0.9);
     }
     double open = ease(f.t(1, f.frames));
     // The grate slides off to the right, out of sight.
@@ -164,8 +165,8 @@ void mirror(rt::Canvas& c, const ClipFrame& f) { art::grimyMirror(c, f.box, f.t(
 
 void holder(rt::Canvas& c, const ClipFrame& f, int plate) {
     const rt::Rect& r = f.box;
-    fillRound(c, r, 8, col(0x0d0e10));
-    strokeRound(c, r, 8, col(pal::kIronLight, 0.7), 2);
+    fillRound(c, r, 8, 0x0d0e10);
+    strokeRound(c, r, 8, pal::kIronLight, 0.7, 2);
     const char* numerals[] = {"I", "II", "III", "IV"};
     text(c, numerals[plate - 1], r.x + r.width / 2, r.y + r.height / 2 - 14, 22, 0x3a3d42, Align::Center, true, "DejaVu Serif");
     double t = f.t(1, f.frames);
@@ -180,7 +181,7 @@ void holder(rt::Canvas& c, const ClipFrame& f, int plate) {
 
 void coinHolder(rt::Canvas& c, const ClipFrame& f, int coin) {
     const rt::Rect& r = f.box;
-    fillCircle(c, r.x + r.width / 2, r.y + r.height / 2, r.width / 2 - 2, col(0x0d0e10));
+    fillCircle(c, r.x + r.width / 2, r.y + r.height / 2, r.width / 2 - 2, 0x0d0e10);
     c.beginPath();
     c.arc(r.x + r.width / 2, r.y + r.height / 2, r.width / 2 - 2, 0, 6.2832);
     c.setStroke(col(pal::kWarmDeep, 0.7));
@@ -195,8 +196,8 @@ void hintBoard(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     shadow(c, r, 6, 16, 8);
     planks(c, r, true, 40);
-    strokeRound(c, r, 4, col(pal::kWoodDark), 6);
-    fillRound(c, {r.x + 20, r.y + 226, r.width - 40, 76}, 8, col(0x000000, 0.35));
+    strokeRound(c, r, 4, pal::kWoodDark, 1, 6);
+    fillRound(c, {r.x + 20, r.y + 226, r.width - 40, 76}, 8, 0x000000, 0.35);
     // Lamp k shows digit k: their places are numbered.
     for (int k = 1; k <= 8; ++k) text(c, std::to_string(k), r.x + 50 + (k - 1) * 60, r.y + 284, 13, pal::kChalk, Align::Center, true);
     for (int i = 0; i < 4; ++i) bolt(c, r.x + 12 + (i % 2) * (r.width - 24), r.y + 12 + (i / 2) * (r.height - 24), 5);
@@ -206,10 +207,10 @@ void coinBoard(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     shadow(c, r, 6, 16, 8);
     planks(c, r, true, 40);
-    strokeRound(c, r, 4, col(pal::kWoodDark), 6);
+    strokeRound(c, r, 4, pal::kWoodDark, 1, 6);
     // The rod's compartment at the bottom, opening once the switches are right.
     rt::Rect comp{r.x + 180, r.y + 236, 160, 80};
-    fillRound(c, comp, 6, col(0x07080a));
+    fillRound(c, comp, 6, 0x07080a);
     double open = ease(f.t(28, 39));
     rt::Rect flap{comp.x, comp.y, comp.width, comp.height * (1 - open)};
     if (flap.height > 1) {
@@ -233,7 +234,7 @@ void niche(rt::Canvas& c, const ClipFrame& f, double s) {
     const rt::Rect& r = f.box;
     // A recess cut into the wall: the back wall smaller and darker, the side walls and the
     // ceiling narrowing towards it, a worn stone floor, and a lit lip at the front.
-    fillRound(c, r, 16 * s, col(0x08090b));
+    fillRound(c, r, 16 * s, 0x08090b);
     rt::Rect back{r.x + 34 * s, r.y + 26 * s, r.width - 68 * s, r.height - 58 * s};
     double fy = r.bottom() - 14 * s;
     polygon(c, {{r.x + 8 * s, r.y + 8 * s}, {back.x, back.y}, {back.x, back.bottom()}, {r.x + 8 * s, fy}},
@@ -248,30 +249,30 @@ void niche(rt::Canvas& c, const ClipFrame& f, double s) {
     // Stone courses on the back wall.
     for (int k = 1; k <= 3; ++k) {
         double y = back.y + back.height * k / 4;
-        line(c, back.x, y, back.right(), y, col(0x000000, 0.45), 1.5 * s);
+        line(c, back.x, y, back.right(), y, 0x000000, 0.45, 1.5 * s);
         for (int j = 0; j < 3; ++j) {
             double x = back.x + back.width * (j + (k % 2 ? 0.33 : 0.66)) / 3;
-            line(c, x, y - back.height / 4, x, y, col(0x000000, 0.45), 1.5 * s);
+            line(c, x, y - back.height / 4, x, y, 0x000000, 0.45, 1.5 * s);
         }
     }
     // The corners where the walls meet.
     for (auto [x0, y0, x1, y1] : {std::array<double, 4>{r.x + 8 * s, r.y + 8 * s, back.x, back.y},
                                   {r.right() - 8 * s, r.y + 8 * s, back.right(), back.y},
                                   {r.x + 8 * s, fy, back.x, back.bottom()}, {r.right() - 8 * s, fy, back.right(), back.bottom()}})
-        line(c, x0, y0, x1, y1, col(0x000000, 0.5), 1.5 * s);
-    strokeRound(c, r, 16 * s, col(0x000000, 0.8), 4 * s);
+        line(c, x0, y0, x1, y1, 0x000000, 0.5, 1.5 * s);
+    strokeRound(c, r, 16 * s, 0x000000, 0.8, 4 * s);
     // The lip: a stone slab worn smooth, lit from above.
     rt::Rect lip{r.x + 6 * s, r.bottom() - 16 * s, r.width - 12 * s, 12 * s};
     fillRect(c, lip, vertical(lip.y, lip.bottom(), pal::kStoneLight, pal::kStoneDark));
-    fillRect(c, {lip.x, lip.y, lip.width, 2 * s}, col(0xffffff, 0.18));
+    fillRect(c, {lip.x, lip.y, lip.width, 2 * s}, 0xffffff, 0.18);
     if (s > 0.5) wearScratches(c, lip, 68, 8, 0.14);
     if (f.frame == 1) {
-        fillRound(c, {r.x + 4 * s, r.y + 4 * s, r.width - 8 * s, r.height - 8 * s}, 14 * s, col(0x000000, 0.55));
+        fillRound(c, {r.x + 4 * s, r.y + 4 * s, r.width - 8 * s, r.height - 8 * s}, 14 * s, 0x000000, 0.55);
         // Too dark to make out: only the edge of something boxy at the back catches a little
         // light, which asks for a light to be brought.
         rt::Rect box{r.x + 150 * s, r.y + 110 * s, 130 * s, 80 * s};
-        strokeRound(c, box, 6 * s, col(pal::kStoneLight, 0.14), 2 * s);
-        line(c, box.x + 8 * s, box.y + 3 * s, box.right() - 8 * s, box.y + 3 * s, col(pal::kWarm, 0.12), 2 * s);
+        strokeRound(c, box, 6 * s, pal::kStoneLight, 0.14, 2 * s);
+        line(c, box.x + 8 * s, box.y + 3 * s, box.right() - 8 * s, box.y + 3 * s, pal::kWarm, 0.12, 2 * s);
     }
     if (f.frame >= 2) {
         // The match laid in the niche, by the box.
@@ -287,7 +288,7 @@ void niche(rt::Canvas& c, const ClipFrame& f, double s) {
 
 void darkCorner(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    fillRound(c, r, 12, col(0x030304));
+    fillRound(c, r, 12, 0x030304);
     double lit = f.t(1, f.frames);
     if (lit > 0) {
         // The candle's light spreads from its flame into the dark. The candle stands on the
@@ -321,8 +322,8 @@ void cornerPicture(rt::Canvas& c, const ClipFrame& f) {
 
 void fuseSocket(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    fillRound(c, r, 6, col(0x0d0e10));
-    strokeRound(c, r, 6, col(pal::kIronLight, 0.6), 2);
+    fillRound(c, r, 6, 0x0d0e10);
+    strokeRound(c, r, 6, pal::kIronLight, 0.6, 2);
     for (double x : {r.x + 14, r.right() - 22}) fillRect(c, {x, r.y + 16, 8, r.height - 32}, vertical(0, 1, 0xd0a84e, 0x8a6a24));
     double t = f.t(1, f.frames);
     if (t > 0) item(c, 22, r.x + r.width / 2, r.y + r.height / 2 - 40 * (1 - t), 1.6);
@@ -370,8 +371,8 @@ void bottleMouth(rt::Canvas& c, const ClipFrame& f) {
     c.closePath();
     c.setFill(horizontal(r.x, r.right(), 0xbfe6f8, 0x5a9ec4));
     c.fill();
-    fillRect(c, {x0 + 90, r.y + 30, 8, 110}, col(0xffffff, 0.3));
-    fillRect(c, {x0 + 132, r.y + 30, 5, 104}, col(0x000000, 0.12));
+    fillRect(c, {x0 + 90, r.y + 30, 8, 110}, 0xffffff, 0.3);
+    fillRect(c, {x0 + 132, r.y + 30, 5, 104}, 0x000000, 0.12);
     // The neck ring under the cap.
     fillRound(c, {x0 + 74, r.y + 22, 72, 8}, 3, horizontal(x0 + 74, x0 + 146, 0x9fd3f0, 0x4b87a8));
     double t = f.t(1, f.frames);
@@ -379,15 +380,15 @@ void bottleMouth(rt::Canvas& c, const ClipFrame& f) {
     // the bottle's shoulder beside the open neck.
     auto cap = [&](double x, double y) {
         fillRound(c, {x, y, 52, 24}, 5, horizontal(x, x + 52, 0x4aa3df, 0x1f5f8c));
-        for (double gx = x + 6; gx < x + 48; gx += 6) fillRect(c, {gx, y + 3, 2, 18}, col(0x000000, 0.22));
-        fillRect(c, {x + 2, y + 1, 48, 3}, col(0xffffff, 0.35));
+        for (double gx = x + 6; gx < x + 48; gx += 6) fillRect(c, {gx, y + 3, 2, 18}, 0x000000, 0.22);
+        fillRect(c, {x + 2, y + 1, 48, 3}, 0xffffff, 0.35);
     };
     if (t <= 0) {
         cap(x0 + 84, r.y);
     } else {
         // The open neck: its thread and the dark mouth.
         fillRound(c, {x0 + 86, r.y + 10, 48, 14}, 3, horizontal(x0 + 86, x0 + 134, 0xbfe6f8, 0x5a9ec4));
-        for (double y = r.y + 12; y < r.y + 22; y += 4) line(c, x0 + 86, y, x0 + 134, y + 2, col(0x000000, 0.15), 1);
+        for (double y = r.y + 12; y < r.y + 22; y += 4) line(c, x0 + 86, y, x0 + 134, y + 2, 0x000000, 0.15, 1);
         c.beginPath();
         c.ellipse(x0 + 110, r.y + 11, 22, 4);
         c.setFill(col(0x0e2433, 0.9));
@@ -400,7 +401,7 @@ void bottleMouth(rt::Canvas& c, const ClipFrame& f) {
     }
     if (t > 0 && t < 1) {
         fillRect(c, {x0 + 104, r.y + 80, 12, 100 * t}, vertical(r.y + 80, r.y + 180, 0x9ec3d8, 0x4aa3df));
-        for (int i = 0; i < 4; ++i) fillCircle(c, x0 + 96 + i * 9, r.y + 100 + std::fmod(f.frame * 13.0 + i * 30, 80), 3, col(0x9ec3d8, 0.8));
+        for (int i = 0; i < 4; ++i) fillCircle(c, x0 + 96 + i * 9, r.y + 100 + std::fmod(f.frame * 13.0 + i * 30, 80), 3, 0x9ec3d8, 0.8);
     }
 }
 
@@ -429,7 +430,7 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
     if (wood) {
         planks(c, front, false, front.height / 2);
         woodGrain(c, front, 104, false, 0.14);
-        strokeRound(c, front, 3, col(pal::kWoodDark), 3);
+        strokeRound(c, front, 3, pal::kWoodDark, 1, 3);
     } else {
         ironPlate(c, front, 3, front.height > 30);
         rust(c, front, 7, 0.5);
@@ -465,12 +466,12 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
     if (open == 0) {
         // The lid's front lip over the top of the front face.
         fillRect(c, {front.x - 2, frontY, front.width + 4, 6}, wood ? rt::Paint(col(pal::kWood)) : rt::Paint(col(pal::kIron)));
-        fillRect(c, {front.x - 2, frontY + 6, front.width + 4, 2}, col(0x000000, 0.4));
+        fillRect(c, {front.x - 2, frontY + 6, front.width + 4, 2}, 0x000000, 0.4);
         if (!wood) wearScratches(c, {bl, backY, br - bl, frontY - backY}, 106, 6, 0.12);
         gleam(c, bl + 4, backY + 1, br - 4, backY + 1, 0.2, 1.2);
     }
     // The hinges that hold it to the box.
-    for (double hx : {bl + 10, br - 20}) fillRect(c, {hx, backY - 3, 10, 6}, col(pal::kIronDark));
+    for (double hx : {bl + 10, br - 20}) fillRect(c, {hx, backY - 3, 10, 6}, pal::kIronDark);
     if (keyholeOnFront && open == 0) {
         // The hasp of the lid over the lock plate.
         double cx = front.x + front.width / 2, plateH = std::min(34.0, front.height - 8);
@@ -481,28 +482,33 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
 }
 
 void addReactionPainters(const PainterTable& add) {
-    add("Symbol11_142", grate);
-    add("Symbol82_289", mirror);
-    add("Symbol9_38", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 1); });
-    add("Symbol8_36", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 2); });
-    add("Symbol10_40", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 3); });
-    add("Symbol7_34", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 4); });
-    add("Symbol12_154", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 6); });
-    add("Symbol13_155", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 7); });
-    add("Symbol15copy_157", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 8); });
-    add("Symbol14copy_156", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 9); });
-    add("xxcxc_32", hintBoard);
-    add("Symbol80_148", coinBoard);
-    add("FGF_121", [](rt::Canvas& c, const ClipFrame& f) { steelCabinet(c, f.box, f.frame, f.frames); });
-    add("Symbol68_396", [](rt::Canvas& c, const ClipFrame& f) { nicheRecess(c, f.box, f.frame); });
-    add("fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132", [](rt::Canvas& c, const ClipFrame& f) { niche(c, f, 0.35); });
-    add("XCXCXCX_354", darkCorner);
-    add("Symbol70_71", cornerPicture);
-    add("Symbol17_304", fuseSocket);
-    add("Symbol62copy_177", chairSpot);
-    add("Symbol16_402", bottleMouth);
-    add("sdd_87", [](rt::Canvas& c, const ClipFrame& f) { lidBox(c, f, false, true); });
-    add("SA_104", [](rt::Canvas& c, const ClipFrame& f) { lidBox(c, f, false, true); });
+    // One row a symbol: a plain function for each, so no callable is made for a row of its own.
+    using Paint = void (*)(rt::Canvas&, const ClipFrame&);
+    static const std::pair<const char*, Paint> rows[] = {
+        {"Symbol11_142", grate},
+        {"Symbol82_289", mirror},
+        {"Symbol9_38", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 1); }},
+        {"Symbol8_36", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 2); }},
+        {"Symbol10_40", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 3); }},
+        {"Symbol7_34", [](rt::Canvas& c, const ClipFrame& f) { holder(c, f, 4); }},
+        {"Symbol12_154", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 6); }},
+        {"Symbol13_155", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 7); }},
+        {"Symbol15copy_157", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 8); }},
+        {"Symbol14copy_156", [](rt::Canvas& c, const ClipFrame& f) { coinHolder(c, f, 9); }},
+        {"xxcxc_32", hintBoard},
+        {"Symbol80_148", coinBoard},
+        {"FGF_121", [](rt::Canvas& c, const ClipFrame& f) { steelCabinet(c, f.box, f.frame, f.frames); }},
+        {"Symbol68_396", [](rt::Canvas& c, const ClipFrame& f) { nicheRecess(c, f.box, f.frame); }},
+        {"fgfgfgfgfgfgfgfgfgfgfgfgfgfgfgfg_132", [](rt::Canvas& c, const ClipFrame& f) { niche(c, f, 0.35); }},
+        {"XCXCXCX_354", darkCorner},
+        {"Symbol70_71", cornerPicture},
+        {"Symbol17_304", fuseSocket},
+        {"Symbol62copy_177", chairSpot},
+        {"Symbol16_402", bottleMouth},
+        {"sdd_87", [](rt::Canvas& c, const ClipFrame& f) { lidBox(c, f, false, true); }},
+        {"SA_104", [](rt::Canvas& c, const ClipFrame& f) { lidBox(c, f, false, true); }},
+    };
+    for (const auto& [name, paint] : rows) add(name, paint);
 }
 
 }  // namespace library::art

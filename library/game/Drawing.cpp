@@ -46,8 +46,8 @@ void button(rt::Canvas& c, const rt::Rect& r, const std::string& caption, Button
                                                : K::vertical(r.y, r.bottom(), P::kIronLight, P::kIronDark);
     K::fillRound(c, r, radius, g);
     // A bright top edge and a dark rim: pressed iron.
-    K::fillRound(c, {r.x + 3, r.y + 2, r.width - 6, r.height * 0.42}, radius - 2, K::col(0xffffff, 0.1));
-    K::strokeRound(c, r, radius, K::col(0x000000, 0.7), 2);
+    K::fillRound(c, {r.x + 3, r.y + 2, r.width - 6, r.height * 0.42}, radius - 2, 0xffffff, 0.1);
+    K::strokeRound(c, r, radius, 0x000000, 0.7, 2);
     if (s != ButtonStyle::Icon) {
         K::bolt(c, r.x + 9, r.y + r.height / 2, 3);
         K::bolt(c, r.right() - 9, r.y + r.height / 2, 3);
@@ -121,26 +121,26 @@ void closeCross(rt::Canvas& c, const rt::Rect& r) {
 void inventoryPanel(rt::Canvas& c) {
     const rt::Rect& b = L::kPanelBack;
     K::fillRound(c, b, 10, K::vertical(b.y, b.bottom(), 0x101215, 0x07080a));
-    K::strokeRound(c, b, 10, K::col(P::kRust, 0.55), 2);
-    K::strokeRound(c, {b.x + 3, b.y + 3, b.width - 6, b.height - 6}, 8, K::col(0xffffff, 0.06), 1);
+    K::strokeRound(c, b, 10, P::kRust, 0.55, 2);
+    K::strokeRound(c, {b.x + 3, b.y + 3, b.width - 6, b.height - 6}, 8, 0xffffff, 0.06, 1);
 }
 
 void pauseScreen(rt::Canvas& c) {
-    K::fillRect(c, L::kStage, K::col(0x05060a, 0.78));
+    K::fillRect(c, L::kStage, 0x05060a, 0.78);
     K::bars(c, {130, 0, 670, 480}, 7, 12);
-    K::fillRect(c, L::kStage, K::col(0x000000, 0.35));
-    K::fillRound(c, {250, 140, 300, 190}, 16, K::col(0x101215, 0.92));
-    K::strokeRound(c, {250, 140, 300, 190}, 16, K::col(P::kRust, 0.9), 3);
+    K::fillRect(c, L::kStage, 0x000000, 0.35);
+    K::fillRound(c, {250, 140, 300, 190}, 16, 0x101215, 0.92);
+    K::strokeRound(c, {250, 140, 300, 190}, 16, P::kRust, 0.9, 3);
     K::label(c, K::word(Word::Paused, K::deviceLanguage()), 400, 170, 40, P::kWarm);
 }
 
 void soundPanel(rt::Canvas& c) {
     int lang = K::deviceLanguage();
-    K::fillRect(c, L::kStage, K::col(0x000000, 0.6));
+    K::fillRect(c, L::kStage, 0x000000, 0.6);
     const auto& b = L::kSoundBox;
     K::shadow(c, b, 14, 18, 8, 0.7);
     K::ironPlate(c, b, 14, true);
-    K::fillRound(c, {b.x + 14, b.y + 40, b.width - 28, b.height - 54}, 10, K::col(0x0d0f12, 0.75));
+    K::fillRound(c, {b.x + 14, b.y + 40, b.width - 28, b.height - 54}, 10, 0x0d0f12, 0.75);
     K::label(c, K::word(Word::Sound, lang), b.x + b.width / 2, b.y + 8, 22, P::kWarm);
     K::label(c, K::word(Word::Music, lang), 256, L::kMusicSwitch.y + 6, 18, P::kChalk, K::Align::Left, false);
     K::label(c, K::word(Word::Effects, lang), 256, L::kEffectSwitch.y + 6, 18, P::kChalk, K::Align::Left, false);
@@ -151,29 +151,29 @@ void switchArt(rt::Canvas& c, bool on) {
     const auto& r = L::kSwitch;
     K::fillRound(c, r, r.height / 2, on ? K::vertical(r.y, r.bottom(), 0x3f8f4f, 0x24592f)
                                         : K::vertical(r.y, r.bottom(), 0x3a3f45, 0x22262a));
-    K::strokeRound(c, r, r.height / 2, K::col(0x000000, 0.7), 2);
+    K::strokeRound(c, r, r.height / 2, 0x000000, 0.7, 2);
     double knobX = on ? r.right() - r.height / 2 : r.x + r.height / 2;
-    K::fillCircle(c, knobX, r.height / 2 + 1, r.height / 2 - 4, K::col(0x000000, 0.35));
+    K::fillCircle(c, knobX, r.height / 2 + 1, r.height / 2 - 4, 0x000000, 0.35);
     K::fillCircle(c, knobX, r.height / 2, r.height / 2 - 5, K::radial(knobX - 4, r.height / 2 - 4, r.height / 2, K::col(0xffffff), K::col(0xa9aeb4)));
 }
 
 void lamp(rt::Canvas& c, bool on) {
     if (on) K::fillCircle(c, 10, 10, 14, K::radial(10, 10, 14, K::col(P::kWarm, 0.6), K::col(P::kWarm, 0)));
     K::fillCircle(c, 10, 10, 8, on ? K::radial(8, 8, 10, K::col(0xfff2c0), K::col(P::kWarm)) : K::radial(8, 8, 10, K::col(0x555a60), K::col(0x25282c)));
-    K::strokeRound(c, {2, 2, 16, 16}, 8, K::col(0x000000, 0.7), 1.5);
+    K::strokeRound(c, {2, 2, 16, 16}, 8, 0x000000, 0.7, 1.5);
 }
 
 void sliderTrack(rt::Canvas& c) {
-    K::fillRound(c, {0, -4, L::kTrackLength, 8}, 4, K::col(0x050607));
-    K::strokeRound(c, {0, -4, L::kTrackLength, 8}, 4, K::col(0xffffff, 0.15), 1);
+    K::fillRound(c, {0, -4, L::kTrackLength, 8}, 4, 0x050607);
+    K::strokeRound(c, {0, -4, L::kTrackLength, 8}, 4, 0xffffff, 0.15, 1);
 }
 
 void sliderKnob(rt::Canvas& c) {
     const auto& k = L::kKnob;
     K::shadow(c, k, 5, 5, 2, 0.6);
     K::fillRound(c, k, 5, K::vertical(k.y, k.bottom(), 0xffd47e, P::kWarmDeep));
-    K::strokeRound(c, k, 5, K::col(0x000000, 0.6), 1.5);
-    for (double y : {-5.0, 0.0, 5.0}) K::line(c, k.x + 5, y, k.right() - 5, y, K::col(0x000000, 0.35), 1.5);
+    K::strokeRound(c, k, 5, 0x000000, 0.6, 1.5);
+    for (double y : {-5.0, 0.0, 5.0}) K::line(c, k.x + 5, y, k.right() - 5, y, 0x000000, 0.35, 1.5);
 }
 
 }  // namespace library::game::drawing

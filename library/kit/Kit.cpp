@@ -182,6 +182,30 @@ void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Pain
     c.fill();
 }
 
+void fillRect(rt::Canvas& c, const rt::Rect& r, const rt::Color& p) { fillRect(c, r, rt::Paint(p)); }
+void fillRect(rt::Canvas& c, const rt::Rect& r, const rt::Gradient& p) { fillRect(c, r, rt::Paint(p)); }
+void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Color& p) { fillRound(c, r, radius, rt::Paint(p)); }
+void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Gradient& p) { fillRound(c, r, radius, rt::Paint(p)); }
+void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Color& p) { fillCircle(c, cx, cy, r, rt::Paint(p)); }
+void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Gradient& p) { fillCircle(c, cx, cy, r, rt::Paint(p)); }
+void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Color& p) { polygon(c, pts, rt::Paint(p)); }
+void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Gradient& p) { polygon(c, pts, rt::Paint(p)); }
+
+void fillRect(rt::Canvas& c, const rt::Rect& r, std::uint32_t hex, double alpha) { fillRect(c, r, col(hex, alpha)); }
+void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, std::uint32_t hex, double alpha) {
+    fillRound(c, r, radius, col(hex, alpha));
+}
+void fillCircle(rt::Canvas& c, double cx, double cy, double r, std::uint32_t hex, double alpha) {
+    fillCircle(c, cx, cy, r, col(hex, alpha));
+}
+void strokeRound(rt::Canvas& c, const rt::Rect& r, double radius, std::uint32_t hex, double alpha, double width) {
+    strokeRound(c, r, radius, col(hex, alpha), width);
+}
+void line(rt::Canvas& c, double x0, double y0, double x1, double y1, std::uint32_t hex, double alpha, double width,
+          rt::LineCap cap) {
+    line(c, x0, y0, x1, y1, col(hex, alpha), width, cap);
+}
+
 void shadow(rt::Canvas& c, const rt::Rect& r, double radius, double blur, double dy, double alpha) {
     // Layered translucent rounds: a soft edge without a blur pass (cheap on every backend).
     int steps = 4;

@@ -45,15 +45,31 @@ rt::Gradient vertical(double y0, double y1, std::uint32_t top, std::uint32_t bot
 rt::Gradient horizontal(double x0, double x1, std::uint32_t left, std::uint32_t right);
 rt::Gradient radial(double cx, double cy, double r, rt::Color inner, rt::Color outer);
 
-// Shapes filled in one call.
+// Shapes filled in one call. The colour and gradient forms make the paint in one place, so a
+// call does not build and destroy one of its own (a smaller web module).
 void fillRect(rt::Canvas& c, const rt::Rect& r, const rt::Paint& p);
+void fillRect(rt::Canvas& c, const rt::Rect& r, const rt::Color& p);
+void fillRect(rt::Canvas& c, const rt::Rect& r, const rt::Gradient& p);
 void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Paint& p);
+void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Color& p);
+void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Gradient& p);
 void strokeRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Color& col, double width);
 void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Paint& p);
+void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Color& p);
+void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Gradient& p);
 void line(rt::Canvas& c, double x0, double y0, double x1, double y1, const rt::Color& col, double width,
           rt::LineCap cap = rt::LineCap::Round);
 // A closed outline through the points, in their order.
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p);
+void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Color& p);
+void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Gradient& p);
+// The same in one colour given as 0xRRGGBB and an alpha: no colour is built at the call.
+void fillRect(rt::Canvas& c, const rt::Rect& r, std::uint32_t hex, double alpha = 1);
+void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, std::uint32_t hex, double alpha = 1);
+void fillCircle(rt::Canvas& c, double cx, double cy, double r, std::uint32_t hex, double alpha = 1);
+void strokeRound(rt::Canvas& c, const rt::Rect& r, double radius, std::uint32_t hex, double alpha, double width);
+void line(rt::Canvas& c, double x0, double y0, double x1, double y1, std::uint32_t hex, double alpha, double width,
+          rt::LineCap cap = rt::LineCap::Round);
 
 // How far past the box it is given the kit's art may paint: the widest drop shadow (blur 18,
 // drop 8) and stroke halves. Symbols drawn with the kit declare it as their paint margin.
