@@ -227,6 +227,12 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // The module cannot catch C++ exceptions: a throw only ends the turn with an error on the
+  // page. Nothing reads the bookkeeping the default keeps for a catch, so the pointer is thrown
+  // as it is.
+  __cxa_throw__deps: [],
+  __cxa_throw: function (ptr) { throw ptr; },
+
   ihw_flush__deps: ['$IHW'],
   ihw_flush: function (ops, count, strings) { IHW.replay(ops, count, strings); },
 
