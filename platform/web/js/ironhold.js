@@ -7,7 +7,7 @@ mergeInto(LibraryManager.library, {
   // the code downloads, compiles and instantiates meanwhile.
   $IHW__postset: "if (Module['untilHeld']) { addRunDependency('ihw-tab'); Module['untilHeld'](function () { removeRunDependency('ihw-tab'); }); }",
   $IHW: {
-    canvas: null, main: null, measure: null, decoder: null,
+    canvas: null, main: null, measure: null, decoder: null, widths: new Map(),
     layers: {}, images: {},
     raf: 0, timer: 0,
     touchId: null, mouseDown: false, hold: null,
@@ -267,10 +267,17 @@ mergeInto(LibraryManager.library, {
   ihw_image_free: function (id) { delete IHW.images[id]; },
 
   ihw_measure_text__deps: ['$IHW'],
+  // Widths are kept by font and text (the same texts are measured every frame), up to 4096.
   ihw_measure_text: function (font, text) {
-    if (!IHW.measure) IHW.measure = IHW.surface(1, 1).getContext('2d');
-    IHW.measure.font = UTF8ToString(font);
-    return IHW.measure.measureText(UTF8ToString(text)).width;
+    var f = UTF8ToString(font), t = UTF8ToString(text), key = f + '\n' + t, w = IHW.widths.get(key);
+    if (w === undefined) {
+      if (!IHW.measure) IHW.measure = IHW.surface(1, 1).getContext('2d');
+      if (IHW.widths.size >= 4096) IHW.widths.clear();
+      IHW.measure.font = f;
+      w = IHW.measure.measureText(t).width;
+      IHW.widths.set(key, w);
+    }
+    return w;
   },
 
   ihw_backing_size__deps: ['$IHW'],
