@@ -1,6 +1,5 @@
 #include "SharePanel.h"
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -18,7 +17,7 @@ namespace {
 constexpr double kW = 460, kPad = 18, kBtnH = 42, kMsgH = 76;
 
 struct PanelState {
-    std::deque<ShareRequest> queue;  // front is the open one
+    std::vector<ShareRequest> queue;  // front is the open one
     std::shared_ptr<rt::Sprite> view;
 };
 
@@ -51,7 +50,7 @@ void choose(const std::string& choice) {
     auto& s = st();
     if (s.queue.empty()) return;
     ShareRequest r = std::move(s.queue.front());
-    s.queue.pop_front();
+    s.queue.erase(s.queue.begin());
     if (s.view) {
         if (auto* p = s.view->parent()) p->removeChild(s.view.get());
         s.view.reset();
@@ -180,7 +179,7 @@ void openSharePanel(ShareRequest request) {
     // A panel taken off the screen by others (the runtime shut down) is answered by nobody.
     if (s.view && !s.view->parent()) {
         s.view.reset();
-        if (!s.queue.empty()) s.queue.pop_front();
+        if (!s.queue.empty()) s.queue.erase(s.queue.begin());
     }
     s.queue.push_back(std::move(request));
     build();
