@@ -233,6 +233,12 @@ mergeInto(LibraryManager.library, {
   __cxa_throw__deps: [],
   __cxa_throw: function (ptr) { throw ptr; },
 
+  // Local time comes from the fields localtime fills in (the hour, the date, the offset from
+  // UTC), which the browser's Date answers. The zone's names and the C globals timezone and
+  // daylight are never read here, so tzset leaves them unset instead of working them out.
+  _tzset_js__deps: [],
+  _tzset_js: function () {},
+
   ihw_flush__deps: ['$IHW'],
   ihw_flush: function (ops, count, strings) { IHW.replay(ops, count, strings); },
 
