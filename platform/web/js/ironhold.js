@@ -7,7 +7,8 @@ mergeInto(LibraryManager.library, {
   // the code downloads, compiles and instantiates meanwhile.
   $IHW__postset: "if (Module['untilHeld']) { addRunDependency('ihw-tab'); Module['untilHeld'](function () { removeRunDependency('ihw-tab'); }); }",
   $IHW: {
-    canvas: null, main: null, measure: null, decoder: null, widths: new Map(),
+    // encoder and widths are made in ihw_install (a library's values are fixed when it is built).
+    canvas: null, main: null, measure: null, encoder: null, widths: null,
     layers: {}, images: {},
     raf: 0, timer: 0,
     touchId: null, mouseDown: false, hold: null,
@@ -24,11 +25,11 @@ mergeInto(LibraryManager.library, {
       c.height = h;
       return c;
     },
-    // A malloc'd UTF-8 copy of a JS string (the C++ side frees it).
+    // A malloc'd UTF-8 copy of a JS string (the C++ side frees it), encoded by the browser.
     str: function (s) {
-      var n = lengthBytesUTF8(s) + 1;
-      var p = _malloc(n);
-      stringToUTF8(s, p, n);
+      var b = IHW.encoder.encode(s), p = _malloc(b.length + 1);
+      HEAPU8.set(b, p);
+      HEAPU8[p + b.length] = 0;
       return p;
     },
     rgba: function (H, o) {
@@ -45,7 +46,7 @@ mergeInto(LibraryManager.library, {
       return [g, o];
     },
     text: function (base, off, len) {
-      return IHW.decoder.decode(HEAPU8.subarray(base + off, base + off + len));
+      return UTF8Decoder.decode(HEAPU8.subarray(base + off, base + off + len));
     },
     // Same command numbers as src/WebCanvas.cpp.
     replay: function (ptr, count, strings) {
@@ -517,7 +518,8 @@ mergeInto(LibraryManager.library, {
   ihw_install: function () {
     var c = document.getElementById('stage');
     IHW.canvas = c;
-    IHW.decoder = new TextDecoder('utf-8');
+    IHW.encoder = new TextEncoder();
+    IHW.widths = new Map();
     IHW.fit();
     window.addEventListener('resize', IHW.fit);
 
