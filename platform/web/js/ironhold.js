@@ -240,6 +240,13 @@ mergeInto(LibraryManager.library, {
   _tzset_js__deps: [],
   _tzset_js: function () {},
 
+  // Random bytes straight from the browser, all at once (the C library asks for a few).
+  getentropy__deps: [],
+  getentropy: function (p, n) {
+    crypto.getRandomValues(HEAPU8.subarray(p, p + n));
+    return 0;
+  },
+
   ihw_flush__deps: ['$IHW'],
   ihw_flush: function (ops, count, strings) { IHW.replay(ops, count, strings); },
 
