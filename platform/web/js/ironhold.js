@@ -247,6 +247,17 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
+  // A page has no process environment: getenv finds nothing. (The module would only read its
+  // own settings and the locale there; the page hands it the language itself.)
+  environ_sizes_get__deps: [],
+  environ_sizes_get: function (count, size) {
+    HEAP32[count >> 2] = 0;
+    HEAP32[size >> 2] = 0;
+    return 0;
+  },
+  environ_get__deps: [],
+  environ_get: function () { return 0; },
+
   ihw_flush__deps: ['$IHW'],
   ihw_flush: function (ops, count, strings) { IHW.replay(ops, count, strings); },
 
