@@ -11,67 +11,32 @@
 namespace platform::extensions {
 
 namespace {
-// The banner and interstitial calls of a network that names them after itself
+// The banner and interstitial calls of AdMob and InMobi are named after the network
 // ("admobInitBanner", "inmobiInitBanner", ...).
-AdNetworkProtocol prefixed(const std::string& network, const std::string& prefix) {
-    AdNetworkProtocol p;
-    p.network = network;
-    p.initBanner = prefix + "InitBanner";
-    p.showBanner = prefix + "ShowBanner";
-    p.showBannerAbsolute = prefix + "ShowBannerAbsolute";
-    p.hideBanner = prefix + "HideBanner";
-    p.initInterstitial = prefix + "InitInterstitial";
-    p.cacheInterstitial = prefix + "CacheInterstitial";
-    p.showInterstitial = prefix + "ShowInterstitial";
-    p.isInterstitialReady = prefix + "IsInterstitialReady";
-    p.showLog = prefix + "ShowLogFromNativeSide";
-    return p;
-}
+constexpr AdNetworkProtocol kAdMob{"AdMob", "admobInitBanner", "admobShowBanner", "admobShowBannerAbsolute",
+                                   "admobHideBanner", "admobInitInterstitial", "admobCacheInterstitial",
+                                   "admobShowInterstitial", "admobIsInterstitialReady", "", "", "",
+                                   "admobShowLogFromNativeSide",
+                                   "admobSetCacheInterstitialAfterDismissInterstitial"};
+constexpr AdNetworkProtocol kInMobi{"InMobi", "inmobiInitBanner", "inmobiShowBanner", "inmobiShowBannerAbsolute",
+                                    "inmobiHideBanner", "inmobiInitInterstitial", "inmobiCacheInterstitial",
+                                    "inmobiShowInterstitial", "inmobiIsInterstitialReady", "", "", "",
+                                    "inmobiShowLogFromNativeSide",
+                                    "inmobiCacheInterstitialAfterDismissInterstitial"};
+constexpr AdNetworkProtocol kChartboost{"Chartboost", "", "", "", "", "initInterstitial", "cacheInterstitial",
+                                        "showInterstitial", "isInterstitialReady", "cacheMoreApp", "showMoreApp",
+                                        "isMoreAppReady", "showLogFromNativeSide",
+                                        "cacheInterstitialAfterDismissInterstitial", "setAnimationsOff",
+                                        "displayLoadingViewForMoreApps", "cacheMoreAppsAfterDismissMoreApps"};
+constexpr AdNetworkProtocol kBaidu{"Baidu", "", "baiduShowBanner", "baiduShowBannerAbsolute", "baiduHideBanner", "",
+                                   "baiduCacheInterstitial", "baiduShowInterstitial", "baiduIsInterstitialReady",
+                                   "", "", "", "", "", "", "", "", "baiduSetKeys", true};
 }  // namespace
 
-AdNetworkProtocol AdNetworkProtocol::admob() {
-    AdNetworkProtocol p = prefixed("AdMob", "admob");
-    p.cacheInterstitialAfterDismiss = "admobSetCacheInterstitialAfterDismissInterstitial";
-    return p;
-}
-
-AdNetworkProtocol AdNetworkProtocol::inmobi() {
-    AdNetworkProtocol p = prefixed("InMobi", "inmobi");
-    p.cacheInterstitialAfterDismiss = "inmobiCacheInterstitialAfterDismissInterstitial";
-    return p;
-}
-
-AdNetworkProtocol AdNetworkProtocol::chartboost() {
-    AdNetworkProtocol p;
-    p.network = "Chartboost";
-    p.initInterstitial = "initInterstitial";
-    p.cacheInterstitial = "cacheInterstitial";
-    p.showInterstitial = "showInterstitial";
-    p.isInterstitialReady = "isInterstitialReady";
-    p.cacheMoreApp = "cacheMoreApp";
-    p.showMoreApp = "showMoreApp";
-    p.isMoreAppReady = "isMoreAppReady";
-    p.showLog = "showLogFromNativeSide";
-    p.cacheInterstitialAfterDismiss = "cacheInterstitialAfterDismissInterstitial";
-    p.setAnimationsOff = "setAnimationsOff";
-    p.displayLoadingViewForMoreApps = "displayLoadingViewForMoreApps";
-    p.cacheMoreAppsAfterDismiss = "cacheMoreAppsAfterDismissMoreApps";
-    return p;
-}
-
-AdNetworkProtocol AdNetworkProtocol::baidu() {
-    AdNetworkProtocol p;
-    p.network = "Baidu";
-    p.setKeys = "baiduSetKeys";
-    p.showBanner = "baiduShowBanner";
-    p.showBannerAbsolute = "baiduShowBannerAbsolute";
-    p.hideBanner = "baiduHideBanner";
-    p.cacheInterstitial = "baiduCacheInterstitial";
-    p.showInterstitial = "baiduShowInterstitial";
-    p.isInterstitialReady = "baiduIsInterstitialReady";
-    p.sizeInShowCalls = true;
-    return p;
-}
+const AdNetworkProtocol& AdNetworkProtocol::admob() { return kAdMob; }
+const AdNetworkProtocol& AdNetworkProtocol::inmobi() { return kInMobi; }
+const AdNetworkProtocol& AdNetworkProtocol::chartboost() { return kChartboost; }
+const AdNetworkProtocol& AdNetworkProtocol::baidu() { return kBaidu; }
 
 namespace {
 
@@ -124,7 +89,7 @@ struct AdNetworkStandIn::State : std::enable_shared_from_this<AdNetworkStandIn::
         if (emit) emit(code, level);
     }
     void log(const std::string& text) {
-        if (nativeLog) send(protocol::LOGGING, p.network + ": " + text);
+        if (nativeLog) send(protocol::LOGGING, std::string(p.network) + ": " + text);
     }
 
     void later(double ms, rt::Function<void(State&)> fn) {
@@ -259,8 +224,8 @@ struct AdNetworkStandIn::State : std::enable_shared_from_this<AdNetworkStandIn::
     }
 };
 
-AdNetworkStandIn::AdNetworkStandIn(AdNetworkProtocol protocol) : state_(std::make_shared<State>()) {
-    state_->p = std::move(protocol);
+AdNetworkStandIn::AdNetworkStandIn(const AdNetworkProtocol& protocol) : state_(std::make_shared<State>()) {
+    state_->p = protocol;
 }
 
 AdNetworkStandIn::~AdNetworkStandIn() { state_->close(); }

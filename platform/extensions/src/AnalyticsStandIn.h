@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in analytics extension: answers like the real one and writes every call as one JSON
 // line ({"time": ms, "function": name, "args": [...]}) to analytics.jsonl in the data folder.
+// The web page has no data folder and no files: there it writes nothing.
 #include <string>
 
 #include "rt/Extension.h"

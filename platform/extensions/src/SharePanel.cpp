@@ -1,6 +1,5 @@
 #include "SharePanel.h"
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -18,7 +17,7 @@ namespace {
 constexpr double kW = 460, kPad = 18, kBtnH = 42, kMsgH = 76;
 
 struct PanelState {
-    std::deque<ShareRequest> queue;  // front is the open one
+    std::vector<ShareRequest> queue;  // front is the open one
     std::shared_ptr<rt::Sprite> view;
 };
 
@@ -51,7 +50,7 @@ void choose(const std::string& choice) {
     auto& s = st();
     if (s.queue.empty()) return;
     ShareRequest r = std::move(s.queue.front());
-    s.queue.pop_front();
+    s.queue.erase(s.queue.begin());
     if (s.view) {
         if (auto* p = s.view->parent()) p->removeChild(s.view.get());
         s.view.reset();
@@ -134,28 +133,33 @@ void build() {
     panel->setPosition(px, py);
     view->addChild(panel);
 
-    auto title = text(r.title.empty() ? "Share" : r.title, kW - 2 * kPad, 26, 19, true, 0xF2B84B);
-    title->setName("title");
-    title->setPosition(px + kPad, py + kPad);
-    view->addChild(title);
-    auto subject = text(r.subject, kW - 2 * kPad, 22, 14, false, 0xB9B4AA);
-    subject->setName("subject");
-    subject->setPosition(px + kPad, py + kPad + 24);
-    view->addChild(subject);
-    auto message = text(r.text, kW - 2 * kPad, kMsgH, 14, false, 0xE8E4DA);
-    message->setName("message");
-    message->setPosition(px + kPad, py + kPad + 48);
-    view->addChild(message);
+    // Title, subject line and message, one under the other.
+    const struct {
+        const char* name;
+        const std::string* text;
+        double dy, h, size;
+        bool bold;
+        std::uint32_t color;
+    } lines[] = {{"title", &r.title, 0, 26, 19, true, 0xF2B84B},
+                 {"subject", &r.subject, 24, 22, 14, false, 0xB9B4AA},
+                 {"message", &r.text, 48, kMsgH, 14, false, 0xE8E4DA}};
+    static const std::string kShare = "Share";
+    for (const auto& l : lines) {
+        const std::string& t = l.text == &r.title && r.title.empty() ? kShare : *l.text;
+        auto f = text(t, kW - 2 * kPad, l.h, l.size, l.bold, l.color);
+        f->setName(l.name);
+        f->setPosition(px + kPad, py + kPad + l.dy);
+        view->addChild(f);
+    }
 
-    std::vector<std::pair<std::string, std::string>> choices;  // instance name, label
-    if (rt::Runtime::get().host().canShareText()) choices.push_back({"share", "Share"});
-    choices.push_back({"copy", "Copy"});
-    choices.push_back({"cancel", "Cancel"});
-    const double gap = 12, n = double(choices.size());
+    // Instance name and label of each button; Share only where the host has a share sheet.
+    static constexpr const char* kChoices[][2] = {{"share", "Share"}, {"copy", "Copy"}, {"cancel", "Cancel"}};
+    const size_t first = rt::Runtime::get().host().canShareText() ? 0 : 1;
+    const double gap = 12, n = double(3 - first);
     const double bw = (kW - 2 * kPad - gap * (n - 1)) / n;
-    for (size_t i = 0; i < choices.size(); ++i) {
-        auto b = button(choices[i].first, choices[i].second, bw, i == 0);
-        b->setPosition(px + kPad + double(i) * (bw + gap), py + h - kPad - kBtnH);
+    for (size_t i = first; i < 3; ++i) {
+        auto b = button(kChoices[i][0], kChoices[i][1], bw, i == first);
+        b->setPosition(px + kPad + double(i - first) * (bw + gap), py + h - kPad - kBtnH);
         view->addChild(b);
     }
     // The back key dismisses the panel, as it does a phone's share sheet: the game behind it
@@ -180,7 +184,7 @@ void openSharePanel(ShareRequest request) {
     // A panel taken off the screen by others (the runtime shut down) is answered by nobody.
     if (s.view && !s.view->parent()) {
         s.view.reset();
-        if (!s.queue.empty()) s.queue.pop_front();
+        if (!s.queue.empty()) s.queue.erase(s.queue.begin());
     }
     s.queue.push_back(std::move(request));
     build();

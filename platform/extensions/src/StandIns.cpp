@@ -56,18 +56,33 @@ void registerStandIns(AdMode mode, const std::string& dataDir) { registerStandIn
 void registerStandIns(AdMode mode, const std::string& dataDir, const StandInOptions& options) {
     currentMode() = mode;
     currentOptions() = options;
-    auto& reg = rt::ExtensionRegistry::instance();
+    // One factory for all: the extension's row in the table picks what it makes.
+    enum Kind { AdMob, InMobi, Chartboost, Baidu, AdColony, Analytics, Alert, TwoButton, Rate, Share };
     namespace p = protocol;
-    reg.add(p::ADMOB_ID, [] { return std::make_unique<AdNetworkStandIn>(AdNetworkProtocol::admob()); });
-    reg.add(p::INMOBI_ID, [] { return std::make_unique<AdNetworkStandIn>(AdNetworkProtocol::inmobi()); });
-    reg.add(p::CHARTBOOST_ID, [] { return std::make_unique<AdNetworkStandIn>(AdNetworkProtocol::chartboost()); });
-    reg.add(p::BAIDU_ID, [] { return std::make_unique<AdNetworkStandIn>(AdNetworkProtocol::baidu()); });
-    reg.add(p::ADCOLONY_ID, [] { return std::make_unique<AdColonyStandIn>(); });
-    reg.add(p::ANALYTICS_ID, [dataDir] { return std::make_unique<AnalyticsStandIn>(dataDir); });
-    reg.add(p::ALERT_ID, [] { return std::make_unique<AlertStandIn>(false); });
-    reg.add(p::TWO_BUTTON_ID, [] { return std::make_unique<AlertStandIn>(true); });
-    reg.add(p::RATE_ID, [] { return std::make_unique<RatePromptStandIn>(); });
-    reg.add(p::SHARE_ID, [] { return std::make_unique<ShareStandIn>(); });
+    static constexpr struct {
+        const char* id;
+        Kind kind;
+    } kTable[] = {{p::ADMOB_ID, AdMob},         {p::INMOBI_ID, InMobi},       {p::CHARTBOOST_ID, Chartboost},
+                  {p::BAIDU_ID, Baidu},         {p::ADCOLONY_ID, AdColony},   {p::ANALYTICS_ID, Analytics},
+                  {p::ALERT_ID, Alert},         {p::TWO_BUTTON_ID, TwoButton}, {p::RATE_ID, Rate},
+                  {p::SHARE_ID, Share}};
+    auto& reg = rt::ExtensionRegistry::instance();
+    for (const auto& row : kTable)
+        reg.add(row.id, [kind = row.kind, dataDir]() -> std::unique_ptr<rt::ExtensionImpl> {
+            switch (kind) {
+                case AdMob: return std::make_unique<AdNetworkStandIn>(AdNetworkProtocol::admob());
+                case InMobi: return std::make_unique<AdNetworkStandIn>(AdNetworkProtocol::inmobi());
+                case Chartboost: return std::make_unique<AdNetworkStandIn>(AdNetworkProtocol::chartboost());
+                case Baidu: return std::make_unique<AdNetworkStandIn>(AdNetworkProtocol::baidu());
+                case AdColony: return std::make_unique<AdColonyStandIn>();
+                case Analytics: return std::make_unique<AnalyticsStandIn>(dataDir);
+                case Alert: return std::make_unique<AlertStandIn>(false);
+                case TwoButton: return std::make_unique<AlertStandIn>(true);
+                case Rate: return std::make_unique<RatePromptStandIn>();
+                case Share: break;
+            }
+            return std::make_unique<ShareStandIn>();
+        });
     const bool native = rt::device().hasNativeExtensions;
     reg.setEnabled(native);
     rt::logLine(std::string("Stand-in extensions registered (ads: ") + adModeName(mode) + ")" +

@@ -7,7 +7,8 @@ mergeInto(LibraryManager.library, {
   // the code downloads, compiles and instantiates meanwhile.
   $IHW__postset: "if (Module['untilHeld']) { addRunDependency('ihw-tab'); Module['untilHeld'](function () { removeRunDependency('ihw-tab'); }); }",
   $IHW: {
-    canvas: null, main: null, measure: null, decoder: null,
+    // encoder and widths are made in ihw_install (a library's values are fixed when it is built).
+    canvas: null, main: null, measure: null, encoder: null, widths: null,
     layers: {}, images: {},
     raf: 0, timer: 0,
     touchId: null, mouseDown: false, hold: null,
@@ -24,11 +25,11 @@ mergeInto(LibraryManager.library, {
       c.height = h;
       return c;
     },
-    // A malloc'd UTF-8 copy of a JS string (the C++ side frees it).
+    // A malloc'd UTF-8 copy of a JS string (the C++ side frees it), encoded by the browser.
     str: function (s) {
-      var n = lengthBytesUTF8(s) + 1;
-      var p = _malloc(n);
-      stringToUTF8(s, p, n);
+      var b = IHW.encoder.encode(s), p = _malloc(b.length + 1);
+      HEAPU8.set(b, p);
+      HEAPU8[p + b.length] = 0;
       return p;
     },
     rgba: function (H, o) {
@@ -45,7 +46,7 @@ mergeInto(LibraryManager.library, {
       return [g, o];
     },
     text: function (base, off, len) {
-      return IHW.decoder.decode(HEAPU8.subarray(base + off, base + off + len));
+      return UTF8Decoder.decode(HEAPU8.subarray(base + off, base + off + len));
     },
     // Same command numbers as src/WebCanvas.cpp.
     replay: function (ptr, count, strings) {
@@ -227,6 +228,36 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // The module cannot catch C++ exceptions: a throw only ends the turn with an error on the
+  // page. Nothing reads the bookkeeping the default keeps for a catch, so the pointer is thrown
+  // as it is.
+  __cxa_throw__deps: [],
+  __cxa_throw: function (ptr) { throw ptr; },
+
+  // Local time comes from the fields localtime fills in (the hour, the date, the offset from
+  // UTC), which the browser's Date answers. The zone's names and the C globals timezone and
+  // daylight are never read here, so tzset leaves them unset instead of working them out.
+  _tzset_js__deps: [],
+  _tzset_js: function () {},
+
+  // Random bytes straight from the browser, all at once (the C library asks for a few).
+  getentropy__deps: [],
+  getentropy: function (p, n) {
+    crypto.getRandomValues(HEAPU8.subarray(p, p + n));
+    return 0;
+  },
+
+  // A page has no process environment: getenv finds nothing. (The module would only read its
+  // own settings and the locale there; the page hands it the language itself.)
+  environ_sizes_get__deps: [],
+  environ_sizes_get: function (count, size) {
+    HEAP32[count >> 2] = 0;
+    HEAP32[size >> 2] = 0;
+    return 0;
+  },
+  environ_get__deps: [],
+  environ_get: function () { return 0; },
+
   ihw_flush__deps: ['$IHW'],
   ihw_flush: function (ops, count, strings) { IHW.replay(ops, count, strings); },
 
@@ -261,10 +292,17 @@ mergeInto(LibraryManager.library, {
   ihw_image_free: function (id) { delete IHW.images[id]; },
 
   ihw_measure_text__deps: ['$IHW'],
+  // Widths are kept by font and text (the same texts are measured every frame), up to 4096.
   ihw_measure_text: function (font, text) {
-    if (!IHW.measure) IHW.measure = IHW.surface(1, 1).getContext('2d');
-    IHW.measure.font = UTF8ToString(font);
-    return IHW.measure.measureText(UTF8ToString(text)).width;
+    var f = UTF8ToString(font), t = UTF8ToString(text), key = f + '\n' + t, w = IHW.widths.get(key);
+    if (w === undefined) {
+      if (!IHW.measure) IHW.measure = IHW.surface(1, 1).getContext('2d');
+      if (IHW.widths.size >= 4096) IHW.widths.clear();
+      IHW.measure.font = f;
+      w = IHW.measure.measureText(t).width;
+      IHW.widths.set(key, w);
+    }
+    return w;
   },
 
   ihw_backing_size__deps: ['$IHW'],
@@ -498,7 +536,8 @@ mergeInto(LibraryManager.library, {
   ihw_install: function () {
     var c = document.getElementById('stage');
     IHW.canvas = c;
-    IHW.decoder = new TextDecoder('utf-8');
+    IHW.encoder = new TextEncoder();
+    IHW.widths = new Map();
     IHW.fit();
     window.addEventListener('resize', IHW.fit);
 

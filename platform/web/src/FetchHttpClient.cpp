@@ -70,7 +70,7 @@ void FetchHttpClient::poll() {
     // The answers queued before this poll (a callback may start or cancel others).
     for (size_t n = done_.size(); n > 0 && !done_.empty(); --n) {
         Done d = std::move(done_.front());
-        done_.pop_front();
+        done_.erase(done_.begin());
         if (d.cb) d.cb(d.response);
     }
 }

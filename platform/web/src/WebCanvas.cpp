@@ -283,16 +283,9 @@ void WebCanvas::fillText(const std::string& utf8, double x, double y, const rt::
 
 double WebCanvas::measureText(const std::string& utf8, const rt::Font& f) {
     if (utf8.empty()) return 0;
-    // Layout code measures the same texts every frame; the page answers each once.
-    static std::unordered_map<std::string, double> cache;
-    std::string font = cssFont(f);
-    std::string key = font + '\n' + utf8;
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    if (cache.size() > 4096) cache.clear();
-    double w = ihw_measure_text(font.c_str(), utf8.c_str());
-    cache.emplace(std::move(key), w);
-    return w;
+    // Layout code measures the same texts every frame; the page answers each once and keeps
+    // the widths.
+    return ihw_measure_text(cssFont(f).c_str(), utf8.c_str());
 }
 
 void WebCanvas::drawImage(const rt::Image& img, double x, double y, double w, double h) {

@@ -19,7 +19,7 @@ void ihw_image_upload(int id, const std::uint8_t* rgba, int width, int height);
 void ihw_image_free(int id);
 // Decodes PNG or JPEG bytes in the browser; the pixels arrive through ihw_image_decoded.
 void ihw_image_decode(int token, const char* bytes, int length, int width, int height);
-// Width of the text in the CSS font, in the font's units.
+// Width of the text in the CSS font, in the font's units (the page keeps what it measured).
 double ihw_measure_text(const char* font, const char* text);
 // The main canvas's backing store: out[0] width, out[1] height in device pixels.
 void ihw_backing_size(int* out);

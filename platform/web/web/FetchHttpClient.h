@@ -3,9 +3,9 @@
 // when they arrive and handed to the callbacks from poll(), in a later turn of the loop. Only
 // http and https addresses are fetched; the size cap, the connect timeout and the stall timeout
 // are enforced in the page while the body streams in. No cookies are sent.
-#include <deque>
 #include "rt/Function.h"
 #include <map>
+#include <vector>
 
 #include "rt/Http.h"
 
@@ -34,7 +34,7 @@ class FetchHttpClient : public rt::HttpClient {
     };
     std::uint64_t nextId_ = 1;
     std::map<std::uint64_t, Callback> running_;
-    std::deque<Done> done_;
+    std::vector<Done> done_;  // in arrival order; a few at a time
 };
 
 }  // namespace platform::web
