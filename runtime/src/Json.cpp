@@ -237,16 +237,6 @@ namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 
-void appendUnsigned(std::string& out, std::uint64_t n) {
-    char buf[24];
-    int len = 0;
-    do {
-        buf[len++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n);
-    while (len) out += buf[--len];
-}
-
 // The shortest digits that read back as the same double, laid out as 1.5, 100.0, 0.001, 1e+20.
 void appendDouble(std::string& out, double d) {
     if (!std::isfinite(d)) {
@@ -417,10 +407,10 @@ struct Writer {
             case V::number_integer: {
                 std::int64_t n = j.get<std::int64_t>();
                 if (n < 0) out += '-';
-                appendUnsigned(out, n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n));
+                appendDecimal(out, n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n));
                 return;
             }
-            case V::number_unsigned: appendUnsigned(out, j.get<std::uint64_t>()); return;
+            case V::number_unsigned: appendDecimal(out, j.get<std::uint64_t>()); return;
             case V::number_float: appendDouble(out, j.get<double>()); return;
             case V::discarded: out += "<discarded>"; return;
             default: out += "null"; return;
