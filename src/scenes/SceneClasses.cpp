@@ -24,7 +24,7 @@ namespace scenes {
 namespace {
 template <class T>
 std::shared_ptr<rt::DisplayObject> make() {
-    return std::make_shared<T>();
+    return rt::makeObject<T>();
 }
 
 // A table of names and makers (static data) rather than one call each: the web build's start-up

@@ -5,6 +5,7 @@
 #include "rt/Function.h"
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rt/MovieClip.h"
@@ -72,6 +73,14 @@ class Library {
     friend DisplayPtr create(const std::string&);
     friend DisplayPtr createUnbegun(const std::string&);
 };
+
+// A new T held as a display object. Every class made so shares one control block type, where
+// std::make_shared builds one per class (its code in the web module for each); the object and
+// its count are two allocations instead of one.
+template <class T, class... A>
+DisplayPtr makeObject(A&&... args) {
+    return DisplayPtr(static_cast<DisplayObject*>(new T(std::forward<A>(args)...)));
+}
 
 // Like create, but a clip's frame 1 is not built yet (timelines add the child first, then begin).
 DisplayPtr createUnbegun(const std::string& symbol);
