@@ -145,7 +145,7 @@ void AdBase::_init() {
     if (!adInstance) return;
     std::weak_ptr<AdBase> self = weak_from_this();
     for (int i = 0; i < AdEvent::count; ++i) {
-        const std::string type = AdEvent::all()[i];
+        const char* type = AdEvent::all()[i];
         auto id = adInstance->addEventListener(type, [self](rt::Event& e) {
             if (auto s = self.lock()) s->onAdEvent(e);
         });

@@ -141,7 +141,7 @@ class AdBase : public rt::EventDispatcher, public std::enable_shared_from_this<A
     std::shared_ptr<rt::EventDispatcher> adInstance;
 
   private:
-    std::vector<std::pair<std::string, rt::ListenerId>> adListeners_;
+    std::vector<std::pair<const char*, rt::ListenerId>> adListeners_;
 };
 
 using AdBasePtr = std::shared_ptr<AdBase>;

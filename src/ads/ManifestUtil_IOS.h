@@ -86,7 +86,7 @@ class ManifestUtil_IOS : public std::enable_shared_from_this<ManifestUtil_IOS> {
     void requestBanner();
 
     std::shared_ptr<rt::UrlLoader> loader_;
-    std::vector<std::pair<std::string, rt::ListenerId>> listeners_;
+    std::vector<std::pair<const char*, rt::ListenerId>> listeners_;
     bool fetching_ = false;
     std::shared_ptr<rt::Timer> bannerTimer_;
     bool adManagerStarted_ = false;

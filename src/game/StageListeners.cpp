@@ -4,14 +4,13 @@
 
 namespace game {
 
-void StageListeners::add(const std::string& type, rt::Listener fn) {
+void StageListeners::add(const char* type, rt::Listener fn) {
     auto& rtm = rt::Runtime::get();
     if (!rtm.started()) return;
     add(rtm.stage().shared_from_this(), type, std::move(fn));
 }
 
-void StageListeners::add(const std::shared_ptr<rt::DisplayObject>& on, const std::string& type,
-                         rt::Listener fn) {
+void StageListeners::add(const std::shared_ptr<rt::DisplayObject>& on, const char* type, rt::Listener fn) {
     if (!on) return;
     entries_.push_back({on, type, on->addEventListener(type, std::move(fn))});
 }

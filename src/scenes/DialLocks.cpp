@@ -31,7 +31,7 @@ void DialLock::clickFun21() {
         auto d = part(dialName(i));
         if (!d || d->currentFrame() != rule_.code[i]) return;
     }
-    if (!rule_.extra.empty() && !flag(rule_.extra)) return;
+    if (*rule_.extra && !flag(rule_.extra)) return;
     saveFlag(rule_.solved);
     for (size_t i = 0; i < rule_.code.size(); ++i) stopTaps(dialName(i));
     after(300, [this] { gotoAndPlay(2); });

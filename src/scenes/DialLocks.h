@@ -11,11 +11,11 @@ namespace scenes {
 
 struct DialLockRule {
     std::vector<int> code;      // frame each dial must show
-    std::string extra;          // flag that must also be true ("" for none)
-    std::string solved;         // flag saved when the lock opens
+    const char* extra;          // flag that must also be true ("" for none)
+    const char* solved;         // flag saved when the lock opens
     int openFrame = 0;          // last frame; the opening runs from 2 to openFrame - 1
     std::vector<int> drops;     // items dropped from the inventory on the open frame
-    std::vector<std::pair<std::string, PickupOffer>> offers;  // object name, what it gives
+    std::vector<std::pair<const char*, PickupOffer>> offers;  // object name, what it gives
 };
 
 class DialLock : public SceneClip {

@@ -6,8 +6,8 @@
 namespace scenes {
 
 struct KnobLockRule {
-    std::string first;      // saved when the knobs show the code
-    std::string second;     // saved on frame 2
+    const char* first;      // saved when the knobs show the code
+    const char* second;     // saved on frame 2
     bool onwardFromOpen;    // frame 3 sends the game on as well
     bool armWhenOpen;       // the areas stay live whatever frame the lock starts on
 };
