@@ -119,8 +119,7 @@ void brickPatch(rt::Canvas& c) {
     bricks(c, kPatch, 73);
     stains(c, kPatch, 74, 8, 0x1c2a22, 0.22);                 // damp
     wearScratches(c, kPatch, 75, 20, 0.08);
-    rt::Gradient foot = vertical(kPatch.bottom() - 80, kPatch.bottom(), 0, 0);
-    foot.stops = {{0, col(0x000000, 0)}, {1, col(0x000000, 0.35)}};
+    rt::Gradient foot = vertical(kPatch.bottom() - 80, kPatch.bottom(), 0x000000, 0, 0.35);
     fillRect(c, {kPatch.x, kPatch.bottom() - 80, kPatch.width, 80}, foot);
     light(c, kPatch);
     c.restore();
@@ -129,8 +128,7 @@ void brickPatch(rt::Canvas& c) {
     for (const rt::Rect& p : {kLooseBrick, kLooseBlock}) {
         rt::Rect h = hole(p);
         rt::Rect dust{h.x - 6, h.bottom(), h.width + 12, 18};
-        rt::Gradient fall = vertical(dust.y, dust.bottom(), 0, 0);
-        fall.stops = {{0, col(0xb8ab98, 0.18)}, {1, col(0xb8ab98, 0)}};
+        rt::Gradient fall = vertical(dust.y, dust.bottom(), 0xb8ab98, 0.18, 0);
         fillRect(c, dust, fall);
         recess(c, h, seed++);
         for (int i = 0; i < 14; ++i) {

@@ -75,13 +75,11 @@ void doorFace(rt::Canvas& c, const rt::Rect& d, bool boltsOut) {
     // Rust weeping from some of the rivets and gathered in the seam at the foot.
     for (int i = 0; i < 9; ++i) {
         double x = d.x + 9 + hashNoise(132, i) * (d.width - 18), y = hashNoise(133, i) > 0.5 ? d.y + 9 : d.bottom() - 9;
-        rt::Gradient run = vertical(y, y + 22, 0, 0);
-        run.stops = {{0, col(pal::kRust, 0.4)}, {1, col(pal::kRust, 0)}};
+        rt::Gradient run = vertical(y, y + 22, pal::kRust, 0.4, 0);
         fillRect(c, {x - 1, y, 2, y > d.y + 20 ? 9.0 : 22.0}, run);
         fillCircle(c, x, y, 4.5, radial(x, y, 4.5, col(pal::kRust, 0.5), col(pal::kRust, 0)));
     }
-    rt::Gradient seam = vertical(d.bottom() - 14, d.bottom(), 0, 0);
-    seam.stops = {{0, col(pal::kRust, 0)}, {1, col(pal::kRust, 0.45)}};
+    rt::Gradient seam = vertical(d.bottom() - 14, d.bottom(), pal::kRust, 0, 0.45);
     fillRect(c, {d.x, d.bottom() - 14, d.width, 14}, seam);
     // The plate the bolts go through; once they are out, the holes are left.
     rt::Rect bp{d.x - 14 + kBoltsAtX + 4, d.y - 14 + kBoltsAtY + 2, 82, 66};
@@ -112,8 +110,7 @@ void cabinetMount(rt::Canvas& c, const rt::Rect& box) {
         c.ellipse(x, box.bottom() + 4, 10 + w, 5);
         c.setFill(col(pal::kRust, 0.14));
         c.fill();
-        rt::Gradient run = vertical(box.bottom(), box.bottom() + len, 0, 0);
-        run.stops = {{0, col(pal::kRust, 0.28)}, {1, col(pal::kRust, 0)}};
+        rt::Gradient run = vertical(box.bottom(), box.bottom() + len, pal::kRust, 0.28, 0);
         fillRect(c, {x - w / 2, box.bottom(), w, len}, run);
     }
 }

@@ -147,8 +147,7 @@ void corridorView(rt::Canvas& c, const rt::Rect& way, const rt::Rect& far) {
     c.lineTo(br.x - way.width * 0.2, br.y);
     c.lineTo(bl.x + way.width * 0.2, bl.y);
     c.closePath();
-    rt::Gradient spill = vertical(far.bottom(), way.bottom(), 0, 0);
-    spill.stops = {{0, col(pal::kWarm, 0.22)}, {1, col(pal::kWarm, 0)}};
+    rt::Gradient spill = vertical(far.bottom(), way.bottom(), pal::kWarm, 0.22, 0);
     c.setFill(spill);
     c.fill();
 }
@@ -181,8 +180,7 @@ void mattressCover(rt::Canvas& c, const rt::Rect& r, double radius, int seed, bo
             line(c, xx - 6, y + 5, xx + 6, y + 5, 0xffffff, 0.1, 1.5);
         }
     // The shading of a soft edge: lit along the top, dark down the front.
-    rt::Gradient front = vertical(r.bottom() - 26, r.bottom(), 0, 0);
-    front.stops = {{0, col(0x000000, 0)}, {1, col(0x000000, 0.35)}};
+    rt::Gradient front = vertical(r.bottom() - 26, r.bottom(), 0x000000, 0, 0.35);
     fillRect(c, {r.x, r.bottom() - 26, r.width, 26}, front);
     c.restore();
     if (!edges) return;
@@ -236,8 +234,7 @@ void bunkCloseUp(rt::Canvas& c) {
         }
         c.restore();
         fillRect(c, {214, 306, 492, 40}, vertical(306, 346, 0x000000, 0x000000));
-        rt::Gradient hang = vertical(306, 346, 0, 0);
-        hang.stops = {{0, col(0x000000, 0.1)}, {1, col(0x000000, 0.75)}};
+        rt::Gradient hang = vertical(306, 346, 0x000000, 0.1, 0.75);
         fillRect(c, {214, 306, 492, 40}, hang);
         // Dust and a cobweb in the far corner.
         stains(c, {230, 370, 460, 24}, 15, 6, 0x8a8678, 0.18);
@@ -397,8 +394,7 @@ void windowReveal(rt::Canvas& c, const rt::Rect& r, int seed) {
     stains(c, r, seed + 2, 6, 0x1c2a22, 0.25);
     wearScratches(c, r, seed + 3, 16, 0.12);
     // Moonlight along the inner edge.
-    rt::Gradient moon = horizontal(r.right() - 40, r.right(), 0, 0);
-    moon.stops = {{0, col(0xbcd0e8, 0)}, {1, col(0xbcd0e8, 0.18)}};
+    rt::Gradient moon = horizontal(r.right() - 40, r.right(), 0xbcd0e8, 0, 0.18);
     fillRect(c, {r.right() - 40, r.y, 40, r.height}, moon);
 }
 

@@ -87,14 +87,12 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
     }
     // The grime from the wiped edge on: a film with a soft edge, blotches, drips and rust.
     if (clean < 1) {
-        rt::Gradient edge = horizontal(gx - 14, gx + 4, 0, 0);
-        edge.stops = {{0, col(0x5b5340, 0)}, {1, col(0x5b5340, 0.88)}};
+        rt::Gradient edge = horizontal(gx - 14, gx + 4, 0x5b5340, 0, 0.88);
         fillRect(c, {gx - 14, g.y, g.right() - gx + 14, g.height}, edge);
         c.beginPath();
         c.rect(gx, g.y, g.right() - gx, g.height);
         c.clip();
-        rt::Gradient thick = vertical(g.y, g.bottom(), 0, 0);
-        thick.stops = {{0, col(0x3b3426, 0)}, {1, col(0x3b3426, 0.35)}};
+        rt::Gradient thick = vertical(g.y, g.bottom(), 0x3b3426, 0, 0.35);
         fillRect(c, g, thick);
         stains(c, g, 28, 10, 0x2e281c, 0.45);
         stains(c, g, 29, 6, 0x8a7a55, 0.18);
@@ -102,8 +100,7 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
         for (int i = 0; i < 14; ++i) {
             // Drips run down from the top of the glass, fading as they go.
             double x = g.x + 8 + hashNoise(30, i) * (g.width - 16), len = 40 + 120 * hashNoise(31, i);
-            rt::Gradient run = vertical(g.y, g.y + len, 0, 0);
-            run.stops = {{0, col(0x2a2418, 0.5)}, {1, col(0x2a2418, 0)}};
+            rt::Gradient run = vertical(g.y, g.y + len, 0x2a2418, 0.5, 0);
             fillRect(c, {x, g.y, 2 + 2 * hashNoise(32, i), len}, run);
         }
         c.beginPath();

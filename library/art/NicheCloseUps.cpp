@@ -149,11 +149,9 @@ void nicheRecess(rt::Canvas& c, const rt::Rect& r, int frame) {
     }
     // Light from the lamp falling in over the lintel: it reaches the front of the floor and the
     // foot of the left wall; the ceiling and the top of the back stay dark.
-    rt::Gradient spill = vertical(back.bottom(), fy, 0, 0);
-    spill.stops = {{0, col(0xe8dcc0, 0.03)}, {1, col(0xe8dcc0, 0.2)}};
+    rt::Gradient spill = vertical(back.bottom(), fy, 0xe8dcc0, 0.03, 0.2);
     faceOf(2, spill);
-    rt::Gradient lower = vertical(back.y + back.height * 0.45, back.bottom(), 0, 0);
-    lower.stops = {{0, col(0xe8dcc0, 0)}, {1, col(0xe8dcc0, 0.08)}};
+    rt::Gradient lower = vertical(back.y + back.height * 0.45, back.bottom(), 0xe8dcc0, 0, 0.08);
     fillRect(c, {back.x, back.y + back.height * 0.45, back.width, back.height * 0.55}, lower);
     face(c, lerp(P[0], P[3], 0.55), lerp(P[4], P[7], 0.6), P[7], P[3], col(0xe8dcc0, 0.05));
     // Dust on the floor, thicker along the walls, and old wax where a candle stood before.

@@ -74,8 +74,7 @@ void print(rt::Canvas& c) {
     c.fill();
     strokeRound(c, pic, 0, pal::kInk, 0.7, 1.5);
     // Faded with the years: the ink gone pale where the light fell.
-    rt::Gradient fade = horizontal(pic.x, pic.right(), 0, 0);
-    fade.stops = {{0, col(pal::kPaper, 0.05)}, {1, col(pal::kPaper, 0.2)}};
+    rt::Gradient fade = horizontal(pic.x, pic.right(), pal::kPaper, 0.05, 0.2);
     fillRect(c, pic, fade);
     text(c, "FREEDOM", 110, 172, 22, pal::kInk, Align::Center, true);
     for (int i = 0; i < 4; ++i) fillRect(c, {30, 210.0 + i * 11, 160.0 - (i % 2) * 30, 3}, pal::kInk, 0.4);
@@ -123,8 +122,7 @@ void posterWall(rt::Canvas& c, const rt::Rect& sheet) {
     for (int i = 0; i < 4; ++i) {
         double x = old.x + 8 + (i % 2) * (old.width - 16), y = old.y + 8 + (i / 2) * (old.height - 16);
         fillCircle(c, x, y, 2.5, 0x000000, 0.6);
-        rt::Gradient run = vertical(y, y + 22, 0, 0);
-        run.stops = {{0, col(pal::kRust, 0.3)}, {1, col(pal::kRust, 0)}};
+        rt::Gradient run = vertical(y, y + 22, pal::kRust, 0.3, 0);
         fillRect(c, {x - 1, y, 2, 22}, run);
     }
     // Damp coming down the stone and dark stains about the sheet.

@@ -12,8 +12,7 @@ namespace library::art {
 using namespace library::kit;
 
 void highShelfWall(rt::Canvas& c) {
-    rt::Gradient ceiling = vertical(0, 120, 0, 0);
-    ceiling.stops = {{0, col(0x000000, 0.6)}, {1, col(0x000000, 0)}};
+    rt::Gradient ceiling = vertical(0, 120, 0x000000, 0.6, 0);
     fillRect(c, {130, 0, 670, 120}, ceiling);
     const rt::Rect board{150, 306, 620, 26};
     for (double x : {230.0, 676.0}) {

@@ -398,8 +398,7 @@ void vent(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r) {
     rivets(c, r, 3, r.width, 1.6);
     rust(c, r, 83, 0.35);
     // Dust the draught has streaked down the wall beneath it.
-    rt::Gradient g = vertical(r.bottom(), r.bottom() + 40, 0, 0);
-    g.stops = {{0, col(0x000000, 0.22)}, {1, col(0x000000, 0)}};
+    rt::Gradient g = vertical(r.bottom(), r.bottom() + 40, 0x000000, 0.22, 0);
     fillRect(c, {r.x + 4, r.bottom(), r.width - 8, 40}, g);
 }
 

@@ -37,8 +37,7 @@ void openCompartment(rt::Canvas& c, const rt::Rect& body, std::uint32_t light, s
     fillRound(c, in, 2, vertical(in.y, in.bottom(), 0x101215, 0x1e2226));
     // The inside's top edge and the shadow the door throws.
     fillRect(c, {in.x, in.y, in.width, 4}, 0x000000, 0.6);
-    rt::Gradient g = horizontal(in.x, in.x + 24, 0, 0);
-    g.stops = {{0, col(0x000000, 0.6)}, {1, col(0x000000, 0)}};
+    rt::Gradient g = horizontal(in.x, in.x + 24, 0x000000, 0.6, 0);
     fillRect(c, {in.x, in.y, 24, in.height}, g);
     // The door: a narrow slab standing out of the wall beside the opening.
     rt::Rect door{body.x - doorWidth * 0.4, body.y - 2, doorWidth, body.height + 4};

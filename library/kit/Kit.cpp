@@ -51,6 +51,22 @@ rt::Gradient horizontal(double x0, double x1, std::uint32_t left, std::uint32_t 
     return g;
 }
 
+rt::Gradient vertical(double y0, double y1, std::uint32_t hex, double a0, double a1) {
+    rt::Gradient g;
+    g.y0 = y0;
+    g.y1 = y1;
+    g.stops = {{0, col(hex, a0)}, {1, col(hex, a1)}};
+    return g;
+}
+
+rt::Gradient horizontal(double x0, double x1, std::uint32_t hex, double a0, double a1) {
+    rt::Gradient g;
+    g.x0 = x0;
+    g.x1 = x1;
+    g.stops = {{0, col(hex, a0)}, {1, col(hex, a1)}};
+    return g;
+}
+
 rt::Gradient radial(double cx, double cy, double r, rt::Color inner, rt::Color outer) {
     rt::Gradient g;
     g.kind = rt::Gradient::Kind::Radial;
@@ -417,7 +433,7 @@ void keyhole(rt::Canvas& c, double cx, double cy, double s) {
 }
 
 void text(rt::Canvas& c, const std::string& t, double x, double y, double size, std::uint32_t color, Align a,
-          bool bold, const std::string& family) {
+          bool bold, const char* family) {
     if (t.empty()) return;
     rt::Font f;
     f.family = family;
