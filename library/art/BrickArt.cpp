@@ -55,8 +55,7 @@ void bricks(rt::Canvas& c, const rt::Rect& r, int seed) {
             for (int i = 0; i < 5; ++i)
                 c.ellipse(b.x + 6 + hashNoise(seed + 3, k * 5 + i) * (b.width - 12), b.y + 5 + hashNoise(seed + 4, k * 5 + i) * (b.height - 10),
                           1.2 + hashNoise(seed + 5, k * 5 + i) * 1.6, 1 + hashNoise(seed + 6, k * 5 + i));
-            c.setFill(col(0x1a0f0b, 0.55));
-            c.fill();
+            fillPath(c, 0x1a0f0b, 0.55);
             // The arris: lit along the top, dark along the foot.
             fillRect(c, {b.x + 2, b.y, b.width - 4, 2}, 0xffd8b0, 0.16);
             fillRect(c, {b.x + 2, b.bottom() - 2, b.width - 4, 2}, 0x000000, 0.35);

@@ -56,9 +56,7 @@ void diagramLegend(rt::Canvas& c, double x, double y, double s) {
     switchIcon(x + 140 * s, y, false);
     c.beginPath();
     c.arc(x + 180 * s, y + 15 * s, 8 * s, 0, 6.2832);
-    c.setStroke(col(pal::kInk));
-    c.setLineWidth(2.5 * s);
-    c.stroke();
+    strokePath(c, pal::kInk, 1, 2.5 * s);
     text(c, "= up", x + 196 * s, y + 6 * s, 16 * s, pal::kInk, Align::Left, true);
 }
 
@@ -72,9 +70,7 @@ void diagramLegendRow(rt::Canvas& c, double x, double y, double s, bool down) {
     } else {
         c.beginPath();
         c.arc(mx, my, 6.5 * s, 0, 6.2832);
-        c.setStroke(col(pal::kInk));
-        c.setLineWidth(2 * s);
-        c.stroke();
+        strokePath(c, pal::kInk, 1, 2 * s);
     }
     text(c, down ? "= down" : "= up", x + 42 * s, y + 1 * s, 16 * s, pal::kInk, Align::Left, true);
 }
@@ -96,12 +92,9 @@ void crawlspace(rt::Canvas& c) {
         if (i == 0)
             c.setFill(radial(590, bottom - h / 2, r, col(0x2a2e34), col(0x16181c)));
         else
-            c.setFill(col(0x000000, 0.3 + 0.15 * i));
-        c.fill();
+            fillPath(c, 0x000000, 0.3 + 0.15 * i);
         if (i == 0) {
-            c.setStroke(col(pal::kStoneLight, 0.35));
-            c.setLineWidth(3);
-            c.stroke();
+            strokePath(c, pal::kStoneLight, 0.35, 3);
         }
     }
     stoneFloor(c, {130, 400, 670, 80});
@@ -148,8 +141,7 @@ void corridorView(rt::Canvas& c, const rt::Rect& way, const rt::Rect& far) {
     c.lineTo(bl.x + way.width * 0.2, bl.y);
     c.closePath();
     rt::Gradient spill = vertical(far.bottom(), way.bottom(), pal::kWarm, 0.22, 0);
-    c.setFill(spill);
-    c.fill();
+    fillPath(c, spill);
 }
 
 // The mattress cover of the bunk: grey-olive ticking with its stripes, the piped seam round the
@@ -174,8 +166,7 @@ void mattressCover(rt::Canvas& c, const rt::Rect& r, double radius, int seed, bo
             if (xx > r.right() - 30) continue;
             c.beginPath();
             c.ellipse(xx, y, 14, 8);
-            c.setFill(radial(xx, y, 14, col(0x2b2a24, 0.3), col(0x2b2a24, 0)));
-            c.fill();
+            fillPath(c, radial(xx, y, 14, col(0x2b2a24, 0.3), col(0x2b2a24, 0)));
             fillCircle(c, xx, y, 3, 0x2b2a24, 0.6);
             line(c, xx - 6, y + 5, xx + 6, y + 5, 0xffffff, 0.1, 1.5);
         }
@@ -482,9 +473,7 @@ void drain(rt::Canvas& c) {
         c.beginPath();
         c.moveTo(x, y);
         c.bezierCurveTo(x + len * 0.3, y - 4, x + len * 0.6, y + 4, x + len, y);
-        c.setStroke(col(0x9ec3d8, 0.22 + 0.12 * hashNoise(93, i)));
-        c.setLineWidth(1.5);
-        c.stroke();
+        strokePath(c, 0x9ec3d8, 0.22 + 0.12 * hashNoise(93, i), 1.5);
     }
     c.restore();
     gleam(c, ch.x + 16, ch.y + 1, ch.right() - 16, ch.y + 1, 0.18, 1.5);
@@ -504,8 +493,7 @@ void drain(rt::Canvas& c) {
     // looks before lifting the grate (the crawlspace is left for good once the door opens).
     c.beginPath();
     c.ellipse(400, 88, 110, 58);
-    c.setFill(radial(400, 88, 110, col(0x000000, 0.4), col(0x000000, 0)));
-    c.fill();
+    fillPath(c, radial(400, 88, 110, col(0x000000, 0.4), col(0x000000, 0)));
     knobSign(c, 400, 88, views::kKnobPieces[3], 0.95, true);
 }
 
@@ -542,9 +530,7 @@ void knobSign(rt::Canvas& c, double cx, double cy, const views::KnobPiece& piece
     double kx = cx - 34 * s;
     c.beginPath();
     c.arc(kx, cy, 26 * s, 0, 6.2832);
-    c.setStroke(col(ink));
-    c.setLineWidth(3 * s);
-    c.stroke();
+    strokePath(c, ink, 1, 3 * s);
     polygon(c, {{kx - 6 * s, cy - 20 * s}, {kx + 6 * s, cy - 20 * s}, {kx, cy - 30 * s}}, col(ink));
     text(c, numeral, kx, cy - 12 * s, 20 * s, ink, Align::Center, true, "DejaVu Serif");
     text(c, "=", cx + 4 * s, cy - 20 * s, 28 * s, ink, Align::Center, true);

@@ -80,9 +80,7 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
             double rr = 30 + 30 * hashNoise(40, i);
             c.beginPath();
             c.arc(cx, cy, rr, 3.6 + i, 5.4 + i);
-            c.setStroke(col(0xd8d0b8, 0.06));
-            c.setLineWidth(12);
-            c.stroke();
+            strokePath(c, 0xd8d0b8, 0.06, 12);
         }
     }
     // The grime from the wiped edge on: a film with a soft edge, blotches, drips and rust.
@@ -106,13 +104,11 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
         c.beginPath();
         for (int i = 0; i < 40; ++i)
             c.ellipse(g.x + hashNoise(33, i) * g.width, g.y + hashNoise(34, i) * g.height, 1 + 2 * hashNoise(35, i), 1 + 2 * hashNoise(36, i));
-        c.setFill(col(0x1a160e, 0.5));
-        c.fill();
+        fillPath(c, 0x1a160e, 0.5);
         // A thicker smudge of grime where something is written, with no stroke of it showing.
         c.beginPath();
         c.ellipse(g.x + g.width / 2, codeY, g.width * 0.36, 26);
-        c.setFill(radial(g.x + g.width / 2, codeY, g.width * 0.36, col(0x2a2418, 0.3), col(0x2a2418, 0)));
-        c.fill();
+        fillPath(c, radial(g.x + g.width / 2, codeY, g.width * 0.36, col(0x2a2418, 0.3), col(0x2a2418, 0)));
     }
     c.restore();
     gleam(c, g.x + 4, g.y + 1, g.right() - 4, g.y + 1, 0.16, 1.2);
@@ -132,8 +128,7 @@ void mirrorWall(rt::Canvas& c) {
     c.lineTo(330, 480);
     c.quadraticCurveTo(244, 470, 240, 378);
     c.closePath();
-    c.setFill(vertical(378, 480, 0x8a8f93, 0x34383c));
-    c.fill();
+    fillPath(c, vertical(378, 480, 0x8a8f93, 0x34383c));
     stains(c, {260, 390, 430, 80}, 37, 6, 0x6e5a2e, 0.2);
     fillRound(c, {232, 356, 486, 24}, 11, vertical(356, 380, 0xc4c8cb, 0x7c8185));
     gleam(c, 250, 358, 700, 358, 0.35, 1.5);

@@ -102,9 +102,7 @@ void sinkCabinet(rt::Canvas& c, const rt::Rect& area) {
     text(c, p.numeral, card.x + 15, card.y + 9, 12, pal::kInk, Align::Center, true, "DejaVu Serif");
     c.beginPath();
     c.arc(card.x + 15, card.y + 18, 10, 0, 2 * 3.14159265);
-    c.setStroke(col(pal::kInk));
-    c.setLineWidth(1.5);
-    c.stroke();
+    strokePath(c, pal::kInk, 1, 1.5);
     text(c, "= " + std::to_string(p.number), card.x + 40, card.y + 7, 16, 0x9a2a1e, Align::Center, true, "DejaVu Serif");
 }
 
@@ -238,9 +236,7 @@ void coinInHolder(rt::Canvas& c, const rt::Rect& r) {
     fillCircle(c, cx, cy, rad - 1, radial(cx - 3, cy - 3, rad + 2, col(0xffe08a), col(0xb07a1e)));
     c.beginPath();
     c.arc(cx, cy, rad - 3, 0, 2 * 3.14159265);
-    c.setStroke(col(0x7a5212, 0.8));
-    c.setLineWidth(1);
-    c.stroke();
+    strokePath(c, 0x7a5212, 0.8, 1);
 }
 
 // The control panel's lamp, green once the lever is pulled.
@@ -267,9 +263,7 @@ void deskBox(rt::Canvas& c, const rt::Rect& r) {
     // The lid stands up from the box's back edge.
     polygon(c, {{body.x, body.y}, {body.x + 4, r.y + 2}, {body.right() - 4, r.y + 2}, {body.right(), body.y}},
             vertical(r.y, body.y, pal::kIron, pal::kIronDark));
-    c.setStroke(col(0x000000, 0.5));
-    c.setLineWidth(1);
-    c.stroke();
+    strokePath(c, 0x000000, 0.5, 1);
 }
 
 // The floor grate lifted: the dark shaft beneath, rungs going down, the grate swung up.

@@ -223,6 +223,18 @@ void line(rt::Canvas& c, double x0, double y0, double x1, double y1, std::uint32
     line(c, x0, y0, x1, y1, col(hex, alpha), width, cap);
 }
 
+void fillPath(rt::Canvas& c, const rt::Paint& p) {
+    c.setFill(p);
+    c.fill();
+}
+void fillPath(rt::Canvas& c, std::uint32_t hex, double alpha) { fillPath(c, col(hex, alpha)); }
+void strokePath(rt::Canvas& c, const rt::Paint& p, double width) {
+    c.setStroke(p);
+    c.setLineWidth(width);
+    c.stroke();
+}
+void strokePath(rt::Canvas& c, std::uint32_t hex, double alpha, double width) { strokePath(c, col(hex, alpha), width); }
+
 void shadow(rt::Canvas& c, const rt::Rect& r, double radius, double blur, double dy, double alpha) {
     // Layered translucent rounds: a soft edge without a blur pass (cheap on every backend).
     int steps = 4;

@@ -62,6 +62,11 @@ void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Color& 
 void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Gradient& p);
 void line(rt::Canvas& c, double x0, double y0, double x1, double y1, const rt::Color& col, double width,
           rt::LineCap cap = rt::LineCap::Round);
+// The current path filled, or stroked in a width.
+void fillPath(rt::Canvas& c, const rt::Paint& p);
+void fillPath(rt::Canvas& c, std::uint32_t hex, double alpha = 1);
+void strokePath(rt::Canvas& c, const rt::Paint& p, double width);
+void strokePath(rt::Canvas& c, std::uint32_t hex, double alpha, double width);
 // A closed outline through the points, in their order.
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p);
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Color& p);
