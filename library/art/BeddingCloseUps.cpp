@@ -53,8 +53,7 @@ void pillow(rt::Canvas& c, const rt::Rect& r) {
     // (the lamp stands to the upper right).
     contactShadow(c, cx - w * 0.02, r.bottom() - h * 0.08, w * 0.52, h * 0.18, 0.14);  // faint: no part of the tap target
     pillowPath(c, r, 0);
-    c.setFill(vertical(r.y, r.bottom(), 0xd8d1bd, 0x9c9482));
-    c.fill();
+    fillPath(c, vertical(r.y, r.bottom(), 0xd8d1bd, 0x9c9482));
     c.save();
     pillowPath(c, r, 0);
     c.clip();
@@ -66,9 +65,7 @@ void pillow(rt::Canvas& c, const rt::Rect& r) {
             c.beginPath();
             c.moveTo(x + k * step * 0.3, r.y);
             c.quadraticCurveTo(x + k * step * 0.3 + bow, cy, x + k * step * 0.3, r.bottom());
-            c.setStroke(col(0x5a6a7a, k == 0 ? 0.1 : 0.16));
-            c.setLineWidth(k == 0 ? step * 0.2 : std::max(0.8, step * 0.05));
-            c.stroke();
+            strokePath(c, 0x5a6a7a, k == 0 ? 0.1 : 0.16, k == 0 ? step * 0.2 : std::max(0.8, step * 0.05));
         }
     }
     // Its volume: lit on top towards the lamp, rolling away into shade at the edges and foot.
@@ -76,8 +73,7 @@ void pillow(rt::Canvas& c, const rt::Rect& r) {
     // The dome of the stuffing: layers inside one another, each a little paler.
     for (int i = 1; i <= 6; ++i) {
         pillowPath(c, {r.x + w * 0.012 * i, r.y + h * 0.05 * i, w * (1 - 0.024 * i), h * (1 - 0.085 * i)}, 0);
-        c.setFill(col(0xfffdf4, 0.075));
-        c.fill();
+        fillPath(c, 0xfffdf4, 0.075);
     }
     // The near side, rounding down to the mattress, in its own shade under a lit ridge.
     rt::Gradient foot = vertical(r.y + h * 0.62, r.bottom(), 0, 0);
@@ -86,16 +82,13 @@ void pillow(rt::Canvas& c, const rt::Rect& r) {
     c.beginPath();
     c.moveTo(r.x + w * 0.12, r.y + h * 0.74);
     c.quadraticCurveTo(cx, r.y + h * 0.84, r.right() - w * 0.12, r.y + h * 0.74);
-    c.setStroke(col(0xffffff, 0.14));
-    c.setLineWidth(h * 0.05);
-    c.stroke();
+    strokePath(c, 0xffffff, 0.14, h * 0.05);
     // The hollow where the head lay, its lower lip catching the light, and the folds the
     // stuffing makes, gathered at each pinched corner and across the middle.
     double hx = r.x + w * 0.46, hy = r.y + h * 0.5;
     c.beginPath();
     c.ellipse(hx, hy, w * 0.22, h * 0.24);
-    c.setFill(radial(hx, hy, w * 0.22, col(0x5e5848, 0.22), col(0x5e5848, 0)));
-    c.fill();
+    fillPath(c, radial(hx, hy, w * 0.22, col(0x5e5848, 0.22), col(0x5e5848, 0)));
     fold(c, hx - w * 0.16, hy + h * 0.2, hx, hy + h * 0.3, hx + w * 0.17, hy + h * 0.17, h * 0.03);
     const double fw = std::max(1.2, h * 0.035);
     // Each pinched corner gathers the cloth into wrinkles fanning in towards the middle.
@@ -115,23 +108,15 @@ void pillow(rt::Canvas& c, const rt::Rect& r) {
     // The seam round the edge: a welt a little inside the outline, lit above, with its stitches.
     const double in = std::max(3.0, h * 0.07);
     pillowPath(c, r, in);
-    c.setStroke(col(0x5e5848, 0.4));
-    c.setLineWidth(std::max(1.2, h * 0.018));
-    c.stroke();
+    strokePath(c, 0x5e5848, 0.4, std::max(1.2, h * 0.018));
     pillowPath(c, r, in + std::max(1.0, h * 0.012));
-    c.setStroke(col(0xffffff, 0.22));
-    c.setLineWidth(std::max(0.8, h * 0.01));
-    c.stroke();
+    strokePath(c, 0xffffff, 0.22, std::max(0.8, h * 0.01));
     pillowPath(c, r, in - std::max(1.0, h * 0.015));
     c.setLineDash({std::max(1.5, h * 0.025), std::max(1.5, h * 0.025)});
-    c.setStroke(col(0x4a4436, 0.35));
-    c.setLineWidth(0.8);
-    c.stroke();
+    strokePath(c, 0x4a4436, 0.35, 0.8);
     c.setLineDash({});
     pillowPath(c, r, 0);
-    c.setStroke(col(0x3a3428, 0.45));
-    c.setLineWidth(1.2);
-    c.stroke();
+    strokePath(c, 0x3a3428, 0.45, 1.2);
 }
 
 void pillowCloseUp(rt::Canvas& c) {
@@ -158,9 +143,7 @@ void pillowCloseUp(rt::Canvas& c) {
         c.beginPath();
         c.moveTo(x0, y0);
         c.quadraticCurveTo((x0 + x1) / 2 + std::sin(a) * 14, (y0 + y1) / 2 - std::cos(a) * 6, x1, y1);
-        c.setStroke(col(0x1e1c16, 0.12));
-        c.setLineWidth(7);
-        c.stroke();
+        strokePath(c, 0x1e1c16, 0.12, 7);
     }
     // A feather worked out through the seam.
     c.save();
@@ -175,9 +158,7 @@ void pillowCloseUp(rt::Canvas& c) {
         c.moveTo(x, 0);
         c.lineTo(x + 5, len);
     }
-    c.setStroke(col(0xe8e2d0, 0.55));
-    c.setLineWidth(1);
-    c.stroke();
+    strokePath(c, 0xe8e2d0, 0.55, 1);
     c.restore();
     // The pillow, shoved back against the wall at the head, its near edge lifted off the cover:
     // the mattress darkens in the gap under that edge.

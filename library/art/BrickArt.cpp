@@ -55,8 +55,7 @@ void bricks(rt::Canvas& c, const rt::Rect& r, int seed) {
             for (int i = 0; i < 5; ++i)
                 c.ellipse(b.x + 6 + hashNoise(seed + 3, k * 5 + i) * (b.width - 12), b.y + 5 + hashNoise(seed + 4, k * 5 + i) * (b.height - 10),
                           1.2 + hashNoise(seed + 5, k * 5 + i) * 1.6, 1 + hashNoise(seed + 6, k * 5 + i));
-            c.setFill(col(0x1a0f0b, 0.55));
-            c.fill();
+            fillPath(c, 0x1a0f0b, 0.55);
             // The arris: lit along the top, dark along the foot.
             fillRect(c, {b.x + 2, b.y, b.width - 4, 2}, 0xffd8b0, 0.16);
             fillRect(c, {b.x + 2, b.bottom() - 2, b.width - 4, 2}, 0x000000, 0.35);
@@ -119,8 +118,7 @@ void brickPatch(rt::Canvas& c) {
     bricks(c, kPatch, 73);
     stains(c, kPatch, 74, 8, 0x1c2a22, 0.22);                 // damp
     wearScratches(c, kPatch, 75, 20, 0.08);
-    rt::Gradient foot = vertical(kPatch.bottom() - 80, kPatch.bottom(), 0, 0);
-    foot.stops = {{0, col(0x000000, 0)}, {1, col(0x000000, 0.35)}};
+    rt::Gradient foot = vertical(kPatch.bottom() - 80, kPatch.bottom(), 0x000000, 0, 0.35);
     fillRect(c, {kPatch.x, kPatch.bottom() - 80, kPatch.width, 80}, foot);
     light(c, kPatch);
     c.restore();
@@ -129,8 +127,7 @@ void brickPatch(rt::Canvas& c) {
     for (const rt::Rect& p : {kLooseBrick, kLooseBlock}) {
         rt::Rect h = hole(p);
         rt::Rect dust{h.x - 6, h.bottom(), h.width + 12, 18};
-        rt::Gradient fall = vertical(dust.y, dust.bottom(), 0, 0);
-        fall.stops = {{0, col(0xb8ab98, 0.18)}, {1, col(0xb8ab98, 0)}};
+        rt::Gradient fall = vertical(dust.y, dust.bottom(), 0xb8ab98, 0.18, 0);
         fillRect(c, dust, fall);
         recess(c, h, seed++);
         for (int i = 0; i < 14; ++i) {

@@ -34,20 +34,14 @@ void hexBolt(rt::Canvas& c, double x, double y, double turn) {
     fillCircle(c, x - 1, y + 2, 13, 0x000000, 0.45);
     fillCircle(c, x, y, 12.5, radial(x + 3, y - 3, 15, col(0x9aa0a6), col(0x3a3f44)));
     hexagon(c, x - 1, y + 2, 10, turn);
-    c.setFill(col(0x000000, 0.5));
-    c.fill();
+    fillPath(c, 0x000000, 0.5);
     hexagon(c, x, y, 10, turn);
-    c.setFill(radial(x + 3, y - 4, 13, col(pal::kIronLight), col(pal::kIronDark)));
-    c.fill();
-    c.setStroke(col(0x15171a, 0.8));
-    c.setLineWidth(1.2);
-    c.stroke();
+    fillPath(c, radial(x + 3, y - 4, 13, col(pal::kIronLight), col(pal::kIronDark)));
+    strokePath(c, 0x15171a, 0.8, 1.2);
     // The chamfer of the head and the threaded tip standing out of it.
     c.beginPath();
     c.arc(x, y, 7.5, 0, 6.2832);
-    c.setStroke(col(0xffffff, 0.2));
-    c.setLineWidth(1);
-    c.stroke();
+    strokePath(c, 0xffffff, 0.2, 1);
     fillCircle(c, x, y, 3.5, radial(x + 1, y - 1, 4, col(0x7a8086), col(0x2a2d31)));
     fillCircle(c, x + 4, y + 5, 2.5, pal::kRust, 0.55);
 }
@@ -75,13 +69,11 @@ void doorFace(rt::Canvas& c, const rt::Rect& d, bool boltsOut) {
     // Rust weeping from some of the rivets and gathered in the seam at the foot.
     for (int i = 0; i < 9; ++i) {
         double x = d.x + 9 + hashNoise(132, i) * (d.width - 18), y = hashNoise(133, i) > 0.5 ? d.y + 9 : d.bottom() - 9;
-        rt::Gradient run = vertical(y, y + 22, 0, 0);
-        run.stops = {{0, col(pal::kRust, 0.4)}, {1, col(pal::kRust, 0)}};
+        rt::Gradient run = vertical(y, y + 22, pal::kRust, 0.4, 0);
         fillRect(c, {x - 1, y, 2, y > d.y + 20 ? 9.0 : 22.0}, run);
         fillCircle(c, x, y, 4.5, radial(x, y, 4.5, col(pal::kRust, 0.5), col(pal::kRust, 0)));
     }
-    rt::Gradient seam = vertical(d.bottom() - 14, d.bottom(), 0, 0);
-    seam.stops = {{0, col(pal::kRust, 0)}, {1, col(pal::kRust, 0.45)}};
+    rt::Gradient seam = vertical(d.bottom() - 14, d.bottom(), pal::kRust, 0, 0.45);
     fillRect(c, {d.x, d.bottom() - 14, d.width, 14}, seam);
     // The plate the bolts go through; once they are out, the holes are left.
     rt::Rect bp{d.x - 14 + kBoltsAtX + 4, d.y - 14 + kBoltsAtY + 2, 82, 66};
@@ -93,9 +85,7 @@ void doorFace(rt::Canvas& c, const rt::Rect& d, bool boltsOut) {
             fillCircle(c, x, y, 7, 0x0b0c0d);
             c.beginPath();
             c.arc(x, y, 7, 0, 6.2832);
-            c.setStroke(col(pal::kRust, 0.7));
-            c.setLineWidth(2);
-            c.stroke();
+            strokePath(c, pal::kRust, 0.7, 2);
         }
     cabinetLock(c, {d.x - 14 + kLockAtX, d.y - 14 + kLockAtY, 90, 70});
 }
@@ -110,10 +100,8 @@ void cabinetMount(rt::Canvas& c, const rt::Rect& box) {
         double w = 2 + 3 * hashNoise(136, i);
         c.beginPath();
         c.ellipse(x, box.bottom() + 4, 10 + w, 5);
-        c.setFill(col(pal::kRust, 0.14));
-        c.fill();
-        rt::Gradient run = vertical(box.bottom(), box.bottom() + len, 0, 0);
-        run.stops = {{0, col(pal::kRust, 0.28)}, {1, col(pal::kRust, 0)}};
+        fillPath(c, pal::kRust, 0.14);
+        rt::Gradient run = vertical(box.bottom(), box.bottom() + len, pal::kRust, 0.28, 0);
         fillRect(c, {x - w / 2, box.bottom(), w, len}, run);
     }
 }
@@ -139,9 +127,7 @@ void cabinetLock(rt::Canvas& c, const rt::Rect& r) {
         double a = 0.6 + i * 1.2;
         c.beginPath();
         c.arc(kx, ky + 5, 14 + (i % 2) * 2, a, a + 0.7);
-        c.setStroke(col(0xffffff, 0.22));
-        c.setLineWidth(0.8);
-        c.stroke();
+        strokePath(c, 0xffffff, 0.22, 0.8);
     }
     keyhole(c, kx, ky, 8);
 }
@@ -182,12 +168,8 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
     c.moveTo(r.x + 67, r.y + 106);
     c.lineTo(r.x + 67, r.y + 116);
     c.quadraticCurveTo(r.x + 68, r.y + 124, r.x + 76, r.y + 118);
-    c.setStroke(col(0x000000, 0.6));
-    c.setLineWidth(4);
-    c.stroke();
-    c.setStroke(col(pal::kIronLight));
-    c.setLineWidth(2.2);
-    c.stroke();
+    strokePath(c, 0x000000, 0.6, 4);
+    strokePath(c, pal::kIronLight, 1, 2.2);
     double open = ease(progress(frame, 32, frames));
     if (open > 0) {
         warmLight(c, b.x + b.width * 0.6, b.y + 30, 220, 0.18 * open);

@@ -56,9 +56,7 @@ void diagramLegend(rt::Canvas& c, double x, double y, double s) {
     switchIcon(x + 140 * s, y, false);
     c.beginPath();
     c.arc(x + 180 * s, y + 15 * s, 8 * s, 0, 6.2832);
-    c.setStroke(col(pal::kInk));
-    c.setLineWidth(2.5 * s);
-    c.stroke();
+    strokePath(c, pal::kInk, 1, 2.5 * s);
     text(c, "= up", x + 196 * s, y + 6 * s, 16 * s, pal::kInk, Align::Left, true);
 }
 
@@ -72,9 +70,7 @@ void diagramLegendRow(rt::Canvas& c, double x, double y, double s, bool down) {
     } else {
         c.beginPath();
         c.arc(mx, my, 6.5 * s, 0, 6.2832);
-        c.setStroke(col(pal::kInk));
-        c.setLineWidth(2 * s);
-        c.stroke();
+        strokePath(c, pal::kInk, 1, 2 * s);
     }
     text(c, down ? "= down" : "= up", x + 42 * s, y + 1 * s, 16 * s, pal::kInk, Align::Left, true);
 }
@@ -96,12 +92,9 @@ void crawlspace(rt::Canvas& c) {
         if (i == 0)
             c.setFill(radial(590, bottom - h / 2, r, col(0x2a2e34), col(0x16181c)));
         else
-            c.setFill(col(0x000000, 0.3 + 0.15 * i));
-        c.fill();
+            fillPath(c, 0x000000, 0.3 + 0.15 * i);
         if (i == 0) {
-            c.setStroke(col(pal::kStoneLight, 0.35));
-            c.setLineWidth(3);
-            c.stroke();
+            strokePath(c, pal::kStoneLight, 0.35, 3);
         }
     }
     stoneFloor(c, {130, 400, 670, 80});
@@ -147,10 +140,8 @@ void corridorView(rt::Canvas& c, const rt::Rect& way, const rt::Rect& far) {
     c.lineTo(br.x - way.width * 0.2, br.y);
     c.lineTo(bl.x + way.width * 0.2, bl.y);
     c.closePath();
-    rt::Gradient spill = vertical(far.bottom(), way.bottom(), 0, 0);
-    spill.stops = {{0, col(pal::kWarm, 0.22)}, {1, col(pal::kWarm, 0)}};
-    c.setFill(spill);
-    c.fill();
+    rt::Gradient spill = vertical(far.bottom(), way.bottom(), pal::kWarm, 0.22, 0);
+    fillPath(c, spill);
 }
 
 // The mattress cover of the bunk: grey-olive ticking with its stripes, the piped seam round the
@@ -175,14 +166,12 @@ void mattressCover(rt::Canvas& c, const rt::Rect& r, double radius, int seed, bo
             if (xx > r.right() - 30) continue;
             c.beginPath();
             c.ellipse(xx, y, 14, 8);
-            c.setFill(radial(xx, y, 14, col(0x2b2a24, 0.3), col(0x2b2a24, 0)));
-            c.fill();
+            fillPath(c, radial(xx, y, 14, col(0x2b2a24, 0.3), col(0x2b2a24, 0)));
             fillCircle(c, xx, y, 3, 0x2b2a24, 0.6);
             line(c, xx - 6, y + 5, xx + 6, y + 5, 0xffffff, 0.1, 1.5);
         }
     // The shading of a soft edge: lit along the top, dark down the front.
-    rt::Gradient front = vertical(r.bottom() - 26, r.bottom(), 0, 0);
-    front.stops = {{0, col(0x000000, 0)}, {1, col(0x000000, 0.35)}};
+    rt::Gradient front = vertical(r.bottom() - 26, r.bottom(), 0x000000, 0, 0.35);
     fillRect(c, {r.x, r.bottom() - 26, r.width, 26}, front);
     c.restore();
     if (!edges) return;
@@ -236,8 +225,7 @@ void bunkCloseUp(rt::Canvas& c) {
         }
         c.restore();
         fillRect(c, {214, 306, 492, 40}, vertical(306, 346, 0x000000, 0x000000));
-        rt::Gradient hang = vertical(306, 346, 0, 0);
-        hang.stops = {{0, col(0x000000, 0.1)}, {1, col(0x000000, 0.75)}};
+        rt::Gradient hang = vertical(306, 346, 0x000000, 0.1, 0.75);
         fillRect(c, {214, 306, 492, 40}, hang);
         // Dust and a cobweb in the far corner.
         stains(c, {230, 370, 460, 24}, 15, 6, 0x8a8678, 0.18);
@@ -397,8 +385,7 @@ void windowReveal(rt::Canvas& c, const rt::Rect& r, int seed) {
     stains(c, r, seed + 2, 6, 0x1c2a22, 0.25);
     wearScratches(c, r, seed + 3, 16, 0.12);
     // Moonlight along the inner edge.
-    rt::Gradient moon = horizontal(r.right() - 40, r.right(), 0, 0);
-    moon.stops = {{0, col(0xbcd0e8, 0)}, {1, col(0xbcd0e8, 0.18)}};
+    rt::Gradient moon = horizontal(r.right() - 40, r.right(), 0xbcd0e8, 0, 0.18);
     fillRect(c, {r.right() - 40, r.y, 40, r.height}, moon);
 }
 
@@ -486,9 +473,7 @@ void drain(rt::Canvas& c) {
         c.beginPath();
         c.moveTo(x, y);
         c.bezierCurveTo(x + len * 0.3, y - 4, x + len * 0.6, y + 4, x + len, y);
-        c.setStroke(col(0x9ec3d8, 0.22 + 0.12 * hashNoise(93, i)));
-        c.setLineWidth(1.5);
-        c.stroke();
+        strokePath(c, 0x9ec3d8, 0.22 + 0.12 * hashNoise(93, i), 1.5);
     }
     c.restore();
     gleam(c, ch.x + 16, ch.y + 1, ch.right() - 16, ch.y + 1, 0.18, 1.5);
@@ -508,8 +493,7 @@ void drain(rt::Canvas& c) {
     // looks before lifting the grate (the crawlspace is left for good once the door opens).
     c.beginPath();
     c.ellipse(400, 88, 110, 58);
-    c.setFill(radial(400, 88, 110, col(0x000000, 0.4), col(0x000000, 0)));
-    c.fill();
+    fillPath(c, radial(400, 88, 110, col(0x000000, 0.4), col(0x000000, 0)));
     knobSign(c, 400, 88, views::kKnobPieces[3], 0.95, true);
 }
 
@@ -546,9 +530,7 @@ void knobSign(rt::Canvas& c, double cx, double cy, const views::KnobPiece& piece
     double kx = cx - 34 * s;
     c.beginPath();
     c.arc(kx, cy, 26 * s, 0, 6.2832);
-    c.setStroke(col(ink));
-    c.setLineWidth(3 * s);
-    c.stroke();
+    strokePath(c, ink, 1, 3 * s);
     polygon(c, {{kx - 6 * s, cy - 20 * s}, {kx + 6 * s, cy - 20 * s}, {kx, cy - 30 * s}}, col(ink));
     text(c, numeral, kx, cy - 12 * s, 20 * s, ink, Align::Center, true, "DejaVu Serif");
     text(c, "=", cx + 4 * s, cy - 20 * s, 28 * s, ink, Align::Center, true);

@@ -80,21 +80,17 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
             double rr = 30 + 30 * hashNoise(40, i);
             c.beginPath();
             c.arc(cx, cy, rr, 3.6 + i, 5.4 + i);
-            c.setStroke(col(0xd8d0b8, 0.06));
-            c.setLineWidth(12);
-            c.stroke();
+            strokePath(c, 0xd8d0b8, 0.06, 12);
         }
     }
     // The grime from the wiped edge on: a film with a soft edge, blotches, drips and rust.
     if (clean < 1) {
-        rt::Gradient edge = horizontal(gx - 14, gx + 4, 0, 0);
-        edge.stops = {{0, col(0x5b5340, 0)}, {1, col(0x5b5340, 0.88)}};
+        rt::Gradient edge = horizontal(gx - 14, gx + 4, 0x5b5340, 0, 0.88);
         fillRect(c, {gx - 14, g.y, g.right() - gx + 14, g.height}, edge);
         c.beginPath();
         c.rect(gx, g.y, g.right() - gx, g.height);
         c.clip();
-        rt::Gradient thick = vertical(g.y, g.bottom(), 0, 0);
-        thick.stops = {{0, col(0x3b3426, 0)}, {1, col(0x3b3426, 0.35)}};
+        rt::Gradient thick = vertical(g.y, g.bottom(), 0x3b3426, 0, 0.35);
         fillRect(c, g, thick);
         stains(c, g, 28, 10, 0x2e281c, 0.45);
         stains(c, g, 29, 6, 0x8a7a55, 0.18);
@@ -102,20 +98,17 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
         for (int i = 0; i < 14; ++i) {
             // Drips run down from the top of the glass, fading as they go.
             double x = g.x + 8 + hashNoise(30, i) * (g.width - 16), len = 40 + 120 * hashNoise(31, i);
-            rt::Gradient run = vertical(g.y, g.y + len, 0, 0);
-            run.stops = {{0, col(0x2a2418, 0.5)}, {1, col(0x2a2418, 0)}};
+            rt::Gradient run = vertical(g.y, g.y + len, 0x2a2418, 0.5, 0);
             fillRect(c, {x, g.y, 2 + 2 * hashNoise(32, i), len}, run);
         }
         c.beginPath();
         for (int i = 0; i < 40; ++i)
             c.ellipse(g.x + hashNoise(33, i) * g.width, g.y + hashNoise(34, i) * g.height, 1 + 2 * hashNoise(35, i), 1 + 2 * hashNoise(36, i));
-        c.setFill(col(0x1a160e, 0.5));
-        c.fill();
+        fillPath(c, 0x1a160e, 0.5);
         // A thicker smudge of grime where something is written, with no stroke of it showing.
         c.beginPath();
         c.ellipse(g.x + g.width / 2, codeY, g.width * 0.36, 26);
-        c.setFill(radial(g.x + g.width / 2, codeY, g.width * 0.36, col(0x2a2418, 0.3), col(0x2a2418, 0)));
-        c.fill();
+        fillPath(c, radial(g.x + g.width / 2, codeY, g.width * 0.36, col(0x2a2418, 0.3), col(0x2a2418, 0)));
     }
     c.restore();
     gleam(c, g.x + 4, g.y + 1, g.right() - 4, g.y + 1, 0.16, 1.2);
@@ -135,8 +128,7 @@ void mirrorWall(rt::Canvas& c) {
     c.lineTo(330, 480);
     c.quadraticCurveTo(244, 470, 240, 378);
     c.closePath();
-    c.setFill(vertical(378, 480, 0x8a8f93, 0x34383c));
-    c.fill();
+    fillPath(c, vertical(378, 480, 0x8a8f93, 0x34383c));
     stains(c, {260, 390, 430, 80}, 37, 6, 0x6e5a2e, 0.2);
     fillRound(c, {232, 356, 486, 24}, 11, vertical(356, 380, 0xc4c8cb, 0x7c8185));
     gleam(c, 250, 358, 700, 358, 0.35, 1.5);

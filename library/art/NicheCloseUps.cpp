@@ -25,8 +25,7 @@ void polygonPath(rt::Canvas& c, const std::vector<rt::Point>& pts) {
 
 void fillPolygon(rt::Canvas& c, const std::vector<rt::Point>& pts, const rt::Paint& p) {
     polygonPath(c, pts);
-    c.setFill(p);
-    c.fill();
+    fillPath(c, p);
 }
 
 // The mouth of the recess: its edges chipped, each point a little inside the box.
@@ -65,8 +64,7 @@ void hewnBlock(rt::Canvas& c, const rt::Rect& b, int seed) {
         c.moveTo(x + rr, y);
         c.arc(x, y, rr, 0, 6.2832);
     }
-    c.setFill(col(0x000000, 0.3));
-    c.fill();
+    fillPath(c, 0x000000, 0.3);
 }
 
 // A quadrilateral between two points of the mouth and two of the back wall.
@@ -82,8 +80,7 @@ void nicheSurround(rt::Canvas& c, const rt::Rect& o) {
     // Smoke of old candles blackening the stone above the mouth, and the shadow of the frame.
     c.beginPath();
     c.ellipse(o.x + o.width * 0.3, o.y - 30, 120, 90);
-    c.setFill(radial(o.x + o.width * 0.3, o.y - 30, 120, col(0x000000, 0.4), col(0x000000, 0)));
-    c.fill();
+    fillPath(c, radial(o.x + o.width * 0.3, o.y - 30, 120, col(0x000000, 0.4), col(0x000000, 0)));
     shadow(c, {o.x - 30, o.y - 40, o.width + 60, o.height + 70}, 6, 18, 8, 0.5);
     // Lintel, two jamb stones a side, and the sill standing out of the wall.
     struct B { double x, y, w, h; };
@@ -149,11 +146,9 @@ void nicheRecess(rt::Canvas& c, const rt::Rect& r, int frame) {
     }
     // Light from the lamp falling in over the lintel: it reaches the front of the floor and the
     // foot of the left wall; the ceiling and the top of the back stay dark.
-    rt::Gradient spill = vertical(back.bottom(), fy, 0, 0);
-    spill.stops = {{0, col(0xe8dcc0, 0.03)}, {1, col(0xe8dcc0, 0.2)}};
+    rt::Gradient spill = vertical(back.bottom(), fy, 0xe8dcc0, 0.03, 0.2);
     faceOf(2, spill);
-    rt::Gradient lower = vertical(back.y + back.height * 0.45, back.bottom(), 0, 0);
-    lower.stops = {{0, col(0xe8dcc0, 0)}, {1, col(0xe8dcc0, 0.08)}};
+    rt::Gradient lower = vertical(back.y + back.height * 0.45, back.bottom(), 0xe8dcc0, 0, 0.08);
     fillRect(c, {back.x, back.y + back.height * 0.45, back.width, back.height * 0.55}, lower);
     face(c, lerp(P[0], P[3], 0.55), lerp(P[4], P[7], 0.6), P[7], P[3], col(0xe8dcc0, 0.05));
     // Dust on the floor, thicker along the walls, and old wax where a candle stood before.
@@ -165,8 +160,7 @@ void nicheRecess(rt::Canvas& c, const rt::Rect& r, int frame) {
         c.moveTo(p.x + rr, p.y);
         c.arc(p.x, p.y, rr, 0, 6.2832);
     }
-    c.setFill(col(0xc8c0ac, 0.22));
-    c.fill();
+    fillPath(c, 0xc8c0ac, 0.22);
     stains(c, {back.x - 20, back.bottom() - 6, back.width + 40, 24}, 325, 6, 0x9a9484, 0.12);
     for (int i = 0; i < 4; ++i)
         fillCircle(c, back.x + 2 + i * 5 + hashNoise(326, i) * 4, back.bottom() + 4 + hashNoise(327, i) * 6,
@@ -186,9 +180,7 @@ void nicheRecess(rt::Canvas& c, const rt::Rect& r, int frame) {
             c.lineTo(r.right() - 2 + std::cos(a) * rr, r.y + 2 + std::sin(a) * rr * 0.8 + 3);
         }
     }
-    c.setStroke(col(0xd8d8d8, 0.16));
-    c.setLineWidth(1);
-    c.stroke();
+    strokePath(c, 0xd8d8d8, 0.16, 1);
     if (frame == 1) {
         // Too dark to make out: only the edge of something boxy on the floor catches a little
         // light, which asks for a light to be brought.
@@ -201,13 +193,11 @@ void nicheRecess(rt::Canvas& c, const rt::Rect& r, int frame) {
         for (int i = 0; i < 3; ++i) {
             c.beginPath();
             c.ellipse(r.x + 212, r.y + 188, 74 - 10 * i, 9 - 2 * i);
-            c.setFill(col(0x000000, 0.13));
-            c.fill();
+            fillPath(c, 0x000000, 0.13);
         }
         c.beginPath();
         c.ellipse(r.x + r.width * 0.3 + 4, r.bottom() - 24, 24, 4);
-        c.setFill(col(0x000000, 0.14));
-        c.fill();
+        fillPath(c, 0x000000, 0.14);
         c.save();
         c.translate(r.x + r.width * 0.3, r.bottom() - 28);
         c.rotate(1.3);

@@ -90,9 +90,7 @@ void moon(rt::Canvas& c) {
     }
     c.beginPath();
     c.arc(x, y, r - 1, 0, 2 * kPi);
-    c.setStroke(col(0x9a947e, 0.35));
-    c.setLineWidth(2);
-    c.stroke();
+    strokePath(c, 0x9a947e, 0.35, 2);
 }
 
 // A long thin cloud: overlapping lobes filled as one shape, dark below a rim lit where the
@@ -108,8 +106,7 @@ void cloud(rt::Canvas& c, double x, double y, double width, int seed) {
             c.moveTo(cx + rx, cy);
             c.ellipse(cx, cy, rx, ry);
         }
-        c.setFill(pass == 0 ? col(0xb9c6d8, 0.1 + 0.3 * lit) : col(0x1c2840, 0.6));
-        c.fill();
+        fillPath(c, pass == 0 ? col(0xb9c6d8, 0.1 + 0.3 * lit) : col(0x1c2840, 0.6));
     }
 }
 
@@ -131,8 +128,7 @@ void beam(rt::Canvas& c, double lx, double ly) {
         g.y0 = ly;
         g.x1 = ex;
         g.y1 = ey;
-        c.setFill(stops(g, {{0, col(0xe8f0ff, alpha * 2.2)}, {0.35, col(0xdbe6fa, alpha)}, {1, col(0xdbe6fa, 0)}}));
-        c.fill();
+        fillPath(c, stops(g, {{0, col(0xe8f0ff, alpha * 2.2)}, {0.35, col(0xdbe6fa, alpha)}, {1, col(0xdbe6fa, 0)}}));
     }
     glow(c, lx, ly, 26, 0xf4f8ff, 0.7);
     // The lens, seen a little from the side.
@@ -141,8 +137,7 @@ void beam(rt::Canvas& c, double lx, double ly) {
     c.rotate(std::atan2(ey - ly, ex - lx));
     c.beginPath();
     c.ellipse(0, 0, 2.5, 7);
-    c.setFill(col(0xffffff));
-    c.fill();
+    fillPath(c, 0xffffff);
     c.restore();
 }
 
@@ -157,14 +152,11 @@ void ridge(rt::Canvas& c, double base, double height, int seed, const rt::Paint&
     for (double x = 0; x <= 800; x += 10) c.lineTo(x, top(x));
     c.lineTo(800, 480);
     c.closePath();
-    c.setFill(fill);
-    c.fill();
+    fillPath(c, fill);
     c.beginPath();
     c.moveTo(0, top(0));
     for (double x = 10; x <= 800; x += 10) c.lineTo(x, top(x));
-    c.setStroke(rim);
-    c.setLineWidth(1.2);
-    c.stroke();
+    strokePath(c, rim, 1.2);
 }
 
 void mist(rt::Canvas& c, double y, double h, double alpha) {
@@ -196,8 +188,7 @@ void town(rt::Canvas& c) {
     c.lineTo(607.5, kHorizon - 50);
     c.lineTo(613, kHorizon - 34);
     c.closePath();
-    c.setFill(col(0x0e1524));
-    c.fill();
+    fillPath(c, 0x0e1524);
     for (int i = 0; i < 40; ++i) {
         double wx = 504 + hashNoise(93, i) * 236, near = 1 - std::abs(wx - 615) / 160;
         double wy = kHorizon + 1 - 6 * near - hashNoise(94, i) * (2 + 7 * near);
@@ -231,13 +222,10 @@ void road(rt::Canvas& c) {
     alongRoad(c, -1, false, true);
     alongRoad(c, 1, true, false);
     c.closePath();
-    c.setFill(vertical(kHorizon, 470, 0x5c6b82, 0x2c3546));
-    c.fill();
+    fillPath(c, vertical(kHorizon, 470, 0x5c6b82, 0x2c3546));
     c.beginPath();
     for (double side : {-0.45, 0.45}) alongRoad(c, side, false, true);
-    c.setStroke(col(0x151b26, 0.5));
-    c.setLineWidth(2.5);
-    c.stroke();
+    strokePath(c, 0x151b26, 0.5, 2.5);
     for (int i = 0; i < 4; ++i) {
         double s = 0.3 + i * 0.17;
         rt::Point p = roadAt(s, 1.25);
@@ -247,8 +235,7 @@ void road(rt::Canvas& c) {
         fillCircle(c, p.x, p.y - h, 1.8 * k + 0.6, 0xffe6a8);
         c.beginPath();
         c.ellipse(p.x - 4 * k, p.y + 1, 22 * k, 5 * k);
-        c.setFill(col(pal::kWarm, 0.12));
-        c.fill();
+        fillPath(c, pal::kWarm, 0.12);
     }
 }
 
@@ -264,8 +251,7 @@ void trees(rt::Canvas& c) {
         c.lineTo(x - h * 0.28, y);
         c.closePath();
     }
-    c.setFill(col(0x070b12));
-    c.fill();
+    fillPath(c, 0x070b12);
 }
 
 // The watchtower on the wall to the left, in the moon's cold rim light; its lamp is where the
@@ -285,9 +271,7 @@ void tower(rt::Canvas& c) {
         c.moveTo(r + l - a, y0);
         c.lineTo(b, std::max(y1, cabBottom));
     }
-    c.setStroke(col(0x0b0f16));
-    c.setLineWidth(5);
-    c.stroke();
+    strokePath(c, 0x0b0f16, 1, 5);
     fillRect(c, {l - 6, cabBottom, r - l + 12, 7}, 0x0b0f16);  // the platform
     fillRect(c, {l, cabTop, r - l, cabBottom - cabTop}, vertical(cabTop, cabBottom, 0x1a2130, 0x0e131c));
     planks(c, {l, cabTop + 30, r - l, cabBottom - cabTop - 30}, true, 12);
@@ -299,8 +283,7 @@ void tower(rt::Canvas& c) {
     c.lineTo((l + r) / 2, cabTop - 38);
     c.lineTo(r + 14, cabTop + 2);
     c.closePath();
-    c.setFill(col(0x0b0f16));
-    c.fill();
+    fillPath(c, 0x0b0f16);
     // The moon's rim light on the right-hand edges.
     line(c, (l + r) / 2, cabTop - 38, r + 14, cabTop + 2, 0xb4c3da, 0.45, 1.5);
     line(c, r, cabTop + 2, r, cabBottom, 0xb4c3da, 0.3, 1.2);
@@ -332,9 +315,7 @@ void wallTop(rt::Canvas& c) {
         c.lineTo(x, kCoping - 30);
         c.lineTo(x + 14, kCoping - 52);
     }
-    c.setStroke(col(0x0d1119));
-    c.setLineWidth(4);
-    c.stroke();
+    strokePath(c, 0x0d1119, 1, 4);
     for (double y : {kCoping - 30, kCoping - 50}) line(c, 160, y, 800, y + 2, 0x5a6474, 0.8, 1);
     // The coil: loops seen a little from the side, a dark shadowed stroke under a moonlit one,
     // and barbs where the loops cross.
@@ -345,9 +326,7 @@ void wallTop(rt::Canvas& c) {
             c.moveTo(x + 9, kCoping - 24 + wob);
             c.ellipse(x, kCoping - 24 + wob, 9, 19);
         }
-        c.setStroke(pass == 0 ? col(0x05070b, 0.8) : col(0x9aa6b8, 0.7));
-        c.setLineWidth(pass == 0 ? 2.4 : 0.9);
-        c.stroke();
+        strokePath(c, pass == 0 ? col(0x05070b, 0.8) : col(0x9aa6b8, 0.7), pass == 0 ? 2.4 : 0.9);
     }
     c.beginPath();
     for (double x = 167; x < 820; x += 15)
@@ -357,9 +336,7 @@ void wallTop(rt::Canvas& c) {
             c.moveTo(x + 3, y - 3);
             c.lineTo(x - 3, y + 3);
         }
-    c.setStroke(col(0x8d99ab, 0.75));
-    c.setLineWidth(0.9);
-    c.stroke();
+    strokePath(c, 0x8d99ab, 0.75, 0.9);
 }
 
 }  // namespace

@@ -52,8 +52,7 @@ void print(rt::Canvas& c) {
         c.moveTo(x + rr, y);
         c.arc(x, y, rr, 0, 6.2832);
     }
-    c.setFill(col(0xe8e0c8, 0.7));
-    c.fill();
+    fillPath(c, 0xe8e0c8, 0.7);
     fillCircle(c, 160, 56, 34, radial(160, 56, 34, col(0xe8e0c8, 0.35), col(0xe8e0c8, 0)));
     fillCircle(c, 160, 56, 18, 0xe8e0c8);
     fillCircle(c, 154, 52, 4, 0xc8c0a8, 0.6);
@@ -70,12 +69,10 @@ void print(rt::Canvas& c) {
     c.quadraticCurveTo(44, 104, 90, 78);
     c.quadraticCurveTo(112, 96, 150, 126);
     c.closePath();
-    c.setFill(col(0x2d3a2a));
-    c.fill();
+    fillPath(c, 0x2d3a2a);
     strokeRound(c, pic, 0, pal::kInk, 0.7, 1.5);
     // Faded with the years: the ink gone pale where the light fell.
-    rt::Gradient fade = horizontal(pic.x, pic.right(), 0, 0);
-    fade.stops = {{0, col(pal::kPaper, 0.05)}, {1, col(pal::kPaper, 0.2)}};
+    rt::Gradient fade = horizontal(pic.x, pic.right(), pal::kPaper, 0.05, 0.2);
     fillRect(c, pic, fade);
     text(c, "FREEDOM", 110, 172, 22, pal::kInk, Align::Center, true);
     for (int i = 0; i < 4; ++i) fillRect(c, {30, 210.0 + i * 11, 160.0 - (i % 2) * 30, 3}, pal::kInk, 0.4);
@@ -87,9 +84,7 @@ void print(rt::Canvas& c) {
         c.moveTo(x, y);
         c.lineTo(x + std::cos(a) * 5, y + std::sin(a) * 5);
     }
-    c.setStroke(col(0x8a7a5a, 0.18));
-    c.setLineWidth(0.7);
-    c.stroke();
+    strokePath(c, 0x8a7a5a, 0.18, 0.7);
     line(c, 0, 140, 220, 140, 0x5a4a30, 0.16, 1.5);
     line(c, 0, 141.5, 220, 141.5, 0xffffff, 0.25, 1);
     line(c, 110, 0, 110, 280, 0x5a4a30, 0.12, 1.5);
@@ -101,9 +96,7 @@ void print(rt::Canvas& c) {
     fillRect(c, s, wave);
     c.beginPath();
     c.rect(0, 0, 220, 280);
-    c.setStroke(col(0x9a7a40, 0.16));
-    c.setLineWidth(10);
-    c.stroke();
+    strokePath(c, 0x9a7a40, 0.16, 10);
 }
 
 // A pin pushed through the sheet: a red head, lit from the upper right, and its shadow.
@@ -123,8 +116,7 @@ void posterWall(rt::Canvas& c, const rt::Rect& sheet) {
     for (int i = 0; i < 4; ++i) {
         double x = old.x + 8 + (i % 2) * (old.width - 16), y = old.y + 8 + (i / 2) * (old.height - 16);
         fillCircle(c, x, y, 2.5, 0x000000, 0.6);
-        rt::Gradient run = vertical(y, y + 22, 0, 0);
-        run.stops = {{0, col(pal::kRust, 0.3)}, {1, col(pal::kRust, 0)}};
+        rt::Gradient run = vertical(y, y + 22, pal::kRust, 0.3, 0);
         fillRect(c, {x - 1, y, 2, 22}, run);
     }
     // Damp coming down the stone and dark stains about the sheet.
@@ -143,8 +135,7 @@ void posterWall(rt::Canvas& c, const rt::Rect& sheet) {
             else c.lineTo(x, y);
         }
         c.closePath();
-        c.setFill(col(0x9a8a6a, 0.07));
-        c.fill();
+        fillPath(c, 0x9a8a6a, 0.07);
         c.setStroke(col(0x5a4028, 0.22));
         c.setLineWidth(2.5);
         c.setLineJoin(rt::LineJoin::Round);
@@ -183,9 +174,7 @@ void posterSheet(rt::Canvas& c, const rt::Rect& r) {
     // The torn edge: white fibres of the paper's core.
     c.beginPath();
     tearPath(c, t, r.x + kFlapX, r.y + kFlapY, false);
-    c.setStroke(col(0xf6f0e0, 0.9));
-    c.setLineWidth(2);
-    c.stroke();
+    strokePath(c, 0xf6f0e0, 0.9, 2);
     // The corner folded forward at the top right, as the wall shows it, with the pin below it.
     polygon(c, {{r.right() - 18, r.y}, {r.right() - 18, r.y + 18}, {r.right(), r.y + 18}},
             vertical(r.y, r.y + 18, 0xcfc3a2, 0xb5a885));
@@ -202,11 +191,8 @@ void posterSheet(rt::Canvas& c, const rt::Rect& r) {
     c.lineTo(24, 9);
     for (int i = 4; i >= 0; --i) c.lineTo(-24 + i * 12, 9 - (i % 2) * 1.5);
     c.closePath();
-    c.setFill(col(0xe2cf92, 0.55));
-    c.fill();
-    c.setStroke(col(0x8a7440, 0.4));
-    c.setLineWidth(1);
-    c.stroke();
+    fillPath(c, 0xe2cf92, 0.55);
+    strokePath(c, 0x8a7440, 0.4, 1);
     c.restore();
 }
 
@@ -230,9 +216,7 @@ void posterFlap(rt::Canvas& c, const rt::Rect& r) {
     // The shade it throws on the sheet under its torn edge, standing a little off it.
     c.beginPath();
     tearPath(c, t, r.x - 3, r.y + 3, false);
-    c.setStroke(col(0x000000, 0.32));
-    c.setLineWidth(5);
-    c.stroke();
+    strokePath(c, 0x000000, 0.32, 5);
     c.save();
     outline();
     c.clip();
@@ -244,14 +228,10 @@ void posterFlap(rt::Canvas& c, const rt::Rect& r) {
     fillRect(c, r, radial(r.right(), r.bottom(), kFlap * 1.3, col(0x000000, 0), col(0x000000, 0.16)));
     c.restore();
     outline();
-    c.setStroke(col(0x000000, 0.35));
-    c.setLineWidth(1);
-    c.stroke();
+    strokePath(c, 0x000000, 0.35, 1);
     c.beginPath();
     tearPath(c, t, r.x, r.y, false);
-    c.setStroke(col(0xfaf6ea, 0.75));
-    c.setLineWidth(1.6);
-    c.stroke();
+    strokePath(c, 0xfaf6ea, 0.75, 1.6);
     // The curl: the back of the paper, with the shade it casts on the corner below.
     polygon(c,
             {{r.right() - curl, r.bottom()},
@@ -263,11 +243,8 @@ void posterFlap(rt::Canvas& c, const rt::Rect& r) {
     c.quadraticCurveTo(r.right() - curl - 2, r.bottom() - curl + 2, r.right() - curl - 4, r.bottom() - curl - 4);
     c.quadraticCurveTo(r.right() - curl + 2, r.bottom() - curl - 2, r.right(), r.bottom() - curl);
     c.closePath();
-    c.setFill(vertical(r.bottom() - curl - 4, r.bottom(), 0xf4eedc, 0xc8bc9c));
-    c.fill();
-    c.setStroke(col(0x000000, 0.3));
-    c.setLineWidth(1);
-    c.stroke();
+    fillPath(c, vertical(r.bottom() - curl - 4, r.bottom(), 0xf4eedc, 0xc8bc9c));
+    strokePath(c, 0x000000, 0.3, 1);
     c.restore();
 }
 

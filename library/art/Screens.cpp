@@ -127,9 +127,7 @@ void paperMarks(rt::Canvas& c) {
         } else {
             c.beginPath();
             c.arc(x, y, 15, 0, 6.2832);
-            c.setStroke(col(pal::kInk));
-            c.setLineWidth(3.5);
-            c.stroke();
+            strokePath(c, pal::kInk, 1, 3.5);
         }
     }
     line(c, 195, 272, 725, 272, pal::kInk, 0.3, 1.5);
@@ -156,8 +154,7 @@ void bottle(rt::Canvas& c) {
     c.lineTo(body.x + 16, body.bottom());
     c.quadraticCurveTo(body.x, body.bottom(), body.x, body.bottom() - 16);
     c.closePath();
-    c.setFill(horizontal(body.x, body.right(), 0xbfe6f8, 0x5a9ec4));
-    c.fill();
+    fillPath(c, horizontal(body.x, body.right(), 0xbfe6f8, 0x5a9ec4));
     // The water inside, its surface seen as a flat ellipse, light bent through it.
     double wy = body.y + 46;
     c.save();
@@ -168,8 +165,7 @@ void bottle(rt::Canvas& c) {
     c.restore();
     c.beginPath();
     c.ellipse(body.x + body.width / 2, wy, body.width / 2 - 3, 5);
-    c.setFill(col(0x9fd3f0, 0.7));
-    c.fill();
+    fillPath(c, 0x9fd3f0, 0.7);
     for (int i = 0; i < 5; ++i) fillCircle(c, body.x + 24 + i * 19, wy + 40 + (i % 2) * 36, 2 + (i % 3), 0xffffff, 0.35);
     // Moulded ribs round the body.
     for (double y : {body.y + 20, body.bottom() - 30}) {
@@ -184,8 +180,7 @@ void bottle(rt::Canvas& c) {
     c.moveTo(lab.x + 28, lab.y + 10);
     c.quadraticCurveTo(lab.x + 40, lab.y + 28, lab.x + 28, lab.y + 40);
     c.quadraticCurveTo(lab.x + 16, lab.y + 28, lab.x + 28, lab.y + 10);
-    c.setFill(col(0x2e86c1, 0.85));
-    c.fill();
+    fillPath(c, 0x2e86c1, 0.85);
     for (int i = 0; i < 3; ++i) fillRect(c, {lab.x + 50, lab.y + 14 + i * 10, 56.0 - i * 12, 4}, pal::kInk, 0.35);
     fillRect(c, {lab.right() - 18, lab.y, 18, lab.height}, 0x000000, 0.18);
     // The highlight down the left side, the shade down the right.
@@ -203,9 +198,7 @@ void drawSplash(rt::Canvas& c) {
     // The padlock on the middle of the bars.
     c.beginPath();
     c.arc(400, 290, 26, 3.14159, 2 * 3.14159);
-    c.setStroke(col(pal::kIronLight));
-    c.setLineWidth(9);
-    c.stroke();
+    strokePath(c, pal::kIronLight, 1, 9);
     shadow(c, {362, 288, 76, 64}, 10, 12, 6, 0.6);
     fillRound(c, {362, 288, 76, 64}, 10, vertical(288, 352, 0xd7b36a, 0x7c5a22));
     strokeRound(c, {362, 288, 76, 64}, 10, 0x000000, 0.5, 2);

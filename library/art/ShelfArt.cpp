@@ -12,8 +12,7 @@ namespace library::art {
 using namespace library::kit;
 
 void highShelfWall(rt::Canvas& c) {
-    rt::Gradient ceiling = vertical(0, 120, 0, 0);
-    ceiling.stops = {{0, col(0x000000, 0.6)}, {1, col(0x000000, 0)}};
+    rt::Gradient ceiling = vertical(0, 120, 0x000000, 0.6, 0);
     fillRect(c, {130, 0, 670, 120}, ceiling);
     const rt::Rect board{150, 306, 620, 26};
     for (double x : {230.0, 676.0}) {
@@ -57,9 +56,7 @@ void highShelfWall(rt::Canvas& c) {
             if (k == 0) c.moveTo(px, py);
             else c.quadraticCurveTo(ox + std::cos(a - 0.15) * r * 0.88, oy + std::sin(a - 0.15) * r * 0.88, px, py);
         }
-        c.setStroke(col(0xd8d8d0, 0.13));
-        c.setLineWidth(1);
-        c.stroke();
+        strokePath(c, 0xd8d8d0, 0.13, 1);
     }
     warmLight(c, 600, 200, 280, 0.14);
 }
@@ -79,8 +76,7 @@ void shelfBox(rt::Canvas& c, const rt::Rect& r, double open) {
     c.beginPath();
     for (int i = 0; i < 6; ++i)
         for (double y : {front.y + 10, front.bottom() - 10}) c.ellipse(front.x + 34 + i * (front.width - 68) / 5, y, 1.8, 1.8);
-    c.setFill(col(0x231a12, 0.8));
-    c.fill();
+    fillPath(c, 0x231a12, 0.8);
     wearScratches(c, front, 127, 10, 0.14);
     ovalShadow(c, front.x + front.width / 2, bottom + 1, front.width * 0.52, 4, 0.55);
     double cx = front.x + front.width / 2;

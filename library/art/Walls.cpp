@@ -30,13 +30,6 @@ void fillH(rt::Canvas& c, const rt::Rect& r, std::uint32_t left, std::uint32_t r
     fillRect(c, r, horizontal(r.x, r.right(), left, right));
 }
 
-// The current path stroked in one colour and width.
-void strokePath(rt::Canvas& c, const rt::Color& colour, double width) {
-    c.setStroke(colour);
-    c.setLineWidth(width);
-    c.stroke();
-}
-
 // A closed outline of straight edges, filled.
 void fillShape(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p) {
     c.beginPath();
@@ -45,8 +38,7 @@ void fillShape(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Pa
         else c.lineTo(q.x, q.y);
     }
     c.closePath();
-    c.setFill(p);
-    c.fill();
+    fillPath(c, p);
 }
 
 // The room around a wall: ceiling, side walls and floor in perspective, the back wall of rough
@@ -291,8 +283,7 @@ void sink(rt::Canvas& c, const rt::Rect&) {
     c.lineTo(380, 238);
     c.quadraticCurveTo(332, 236, 330, 190);
     c.closePath();
-    c.setFill(vertical(190, 238, 0xd5d9dc, 0x8d9397));
-    c.fill();
+    fillPath(c, vertical(190, 238, 0xd5d9dc, 0x8d9397));
     fillRound(c, {326, 184, 168, 10}, 5, 0xe6e9eb);
     fillRect(c, {338, 192, 144, 4}, 0x000000, 0.2);
 }
@@ -360,16 +351,15 @@ void tinCup(rt::Canvas& c, double x, double y) {
     fillShape(c, {{x, y - 22}, {x + 20, y - 22}, {x + 18, y}, {x + 2, y}}, horizontal(x, x + 20, pal::kIronLight, pal::kIronDark));
     c.beginPath();
     c.ellipse(x + 10, y - 22, 10, 3);
-    c.setFill(col(0x1b1d20));
-    c.fill();
+    fillPath(c, 0x1b1d20);
     c.beginPath();
     c.ellipse(x + 10, y - 22, 10, 3);
-    strokePath(c, col(pal::kIronLight), 1.2);
+    strokePath(c, pal::kIronLight, 1, 1.2);
     // The handle and a dent.
     c.beginPath();
     c.moveTo(x + 19, y - 18);
     c.quadraticCurveTo(x + 29, y - 13, x + 18.5, y - 6);
-    strokePath(c, col(pal::kIron), 2.2);
+    strokePath(c, pal::kIron, 1, 2.2);
     fillCircle(c, x + 7, y - 10, 3, 0x000000, 0.2);
     rust(c, {x, y - 22, 20, 22}, 71, 0.3);
 }
@@ -398,8 +388,7 @@ void vent(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r) {
     rivets(c, r, 3, r.width, 1.6);
     rust(c, r, 83, 0.35);
     // Dust the draught has streaked down the wall beneath it.
-    rt::Gradient g = vertical(r.bottom(), r.bottom() + 40, 0, 0);
-    g.stops = {{0, col(0x000000, 0.22)}, {1, col(0x000000, 0)}};
+    rt::Gradient g = vertical(r.bottom(), r.bottom() + 40, 0x000000, 0.22, 0);
     fillRect(c, {r.x + 4, r.bottom(), r.width - 8, 40}, g);
 }
 
@@ -468,7 +457,7 @@ void shackles(rt::Canvas& c, const Lamp& lamp, double x, double y) {
             if (k % 2) {
                 c.beginPath();
                 c.ellipse(lx, ly, 1.8, 3.2);
-                strokePath(c, col(pal::kIronLight), 1.5);
+                strokePath(c, pal::kIronLight, 1, 1.5);
             } else {
                 line(c, lx, ly - 3, lx, ly + 3, pal::kIronDark, 1, 2.6);
             }
@@ -476,10 +465,10 @@ void shackles(rt::Canvas& c, const Lamp& lamp, double x, double y) {
         // The cuff: a thick open ring.
         c.beginPath();
         c.arc(ex, ey + 6, 8, -1.2, 4.3);
-        strokePath(c, col(0x000000, 0.4), 4.5);
+        strokePath(c, 0x000000, 0.4, 4.5);
         c.beginPath();
         c.arc(ex, ey + 5, 8, -1.2, 4.3);
-        strokePath(c, col(pal::kIron), 3.5);
+        strokePath(c, pal::kIron, 1, 3.5);
         rust(c, {ex - 8, ey - 3, 16, 16}, 97 + side, 0.4);
     }
 }
@@ -502,8 +491,7 @@ void rustHook(rt::Canvas& c, const Lamp& lamp, const rt::Rect& b) {
         c.lineTo(x0 + w, y);
         c.quadraticCurveTo(x0 + w * 0.2 + 3, y + (y1 - y) * 0.5, x0 + 0.6, y1);
         c.quadraticCurveTo(x0 - w * 0.3 + 2, y + (y1 - y) * 0.45, x0 - w, y);
-        c.setFill(g);
-        c.fill();
+        fillPath(c, g);
     }
     castShadow(c, lamp, {x - 9, y - 9, 18, 13}, 2, 5);
     fillV(c, {x - 9, y - 9, 18, 13}, pal::kIron, pal::kIronDark, 2);
@@ -557,7 +545,7 @@ void hangingLamp(rt::Canvas& c, double x, double y, double s) {
     for (double a : {-0.9, -0.3, 0.3, 0.9}) line(c, x, y - 12 * s, x + std::sin(a) * 14 * s, y + 10 * s, 0x1a1a1a, 0.85, 1.4 * s);
     c.beginPath();
     c.ellipse(x, y + 10 * s, 10 * s, 3 * s);
-    strokePath(c, col(0x1a1a1a, 0.85), 1.4 * s);
+    strokePath(c, 0x1a1a1a, 0.85, 1.4 * s);
 }
 
 void windowWithBars(rt::Canvas& c, const rt::Rect& r) {
@@ -656,8 +644,7 @@ void standingChair(rt::Canvas& c, const rt::Rect& r, double shadowSide) {
         c.lineTo(76, y + h);
         c.quadraticCurveTo(50, y + h - 4, 24, y + h);
         c.closePath();
-        c.setFill(vertical(y, y + h, pal::kWoodLight, pal::kWoodDark));
-        c.fill();
+        fillPath(c, vertical(y, y + h, pal::kWoodLight, pal::kWoodDark));
         line(c, 27, y + h * 0.45, 73, y + h * 0.45, 0x000000, 0.14, 0.8);  // grain along the slat
     }
     // Stretchers from the rear legs to the front ones, and across the front.

@@ -34,8 +34,7 @@ void paintStar(rt::Canvas& c, double r) {
         c.lineTo(-len, 0);
         c.lineTo(-w, -w);
         c.closePath();
-        c.setFill(col(0xfffbef, a));
-        c.fill();
+        fillPath(c, 0xfffbef, a);
         c.restore();
     }
     fillCircle(c, 0, 0, 2.2, 0xffffff);

@@ -112,9 +112,7 @@ void languageTag(rt::Canvas& c, const ClipFrame& f) {
     c.lineTo(gx + 8, gy);
     c.moveTo(gx + 3.5, gy - 7);
     c.ellipse(gx, gy, 3.5, 8);
-    c.setStroke(col(pal::kWarm));
-    c.setLineWidth(1.4);
-    c.stroke();
+    strokePath(c, pal::kWarm, 1, 1.4);
     text(c, f.caption, r.x + r.width / 2 + 10, r.y + 6, 15, pal::kChalk, Align::Center, true);
 }
 

@@ -35,8 +35,7 @@ void openCompartment(rt::Canvas& c, const rt::Rect& body, std::uint32_t light, s
     fillRound(c, in, 2, vertical(in.y, in.bottom(), 0x101215, 0x1e2226));
     // The inside's top edge and the shadow the door throws.
     fillRect(c, {in.x, in.y, in.width, 4}, 0x000000, 0.6);
-    rt::Gradient g = horizontal(in.x, in.x + 24, 0, 0);
-    g.stops = {{0, col(0x000000, 0.6)}, {1, col(0x000000, 0)}};
+    rt::Gradient g = horizontal(in.x, in.x + 24, 0x000000, 0.6, 0);
     fillRect(c, {in.x, in.y, 24, in.height}, g);
     // The door: a narrow slab standing out of the wall beside the opening.
     rt::Rect door{body.x - doorWidth * 0.4, body.y - 2, doorWidth, body.height + 4};
@@ -101,9 +100,7 @@ void sinkCabinet(rt::Canvas& c, const rt::Rect& area) {
     text(c, p.numeral, card.x + 15, card.y + 9, 12, pal::kInk, Align::Center, true, "DejaVu Serif");
     c.beginPath();
     c.arc(card.x + 15, card.y + 18, 10, 0, 2 * 3.14159265);
-    c.setStroke(col(pal::kInk));
-    c.setLineWidth(1.5);
-    c.stroke();
+    strokePath(c, pal::kInk, 1, 1.5);
     text(c, "= " + std::to_string(p.number), card.x + 40, card.y + 7, 16, 0x9a2a1e, Align::Center, true, "DejaVu Serif");
 }
 
@@ -237,9 +234,7 @@ void coinInHolder(rt::Canvas& c, const rt::Rect& r) {
     fillCircle(c, cx, cy, rad - 1, radial(cx - 3, cy - 3, rad + 2, col(0xffe08a), col(0xb07a1e)));
     c.beginPath();
     c.arc(cx, cy, rad - 3, 0, 2 * 3.14159265);
-    c.setStroke(col(0x7a5212, 0.8));
-    c.setLineWidth(1);
-    c.stroke();
+    strokePath(c, 0x7a5212, 0.8, 1);
 }
 
 // The control panel's lamp, green once the lever is pulled.
@@ -266,9 +261,7 @@ void deskBox(rt::Canvas& c, const rt::Rect& r) {
     // The lid stands up from the box's back edge.
     polygon(c, {{body.x, body.y}, {body.x + 4, r.y + 2}, {body.right() - 4, r.y + 2}, {body.right(), body.y}},
             vertical(r.y, body.y, pal::kIron, pal::kIronDark));
-    c.setStroke(col(0x000000, 0.5));
-    c.setLineWidth(1);
-    c.stroke();
+    strokePath(c, 0x000000, 0.5, 1);
 }
 
 // The floor grate lifted: the dark shaft beneath, rungs going down, the grate swung up.

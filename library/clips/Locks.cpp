@@ -145,9 +145,7 @@ void dialLock(rt::Canvas& c, const ClipFrame& f, Body body, int dials, Inside in
                 double hx = door.right() - 50, hy = door.y + 60;
                 c.beginPath();
                 c.arc(hx, hy, 26, 0, 6.2832);
-                c.setStroke(col(pal::kIronLight));
-                c.setLineWidth(5);
-                c.stroke();
+                strokePath(c, pal::kIronLight, 1, 5);
                 for (int k = 0; k < 3; ++k) {
                     double a = k * 3.14159 / 3;
                     line(c, hx - std::cos(a) * 26, hy - std::sin(a) * 26, hx + std::cos(a) * 26, hy + std::sin(a) * 26,
@@ -232,9 +230,7 @@ void fuseSlot(rt::Canvas& c, const rt::Rect& r, bool withFuse) {
             c.beginPath();
             c.moveTo(x + dx, cy + 6);
             c.quadraticCurveTo(x + dx + (dx == 0 ? -4 : 4), cy - 6, x + dx, cy - 16);
-            c.setStroke(col(0xd0a84e));
-            c.setLineWidth(3.5);
-            c.stroke();
+            strokePath(c, 0xd0a84e, 1, 3.5);
         }
         fillRect(c, {x - 1, cy - 18, 10, 4}, vertical(cy - 18, cy - 14, 0xe8c878, 0x8a6a24));
     }
@@ -269,9 +265,7 @@ void lockerInside(rt::Canvas& c, const rt::Rect& in, bool) {
     line(c, hx, in.y + 16, hx, in.y + 34, pal::kIronLight, 1, 4);
     c.beginPath();
     c.arc(hx + 8, in.y + 34, 8, 3.1416, 0, true);
-    c.setStroke(col(pal::kIronLight));
-    c.setLineWidth(4);
-    c.stroke();
+    strokePath(c, pal::kIronLight, 1, 4);
     double sy = in.y + in.height * 0.62;
     fillRect(c, {in.x + 6, sy, in.width - 12, 6}, vertical(sy, sy + 6, 0x7a848e, 0x3a424a));
     fillRect(c, {in.x + 6, sy + 6, in.width - 12, 5}, 0x000000, 0.4);

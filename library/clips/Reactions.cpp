@@ -184,9 +184,7 @@ void coinHolder(rt::Canvas& c, const ClipFrame& f, int coin) {
     fillCircle(c, r.x + r.width / 2, r.y + r.height / 2, r.width / 2 - 2, 0x0d0e10);
     c.beginPath();
     c.arc(r.x + r.width / 2, r.y + r.height / 2, r.width / 2 - 2, 0, 6.2832);
-    c.setStroke(col(pal::kWarmDeep, 0.7));
-    c.setLineWidth(3);
-    c.stroke();
+    strokePath(c, pal::kWarmDeep, 0.7, 3);
     double t = f.t(1, f.frames);
     if (t > 0) item(c, coin, r.x + r.width / 2, r.y + r.height / 2 - 20 * (1 - t), 1.7);
     else text(c, std::to_string(coin - 5), r.x + r.width / 2, r.y + r.height / 2 - 12, 20, 0x3a3d42, Align::Center, true);
@@ -312,8 +310,7 @@ void cornerPicture(rt::Canvas& c, const ClipFrame& f) {
     // The darkest corner under the bunk, fading into the dark around it.
     c.beginPath();
     c.ellipse(r.x + r.width / 2, r.y + r.height / 2, r.width / 2, r.height / 2);
-    c.setFill(radial(r.x + r.width / 2, r.y + r.height / 2, r.width / 2, col(0x030304, 0.95), col(0x030304, 0)));
-    c.fill();
+    fillPath(c, radial(r.x + r.width / 2, r.y + r.height / 2, r.width / 2, col(0x030304, 0.95), col(0x030304, 0)));
     if (f.frame >= 3) {
         warmLight(c, r.x + 30, r.y + 40, 60, 0.5);
         item(c, 26, r.x + 30, r.y + 42, 0.6);
@@ -335,8 +332,7 @@ void chairSpot(rt::Canvas& c, const ClipFrame& f) {
         // A scuffed patch on the floor under the shelf, and the shelf out of reach above it.
         c.beginPath();
         c.ellipse(r.x + r.width / 2, r.bottom() - 14, r.width / 2 - 10, 12);
-        c.setFill(col(0x000000, 0.3));
-        c.fill();
+        fillPath(c, 0x000000, 0.3);
         // A chalked outline of a chair: something to stand on would reach the shelf.
         double x = r.x + 30, y = r.y + 12, w = r.width - 60, h = r.height - 34;
         c.beginPath();
@@ -369,8 +365,7 @@ void bottleMouth(rt::Canvas& c, const ClipFrame& f) {
     c.lineTo(x0 + 140, r.y + 130);
     c.quadraticCurveTo(r.right(), r.y + 150, r.right(), r.bottom());
     c.closePath();
-    c.setFill(horizontal(r.x, r.right(), 0xbfe6f8, 0x5a9ec4));
-    c.fill();
+    fillPath(c, horizontal(r.x, r.right(), 0xbfe6f8, 0x5a9ec4));
     fillRect(c, {x0 + 90, r.y + 30, 8, 110}, 0xffffff, 0.3);
     fillRect(c, {x0 + 132, r.y + 30, 5, 104}, 0x000000, 0.12);
     // The neck ring under the cap.
@@ -391,8 +386,7 @@ void bottleMouth(rt::Canvas& c, const ClipFrame& f) {
         for (double y = r.y + 12; y < r.y + 22; y += 4) line(c, x0 + 86, y, x0 + 134, y + 2, 0x000000, 0.15, 1);
         c.beginPath();
         c.ellipse(x0 + 110, r.y + 11, 22, 4);
-        c.setFill(col(0x0e2433, 0.9));
-        c.fill();
+        fillPath(c, 0x0e2433, 0.9);
         c.save();
         c.translate(x0 + 146, r.y + 150);
         c.rotate(-1.15);
@@ -439,16 +433,12 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
     bevel(c, front, 1.5, 0.2, 0.45);
     // The mouth: the inside walls and the floor of the box, in shadow.
     quad(front.x, frontY, bl, backY, br, backY, front.right(), frontY);
-    c.setFill(vertical(backY, frontY, 0x050607, 0x1c1f23));
-    c.fill();
+    fillPath(c, vertical(backY, frontY, 0x050607, 0x1c1f23));
     quad(bl, backY, br, backY, br - inset * 0.4, backY + (frontY - backY) * 0.35, bl + inset * 0.4, backY + (frontY - backY) * 0.35);
-    c.setFill(col(0x000000, 0.5));
-    c.fill();
+    fillPath(c, 0x000000, 0.5);
     // The rim round the mouth.
     quad(front.x, frontY, bl, backY, br, backY, front.right(), frontY);
-    c.setStroke(wood ? col(pal::kWoodLight, 0.7) : col(pal::kIronLight, 0.7));
-    c.setLineWidth(2);
-    c.stroke();
+    strokePath(c, wood ? col(pal::kWoodLight, 0.7) : col(pal::kIronLight, 0.7), 2);
     // The lid: lying over the mouth when shut, standing up from the back edge when open; its
     // free edge travels from the front edge of the mouth to above the back edge.
     double lidLen = frontY - backY + 4;
@@ -458,11 +448,8 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
     quad(bl - 2 * (1 - open), backY, freeL, freeY, freeR, freeY, br + 2 * (1 - open), backY);
     bool inner = freeY < backY;  // past upright's lower half the player sees the lid's inside
     if (wood) c.setFill(inner ? vertical(freeY, backY, pal::kWood, pal::kWoodDark) : vertical(backY, freeY, pal::kWoodLight, pal::kWood));
-    else c.setFill(inner ? vertical(freeY, backY, pal::kIron, pal::kIronDark) : vertical(backY, freeY, pal::kIronLight, pal::kIron));
-    c.fill();
-    c.setStroke(col(0x000000, 0.5));
-    c.setLineWidth(1.5);
-    c.stroke();
+    else fillPath(c, inner ? vertical(freeY, backY, pal::kIron, pal::kIronDark) : vertical(backY, freeY, pal::kIronLight, pal::kIron));
+    strokePath(c, 0x000000, 0.5, 1.5);
     if (open == 0) {
         // The lid's front lip over the top of the front face.
         fillRect(c, {front.x - 2, frontY, front.width + 4, 6}, wood ? rt::Paint(col(pal::kWood)) : rt::Paint(col(pal::kIron)));

@@ -14,8 +14,7 @@ constexpr double kPi = 3.14159265358979;
 
 // Every picture has a dark outline so it reads on the dark slot and on any wall.
 void outlined(rt::Canvas& c, const rt::Paint& fill, double w = 1.5, std::uint32_t line = 0x121212) {
-    c.setFill(fill);
-    c.fill();
+    K::fillPath(c, fill);
     c.setStroke(Color::rgb(line));
     c.setLineWidth(w);
     c.setLineJoin(rt::LineJoin::Round);
@@ -52,12 +51,8 @@ void plate(rt::Canvas& c, std::uint32_t enamel, const std::string& n) {
 void key(rt::Canvas& c, std::uint32_t light, std::uint32_t dark, std::uint32_t tag) {
     c.beginPath();
     c.arc(-11, 0, 6.5, 0, 2 * kPi);
-    c.setStroke(Color::rgb(0x121212));
-    c.setLineWidth(7.5);
-    c.stroke();
-    c.setStroke(K::radial(-14, -3, 12, Color::rgb(light), Color::rgb(dark)));
-    c.setLineWidth(4.5);
-    c.stroke();
+    K::strokePath(c, 0x121212, 1, 7.5);
+    K::strokePath(c, K::radial(-14, -3, 12, Color::rgb(light), Color::rgb(dark)), 4.5);
     c.beginPath();
     c.rect(-3, -2.5, 23, 5);
     outlined(c, metal(-2.5, 2.5, light, dark));
@@ -85,9 +80,7 @@ void coin(rt::Canvas& c, const std::string& mark) {
     outlined(c, K::radial(-5, -6, 22, Color::rgb(0xffe08a), Color::rgb(0xb07d1c)));
     c.beginPath();
     c.arc(0, 0, 12.5, 0, 2 * kPi);
-    c.setStroke(Color::rgb(0x7a5210, 0.8));
-    c.setLineWidth(1.5);
-    c.stroke();
+    K::strokePath(c, 0x7a5210, 0.8, 1.5);
     numeral(c, mark, -10, 0x5a3c08, 15);
 }
 
@@ -104,9 +97,7 @@ void cloth(rt::Canvas& c, std::uint32_t top, std::uint32_t bottom, bool wet) {
         c.beginPath();
         c.moveTo(x, -14);
         c.quadraticCurveTo(x - 3, 0, x + 1, 11);
-        c.setStroke(Color::rgb(0x000000, 0.2));
-        c.setLineWidth(1.2);
-        c.stroke();
+        K::strokePath(c, 0x000000, 0.2, 1.2);
     }
     if (!wet) return;
     for (double x : {-8.0, 3.0, 11.0}) {
@@ -130,8 +121,7 @@ void wrench(rt::Canvas& c) {
     outlined(c, K::radial(-3, -17, 12, Color::rgb(0xd5dadf), Color::rgb(0x5d646b)));
     c.beginPath();
     c.rect(-3.5, -25, 7, 10);
-    c.setFill(Color::rgb(0x2a2d31));
-    c.fill();
+    K::fillPath(c, 0x2a2d31);
     c.restore();
 }
 
@@ -149,8 +139,7 @@ void chair(rt::Canvas& c) {
     c.beginPath();
     c.rect(-13, -18, 5, 4);
     c.rect(-13, -10, 5, 4);
-    c.setFill(Color::rgb(0x4a3020));
-    c.fill();
+    K::fillPath(c, 0x4a3020);
 }
 
 void wire(rt::Canvas& c) {
@@ -159,21 +148,15 @@ void wire(rt::Canvas& c) {
     for (int k = 0; k < 3; ++k) {
         c.beginPath();
         c.ellipse(-2 + k * 3, 0, 13, 9);
-        c.setStroke(Color::rgb(0x111111));
-        c.setLineWidth(5.5);
-        c.stroke();
-        c.setStroke(K::horizontal(-15, 15, 0xe08a4a, 0x9a4a1e));
-        c.setLineWidth(3.5);
-        c.stroke();
+        K::strokePath(c, 0x111111, 1, 5.5);
+        K::strokePath(c, K::horizontal(-15, 15, 0xe08a4a, 0x9a4a1e), 3.5);
     }
     c.beginPath();
     c.moveTo(12, -4);
     c.quadraticCurveTo(20, -10, 20, -18);
     c.moveTo(-14, 4);
     c.quadraticCurveTo(-20, 12, -18, 19);
-    c.setStroke(Color::rgb(0xe8b070));
-    c.setLineWidth(2);
-    c.stroke();
+    K::strokePath(c, 0xe8b070, 1, 2);
 }
 
 void match(rt::Canvas& c) {
@@ -197,9 +180,7 @@ void rod(rt::Canvas& c) {
     c.beginPath();
     c.moveTo(0, 18);
     c.quadraticCurveTo(0, 24, 6, 24);
-    c.setStroke(Color::rgb(0x7a8088));
-    c.setLineWidth(3);
-    c.stroke();
+    K::strokePath(c, 0x7a8088, 1, 3);
     c.restore();
 }
 
@@ -209,8 +190,7 @@ void bottle(rt::Canvas& c) {
     outlined(c, K::horizontal(-9, 9, 0xbfe6f8, 0x5a9ec4));
     c.beginPath();
     c.rect(-8, 4, 16, 16);
-    c.setFill(Color::rgb(0x2e86c1, 0.6));
-    c.fill();
+    K::fillPath(c, 0x2e86c1, 0.6);
     c.beginPath();
     c.roundRect(-4, -19, 8, 10, 2);
     outlined(c, Color::rgb(0x2e86c1), 1.2);
@@ -241,14 +221,12 @@ void phone(rt::Canvas& c) {
     outlined(c, K::vertical(-20, 20, 0x4a4e54, 0x1a1c1f));
     c.beginPath();
     c.roundRect(-8, -15, 16, 26, 1.5);
-    c.setFill(K::vertical(-15, 11, 0x5dade2, 0x1f4f72));
-    c.fill();
+    K::fillPath(c, K::vertical(-15, 11, 0x5dade2, 0x1f4f72));
     c.setFill(Color::rgb(0xf2b84b));
     c.fillRect(-5, -6, 10, 6);
     c.beginPath();
     c.arc(0, 15.5, 2, 0, 2 * kPi);
-    c.setFill(Color::rgb(0x888888));
-    c.fill();
+    K::fillPath(c, 0x888888);
 }
 
 void note(rt::Canvas& c) {
@@ -265,8 +243,7 @@ void note(rt::Canvas& c) {
     for (int i = 0; i < 6; ++i) {
         c.beginPath();
         c.arc(-8 + (i % 3) * 8, -6 + (i / 3) * 10, 2.6, 0, 2 * kPi);
-        c.setFill(Color::rgb(0x2a2622, i % 2 ? 0.25 : 0.85));
-        c.fill();
+        K::fillPath(c, 0x2a2622, i % 2 ? 0.25 : 0.85);
     }
     c.restore();
 }
@@ -282,9 +259,7 @@ void handle(rt::Canvas& c) {
     c.setLineWidth(7.5);
     c.setLineCap(rt::LineCap::Round);
     c.stroke();
-    c.setStroke(K::vertical(-14, 10, 0xb8bec5, 0x4f555b));
-    c.setLineWidth(5);
-    c.stroke();
+    K::strokePath(c, K::vertical(-14, 10, 0xb8bec5, 0x4f555b), 5);
     c.beginPath();
     c.roundRect(-21, 4, 10, 16, 4);
     outlined(c, K::horizontal(-21, -11, 0xb07d4e, 0x5c3a22));
@@ -297,9 +272,7 @@ void candle(rt::Canvas& c) {
     c.beginPath();
     c.moveTo(0, -9);
     c.lineTo(0, -12);
-    c.setStroke(Color::rgb(0x222222));
-    c.setLineWidth(1.5);
-    c.stroke();
+    K::strokePath(c, 0x222222, 1, 1.5);
     c.beginPath();
     c.moveTo(0, -22);
     c.quadraticCurveTo(6, -14, 0, -11);

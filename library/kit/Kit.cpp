@@ -50,6 +50,22 @@ rt::Gradient horizontal(double x0, double x1, std::uint32_t left, std::uint32_t 
     return g;
 }
 
+rt::Gradient vertical(double y0, double y1, std::uint32_t hex, double a0, double a1) {
+    rt::Gradient g;
+    g.y0 = y0;
+    g.y1 = y1;
+    g.stops = {{0, col(hex, a0)}, {1, col(hex, a1)}};
+    return g;
+}
+
+rt::Gradient horizontal(double x0, double x1, std::uint32_t hex, double a0, double a1) {
+    rt::Gradient g;
+    g.x0 = x0;
+    g.x1 = x1;
+    g.stops = {{0, col(hex, a0)}, {1, col(hex, a1)}};
+    return g;
+}
+
 rt::Gradient radial(double cx, double cy, double r, rt::Color inner, rt::Color outer) {
     rt::Gradient g;
     g.kind = rt::Gradient::Kind::Radial;
@@ -205,6 +221,18 @@ void line(rt::Canvas& c, double x0, double y0, double x1, double y1, std::uint32
           rt::LineCap cap) {
     line(c, x0, y0, x1, y1, col(hex, alpha), width, cap);
 }
+
+void fillPath(rt::Canvas& c, const rt::Paint& p) {
+    c.setFill(p);
+    c.fill();
+}
+void fillPath(rt::Canvas& c, std::uint32_t hex, double alpha) { fillPath(c, col(hex, alpha)); }
+void strokePath(rt::Canvas& c, const rt::Paint& p, double width) {
+    c.setStroke(p);
+    c.setLineWidth(width);
+    c.stroke();
+}
+void strokePath(rt::Canvas& c, std::uint32_t hex, double alpha, double width) { strokePath(c, col(hex, alpha), width); }
 
 void shadow(rt::Canvas& c, const rt::Rect& r, double radius, double blur, double dy, double alpha) {
     // Layered translucent rounds: a soft edge without a blur pass (cheap on every backend).
@@ -416,7 +444,7 @@ void keyhole(rt::Canvas& c, double cx, double cy, double s) {
 }
 
 void text(rt::Canvas& c, const std::string& t, double x, double y, double size, std::uint32_t color, Align a,
-          bool bold, const std::string& family) {
+          bool bold, const char* family) {
     if (t.empty()) return;
     rt::Font f;
     f.family = family;

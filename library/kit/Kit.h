@@ -43,6 +43,9 @@ rt::Color col(std::uint32_t hex, double alpha = 1.0);
 // Gradients.
 rt::Gradient vertical(double y0, double y1, std::uint32_t top, std::uint32_t bottom);
 rt::Gradient horizontal(double x0, double x1, std::uint32_t left, std::uint32_t right);
+// One colour whose alpha runs from a0 to a1.
+rt::Gradient vertical(double y0, double y1, std::uint32_t hex, double a0, double a1);
+rt::Gradient horizontal(double x0, double x1, std::uint32_t hex, double a0, double a1);
 rt::Gradient radial(double cx, double cy, double r, rt::Color inner, rt::Color outer);
 
 // Shapes filled in one call. The colour and gradient forms make the paint in one place, so a
@@ -59,6 +62,11 @@ void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Color& 
 void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Gradient& p);
 void line(rt::Canvas& c, double x0, double y0, double x1, double y1, const rt::Color& col, double width,
           rt::LineCap cap = rt::LineCap::Round);
+// The current path filled, or stroked in a width.
+void fillPath(rt::Canvas& c, const rt::Paint& p);
+void fillPath(rt::Canvas& c, std::uint32_t hex, double alpha = 1);
+void strokePath(rt::Canvas& c, const rt::Paint& p, double width);
+void strokePath(rt::Canvas& c, std::uint32_t hex, double alpha, double width);
 // A closed outline through the points, in their order.
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p);
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Color& p);
@@ -98,7 +106,7 @@ void keyhole(rt::Canvas& c, double cx, double cy, double size = 10);
 // Text.
 enum class Align { Left, Center, Right };
 void text(rt::Canvas& c, const std::string& t, double x, double y, double size, std::uint32_t color,
-          Align a = Align::Center, bool bold = false, const std::string& family = "DejaVu Sans");
+          Align a = Align::Center, bool bold = false, const char* family = "DejaVu Sans");
 // A line of text with a dark halo, readable on any background.
 void label(rt::Canvas& c, const std::string& t, double x, double y, double size, std::uint32_t color,
            Align a = Align::Center, bool bold = true);
