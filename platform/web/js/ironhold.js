@@ -45,6 +45,7 @@ mergeInto(LibraryManager.library, {
       for (var i = 0; i < n; i++, o += 5) g.addColorStop(Math.max(0, Math.min(1, H[o])), IHW.rgba(H, o + 1));
       return [g, o];
     },
+    // The runtime's own TextDecoder (the build asks for -sTEXTDECODER=2, so it always exists).
     text: function (base, off, len) {
       return UTF8Decoder.decode(HEAPU8.subarray(base + off, base + off + len));
     },
