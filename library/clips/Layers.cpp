@@ -6,8 +6,7 @@
 // The symbols of the layers: one still picture each, painted in the area of its row, kept as a
 // cached layer like any still art.
 #include <cmath>
-#include <functional>
-#include <map>
+#include <utility>
 
 #include "library/art/ViewPictures.h"
 #include "library/clips/ClipTable.h"
@@ -24,7 +23,7 @@ using namespace library::kit;
 
 namespace {
 
-using Painter = std::function<void(rt::Canvas&, const rt::Rect&, const rt::DisplayObject&)>;
+using Painter = void (*)(rt::Canvas&, const rt::Rect&, const rt::DisplayObject&);
 
 rt::Rect inset(const rt::Rect& r, double d) { return {r.x + d, r.y + d, r.width - 2 * d, r.height - 2 * d}; }
 
@@ -276,42 +275,42 @@ void grateOpen(rt::Canvas& c, const rt::Rect& r) {
     for (double x = r.x + 10; x < r.right() - 8; x += 14) fillRect(c, {x, r.y - 2, 3, 10}, 0x000000, 0.4);
 }
 
-const std::map<std::string, Painter>& painters() {
-    static const std::map<std::string, Painter> table = {
-        {"SolvedBoardPiece1", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { boardPiece(c, r, 1); }},
-        {"SolvedBoardPiece2", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { boardPiece(c, r, 2); }},
-        {"SolvedBoardPiece3", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { boardPiece(c, r, 3); }},
-        {"SolvedBoardPiece4", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { boardPiece(c, r, 4); }},
-        {"SolvedCabinet", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { cabinet(c, r); }},
-        {"SolvedLocker", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { locker(c, r); }},
-        {"SolvedSafe", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { safe(c, r); }},
-        {"SolvedCellDoor", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { cellDoor(c, r); }},
-        {"SolvedGateBeyond", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { gateBeyond(c, r); }},
-        {"SolvedMirror", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { mirror(c, r); }},
-        {"LooseBrick1", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { looseBrick(c, r); }},
-        {"SolvedBrick1", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { brickHole(c, r); }},
-        {"SolvedBrick2", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { brickHole(c, r); }},
-        {"SolvedSinkCabinet", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { sinkCabinet(c, r); }},
-        {"SolvedPostBox", postBox},
-        {"SolvedCoin1", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { coinInHolder(c, r); }},
-        {"SolvedCoin2", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { coinInHolder(c, r); }},
-        {"SolvedCoin3", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { coinInHolder(c, r); }},
-        {"SolvedCoin4", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { coinInHolder(c, r); }},
-        {"SolvedPanelLamp", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { panelLamp(c, r); }},
-        {"SolvedSwitchPanel", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { switchPanel(c, r); }},
-        {"SolvedDeskBox", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { deskBox(c, r); }},
-        {"SolvedGrate", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { grateOpen(c, r); }},
-    };
-    return table;
-}
+// The painter of each solved layer, by the layer's name.
+constexpr std::pair<const char*, Painter> kPainters[] = {
+    {"SolvedBoardPiece1", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { boardPiece(c, r, 1); }},
+    {"SolvedBoardPiece2", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { boardPiece(c, r, 2); }},
+    {"SolvedBoardPiece3", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { boardPiece(c, r, 3); }},
+    {"SolvedBoardPiece4", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { boardPiece(c, r, 4); }},
+    {"SolvedCabinet", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { cabinet(c, r); }},
+    {"SolvedLocker", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { locker(c, r); }},
+    {"SolvedSafe", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { safe(c, r); }},
+    {"SolvedCellDoor", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { cellDoor(c, r); }},
+    {"SolvedGateBeyond", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { gateBeyond(c, r); }},
+    {"SolvedMirror", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { mirror(c, r); }},
+    {"LooseBrick1", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { looseBrick(c, r); }},
+    {"SolvedBrick1", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { brickHole(c, r); }},
+    {"SolvedBrick2", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { brickHole(c, r); }},
+    {"SolvedSinkCabinet", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { sinkCabinet(c, r); }},
+    {"SolvedPostBox", postBox},
+    {"SolvedCoin1", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { coinInHolder(c, r); }},
+    {"SolvedCoin2", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { coinInHolder(c, r); }},
+    {"SolvedCoin3", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { coinInHolder(c, r); }},
+    {"SolvedCoin4", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { coinInHolder(c, r); }},
+    {"SolvedPanelLamp", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { panelLamp(c, r); }},
+    {"SolvedSwitchPanel", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { switchPanel(c, r); }},
+    {"SolvedDeskBox", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { deskBox(c, r); }},
+    {"SolvedGrate", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { grateOpen(c, r); }},
+};
 
 }  // namespace
 
 bool drawSolvedLayer(rt::Canvas& c, const std::string& name, const rt::Rect& area, const rt::DisplayObject& self) {
-    auto it = painters().find(name);
-    if (it == painters().end()) return false;
-    it->second(c, area, self);
-    return true;
+    for (const auto& [painted, paint] : kPainters) {
+        if (name != painted) continue;
+        paint(c, area, self);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace library::art
