@@ -303,14 +303,17 @@ void addLockPainters(const PainterTable& add) {
     add("Symbol87_291", [](rt::Canvas& c, const ClipFrame& f) { dialLock(c, f, Body::Brick, 4, none); });
     // The window box keeps the third knob piece, the sink cabinet the second.
     add("Symbol3copy_166", [](rt::Canvas& c, const ClipFrame& f) {
-        dialLock(c, f, Body::Wood, 4, [](rt::Canvas& c2, const rt::Rect& in, bool done) {
+        // A plain function, as for the other locks: one copy of the lock's painter serves them all.
+        void (*inside)(rt::Canvas&, const rt::Rect&, bool) = [](rt::Canvas& c2, const rt::Rect& in, bool done) {
             if (done) knobSign(c2, in.x + in.width / 2 + 20, in.y + 56, views::kKnobPieces[2], 1.2);
-        });
+        };
+        dialLock(c, f, Body::Wood, 4, inside);
     });
     add("Symbol12_309", [](rt::Canvas& c, const ClipFrame& f) {
-        dialLock(c, f, Body::Wood, 5, [](rt::Canvas& c2, const rt::Rect& in, bool done) {
+        void (*inside)(rt::Canvas&, const rt::Rect&, bool) = [](rt::Canvas& c2, const rt::Rect& in, bool done) {
             if (done) knobSign(c2, in.x + in.width / 2 + 20, in.y + in.height / 2, views::kKnobPieces[1], 1.5);
-        });
+        };
+        dialLock(c, f, Body::Wood, 5, inside);
     });
     for (const char* name : {"Symbol100_366", "Symbol100copy_302"}) add(name, twelveSwitches);
     for (const char* name : {"jjkkjjkjkjkjk_379", "jjkkjjkjkjkjkcopy_329", "dds_371"}) add(name, knobLock);
