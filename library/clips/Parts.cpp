@@ -176,7 +176,7 @@ std::string parentSymbol(const rt::DisplayObject& o) { return o.parent() ? o.par
 // A drum dial: the current number large in a window, its neighbours faint above and below.
 void dial(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    fillRound(c, r, 6, vertical(r.y, r.bottom(), 0x1b1d21, 0x0b0c0e));
+    fillV(c, r, 0x1b1d21, 0x0b0c0e, 6);
     rt::Rect drum{r.x + 5, r.y + 4, r.width - 10, r.height - 8};
     rt::Gradient g = vertical(drum.y, drum.bottom(), 0x6e675a, 0x6e675a);
     g.stops = {{0, col(0x6e675a)}, {0.3, col(0xefe8d6)}, {0.7, col(0xefe8d6)}, {1, col(0x6e675a)}};
@@ -238,7 +238,7 @@ void orderSwitch(rt::Canvas& c, const ClipFrame& f) {
     rt::Rect cap{r.x + 3, r.y + 3, r.width - 6, r.height - 6};
     std::uint32_t top = f.frame == 2 ? 0xffe08a : f.frame == 3 ? 0xc49a52 : 0xd9d2c0;
     std::uint32_t bottom = f.frame == 2 ? pal::kWarmDeep : f.frame == 3 ? 0x7c5c2a : 0x8d8676;
-    fillRound(c, cap, 5, vertical(cap.y, cap.bottom(), top, bottom));
+    fillV(c, cap, top, bottom, 5);
     strokeRound(c, cap, 5, 0x000000, 0.6, 1.5);
     double size = r.height * 0.45;
     text(c, std::to_string(numberIn(f.self.name())), r.x + r.width / 2, r.y + r.height / 2 - size * 0.62, size, pal::kInk,
@@ -255,7 +255,7 @@ void hintButton(rt::Canvas& c, const ClipFrame& f) {
 
 void tapArea(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    fillRound(c, r, 8, vertical(r.y, r.bottom(), pal::kIronLight, pal::kIronDark));
+    fillV(c, r, pal::kIronLight, pal::kIronDark, 8);
     strokeRound(c, r, 8, 0x000000, 0.7, 1.5);
     text(c, "\u21bb", r.x + r.width / 2, r.y + 1, 22, pal::kWarm, Align::Center, true);
 }
