@@ -31,7 +31,7 @@ rt::Rect hole(const rt::Rect& piece) { return {kBricksAt.x + piece.x, kBricksAt.
 // The bricks of the grid inside r (already clipped by the caller), each its own shade of red.
 void bricks(rt::Canvas& c, const rt::Rect& r, int seed) {
     static const std::uint32_t tones[] = {0x7a4a3a, 0x6b3f31, 0x86523f, 0x5e3a2e, 0x74503c, 0x4f3228, 0x8c5a44};
-    fillRect(c, r, vertical(r.y, r.bottom(), 0x34302b, 0x24211e));  // the mortar, set back
+    fillV(c, r, 0x34302b, 0x24211e);  // the mortar, set back
     int row0 = int(std::floor((r.y - kOriginY) / kCourse));
     for (int row = row0; kOriginY + row * kCourse < r.bottom(); ++row) {
         double y = kOriginY + row * kCourse, off = (row & 1) ? kBrick / 2 : 0;
@@ -76,7 +76,7 @@ void bricks(rt::Canvas& c, const rt::Rect& r, int seed) {
 
 // The recess a piece leaves: the cut faces of the bricks round it, and the dark beyond.
 void recess(rt::Canvas& c, const rt::Rect& h, int seed) {
-    fillRect(c, h, vertical(h.y, h.bottom(), 0x050405, 0x140f0d));
+    fillV(c, h, 0x050405, 0x140f0d);
     // The sides: the top in shadow, the sill and the jambs catching some light.
     const double d = 14;
     auto face = [&](double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3, const rt::Paint& p) {

@@ -77,7 +77,7 @@ void doorFace(rt::Canvas& c, const rt::Rect& d, bool boltsOut) {
     fillRect(c, {d.x, d.bottom() - 14, d.width, 14}, seam);
     // The plate the bolts go through; once they are out, the holes are left.
     rt::Rect bp{d.x - 14 + kBoltsAtX + 4, d.y - 14 + kBoltsAtY + 2, 82, 66};
-    fillRound(c, bp, 4, vertical(bp.y, bp.bottom(), 0x5d646b, 0x33383d));
+    fillV(c, bp, 0x5d646b, 0x33383d, 4);
     bevel(c, bp, 1.5, 0.2, 0.45);
     if (boltsOut)
         for (int i = 0; i < 4; ++i) {
@@ -134,7 +134,7 @@ void cabinetLock(rt::Canvas& c, const rt::Rect& r) {
 
 void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
     // The box: a riveted steel frame round the opening.
-    fillRound(c, r, 6, vertical(r.y, r.bottom(), 0x5f666d, 0x2c3034));
+    fillV(c, r, 0x5f666d, 0x2c3034, 6);
     bevel(c, r, 2, 0.2, 0.5);
     rivets(c, r, 8, 26, 2.6);
     scratches(c, r, 14, 12);
@@ -157,7 +157,7 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
                 k % 2 ? horizontal(p0.x, p3.x, shade[k][0], shade[k][1])
                       : vertical(p0.y, p3.y, shade[k][0], shade[k][1]));
     }
-    fillRect(c, b, vertical(b.y, b.bottom(), 0x1a1d21, 0x262a2f));
+    fillV(c, b, 0x1a1d21, 0x262a2f);
     scratches(c, b, 16, 10);
     for (int k = 0; k < 4; ++k) line(c, P[k].x, P[k].y, P[k + 4].x, P[k + 4].y, 0x000000, 0.5, 2);
     strokeRound(c, b, 0, 0x000000, 0.45, 2);
@@ -197,7 +197,7 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
     c.restore();
     if (open > 0) {
         rt::Rect edge{d.x + d.width * squeeze - 1, d.y, 10 * open, d.height};
-        fillRect(c, edge, horizontal(edge.x, edge.right(), pal::kIronLight, pal::kIronDark));
+        fillH(c, edge, pal::kIronLight, pal::kIronDark);
     }
     // The hinges' knuckles on the frame, and the bolts turning out between frames 2 and 30.
     for (int i = 0; i < 3; ++i) {

@@ -26,7 +26,7 @@ void tallyStones(rt::Canvas& c) {
     for (int g = 0; g < 8; ++g) {
         rt::Rect stone{x0 + g * w, top, w - 8, h};
         shadow(c, stone, 6, 8, 4, 0.4);
-        fillRound(c, stone, 6, vertical(stone.y, stone.bottom(), 0x747e88, 0x4a525b));
+        fillV(c, stone, 0x747e88, 0x4a525b, 6);
         strokeRound(c, stone, 6, 0x000000, 0.5, 2);
         for (int k = 0; k < counts[g]; ++k) {
             int inFive = k % 5, lineNo = k / 5;
@@ -90,7 +90,7 @@ void crawlspace(rt::Canvas& c) {
         c.lineTo(x + w, bottom);
         c.closePath();
         if (i == 0)
-            c.setFill(radial(590, bottom - h / 2, r, col(0x2a2e34), col(0x16181c)));
+            fillPath(c, radial(590, bottom - h / 2, r, col(0x2a2e34), col(0x16181c)));
         else
             fillPath(c, 0x000000, 0.3 + 0.15 * i);
         if (i == 0) {
@@ -129,7 +129,7 @@ void corridorView(rt::Canvas& c, const rt::Rect& way, const rt::Rect& far) {
         line(c, fa.x, fa.y, fb.x, fb.y, 0x000000, 0.3, 1);
     }
     // The far end: the gate under its lamp.
-    fillRect(c, far, vertical(far.y, far.bottom(), 0x1d2a3e, 0x2a3442));
+    fillV(c, far, 0x1d2a3e, 0x2a3442);
     bars(c, {far.x + 3, far.y + 4, far.width - 6, far.height - 4}, 4, std::max(3.0, far.width / 14));
     fillRect(c, {far.x, far.y, far.width, 5}, pal::kIronDark);
     warmLight(c, far.x + far.width / 2, far.y + 8, far.width * 1.4, 0.4);
@@ -243,7 +243,7 @@ void bunkCloseUp(rt::Canvas& c) {
 
 // A wooden board with its grain, lit along its front edge.
 void board(rt::Canvas& c, const rt::Rect& r, int seed) {
-    fillRect(c, r, vertical(r.y, r.bottom(), pal::kWoodLight, pal::kWoodDark));
+    fillV(c, r, pal::kWoodLight, pal::kWoodDark);
     woodGrain(c, r, seed, false, 0.18);
     bevel(c, r, 1.5, 0.2, 0.5);
 }
@@ -251,7 +251,7 @@ void board(rt::Canvas& c, const rt::Rect& r, int seed) {
 // One book standing on a shelf: its spine in the colour the wall shows, cloth bands, a title
 // block, worn corners.
 void bookSpine(rt::Canvas& c, const rt::Rect& b, std::uint32_t colour, int seed) {
-    fillRect(c, b, horizontal(b.x, b.right(), colour, 0x1a1a1a));
+    fillH(c, b, colour, 0x1a1a1a);
     fillRect(c, {b.x + 2, b.y, 3, b.height}, 0xffffff, 0.12);
     for (double y : {b.y + 10, b.bottom() - 16}) {
         fillRect(c, {b.x, y, b.width, 3}, 0xd8b45a, 0.6);
@@ -296,7 +296,7 @@ void bookshelf(rt::Canvas& c) {
     c.restore();
     for (int i = 0; i < 3; ++i) {
         rt::Rect b{668.0 + i * 4, shelfTop - 22 - i * 22, 92.0 - i * 10, 22};
-        fillRect(c, b, vertical(b.y, b.bottom(), spines[i + 3], 0x1a1a1a));
+        fillV(c, b, spines[i + 3], 0x1a1a1a);
         fillRect(c, {b.x, b.y + 3, 5, b.height - 6}, 0xe9e1cc, 0.6);
         bevel(c, b, 1, 0.15, 0.4);
     }
@@ -374,7 +374,7 @@ void deskTop(rt::Canvas& c) {
 
 // The stone side of the window opening, lit by the moon: dressed blocks, worn and scratched.
 void windowReveal(rt::Canvas& c, const rt::Rect& r, int seed) {
-    fillRect(c, r, horizontal(r.x, r.right(), pal::kStoneDark, pal::kStone));
+    fillH(c, r, pal::kStoneDark, pal::kStone);
     int k = 0;
     for (double y = r.y; y < r.bottom(); y += 62, ++k) {
         double h = std::min(62.0, r.bottom() - y);
@@ -436,7 +436,7 @@ void drain(rt::Canvas& c) {
     stoneFloor(c, {130, 0, 670, 480});
     rt::Rect rim{176, 26, 588, 320};
     shadow(c, rim, 24, 18, 8, 0.6);
-    fillRound(c, rim, 24, vertical(rim.y, rim.bottom(), pal::kStone, pal::kStoneDark));
+    fillV(c, rim, pal::kStone, pal::kStoneDark, 24);
     // The rim's stones, each lit on top, their joints dark, damp towards the water.
     c.save();
     c.beginPath();
@@ -460,7 +460,7 @@ void drain(rt::Canvas& c) {
     fillRound(c, ch, 16, 0x07080a);
     fillRect(c, {ch.x + 10, ch.y, ch.width - 20, 26}, vertical(ch.y, ch.y + 26, 0x2a2f36, 0x0b0c0e));
     rt::Rect water{ch.x + 8, ch.y + 34, ch.width - 16, ch.height - 42};
-    fillRound(c, water, 12, vertical(water.y, water.bottom(), 0x1f3140, 0x0b1218));
+    fillV(c, water, 0x1f3140, 0x0b1218, 12);
     // Ripples drawn along the flow, and the lamp's reflection broken by them.
     c.save();
     c.beginPath();
@@ -480,7 +480,7 @@ void drain(rt::Canvas& c) {
     // Where the channel runs on under the grate: the dark beneath it, and the edge of the grate
     // lying across the channel.
     rt::Rect under{640, 168, 80, 126};
-    fillRect(c, under, horizontal(under.x, under.right(), 0x0b1218, 0x000000));
+    fillH(c, under, 0x0b1218, 0x000000);
     for (double x = 648; x < 716; x += 16) {
         fillRect(c, {x + 3, 150, 8, 160}, 0x000000, 0.4);
         fillRect(c, {x, 150, 8, 160}, horizontal(x, x + 8, pal::kIronLight, pal::kIronDark));

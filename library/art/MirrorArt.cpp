@@ -18,16 +18,16 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean) { grimyMirror(c
 void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* code) {
     shadow(c, r, 8, 16, 8, 0.65);
     // The frame: a lit outer bevel, the face, and a dark rebate the glass sits in.
-    fillRound(c, r, 8, vertical(r.y, r.bottom(), 0x4a5057, pal::kIronDark));
+    fillV(c, r, 0x4a5057, pal::kIronDark, 8);
     rt::Rect face{r.x + 3, r.y + 3, r.width - 6, r.height - 6};
-    fillRound(c, face, 6, horizontal(face.x, face.right(), 0x3a3f45, 0x25282c));
+    fillH(c, face, 0x3a3f45, 0x25282c, 6);
     strokeRound(c, r, 8, 0xffffff, 0.14, 1.5);
     rust(c, {r.x, r.bottom() - 26, r.width, 26}, 23, 0.6);
     wearScratches(c, r, 24, 14, 0.14);
     rt::Rect g{r.x + 20, r.y + 20, r.width - 40, r.height - 40};
     // A raised moulding round the glass, lit on its upper side.
     rt::Rect mould{g.x - 9, g.y - 9, g.width + 18, g.height + 18};
-    fillRound(c, mould, 4, vertical(mould.y, mould.bottom(), 0x5a6067, 0x2a2d31));
+    fillV(c, mould, 0x5a6067, 0x2a2d31, 4);
     fillRect(c, {mould.x + 3, mould.y, mould.width - 6, 1.5}, 0xffffff, 0.22);
     fillRect(c, {mould.x, mould.y + 3, 1.5, mould.height - 6}, 0xffffff, 0.12);
     fillRect(c, {g.x - 5, g.y - 5, g.width + 10, g.height + 10}, 0x0b0c0e);
@@ -38,7 +38,7 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
             line(c, x - 2.4, y - 2.4, x + 2.4, y + 2.4, 0x000000, 0.6, 1.2);
         }
     // The glass: the cell's dark reflection, the far wall's lamp as a warm glint, a sheen.
-    fillRect(c, g, vertical(g.y, g.bottom(), 0x6a8494, 0x3a4a55));
+    fillV(c, g, 0x6a8494, 0x3a4a55);
     fillRect(c, {g.x, g.y + g.height * 0.7, g.width, g.height * 0.3}, 0x0d1114, 0.3);  // the reflected floor
     fillCircle(c, g.x + g.width * 0.22, g.y + 30, 46, radial(g.x + g.width * 0.22, g.y + 30, 46, col(pal::kWarm, 0.35), col(pal::kWarm, 0)));
     c.save();

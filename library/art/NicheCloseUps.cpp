@@ -94,8 +94,8 @@ void nicheSurround(rt::Canvas& c, const rt::Rect& o) {
     // The sill: its top lit and dusty, its front face in shadow, a chip out of its edge.
     rt::Rect top{o.x - 44, o.bottom() - 6, o.width + 88, 16}, front{o.x - 44, o.bottom() + 10, o.width + 88, 22};
     shadow(c, front, 2, 14, 10, 0.6);
-    fillRect(c, top, vertical(top.y, top.bottom(), pal::kStoneLight, pal::kStone));
-    fillRect(c, front, vertical(front.y, front.bottom(), pal::kStoneDark, pal::kStoneDeep));
+    fillV(c, top, pal::kStoneLight, pal::kStone);
+    fillV(c, front, pal::kStoneDark, pal::kStoneDeep);
     gleam(c, top.x + 2, top.y + 1, top.right() - 2, top.y + 1, 0.2, 1.2);
     wearScratches(c, {top.x, top.y, top.width, 32}, 341, 16, 0.12);
     stains(c, top, 342, 8, 0xa8a090, 0.14);
@@ -212,7 +212,7 @@ void nicheRecess(rt::Canvas& c, const rt::Rect& r, int frame) {
     c.restore();
     // The worn front edge of the sill inside the mouth, and the dark rim of the mouth.
     rt::Rect edge{r.x + 2, fy, r.width - 4, r.bottom() - fy};
-    fillRect(c, edge, vertical(edge.y, edge.bottom(), pal::kStoneLight, pal::kStoneDark));
+    fillV(c, edge, pal::kStoneLight, pal::kStoneDark);
     gleam(c, edge.x + 6, edge.y + 1, edge.right() - 6, edge.y + 1, 0.25, 1.2);
     wearScratches(c, edge, 329, 8, 0.16);
     polygonPath(c, lip);

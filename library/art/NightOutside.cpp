@@ -305,7 +305,7 @@ void wallTop(rt::Canvas& c) {
     roughStone(c, face, 57, 30, 76);
     fillRect(c, face, 0x060a12, 0.62);
     rt::Rect top{0, kCoping, 800, 12};
-    fillRect(c, top, vertical(top.y, top.bottom(), 0x56637a, 0x2b3342));
+    fillV(c, top, 0x56637a, 0x2b3342);
     for (int i = 0; i < 12; ++i) fillRect(c, {i * 72 + hashNoise(111, i) * 20.0, top.y, 1.5, top.height}, 0x0e121a, 0.6);
     line(c, 0, kCoping + 0.5, 800, kCoping + 0.5, 0xc3cfe2, 0.4, 1);
     // Posts, bent outwards at the top, and the two straight strands between them.

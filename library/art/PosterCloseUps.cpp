@@ -44,7 +44,7 @@ void print(rt::Canvas& c) {
     fillRect(c, s, vertical(0, 280, pal::kPaper, 0xd6cbb0));
     // The picture: night sky and stars, the moon and its path on the sea, an island's dark hill.
     const rt::Rect pic{16, 16, 188, 150};
-    fillRect(c, pic, vertical(pic.y, pic.bottom(), 0x3b5874, 0x1e2d3d));
+    fillV(c, pic, 0x3b5874, 0x1e2d3d);
     c.beginPath();
     for (int i = 0; i < 26; ++i) {
         double x = pic.x + 4 + hashNoise(581, i) * (pic.width - 8), y = pic.y + 4 + hashNoise(582, i) * 80;

@@ -174,7 +174,7 @@ void bottle(rt::Canvas& c) {
     }
     // A worn paper label: a drop, and lines too faded to read.
     rt::Rect lab{body.x, body.y + 62, body.width, 52};
-    fillRect(c, lab, vertical(lab.y, lab.bottom(), 0xe9e1cc, 0xc7bc9f));
+    fillV(c, lab, 0xe9e1cc, 0xc7bc9f);
     stains(c, lab, 19, 4, 0x8a7a50, 0.3);
     c.beginPath();
     c.moveTo(lab.x + 28, lab.y + 10);

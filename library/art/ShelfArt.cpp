@@ -32,7 +32,7 @@ void highShelfWall(rt::Canvas& c) {
     }
     // The board: its top in the lamplight with a fur of dust, its front edge worn round.
     shadow(c, board, 2, 16, 10, 0.65);
-    fillRect(c, board, vertical(board.y, board.bottom(), pal::kWood, pal::kWoodDark));
+    fillV(c, board, pal::kWood, pal::kWoodDark);
     woodGrain(c, board, 121, false, 0.22);
     fillRect(c, {board.x, 296, board.width, 11}, vertical(296, 307, 0x8a6240, pal::kWoodLight));
     woodGrain(c, {board.x, 296, board.width, 11}, 123, false, 0.18);

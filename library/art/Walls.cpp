@@ -19,17 +19,6 @@ using namespace library::kit;
 namespace {
 constexpr double kFloorY = 405;
 
-// A rectangle (rounded when radius > 0) filled with two tones running across its own height,
-// or across its width: the common fill of the walls' objects.
-void fillV(rt::Canvas& c, const rt::Rect& r, std::uint32_t top, std::uint32_t bottom, double radius = 0) {
-    rt::Gradient g = vertical(r.y, r.bottom(), top, bottom);
-    if (radius > 0) fillRound(c, r, radius, g);
-    else fillRect(c, r, g);
-}
-void fillH(rt::Canvas& c, const rt::Rect& r, std::uint32_t left, std::uint32_t right) {
-    fillRect(c, r, horizontal(r.x, r.right(), left, right));
-}
-
 // A closed outline of straight edges, filled.
 void fillShape(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p) {
     c.beginPath();
@@ -167,7 +156,7 @@ void tallyMini(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void lockerMini(rt::Canvas& c, const rt::Rect& r) {
-    fillRound(c, r, 3, horizontal(r.x, r.right(), 0x5b6670, 0x333a42));
+    fillH(c, r, 0x5b6670, 0x333a42, 3);
     for (int i = 0; i < 5; ++i) line(c, r.x + 20, r.y + 16 + i * 6, r.right() - 20, r.y + 16 + i * 6, 0x000000, 0.5, 2);
     fillRound(c, {r.x + 18, r.y + 70, r.width - 36, 20}, 3, 0x15171a);
     for (int i = 0; i < 8; ++i) fillRect(c, {r.x + 22 + i * 7.5, r.y + 74, 5, 12}, pal::kChalk, 0.6);

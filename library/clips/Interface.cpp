@@ -87,7 +87,7 @@ namespace {
 
 void linkButton(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    fillRound(c, r, 8, vertical(r.y, r.bottom(), 0x3a4450, 0x20262d));
+    fillV(c, r, 0x3a4450, 0x20262d, 8);
     strokeRound(c, r, 8, pal::kRust, 0.8, 1.5);
     std::string t = f.caption.empty() ? f.self.name() : f.caption;
     if (t == "More games") t = word(Word::MoreGames, deviceLanguage());

@@ -6,6 +6,7 @@
 // The symbols of the layers: one still picture each, painted in the area of its row, kept as a
 // cached layer like any still art.
 #include <cmath>
+#include <utility>
 
 #include "library/art/ViewPictures.h"
 #include "library/clips/ClipTable.h"
@@ -30,9 +31,9 @@ rt::Rect inset(const rt::Rect& r, double d) { return {r.x + d, r.y + d, r.width 
 // door swung out on its left hinge, seen almost edge-on.
 void openCompartment(rt::Canvas& c, const rt::Rect& body, std::uint32_t light, std::uint32_t dark,
                      double doorWidth, bool wood) {
-    fillRound(c, body, 3, vertical(body.y, body.bottom(), light, dark));
+    fillV(c, body, light, dark, 3);
     rt::Rect in{body.x + doorWidth * 0.6 + 5, body.y + 5, body.width - doorWidth * 0.6 - 10, body.height - 10};
-    fillRound(c, in, 2, vertical(in.y, in.bottom(), 0x101215, 0x1e2226));
+    fillV(c, in, 0x101215, 0x1e2226, 2);
     // The inside's top edge and the shadow the door throws.
     fillRect(c, {in.x, in.y, in.width, 4}, 0x000000, 0.6);
     rt::Gradient g = horizontal(in.x, in.x + 24, 0x000000, 0.6, 0);
@@ -45,7 +46,7 @@ void openCompartment(rt::Canvas& c, const rt::Rect& body, std::uint32_t light, s
         fillRect(c, door, 0x000000, 0.15);
         strokeRound(c, door, 2, pal::kWoodDark, 1, 2);
     } else {
-        fillRound(c, door, 2, horizontal(door.x, door.right(), pal::kIronLight, pal::kIron));
+        fillH(c, door, pal::kIronLight, pal::kIron, 2);
         fillRect(c, {door.right() - 3, door.y, 3, door.height}, 0x000000, 0.35);
         rust(c, door, 61, 0.5);
     }
@@ -96,7 +97,7 @@ void sinkCabinet(rt::Canvas& c, const rt::Rect& area) {
     // The knob piece the cabinet keeps, a pale card inside.
     const views::KnobPiece& p = views::kKnobPieces[1];
     rt::Rect card{body.x + body.width / 2 - 6, body.y + body.height / 2 - 22, 56, 36};
-    fillRound(c, card, 3, vertical(card.y, card.bottom(), 0xe6dcc3, 0xbfb59c));
+    fillV(c, card, 0xe6dcc3, 0xbfb59c, 3);
     text(c, p.numeral, card.x + 15, card.y + 9, 12, pal::kInk, Align::Center, true, "DejaVu Serif");
     c.beginPath();
     c.arc(card.x + 15, card.y + 18, 10, 0, 2 * 3.14159265);
@@ -117,7 +118,7 @@ void cellDoor(rt::Canvas& c, const rt::Rect& area) {
     fillRect(c, {area.x, way.y, area.width, way.height}, vertical(way.y, way.bottom(), pal::kStoneDeep, 0x15171a));
     // The corridor in perspective: walls narrowing to the far end, a floor and a ceiling.
     rt::Rect far = corridorEnd(way);
-    fillRect(c, way, vertical(way.y, way.bottom(), 0x121418, 0x1b1e22));
+    fillV(c, way, 0x121418, 0x1b1e22);
     polygon(c, {{way.x, way.y}, {far.x, far.y}, {far.x, far.bottom()}, {way.x, way.bottom()}},
             horizontal(way.x, far.x, 0x2b3036, 0x1c1f23));
     polygon(c, {{way.right(), way.y}, {far.right(), far.y}, {far.right(), far.bottom()}, {way.right(), way.bottom()}},
@@ -136,14 +137,14 @@ void cellDoor(rt::Canvas& c, const rt::Rect& area) {
              0x000000, 0.35, 1);
     }
     // The far end: the gate under a lamp.
-    fillRect(c, far, vertical(far.y, far.bottom(), 0x1d2a3e, 0x2a3442));
+    fillV(c, far, 0x1d2a3e, 0x2a3442);
     warmLight(c, far.x + far.width / 2, far.y + 10, 60, 0.35);
     bars(c, {far.x + 4, far.y + 6, far.width - 8, far.height - 6}, 4, 4);
     fillRect(c, {far.x, far.y, far.width, 6}, pal::kIronDark);
     // The door, swung inwards against the right jamb, seen edge-on.
     rt::Rect door{way.right() - 26, way.y, 26, way.height};
     shadow(c, door, 2, 10, 4, 0.6);
-    fillRect(c, door, horizontal(door.x, door.right(), 0x6a7178, 0x3a4046));
+    fillH(c, door, 0x6a7178, 0x3a4046);
     for (double y : {door.y + 30, door.bottom() - 40}) fillRect(c, {door.x, y, door.width, 14}, vertical(y, y + 14, pal::kIronLight, pal::kIronDark));
     fillRect(c, {door.x, door.y, 4, door.height}, 0xffffff, 0.12);
     rust(c, door, 5, 0.8);
@@ -154,7 +155,7 @@ void cellDoor(rt::Canvas& c, const rt::Rect& area) {
 // The gate at the corridor's end, opened: the bars drawn up, the way out lit.
 // Its area is the corridor's far end of cellDoor.
 void gateBeyond(rt::Canvas& c, const rt::Rect& far) {
-    fillRect(c, far, vertical(far.y, far.bottom(), 0x3a4a66, 0x55627a));
+    fillV(c, far, 0x3a4a66, 0x55627a);
     // The corridor's lamp lights the corridor seen through the gate, not the wall round it.
     c.save();
     c.beginPath();
@@ -189,14 +190,14 @@ void mirror(rt::Canvas& c, const rt::Rect& r) {
 // A brick taken out of the wall: the dark hole it leaves, lit from above.
 void brickHole(rt::Canvas& c, const rt::Rect& r) {
     rt::Rect hole = inset(r, 2);
-    fillRect(c, hole, vertical(hole.y, hole.bottom(), 0x050506, 0x15110f));
+    fillV(c, hole, 0x050506, 0x15110f);
     fillRect(c, {hole.x, hole.y, hole.width, 3}, 0x000000, 0.8);
     fillRect(c, {hole.x, hole.bottom() - 2, hole.width, 2}, pal::kBrick, 0.5);
 }
 
 // A loose brick still in its place, a little proud of the wall and darker at its edges.
 void looseBrick(rt::Canvas& c, const rt::Rect& r) {
-    fillRect(c, r, vertical(r.y, r.bottom(), pal::kBrick, pal::kBrickDark));
+    fillV(c, r, pal::kBrick, pal::kBrickDark);
     strokeRound(c, inset(r, 1), 2, 0x000000, 0.55, 2);
     line(c, r.x + 3, r.y + 3, r.right() - 3, r.y + 3, 0xffffff, 0.12, 1.5);
 }
@@ -256,7 +257,7 @@ void switchPanel(rt::Canvas& c, const rt::Rect& r) {
 // The tin box on the desk with its lid up, empty.
 void deskBox(rt::Canvas& c, const rt::Rect& r) {
     rt::Rect body{r.x + 4, r.y + 18, r.width - 8, r.height - 18};
-    fillRound(c, body, 3, vertical(body.y, body.bottom(), pal::kIronLight, pal::kIron));
+    fillV(c, body, pal::kIronLight, pal::kIron, 3);
     fillRect(c, {body.x + 3, body.y - 2, body.width - 6, 6}, 0x08090b);
     // The lid stands up from the box's back edge.
     polygon(c, {{body.x, body.y}, {body.x + 4, r.y + 2}, {body.right() - 4, r.y + 2}, {body.right(), body.y}},
@@ -266,7 +267,7 @@ void deskBox(rt::Canvas& c, const rt::Rect& r) {
 
 // The floor grate lifted: the dark shaft beneath, rungs going down, the grate swung up.
 void grateOpen(rt::Canvas& c, const rt::Rect& r) {
-    fillRound(c, r, 4, vertical(r.y, r.bottom(), 0x020203, 0x0b0c0e));
+    fillV(c, r, 0x020203, 0x0b0c0e, 4);
     for (int k = 0; k < 3; ++k) fillRect(c, {r.x + 30, r.y + 22 + k * 16, r.width - 60, 3}, pal::kRust, 0.5 - k * 0.12);
     ironPlate(c, {r.x, r.y, r.width, 8}, 2, false);
     // The grate stands on its hinge at the back, seen edge-on as a barred strip.
@@ -274,12 +275,8 @@ void grateOpen(rt::Canvas& c, const rt::Rect& r) {
     for (double x = r.x + 10; x < r.right() - 8; x += 14) fillRect(c, {x, r.y - 2, 3, 10}, 0x000000, 0.4);
 }
 
-// The painter of each layer symbol, a constant table (no start-up work).
-struct PainterRow {
-    const char* name;
-    Painter paint;
-};
-const PainterRow kPainters[] = {
+// The painter of each solved layer, by the layer's name.
+constexpr std::pair<const char*, Painter> kPainters[] = {
     {"SolvedBoardPiece1", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { boardPiece(c, r, 1); }},
     {"SolvedBoardPiece2", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { boardPiece(c, r, 2); }},
     {"SolvedBoardPiece3", [](rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject&) { boardPiece(c, r, 3); }},
@@ -308,11 +305,11 @@ const PainterRow kPainters[] = {
 }  // namespace
 
 bool drawSolvedLayer(rt::Canvas& c, const std::string& name, const rt::Rect& area, const rt::DisplayObject& self) {
-    for (const PainterRow& row : kPainters)
-        if (name == row.name) {
-            row.paint(c, area, self);
-            return true;
-        }
+    for (const auto& [painted, paint] : kPainters) {
+        if (name != painted) continue;
+        paint(c, area, self);
+        return true;
+    }
     return false;
 }
 

@@ -117,7 +117,7 @@ void dialLock(rt::Canvas& c, const ClipFrame& f, Body body, int dials, Inside in
     rt::Rect cavity{r.x + 10, r.y + 10, r.width - 20, r.height - 20};
     double open = ease(f.t(1, f.frames));
     if (open > 0) {
-        fillRound(c, cavity, 6, vertical(cavity.y, cavity.bottom(), 0x0d0e10, 0x202328));
+        fillV(c, cavity, 0x0d0e10, 0x202328, 6);
         within(c, cavity, 6, [&] { warmLight(c, cavity.x + cavity.width * 0.6, cavity.y + 20, cavity.width * 0.5, 0.12); });
         inside(c, cavity, f.frame == f.frames);
     }
@@ -127,7 +127,7 @@ void dialLock(rt::Canvas& c, const ClipFrame& f, Body body, int dials, Inside in
     c.save();
     switch (body) {
         case Body::Steel:
-            fillRound(c, door, 6, horizontal(door.x, door.right(), 0x66717c, 0x3a424a));
+            fillH(c, door, 0x66717c, 0x3a424a, 6);
             for (int i = 0; i < 4 && open < 0.2; ++i)
                 line(c, door.x + 30, door.y + 24 + i * 9, door.right() - 30, door.y + 24 + i * 9, 0x000000, 0.5, 3);
             within(c, door, 6, [&] { rust(c, door, 13, 0.35); });
@@ -216,7 +216,7 @@ void fuseSlot(rt::Canvas& c, const rt::Rect& r, bool withFuse) {
     double cy = r.y + r.height / 2 + 8;
     rt::Rect base{r.x + 12, cy - 20, r.width - 24, 40};
     shadow(c, base, 4, 6, 3, 0.6);
-    fillRound(c, base, 5, vertical(base.y, base.bottom(), 0xe8e4da, 0xa8a292));
+    fillV(c, base, 0xe8e4da, 0xa8a292, 5);
     fillRect(c, {base.x + 4, base.y + 2, base.width - 8, 2}, 0xffffff, 0.5);
     line(c, base.x + 6, base.bottom() - 4, base.right() - 6, base.bottom() - 4, 0x000000, 0.2, 1.5);
     // The wires into the terminals.
@@ -255,7 +255,7 @@ void fuseSlot(rt::Canvas& c, const rt::Rect& r, bool withFuse) {
 // Inside the locker: a sheet-steel back with air slots, a coat hook and a thin shelf the coin
 // lies on.
 void lockerInside(rt::Canvas& c, const rt::Rect& in, bool) {
-    fillRound(c, in, 6, vertical(in.y, in.bottom(), 0x2a3038, 0x15181c));
+    fillV(c, in, 0x2a3038, 0x15181c, 6);
     for (int i = 0; i < 6; ++i) {
         double x = in.x + in.width * 0.55 + i * 22;
         if (x + 10 > in.right() - 8) break;
@@ -277,7 +277,7 @@ void lockerInside(rt::Canvas& c, const rt::Rect& in, bool) {
 void safeInside(rt::Canvas& c, const rt::Rect& in, bool) {
     fillRound(c, in, 6, 0x3a3f45);
     rt::Rect back{in.x + 14, in.y + 14, in.width - 28, in.height - 28};
-    fillRound(c, back, 4, vertical(back.y, back.bottom(), 0x101214, 0x22262a));
+    fillV(c, back, 0x101214, 0x22262a, 4);
     for (double x = in.x + 7; x < in.right() - 4; x += 40)
         for (double y : {in.y + 7, in.bottom() - 7}) fillCircle(c, x, y, 2.5, pal::kIronLight);
     double sy = in.y + in.height * 0.62;
@@ -303,14 +303,17 @@ void addLockPainters(const PainterTable& add) {
     add("Symbol87_291", [](rt::Canvas& c, const ClipFrame& f) { dialLock(c, f, Body::Brick, 4, none); });
     // The window box keeps the third knob piece, the sink cabinet the second.
     add("Symbol3copy_166", [](rt::Canvas& c, const ClipFrame& f) {
-        dialLock(c, f, Body::Wood, 4, [](rt::Canvas& c2, const rt::Rect& in, bool done) {
+        // A plain function, as for the other locks: one copy of the lock's painter serves them all.
+        void (*inside)(rt::Canvas&, const rt::Rect&, bool) = [](rt::Canvas& c2, const rt::Rect& in, bool done) {
             if (done) knobSign(c2, in.x + in.width / 2 + 20, in.y + 56, views::kKnobPieces[2], 1.2);
-        });
+        };
+        dialLock(c, f, Body::Wood, 4, inside);
     });
     add("Symbol12_309", [](rt::Canvas& c, const ClipFrame& f) {
-        dialLock(c, f, Body::Wood, 5, [](rt::Canvas& c2, const rt::Rect& in, bool done) {
+        void (*inside)(rt::Canvas&, const rt::Rect&, bool) = [](rt::Canvas& c2, const rt::Rect& in, bool done) {
             if (done) knobSign(c2, in.x + in.width / 2 + 20, in.y + in.height / 2, views::kKnobPieces[1], 1.5);
-        });
+        };
+        dialLock(c, f, Body::Wood, 5, inside);
     });
     for (const char* name : {"Symbol100_366", "Symbol100copy_302"}) add(name, twelveSwitches);
     for (const char* name : {"jjkkjjkjkjkjk_379", "jjkkjjkjkjkjkcopy_329", "dds_371"}) add(name, knobLock);

@@ -54,7 +54,7 @@ void orderPanel(rt::Canvas& c, const ClipFrame& f) {
 
 void panelPlate(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    fillRound(c, r, 6, vertical(r.y, r.bottom(), 0xcfc6ad, 0x9d947c));
+    fillV(c, r, 0xcfc6ad, 0x9d947c, 6);
     strokeRound(c, r, 6, 0x000000, 0.5, 1.5);
     text(c, "1 \u2192 2 \u2192 3 \u2192 \u2026 \u2192 24", r.x + r.width / 2, r.y + 8, 20, pal::kInk, Align::Center, true);
 }

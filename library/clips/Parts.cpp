@@ -50,6 +50,41 @@ void drawLyingItem(rt::Canvas& c, int item) {
 
 namespace library::views {
 
+void drawLyingItem(rt::Canvas& c, int item) { library::drawLyingItem(c, item); }
+
+rt::Rect lyingItemPainted(int item) {
+    // Item by item from 1, as drawLyingItem paints them (PaintedBoxTest measures them).
+    static constexpr rt::Rect kPainted[items::kItemCount] = {
+        {3.2999999999999994, 6.9000000000000004, 47.399999999999991, 40.200000000000003},
+        {3.2999999999999994, 6.9000000000000004, 47.399999999999991, 40.200000000000003},
+        {3.2999999999999994, 6.9000000000000004, 47.399999999999991, 40.200000000000003},
+        {3.2999999999999994, 6.9000000000000004, 47.399999999999991, 40.200000000000003},
+        {1.2000000000000006, 3.5999999999999992, 50.700000000000003, 35.699999999999996},
+        {5.7000000000000011, 5.7000000000000011, 42.599999999999994, 42.599999999999994},
+        {5.7000000000000011, 5.7000000000000011, 42.599999999999994, 42.599999999999994},
+        {5.7000000000000011, 5.7000000000000011, 42.599999999999994, 42.599999999999994},
+        {5.7000000000000011, 5.7000000000000011, 42.599999999999994, 42.599999999999994},
+        {1.2000000000000006, 3.5999999999999992, 50.700000000000003, 35.699999999999996},
+        {0.059296209567252678, -1.967195391218945, 46.514265470732184, 50.929122172444956},
+        {2, 0, 96, 150},
+        {1.2000000000000006, 3.5999999999999992, 50.700000000000003, 35.699999999999996},
+        {1.8, 4.200000000000002, 50.399999999999999, 46.79999999999999},
+        {13.291180979433973, 10.319279166167044, 30.518614825904137, 39.434320265704933},
+        {11.392544488198954, 3.5997418988184493, 30.646416123973037, 53.926499761574547},
+        {1.2000000000000006, 3.5999999999999992, 50.700000000000003, 35.699999999999996},
+        {0.9000000000000008, 3.2999999999999994, 51, 41.399999999999991},
+        {13.350000000000001, -0.43999999999999784, 27.300000000000004, 57.890000000000001},
+        {0.9000000000000008, 3.2999999999999994, 51, 51.899999999999991},
+        {},  // never lies in a view
+        {3.4799999999999995, 17.880000000000003, 47.039999999999999, 18.240000000000002},
+        {12.9, 2.1000000000000001, 28.200000000000003, 49.799999999999997},
+        {7.6275739443818633, 3.2265162851813169, 38.16946631465823, 47.546967429637363},
+        {0.9000000000000008, 5.6999999999999993, 49.800000000000004, 46.200000000000003},
+        {17.700000000000003, 1.4432899320127035e-15, 18.599999999999994, 51.899999999999999},
+    };
+    return item >= 1 && item <= items::kItemCount ? kPainted[item - 1] : rt::Rect{};
+}
+
 const char* itemCaption(int item) {
     switch (item) {
         case 1: return "plate 1";
@@ -111,10 +146,7 @@ void registerPartSymbols() {
         ClipRow row{itemSymbol(item), 1, {}, spotOf(item), itemCaption(item), Look::Art};
         // The glint at the object's upper right corner, the star kept inside the spot (it adds
         // nothing to the spot's target); it shines where the object is drawn small.
-        art::ExtentCanvas rec;
-        rec.setOwner(&row);
-        drawLyingItem(rec, item);
-        rt::Rect drawn = rec.extent(&row);
+        rt::Rect drawn = lyingItemPainted(item);
         double lo = kGlintRadius + 1, hiX = row.box.width - kGlintRadius - 1, hiY = row.box.height - kGlintRadius - 1;
         row.extra.push_back(glintPlacement(item, std::clamp(drawn.right() - 4, lo, hiX), std::clamp(drawn.y + 4, lo, hiY),
                                            kGlintRadius, std::min(drawn.width, drawn.height)));
@@ -144,7 +176,7 @@ std::string parentSymbol(const rt::DisplayObject& o) { return o.parent() ? o.par
 // A drum dial: the current number large in a window, its neighbours faint above and below.
 void dial(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    fillRound(c, r, 6, vertical(r.y, r.bottom(), 0x1b1d21, 0x0b0c0e));
+    fillV(c, r, 0x1b1d21, 0x0b0c0e, 6);
     rt::Rect drum{r.x + 5, r.y + 4, r.width - 10, r.height - 8};
     rt::Gradient g = vertical(drum.y, drum.bottom(), 0x6e675a, 0x6e675a);
     g.stops = {{0, col(0x6e675a)}, {0.3, col(0xefe8d6)}, {0.7, col(0xefe8d6)}, {1, col(0x6e675a)}};
@@ -206,7 +238,7 @@ void orderSwitch(rt::Canvas& c, const ClipFrame& f) {
     rt::Rect cap{r.x + 3, r.y + 3, r.width - 6, r.height - 6};
     std::uint32_t top = f.frame == 2 ? 0xffe08a : f.frame == 3 ? 0xc49a52 : 0xd9d2c0;
     std::uint32_t bottom = f.frame == 2 ? pal::kWarmDeep : f.frame == 3 ? 0x7c5c2a : 0x8d8676;
-    fillRound(c, cap, 5, vertical(cap.y, cap.bottom(), top, bottom));
+    fillV(c, cap, top, bottom, 5);
     strokeRound(c, cap, 5, 0x000000, 0.6, 1.5);
     double size = r.height * 0.45;
     text(c, std::to_string(numberIn(f.self.name())), r.x + r.width / 2, r.y + r.height / 2 - size * 0.62, size, pal::kInk,
@@ -223,7 +255,7 @@ void hintButton(rt::Canvas& c, const ClipFrame& f) {
 
 void tapArea(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    fillRound(c, r, 8, vertical(r.y, r.bottom(), pal::kIronLight, pal::kIronDark));
+    fillV(c, r, pal::kIronLight, pal::kIronDark, 8);
     strokeRound(c, r, 8, 0x000000, 0.7, 1.5);
     text(c, "\u21bb", r.x + r.width / 2, r.y + 1, 22, pal::kWarm, Align::Center, true);
 }

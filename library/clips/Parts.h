@@ -2,6 +2,8 @@
 // Names of the part symbols the scene clips are built from (Parts.cpp).
 #include <string>
 
+#include "rt/Canvas.h"
+
 namespace library::views {
 
 inline constexpr const char* kDial10 = "DialFace10";     // dial with positions 1 to 10
@@ -21,6 +23,14 @@ inline constexpr const char* kCover = "PanelCover";
 inline constexpr const char* kBackdrop = "Backdrop";     // a two-state picture (light, glass)
 
 const char* itemCaption(int item);
+
+// The picture of an object lying in its spot (own units), and the box it paints there.
+void drawLyingItem(rt::Canvas& c, int item);
+rt::Rect lyingItemPainted(int item);
+// The box a mirror picture of an item paints in its own box (Pickups.cpp).
+rt::Rect miniaturePainted(int item);
+// The boxes are constants, so that registering the clips draws nothing; a test measures the
+// pictures and holds them to these.
 // The symbol of the object a pickup clip shows for an item.
 std::string itemSymbol(int item);
 

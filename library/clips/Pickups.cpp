@@ -23,6 +23,26 @@ void drawMiniature(rt::Canvas& c, const rt::Rect& r, int item);  // below, with 
 namespace library::views {
 namespace {
 constexpr double kMirrorW = 44, kMirrorH = 30;  // the box of a mirror picture
+}  // namespace
+
+rt::Rect miniaturePainted(int item) {
+    // The items that have a mirror picture, as drawMiniature paints them in {0, 0, 44, 30}
+    // (PaintedBoxTest measures them).
+    static constexpr std::pair<int, rt::Rect> kPainted[] = {
+        {1, {9.7550000000000008, 4.6150000000000002, 24.490000000000002, 20.770000000000003}},
+        {3, {9.7550000000000008, 4.6150000000000002, 24.490000000000002, 20.770000000000003}},
+        {4, {9.7550000000000008, 4.6150000000000002, 24.490000000000002, 20.770000000000003}},
+        {15, {14.917110172707552, 6.3816275691863034, 15.767950993383813, 20.374398803947546}},
+        {18, {8.5150000000000006, 2.7550000000000008, 26.349999999999994, 21.390000000000001}},
+        {19, {15.955000000000002, 2.8480000000000008, 12.089999999999996, 25.637}},
+        {23, {14.715, 2.1349999999999998, 14.57, 25.729999999999997}},
+    };
+    for (const auto& [it, box] : kPainted)
+        if (it == item) return box;
+    return {};
+}
+
+namespace {
 
 constexpr ClipSpec kClips[] = {
     {"Symbol4_350", 1, {}, "", Look::None},
@@ -65,10 +85,7 @@ void registerPickupSymbols() {
     };
     for (auto [sym, cap, item] : mirrors) {
         ClipRow row{sym, 1, {}, {0, 0, kMirrorW, kMirrorH}, cap, Look::Art};
-        art::ExtentCanvas rec;
-        rec.setOwner(&row);
-        art::drawMiniature(rec, row.box, item);
-        rt::Rect drawn = rec.extent(&row);
+        rt::Rect drawn = miniaturePainted(item);
         constexpr double r = 9;
         row.extra.push_back(glintPlacement(item, std::clamp(drawn.right() - 3, r, kMirrorW - r),
                                            std::clamp(drawn.y + 3, r, kMirrorH - r), r,

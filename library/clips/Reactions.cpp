@@ -243,7 +243,7 @@ void niche(rt::Canvas& c, const ClipFrame& f, double s) {
             vertical(r.y, back.y, 0x050607, 0x0d0f12));
     polygon(c, {{r.x + 8 * s, fy}, {back.x, back.bottom()}, {back.right(), back.bottom()}, {r.right() - 8 * s, fy}},
             vertical(back.bottom(), fy, 0x1b1e22, 0x343a42));
-    fillRect(c, back, vertical(back.y, back.bottom(), 0x15171b, 0x1e2126));
+    fillV(c, back, 0x15171b, 0x1e2126);
     // Stone courses on the back wall.
     for (int k = 1; k <= 3; ++k) {
         double y = back.y + back.height * k / 4;
@@ -261,7 +261,7 @@ void niche(rt::Canvas& c, const ClipFrame& f, double s) {
     strokeRound(c, r, 16 * s, 0x000000, 0.8, 4 * s);
     // The lip: a stone slab worn smooth, lit from above.
     rt::Rect lip{r.x + 6 * s, r.bottom() - 16 * s, r.width - 12 * s, 12 * s};
-    fillRect(c, lip, vertical(lip.y, lip.bottom(), pal::kStoneLight, pal::kStoneDark));
+    fillV(c, lip, pal::kStoneLight, pal::kStoneDark);
     fillRect(c, {lip.x, lip.y, lip.width, 2 * s}, 0xffffff, 0.18);
     if (s > 0.5) wearScratches(c, lip, 68, 8, 0.14);
     if (f.frame == 1) {
@@ -447,7 +447,7 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
     freeY = std::max(freeY, r.y);
     quad(bl - 2 * (1 - open), backY, freeL, freeY, freeR, freeY, br + 2 * (1 - open), backY);
     bool inner = freeY < backY;  // past upright's lower half the player sees the lid's inside
-    if (wood) c.setFill(inner ? vertical(freeY, backY, pal::kWood, pal::kWoodDark) : vertical(backY, freeY, pal::kWoodLight, pal::kWood));
+    if (wood) fillPath(c, inner ? vertical(freeY, backY, pal::kWood, pal::kWoodDark) : vertical(backY, freeY, pal::kWoodLight, pal::kWood));
     else fillPath(c, inner ? vertical(freeY, backY, pal::kIron, pal::kIronDark) : vertical(backY, freeY, pal::kIronLight, pal::kIron));
     strokePath(c, 0x000000, 0.5, 1.5);
     if (open == 0) {

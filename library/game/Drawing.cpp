@@ -120,7 +120,7 @@ void closeCross(rt::Canvas& c, const rt::Rect& r) {
 
 void inventoryPanel(rt::Canvas& c) {
     const rt::Rect& b = L::kPanelBack;
-    K::fillRound(c, b, 10, K::vertical(b.y, b.bottom(), 0x101215, 0x07080a));
+    K::fillV(c, b, 0x101215, 0x07080a, 10);
     K::strokeRound(c, b, 10, P::kRust, 0.55, 2);
     K::strokeRound(c, {b.x + 3, b.y + 3, b.width - 6, b.height - 6}, 8, 0xffffff, 0.06, 1);
 }
@@ -171,7 +171,7 @@ void sliderTrack(rt::Canvas& c) {
 void sliderKnob(rt::Canvas& c) {
     const auto& k = L::kKnob;
     K::shadow(c, k, 5, 5, 2, 0.6);
-    K::fillRound(c, k, 5, K::vertical(k.y, k.bottom(), 0xffd47e, P::kWarmDeep));
+    K::fillV(c, k, 0xffd47e, P::kWarmDeep, 5);
     K::strokeRound(c, k, 5, 0x000000, 0.6, 1.5);
     for (double y : {-5.0, 0.0, 5.0}) K::line(c, k.x + 5, y, k.right() - 5, y, 0x000000, 0.35, 1.5);
 }

@@ -32,8 +32,9 @@ void addCaptioned(const std::string& symbol, const rt::Rect& box, const std::str
     addButton(symbol, box, [caption, style](rt::Canvas& c, const rt::Rect& r) { drawing::button(c, r, caption, style); });
 }
 
-rt::ChildPlacement at(const std::string& name, const std::string& symbol, double x, double y, int first,
-                      int last, bool visible = true) {
+// Names as plain strings: a call builds no string of its own.
+rt::ChildPlacement at(const char* name, const char* symbol, double x, double y, int first, int last,
+                      bool visible = true) {
     rt::ChildPlacement p;
     p.instanceName = name;
     p.symbol = symbol;
@@ -45,14 +46,13 @@ rt::ChildPlacement at(const std::string& name, const std::string& symbol, double
     return p;
 }
 
-rt::ChildPlacement at(const std::string& name, const std::string& symbol, const rt::Rect& r, int first, int last) {
+rt::ChildPlacement at(const char* name, const char* symbol, const rt::Rect& r, int first, int last) {
     return at(name, symbol, r.x, r.y, first, last);
 }
 
 // A clip of another part of the art that may not be registered in every build (tests build the
 // game clip alone): an empty clip of the same name stands in until its symbol exists.
-rt::ChildPlacement optional(const std::string& name, const std::string& symbol, double x, double y, int first,
-                            int last) {
+rt::ChildPlacement optional(const char* name, const char* symbol, double x, double y, int first, int last) {
     rt::ChildPlacement p = at(name, "", x, y, first, last);
     p.make = [symbol]() -> rt::DisplayPtr {
         if (rt::Library::instance().find(symbol)) return rt::create(symbol);
@@ -70,7 +70,7 @@ void addInventorySymbols() {
     // It is never a target itself.
     column.hit = [](int, rt::Point) { return false; };
     for (int n = 1; n <= L::kSlotCount; ++n)
-        column.children.push_back(at("i" + std::to_string(n), "containermc", L::kSlotX, (n - 1) * L::kSlotPitch, 1, 1, false));
+        column.children.push_back(at(("i" + std::to_string(n)).c_str(), "containermc", L::kSlotX, (n - 1) * L::kSlotPitch, 1, 1, false));
     lib.addSymbol(column);
 
     rt::SymbolDef panel;

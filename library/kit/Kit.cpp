@@ -222,6 +222,16 @@ void line(rt::Canvas& c, double x0, double y0, double x1, double y1, std::uint32
     line(c, x0, y0, x1, y1, col(hex, alpha), width, cap);
 }
 
+void fillV(rt::Canvas& c, const rt::Rect& r, std::uint32_t top, std::uint32_t bottom, double radius) {
+    rt::Gradient g = vertical(r.y, r.bottom(), top, bottom);
+    if (radius > 0) fillRound(c, r, radius, g);
+    else fillRect(c, r, g);
+}
+void fillH(rt::Canvas& c, const rt::Rect& r, std::uint32_t left, std::uint32_t right, double radius) {
+    rt::Gradient g = horizontal(r.x, r.right(), left, right);
+    if (radius > 0) fillRound(c, r, radius, g);
+    else fillRect(c, r, g);
+}
 void fillPath(rt::Canvas& c, const rt::Paint& p) {
     c.setFill(p);
     c.fill();
