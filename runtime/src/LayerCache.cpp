@@ -57,6 +57,7 @@ bool LayerCache::draw(Canvas& c, const DisplayObject& o, Rect b, std::uint64_t v
         lc.translate(-b.x, -b.y);
         paint(lc, o);
         lc.restore();
+        layer->opaque = layer->scanOpaque();
         entry.layer = std::move(layer);
         entry.owner = o.shared_from_this();
         entry.version = version;

@@ -43,6 +43,18 @@ std::uint32_t SurfaceCanvas::pixel(int x, int y) {
     return *reinterpret_cast<const std::uint32_t*>(p + static_cast<size_t>(y) * stride() + 4 * x);
 }
 
+bool SurfaceCanvas::scanOpaque() {
+    const unsigned char* p = pixels();
+    if (!p) return false;
+    for (int y = 0; y < h_; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(p + static_cast<size_t>(y) * stride());
+        // Stops at the first pixel that is not opaque: most layers have a clear corner.
+        for (int x = 0; x < w_; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 void SurfaceCanvas::clear() {
     canvas_->reset();
     cairo_save(cr_);

@@ -184,6 +184,32 @@ TEST_F(RenderTest, OwnArtThatChangesEveryFrameIsRightAndCachedAgainWhenStill) {
     EXPECT_EQ(painted, 7) << "the still art is painted once more, into its layer, then copied";
 }
 
+// An opaque layer is copied over what lies beneath; painted again with a hole (an art frame of
+// the same size, so the layer is reused), the hole must show what lies beneath once more.
+TEST_F(RenderTest, AnOwnArtLayerPaintedAgainWithAHoleShowsWhatLiesBeneath) {
+    rt::SymbolDef d;
+    d.name = "OwnArtWithAHole";
+    d.totalFrames = 2;
+    d.bounds = [](int) { return rt::Rect{0, 0, 100, 100}; };
+    d.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject&) {
+        c.setFill(rt::Color::rgb(0xFF0000));
+        c.fillRect(0, 0, 100, 100);
+        if (frame == 2) c.clearRect(40, 40, 20, 20);
+    };
+    rt::Library::instance().addSymbol(d);
+    auto clip = rt::createAs<rt::MovieClip>("OwnArtWithAHole");
+    ASSERT_TRUE(clip);
+    clip->stop();
+    clip->cacheOwnArt = true;
+    stage().addChild(filled(0x0000FF, {0, 0, 200, 200}));
+    stage().addChild(clip);
+    EXPECT_EQ(at(frame(), 50, 50), kRed);
+    clip->gotoAndStop(2);
+    rt::Image holed = frame();
+    EXPECT_EQ(at(holed, 50, 50), kBlue) << "the hole copied over what lies beneath";
+    EXPECT_EQ(at(holed, 20, 20), kRed);
+}
+
 }  // namespace
 
 // An opaque cover over the whole stage hides what lies beneath it: that is not drawn at all,
