@@ -260,14 +260,17 @@ TEST(Layers, CachedLayerDrawsBackExactlyAndWithAlpha) {
 // A layer tells whether it is opaque by looking at every pixel (the last one too).
 TEST(Layers, ScanOpaqueSeesEveryPixel) {
     SurfaceCanvas s(64, 48);
-    EXPECT_FALSE(s.scanOpaque()) << "a new layer is clear";
+    EXPECT_FALSE(s.scanOpaque(0, 0, 64, 48)) << "a new layer is clear";
     s.canvas().setFill(rt::Color::rgb(0x336699));
     s.canvas().fillRect(0, 0, 64, 48);
-    EXPECT_TRUE(s.scanOpaque());
+    EXPECT_TRUE(s.scanOpaque(0, 0, 64, 48));
+    EXPECT_TRUE(s.scanOpaque(-5, -5, 200, 200)) << "cut to the layer";
+    EXPECT_FALSE(s.scanOpaque(10, 10, 0, 5)) << "nothing to look at";
     s.canvas().clearRect(63, 47, 1, 1);
     s.canvas().setFill(rt::Color::rgb(0x336699, 0.99));
     s.canvas().fillRect(63, 47, 1, 1);
-    EXPECT_FALSE(s.scanOpaque()) << "one translucent pixel in the far corner";
+    EXPECT_FALSE(s.scanOpaque(0, 0, 64, 48)) << "one translucent pixel in the far corner";
+    EXPECT_TRUE(s.scanOpaque(0, 0, 63, 48)) << "the rectangle beside it";
 }
 
 }  // namespace
