@@ -2,7 +2,8 @@
 # Native frame at 1920x1080 with one animation (bench_view_frame's cached view while the cell
 # door swings, high quality, drawn as the desktop window draws it: only the damaged rectangles),
 # in 7 separate runs: min / median / max of the runs' means, beside the same frame drawn whole
-# and the view with nothing moving. Goal: the slowest run at most 2 ms.
+# and the view with nothing moving; also the ending's fade (the veil clearing over the night).
+# Goal: the slowest run of the animation at most 2 ms.
 # Usage: bench/native_frame.sh [BUILD_DIR]   (default build/release)
 # With BENCH_RESULTS set, appends its headline figures to that file for ./dev bench's summary.
 set -euo pipefail
@@ -13,7 +14,7 @@ if [ ! -x "$BIN" ]; then echo "native frame bench: $BIN not built (Google Benchm
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 for i in 1 2 3 4 5 6 7; do
-  "$BIN" --benchmark_filter='^BM_CachedView(WithOneAnimation|WithOneAnimationWhole|Still)/1920/1080/0' \
+  "$BIN" --benchmark_filter='^BM_(CachedView(WithOneAnimation|WithOneAnimationWhole|Still)|EndingFade)/1920/1080/0' \
     --benchmark_format=json >"$WORK/run$i.json" 2>/dev/null
 done
 python3 - "$WORK" <<'PY'

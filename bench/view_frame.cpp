@@ -2,6 +2,7 @@
 // - a frame of a view whose static layers are cached while one animation runs (the cell door
 //   swinging in its close-up: a new frame of the door every iteration), drawn as the desktop
 //   window draws it (only the damaged rectangles over the last picture) and drawn whole;
+// - a frame of the ending's fade (the night under the clearing veil, over the view it leaves);
 // - a frame of a close-up whose small objects glint (the clock moving on frame by frame);
 // - the first draw of a view with nothing of it cached (its clips built afresh, its backdrop
 //   drawn for the first time), also with every solved state of the walls shown.
@@ -98,6 +99,36 @@ void cachedViewWithOneAnimation(benchmark::State& state, bool partial) {
 void BM_CachedViewWithOneAnimation(benchmark::State& state) { cachedViewWithOneAnimation(state, true); }
 void BM_CachedViewWithOneAnimationWhole(benchmark::State& state) { cachedViewWithOneAnimation(state, false); }
 
+// The ending's fade: the night outside over the whole stage while the white veil over it clears,
+// a frame of the veil per iteration, drawn as the window draws it (the damaged rectangles).
+void BM_EndingFade(benchmark::State& state) {
+    int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    Game g;
+    g.quality(state);
+    game::Data::set("D4_move", true);
+    g.go("main2");
+    auto ending = g.doc->gameMc->child<rt::MovieClip>("sdkccopy3_313");
+    if (!ending) {
+        state.SkipWithError("no ending in main2");
+        return;
+    }
+    ending->gotoAndStop(30);
+    platform::cairo::SurfaceCanvas surface(w, h);
+    rt::DamageTracker damage;
+    damage.collect(rt::Runtime::get().stage(), rt::Runtime::get().overlay());
+    rt::renderStage(surface.canvas(), w, h);
+    int frame = 31;
+    for (auto _ : state) {
+        ending->gotoAndStop(frame);
+        frame = frame >= 54 ? 30 : frame + 1;
+        rt::Damage d = damage.collect(rt::Runtime::get().stage(), rt::Runtime::get().overlay());
+        surface.cairoCanvas().reset();
+        if (d.full) rt::renderStage(surface.canvas(), w, h);
+        else rt::renderStageIn(surface.canvas(), w, h, rt::damageBoxes(d, w, h));
+        surface.flush();
+    }
+}
+
 // A close-up with small objects waiting to be taken (the bookshelf: plate I and the match),
 // each glinting in turn: the clock moves a frame per iteration and the stage is drawn.
 void BM_CachedViewWithGlints(benchmark::State& state) {
@@ -177,6 +208,7 @@ void BM_SoundSynthesis(benchmark::State& state) {
 
 BENCHMARK(BM_CachedViewWithOneAnimation)->Args({800, 480, 0})->Args({800, 480, 1})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CachedViewWithOneAnimationWhole)->Args({1920, 1080, 0})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EndingFade)->Args({1920, 1080, 0})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CachedViewWithGlints)->Args({800, 480, 0})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CachedViewStill)->Args({800, 480, 0})->Args({800, 480, 1})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FirstDrawOfAView)->Args({800, 480, 0})->Args({800, 480, 1})->Args({1920, 1080, 0})->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);

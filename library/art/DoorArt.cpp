@@ -121,6 +121,15 @@ void rivetHeads(rt::Canvas& c, const Leaf& L, const std::vector<rt::Point>& uv, 
     }
 }
 
+// A straight line of the given width with square-cut ends, filled as the quadrilateral a
+// stroke of it covers (cheaper to draw than the stroke).
+void band(rt::Canvas& c, rt::Point a, rt::Point b, double width, const rt::Paint& p) {
+    double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    if (len <= 0) return;
+    double nx = -dy / len * width / 2, ny = dx / len * width / 2;
+    polygon(c, {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}, p);
+}
+
 void addRow(std::vector<rt::Point>& out, double u0, double v0, double u1, double v1, int n) {
     for (int i = 0; i < n; ++i) {
         double t = n == 1 ? 0 : double(i) / (n - 1);
@@ -253,11 +262,28 @@ void leafFace(rt::Canvas& c, const Leaf& L, bool fine) {
             c.setLineWidth(std::max(1.0, 5 * sx));
             c.stroke();
         }
+        double rw = std::max(1.0, 5 * sx);
         c.beginPath();
         c.ellipse(ring.x, ring.y, 12 * sx, 12 * sy);
-        c.setStroke(L.tone(0x4a4f55));
-        c.setLineWidth(std::max(1.0, 5 * sx));
-        c.stroke();
+        if (L.moving) {
+            // The ring as the band between two ellipses: a fill in place of the stroke.
+            c.beginPath();
+            c.ellipse(ring.x, ring.y, 12 * sx + rw / 2, 12 * sy + rw / 2);
+            // The hole, run the other way round.
+            double irx = std::max(0.0, 12 * sx - rw / 2), iry = std::max(0.0, 12 * sy - rw / 2);
+            for (int i = 0; i <= 48; ++i) {
+                double t = -2 * M_PI * i / 48;
+                if (i == 0) c.moveTo(ring.x + irx, ring.y);
+                else c.lineTo(ring.x + irx * std::cos(t), ring.y + iry * std::sin(t));
+            }
+            c.closePath();
+            c.setFill(L.tone(0x4a4f55));
+            c.fill();
+        } else {
+            c.setStroke(L.tone(0x4a4f55));
+            c.setLineWidth(rw);
+            c.stroke();
+        }
         c.beginPath();
         c.arc(ring.x, ring.y - sy, 12 * std::min(sx, sy), 3.6, 5.8);
         c.setStroke(col(0xffffff, 0.35 * (1 - L.shade)));
@@ -330,7 +356,7 @@ void leafEdge(rt::Canvas& c, const Leaf& L) {
                   r = L.at(0, v + (slot ? 12 : 18), slot ? kThick - 6 : kThick), s = L.at(0, v + (slot ? 12 : 18), slot ? 6 : 0);
         polygon(c, {{p.x, p.y}, {q.x, q.y}, {r.x, r.y}, {s.x, s.y}}, col(slot ? 0x08090a : 0x1c1e21, 0.8));
     }
-    line(c, a.x, a.y, b.x, b.y, col(0xffffff, 0.35), 1.5, rt::LineCap::Butt);
+    band(c, a, b, 1.5, col(0xffffff, 0.35));
 }
 
 }  // namespace
@@ -359,7 +385,7 @@ void cellDoor(rt::Canvas& c, const rt::Rect& box, double open) {
     if (open > 0) {
         // The dark gap the leaf leaves at its hinge side.
         rt::Point h0 = L.at(kW, 0), h1 = L.at(kW, kH);
-        line(c, h0.x + 1, h0.y, h1.x + 1, h1.y, col(0x000000, 0.6), 2, rt::LineCap::Butt);
+        band(c, {h0.x + 1, h0.y}, {h1.x + 1, h1.y}, 2, col(0x000000, 0.6));
     }
 }
 

@@ -21,6 +21,9 @@ class LayerCache {
     // (rotated or skewed transform, a layer too large, no layer support): the caller then draws
     // directly.
     bool draw(Canvas& c, const DisplayObject& o, Rect bounds, std::uint64_t version, Paint paint);
+    // Whether o's layer for `version`, placed by m (o's space to device pixels), is there, opaque
+    // and over every pixel of the device rectangle `area`: drawn, it would hide what lies beneath.
+    bool opaqueOver(const DisplayObject& o, const Matrix& m, std::uint64_t version, const Rect& area) const;
     // Drops the layers of objects that are gone.
     void forgetGone();
     void clear() { entries_.clear(); }
@@ -32,6 +35,9 @@ class LayerCache {
         double sx = 0, sy = 0;
         Rect bounds;
         std::unique_ptr<Layer> layer;
+        // The layer's pixels opaque over the object's own bounds (the paint margin round them
+        // aside), in layer pixels; empty when they are not.
+        int solidX = 0, solidY = 0, solidW = 0, solidH = 0;
         // The version asked for last, and how many draws in a row asked for a new one.
         std::uint64_t asked = 0;
         int changes = 0;

@@ -32,6 +32,45 @@ Cull& cull() {
     return c;
 }
 
+// The canvas of the frame being drawn and its device size (layers painted meanwhile have their
+// own canvases).
+struct Frame {
+    const Canvas* canvas = nullptr;
+    double width = 0, height = 0;
+};
+Frame& frame() {
+    static Frame f;
+    return f;
+}
+
+// Whether o, placed by m (to device pixels), hides every pixel the frame draws: its own art's
+// layer is opaque over all of it, or a shown child's is. Only kept layers count (their pixels
+// are known), and only at full alpha.
+bool hidesFrame(const DisplayObject& o, const Matrix& m) {
+    if (!o.visible() || o.alpha() < 1 || o.cacheAsBitmap) return false;
+    if (o.cacheOwnArt) {
+        const Frame& f = frame();
+        bool all = true;
+        auto covered = [&](Rect r) {
+            // The redrawn boxes reach past the canvas by their padding: only the canvas counts.
+            double x0 = std::max(0.0, r.x), y0 = std::max(0.0, r.y);
+            double x1 = std::min(f.width, r.right()), y1 = std::min(f.height, r.bottom());
+            return x1 <= x0 || y1 <= y0 ||
+                   ownArtLayers().opaqueOver(o, m, static_cast<std::uint64_t>(o.artFrame()), {x0, y0, x1 - x0, y1 - y0});
+        };
+        if (cull().canvas == f.canvas && !cull().boxes.empty()) {
+            for (const Rect& r : cull().boxes) all = all && covered(r);
+        } else {
+            all = covered({0, 0, f.width, f.height});
+        }
+        if (all) return true;
+    }
+    if (auto* ct = as<Container>(&o))
+        for (const auto& ch : ct->children())
+            if (hidesFrame(*ch, m * ch->localMatrix())) return true;
+    return false;
+}
+
 // Whether o, drawn under the canvas's current transform, can touch a pixel being redrawn.
 bool reachesRedrawn(const Canvas& c, const DisplayObject& o) {
     if (&c != cull().canvas) return true;
@@ -55,10 +94,23 @@ void drawSelf(Canvas& c, const DisplayObject& o) {
 }
 
 void drawContent(Canvas& c, const DisplayObject& o) {
-    bool cached = o.cacheOwnArt && ownArtLayers().draw(c, o, o.paintBounds(), static_cast<std::uint64_t>(o.artFrame()), drawSelf);
-    if (!cached) drawSelf(c, o);
-    if (auto* ct = as<Container>(&o))
-        for (const auto& ch : ct->children()) drawTree(c, *ch, true);
+    auto* ct = as<Container>(&o);
+    // Under a child that hides the whole frame neither the own art nor the children beneath it
+    // would show (the ending's night over the view it leaves): they are not drawn.
+    std::size_t first = 0;
+    bool hidden = false;
+    if (ct && &c == frame().canvas && c.globalAlpha() >= 1) {
+        const auto& ch = ct->children();
+        Matrix m = c.currentTransform();
+        for (std::size_t i = ch.size(); i-- > 0 && !hidden;)
+            if (hidesFrame(*ch[i], m * ch[i]->localMatrix())) first = i, hidden = true;
+    }
+    if (!hidden) {
+        bool cached = o.cacheOwnArt && ownArtLayers().draw(c, o, o.paintBounds(), static_cast<std::uint64_t>(o.artFrame()), drawSelf);
+        if (!cached) drawSelf(c, o);
+    }
+    if (ct)
+        for (std::size_t i = first; i < ct->children().size(); ++i) drawTree(c, *ct->children()[i], true);
 }
 
 void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform) {
@@ -137,8 +189,10 @@ void renderStage(Canvas& c, int pixelWidth, int pixelHeight) {
     c.setTransform(Matrix{});
     c.setGlobalAlpha(1);
     c.scale(pixelWidth / kStageWidth, pixelHeight / kStageHeight);
+    frame() = {&c, double(pixelWidth), double(pixelHeight)};
     drawStage(c, r.stage());
     drawTree(c, r.overlay(), true);
+    frame() = {};
     if (r.revealing()) drawReveal(c);
     c.restore();
     r.clearDirty();

@@ -276,7 +276,7 @@ void CairoCanvas::fill() {
 void CairoCanvas::fillPath(bool preserve) {
     if (shadowOn()) drawShadow(false);
     auto* g = std::get_if<rt::Gradient>(&st_.fill);
-    if (g && fillFromCache(*g)) {
+    if (g && (fillFromStrip(*g) || fillFromCache(*g))) {
         if (!preserve) cairo_new_path(cr_);
         return;
     }
@@ -285,6 +285,47 @@ void CairoCanvas::fillPath(bool preserve) {
         cairo_fill_preserve(cr_);
     else
         cairo_fill(cr_);
+}
+
+// A linear gradient that changes along device x only (or y only), as the art's horizontal and
+// vertical ones do under the stage's scale: painted as a row (column) one pixel thick over the
+// fill's extent and repeated down (across) it. Cairo fills from a picture several times faster
+// than from a gradient it works out span by span (an opaque one copied, not blended), and every
+// row is the one it would work out. False when the gradient changes along both, the fill is
+// narrow or the strip cannot be painted.
+bool CairoCanvas::fillFromStrip(const rt::Gradient& g) {
+    if (g.stops.empty()) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    int axis = gradientAxis(g, m);
+    if (axis == 0) return false;
+    cairo_surface_t* target = cairo_get_target(cr_);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    // The path is kept in device space: under the identity matrix its extents are device pixels.
+    double x1, y1, x2, y2;
+    cairo_identity_matrix(cr_);
+    cairo_path_extents(cr_, &x1, &y1, &x2, &y2);
+    cairo_set_matrix(cr_, &m);
+    int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+    int ix = std::max(0, static_cast<int>(std::floor(x1))), iy = std::max(0, static_cast<int>(std::floor(y1)));
+    int ex = std::min(tw, static_cast<int>(std::ceil(x2))), ey = std::min(th, static_cast<int>(std::ceil(y2)));
+    if (ex <= ix || ey <= iy) return true;  // nothing of it on the surface
+    // Rows narrower than this cost more from a picture than worked out.
+    if (ex - ix < 128) return false;
+    bool row = axis == 1, opaque = st_.alpha >= 1;
+    for (const auto& s : g.stops) opaque = opaque && s.color.a >= 1;
+    cairo_surface_t* strip = paintGradient(g, m, ix, iy, row ? ex - ix : std::min(ex - ix, 64), row ? 1 : ey - iy, st_.alpha,
+                                           opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
+    if (!strip) return false;
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_source_surface(cr_, strip, ix, iy);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_REPEAT);
+    cairo_fill_preserve(cr_);
+    cairo_restore(cr_);
+    cairo_surface_destroy(strip);
+    return true;
 }
 
 // Fills the current path from the cached picture of the gradient (see GradientCache.h);
@@ -400,7 +441,7 @@ double CairoCanvas::globalAlpha() const { return st_.alpha; }
 
 // ---- images and layers ----
 
-void CairoCanvas::paintSurface(cairo_surface_t* s, int pw, int ph, double x, double y, double w, double h) {
+void CairoCanvas::paintSurface(cairo_surface_t* s, int pw, int ph, double x, double y, double w, double h, bool opaque) {
     if (st_.degenerate || st_.alpha <= 0 || pw <= 0 || ph <= 0 || !finite(x, y) || !finite(w, h) || w == 0 ||
         h == 0)
         return;
@@ -418,6 +459,9 @@ void CairoCanvas::paintSurface(cairo_surface_t* s, int pw, int ph, double x, dou
     cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
     cairo_rectangle(cr_, 0, 0, pw, ph);
     cairo_clip(cr_);
+    // An opaque picture copied pixel for pixel hides what lies beneath it: a plain copy then
+    // gives what blending would, without reading the pixels beneath.
+    if (opaque && identity && st_.alpha >= 1) cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
     if (st_.alpha >= 1)
         cairo_paint(cr_);
     else
@@ -451,7 +495,7 @@ void CairoCanvas::drawLayer(rt::Layer& layer, double x, double y, double w, doub
         return;
     }
     sc->flush();
-    paintSurface(sc->surface(), sc->pixelWidth(), sc->pixelHeight(), x, y, w, h);
+    paintSurface(sc->surface(), sc->pixelWidth(), sc->pixelHeight(), x, y, w, h, layer.opaque);
 }
 
 }  // namespace platform::cairo

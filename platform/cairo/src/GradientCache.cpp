@@ -1,6 +1,7 @@
 #include "platform/cairo/GradientCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace platform::cairo {
@@ -26,8 +27,9 @@ cairo_pattern_t* makeGradientPattern(const rt::Gradient& g, double alphaScale) {
     return pat;
 }
 
-cairo_surface_t* paintGradient(const rt::Gradient& g, const cairo_matrix_t& m, int x, int y, int w, int h) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+cairo_surface_t* paintGradient(const rt::Gradient& g, const cairo_matrix_t& m, int x, int y, int w, int h,
+                               double alphaScale, cairo_format_t format) {
+    cairo_surface_t* s = cairo_image_surface_create(format, w, h);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         return nullptr;
@@ -35,7 +37,7 @@ cairo_surface_t* paintGradient(const rt::Gradient& g, const cairo_matrix_t& m, i
     cairo_t* cr = cairo_create(s);
     cairo_translate(cr, -x, -y);
     cairo_transform(cr, &m);
-    cairo_pattern_t* pat = makeGradientPattern(g, 1.0);
+    cairo_pattern_t* pat = makeGradientPattern(g, alphaScale);
     cairo_set_source(cr, pat);
     cairo_pattern_destroy(pat);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -43,6 +45,21 @@ cairo_surface_t* paintGradient(const rt::Gradient& g, const cairo_matrix_t& m, i
     cairo_destroy(cr);
     cairo_surface_flush(s);
     return s;
+}
+
+int gradientAxis(const rt::Gradient& g, const cairo_matrix_t& m) {
+    if (g.kind != rt::Gradient::Kind::Linear) return 0;
+    double dx = g.x1 - g.x0, dy = g.y1 - g.y0;
+    if (dx == 0 && dy == 0) return 0;
+    cairo_matrix_t inv = m;
+    if (cairo_matrix_invert(&inv) != CAIRO_STATUS_SUCCESS) return 0;
+    // The gradient's rate of change along device x and y: the inverse matrix's columns (a
+    // device step in user space) against the gradient's direction.
+    double along = inv.xx * dx + inv.yx * dy, down = inv.xy * dx + inv.yy * dy;
+    if (!std::isfinite(along) || !std::isfinite(down)) return 0;
+    if (down == 0 || std::fabs(down) < 1e-12 * std::fabs(along)) return along != 0 ? 1 : 0;
+    if (along == 0 || std::fabs(along) < 1e-12 * std::fabs(down)) return 2;
+    return 0;
 }
 
 GradientCache::~GradientCache() {

@@ -43,6 +43,19 @@ std::uint32_t SurfaceCanvas::pixel(int x, int y) {
     return *reinterpret_cast<const std::uint32_t*>(p + static_cast<size_t>(y) * stride() + 4 * x);
 }
 
+bool SurfaceCanvas::scanOpaque(int x, int y, int w, int h) {
+    int x0 = std::max(0, x), y0 = std::max(0, y), x1 = std::min(w_, x + w), y1 = std::min(h_, y + h);
+    const unsigned char* p = pixels();
+    if (!p || x1 <= x0 || y1 <= y0) return false;
+    for (int r = y0; r < y1; ++r) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(p + static_cast<size_t>(r) * stride());
+        // Stops at the first pixel that is not opaque: most layers have a clear corner.
+        for (int c = x0; c < x1; ++c)
+            if ((row[c] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 void SurfaceCanvas::clear() {
     canvas_->reset();
     cairo_save(cr_);

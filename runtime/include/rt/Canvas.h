@@ -60,6 +60,16 @@ class Layer {
     virtual int pixelWidth() const = 0;
     virtual int pixelHeight() const = 0;
     virtual Canvas& canvas() = 0;
+    // Whether every pixel of the rectangle (in the layer's pixels, cut to the layer) is fully
+    // opaque, found by looking at them all: for the layer's owner to ask once after painting
+    // it (a layer kind that cannot tell says no; so does an empty rectangle).
+    virtual bool scanOpaque(int x, int y, int w, int h) {
+        (void)x, (void)y, (void)w, (void)h;
+        return false;
+    }
+    // Set by the owner from scanOpaque: the canvas may then copy the layer's pixels in place of
+    // blending them (the same result, at a copy's cost).
+    bool opaque = false;
 };
 
 class Canvas {

@@ -257,6 +257,22 @@ TEST(Layers, CachedLayerDrawsBackExactlyAndWithAlpha) {
     EXPECT_TRUE(near(s.pixel(50, 10), 0x66142A3D, 2));  // 0.4 of 0x336699, premultiplied
 }
 
+// A layer tells whether it is opaque by looking at every pixel (the last one too).
+TEST(Layers, ScanOpaqueSeesEveryPixel) {
+    SurfaceCanvas s(64, 48);
+    EXPECT_FALSE(s.scanOpaque(0, 0, 64, 48)) << "a new layer is clear";
+    s.canvas().setFill(rt::Color::rgb(0x336699));
+    s.canvas().fillRect(0, 0, 64, 48);
+    EXPECT_TRUE(s.scanOpaque(0, 0, 64, 48));
+    EXPECT_TRUE(s.scanOpaque(-5, -5, 200, 200)) << "cut to the layer";
+    EXPECT_FALSE(s.scanOpaque(10, 10, 0, 5)) << "nothing to look at";
+    s.canvas().clearRect(63, 47, 1, 1);
+    s.canvas().setFill(rt::Color::rgb(0x336699, 0.99));
+    s.canvas().fillRect(63, 47, 1, 1);
+    EXPECT_FALSE(s.scanOpaque(0, 0, 64, 48)) << "one translucent pixel in the far corner";
+    EXPECT_TRUE(s.scanOpaque(0, 0, 63, 48)) << "the rectangle beside it";
+}
+
 }  // namespace
 
 namespace {
@@ -323,6 +339,84 @@ TEST(GradientCache, RepeatedFillsComeFromTheCacheWithIdenticalPixels) {
         moving.canvas().fillRect(0, 0, 150, 150);
     }
     EXPECT_EQ(moving.cairoCanvas().cachedGradients(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Linear gradients that change along one device axis are filled from a thin strip of
+// themselves: the pixels must be those Cairo gives filling with the gradient itself, whatever
+// the transform, the stops' alpha or the global alpha, on a path with a hole as the art's are.
+TEST(GradientStrips, AxisAlignedGradientsFillAsCairoFillsThem) {
+    struct Case {
+        const char* name;
+        rt::Matrix m;
+        bool vertical;
+        double stopAlpha, globalAlpha;
+    } cases[] = {
+        {"across, stage scale", {2.4, 0, 0, 2.25, 3.3, 1.7}, false, 1, 1},
+        {"down, stage scale", {2.4, 0, 0, 2.25, 3.3, 1.7}, true, 1, 1},
+        {"across, turned a quarter (down the device)", {0, 1.5, -1.5, 0, 380, 10}, false, 1, 1},
+        {"across, mirrored", {-2, 0, 0, 2, 390, 0}, false, 1, 1},
+        {"across, translucent stops", {2.4, 0, 0, 2.25, 0.5, 0}, false, 0.6, 1},
+        {"down, under a global alpha", {2.4, 0, 0, 2.25, 0, 0.5}, true, 1, 0.45},
+    };
+    for (const auto& k : cases) {
+        rt::Gradient g;
+        g.kind = rt::Gradient::Kind::Linear;
+        (k.vertical ? g.y0 : g.x0) = 20;
+        (k.vertical ? g.y1 : g.x1) = 140;
+        g.stops = {{0, rt::Color::rgb(0x767D84, k.stopAlpha)},
+                   {0.45, rt::Color::rgb(0x586068, k.stopAlpha)},
+                   {1, rt::Color::rgb(0x383D43, k.stopAlpha)}};
+        // A slanted quadrilateral with a window cut out of it.
+        auto path = [](auto&& moveTo, auto&& lineTo, auto&& close) {
+            moveTo(10.3, 5.2), lineTo(150.6, 20.1), lineTo(150.6, 110.4), lineTo(10.3, 125.7), close();
+            moveTo(50.2, 40.6), lineTo(50.2, 80.3), lineTo(110.7, 75.5), lineTo(110.7, 45.1), close();
+        };
+        SurfaceCanvas strip(400, 300), direct(400, 300);
+        for (int i = 0; i < 3; ++i) {  // repeated, as a frame's fills are
+            rt::Canvas& c = strip.canvas();
+            c.setTransform(k.m);
+            c.setGlobalAlpha(k.globalAlpha);
+            c.setFill(g);
+            c.beginPath();
+            path([&](double x, double y) { c.moveTo(x, y); }, [&](double x, double y) { c.lineTo(x, y); },
+                 [&] { c.closePath(); });
+            c.fill();
+        }
+        EXPECT_EQ(strip.cairoCanvas().cachedGradients(), 0) << k.name << ": a strip is made for each fill, none kept";
+        // The same fill through Cairo's own gradient.
+        cairo_t* cr = direct.cairoCanvas().context();
+        for (int i = 0; i < 3; ++i) {
+            cairo_save(cr);
+            cairo_matrix_t cm;
+            cairo_matrix_init(&cm, k.m.a, k.m.b, k.m.c, k.m.d, k.m.tx, k.m.ty);
+            cairo_set_matrix(cr, &cm);
+            path([&](double x, double y) { cairo_move_to(cr, x, y); }, [&](double x, double y) { cairo_line_to(cr, x, y); },
+                 [&] { cairo_close_path(cr); });
+            cairo_pattern_t* pat = cairo_pattern_create_linear(g.x0, g.y0, g.x1, g.y1);
+            for (const auto& st : g.stops)
+                cairo_pattern_add_color_stop_rgba(pat, st.offset, st.color.r, st.color.g, st.color.b, st.color.a * k.globalAlpha);
+            cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+            cairo_set_source(cr, pat);
+            cairo_pattern_destroy(pat);
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+        int differ = 0, ink = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) {
+                // Coverage is the path's either way; colours within a unit (a few on an edge,
+                // where Cairo blends a partly covered pixel by another path).
+                std::uint32_t got = strip.pixel(x, y), want = direct.pixel(x, y);
+                differ += A(got) != A(want) || !near(got, want, A(want) == 255 ? 1 : 4);
+                ink += A(direct.pixel(x, y)) > 0;
+            }
+        EXPECT_GT(ink, 10000) << k.name;
+        EXPECT_EQ(differ, 0) << k.name;
+    }
 }
 
 }  // namespace

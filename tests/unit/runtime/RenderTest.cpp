@@ -184,6 +184,102 @@ TEST_F(RenderTest, OwnArtThatChangesEveryFrameIsRightAndCachedAgainWhenStill) {
     EXPECT_EQ(painted, 7) << "the still art is painted once more, into its layer, then copied";
 }
 
+// An opaque layer is copied over what lies beneath; painted again with a hole (an art frame of
+// the same size, so the layer is reused), the hole must show what lies beneath once more.
+TEST_F(RenderTest, AnOwnArtLayerPaintedAgainWithAHoleShowsWhatLiesBeneath) {
+    rt::SymbolDef d;
+    d.name = "OwnArtWithAHole";
+    d.totalFrames = 2;
+    d.bounds = [](int) { return rt::Rect{0, 0, 100, 100}; };
+    d.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject&) {
+        c.setFill(rt::Color::rgb(0xFF0000));
+        c.fillRect(0, 0, 100, 100);
+        if (frame == 2) c.clearRect(40, 40, 20, 20);
+    };
+    rt::Library::instance().addSymbol(d);
+    auto clip = rt::createAs<rt::MovieClip>("OwnArtWithAHole");
+    ASSERT_TRUE(clip);
+    clip->stop();
+    clip->cacheOwnArt = true;
+    stage().addChild(filled(0x0000FF, {0, 0, 200, 200}));
+    stage().addChild(clip);
+    EXPECT_EQ(at(frame(), 50, 50), kRed);
+    clip->gotoAndStop(2);
+    rt::Image holed = frame();
+    EXPECT_EQ(at(holed, 50, 50), kBlue) << "the hole copied over what lies beneath";
+    EXPECT_EQ(at(holed, 20, 20), kRed);
+}
+
+// A clip whose kept layer is opaque over the whole stage (its own bounds; the paint margin round
+// them stays clear), deep in a container, hides what lies beneath it in every container up the
+// tree: that is not drawn, until the layer has a hole, the clip or its holder fades, or it moves.
+TEST_F(RenderTest, AKeptOpaqueLayerOverTheWholeFrameSkipsWhatLiesBeneath) {
+    rt::SymbolDef d;
+    d.name = "NightOverAll";
+    d.totalFrames = 2;
+    d.paintMargin = 20;
+    d.bounds = [](int) { return rt::Rect{0, 0, 800, 480}; };
+    d.draw = [](rt::Canvas& c, int frame, const rt::DisplayObject&) {
+        c.setFill(rt::Color::rgb(0x0000FF));
+        c.fillRect(0, 0, 800, 480);
+        if (frame == 2) c.clearRect(100, 100, 10, 10);
+    };
+    rt::Library::instance().addSymbol(d);
+    auto night = rt::createAs<rt::MovieClip>("NightOverAll");
+    ASSERT_TRUE(night);
+    night->stop();
+    night->cacheOwnArt = true;
+    int underDraws = 0;
+    auto under = std::make_shared<rt::Shape>();
+    under->setPainter([&underDraws](rt::Canvas& c) {
+        ++underDraws;
+        c.setFill(rt::Color::rgb(0xFF0000));
+        c.fillRect(0, 0, 800, 480);
+    }, {0, 0, 800, 480});
+    auto view = std::make_shared<rt::Sprite>(), holder = std::make_shared<rt::Sprite>();
+    stage().addChild(view);
+    view->addChild(under);
+    view->addChild(holder);
+    holder->addChild(night);
+    auto above = filled(0x00FF00, {0, 0, 10, 10});
+    view->addChild(above);
+
+    EXPECT_EQ(at(frame(), 400, 240), kBlue);
+    EXPECT_EQ(underDraws, 1) << "the first time the night's layer is not yet known";
+    rt::Runtime::get().markDirty();
+    rt::Image img = frame();
+    EXPECT_EQ(underDraws, 1) << "drawn beneath the kept opaque night";
+    EXPECT_EQ(at(img, 400, 240), kBlue);
+    EXPECT_EQ(at(img, 5, 5), 0xFF00FF00u) << "what stands above the night is still drawn";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change, undo;
+        bool hole = false;
+    };
+    std::vector<Case> cases = {
+        {"a hole in the night", [&] { night->gotoAndStop(2); }, [&] { night->gotoAndStop(1); }, true},
+        {"the night fades", [&] { night->setAlpha(0.5); }, [&] { night->setAlpha(1); }},
+        {"its holder fades", [&] { holder->setAlpha(0.5); }, [&] { holder->setAlpha(1); }},
+        {"moved off the left edge", [&] { night->setX(1); }, [&] { night->setX(0); }},
+    };
+    for (const Case& k : cases) {
+        k.change();
+        rt::Runtime::get().markDirty();
+        underDraws = 0;
+        frame();  // the layer painted anew (if it is) and kept
+        rt::Runtime::get().markDirty();
+        rt::Image shown = frame();
+        EXPECT_EQ(underDraws, 2) << k.what;
+        if (k.hole) {
+            EXPECT_EQ(at(shown, 105, 105), kRed) << "the hole shows what lies beneath";
+        }
+        k.undo();
+        rt::Runtime::get().markDirty();
+        frame();
+    }
+}
+
 }  // namespace
 
 // An opaque cover over the whole stage hides what lies beneath it: that is not drawn at all,

@@ -110,9 +110,10 @@ class CairoCanvas : public rt::Canvas {
     void drawShadow(bool stroking);
     PangoLayout* layoutFor(const std::string& utf8, const rt::Font& f);
     void fillPath(bool preserve);
+    bool fillFromStrip(const rt::Gradient& g);
     bool fillFromCache(const rt::Gradient& g);
     bool fillAtHalfResolution(const rt::Gradient& g, const cairo_matrix_t& m, int ix, int iy, int ex, int ey);
-    void paintSurface(cairo_surface_t* s, int pw, int ph, double x, double y, double w, double h);
+    void paintSurface(cairo_surface_t* s, int pw, int ph, double x, double y, double w, double h, bool opaque = false);
 
     cairo_t* cr_;
     cairo_matrix_t base_;

@@ -41,9 +41,15 @@ class GradientCache {
     std::uint64_t clock_ = 0;
 };
 
-// A new picture of gradient g under matrix m over the device box (x, y, w, h); nullptr when
-// it cannot be made. The caller destroys it.
-cairo_surface_t* paintGradient(const rt::Gradient& g, const cairo_matrix_t& m, int x, int y, int w, int h);
+// A new picture of gradient g under matrix m over the device box (x, y, w, h), its stops'
+// alpha scaled by alphaScale; nullptr when it cannot be made. The caller destroys it.
+// CAIRO_FORMAT_RGB24 only for an opaque gradient: Cairo then copies the picture, not blends it.
+cairo_surface_t* paintGradient(const rt::Gradient& g, const cairo_matrix_t& m, int x, int y, int w, int h,
+                               double alphaScale = 1.0, cairo_format_t format = CAIRO_FORMAT_ARGB32);
+
+// Whether linear gradient g under matrix m changes along device x only (1), along device y
+// only (2) or along both or neither (0).
+int gradientAxis(const rt::Gradient& g, const cairo_matrix_t& m);
 
 // A Cairo pattern for a gradient, with every stop's alpha scaled (caller destroys it).
 cairo_pattern_t* makeGradientPattern(const rt::Gradient& g, double alphaScale);

@@ -25,6 +25,7 @@ class SurfaceCanvas : public rt::Layer {
     int pixelWidth() const override { return w_; }
     int pixelHeight() const override { return h_; }
     rt::Canvas& canvas() override { return *canvas_; }
+    bool scanOpaque(int x, int y, int w, int h) override;
     CairoCanvas& cairoCanvas() { return *canvas_; }
     cairo_surface_t* surface() const { return surface_; }
 
