@@ -3,7 +3,7 @@
 #include "rt/Dialogs.h"
 
 #include <algorithm>
-#include <deque>
+#include <vector>
 #include <memory>
 
 #include "rt/Display.h"
@@ -16,7 +16,7 @@ namespace rt {
 namespace {
 
 struct DialogState {
-    std::deque<DialogSpec> queue;  // front is the open one
+    std::vector<DialogSpec> queue;  // front is the open one
     std::shared_ptr<Sprite> view;
     std::string lastToast;
     std::weak_ptr<TextField> toast;
@@ -156,7 +156,7 @@ void answer(int index) {
     auto& s = st();
     if (s.queue.empty()) return;
     DialogSpec d = std::move(s.queue.front());
-    s.queue.pop_front();
+    s.queue.erase(s.queue.begin());
     dropView();
     buildView();  // the next waiting dialog, if any
     std::string label = index >= 0 && index < static_cast<int>(d.buttons.size()) ? d.buttons[index] : std::string();

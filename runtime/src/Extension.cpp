@@ -2,7 +2,7 @@
 // their context in the turn's extension step, in the order they were sent.
 #include "rt/Extension.h"
 
-#include <deque>
+#include <vector>
 
 #include "rt/Log.h"
 
@@ -14,8 +14,8 @@ struct QueuedStatus {
     std::string code, level;
 };
 
-std::deque<QueuedStatus>& queue() {
-    static std::deque<QueuedStatus> q;
+std::vector<QueuedStatus>& queue() {
+    static std::vector<QueuedStatus> q;
     return q;
 }
 
@@ -83,7 +83,7 @@ void ExtensionContext::dispose() {
 
 void deliverExtensionEvents() {
     // Events sent while delivering wait for the next turn.
-    std::deque<QueuedStatus> batch;
+    std::vector<QueuedStatus> batch;
     batch.swap(queue());
     for (QueuedStatus& s : batch) {
         auto ctx = s.target.lock();

@@ -8,7 +8,7 @@ namespace rt {
 namespace {
 constexpr std::size_t kRing = 500;
 struct LogState {
-    std::deque<std::string> ring;
+    std::vector<std::string> ring;
     bool toStderr = true;
     rt::Function<void(const std::string&)> sink;
 };
@@ -21,7 +21,7 @@ LogState& state() {
 void logLine(const std::string& line) {
     auto& s = state();
     s.ring.push_back(line);
-    while (s.ring.size() > kRing) s.ring.pop_front();
+    if (s.ring.size() > kRing) s.ring.erase(s.ring.begin(), s.ring.end() - kRing);
     if (s.toStderr) {
         // One write with its line end: stderr is unbuffered, and no putc helper is linked.
         const std::string text = line + '\n';
@@ -30,7 +30,7 @@ void logLine(const std::string& line) {
     if (s.sink) s.sink(line);
 }
 
-const std::deque<std::string>& recentLog() { return state().ring; }
+const std::vector<std::string>& recentLog() { return state().ring; }
 
 bool logContains(const std::string& text) {
     for (const auto& l : state().ring)

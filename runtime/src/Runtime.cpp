@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <vector>
 
 #include "Internal.h"
@@ -28,7 +27,7 @@ constexpr int kMaxFramesPerTurn = 8;
 struct Runtime::Impl {
     std::shared_ptr<Stage> stage;
     std::shared_ptr<Sprite> overlay;
-    std::deque<rt::Function<void()>> posted;
+    std::vector<rt::Function<void()>> posted;
     long long framesDone = 0;
     struct Watcher {
         std::weak_ptr<const void> owner;
@@ -134,7 +133,7 @@ void Runtime::tick(double ms) {
     double target = now_ + (std::isnan(ms) || ms < 0 ? 0 : ms);
 
     // 1. Input delivered by the backend.
-    std::deque<rt::Function<void()>> posted;
+    std::vector<rt::Function<void()>> posted;
     posted.swap(keep->posted);
     for (auto& fn : posted) {
         fn();

@@ -1,15 +1,15 @@
 #pragma once
 // The debug output. Lines go to stderr (unless silenced) and to a ring of recent lines that the
 // driver prints in its state. Nothing here is ever shown to the player or stored.
-#include <deque>
 #include "rt/Function.h"
 #include <string>
+#include <vector>
 
 namespace rt {
 
 void logLine(const std::string& line);
 // The last lines written, oldest first (at most 500 are kept).
-const std::deque<std::string>& recentLog();
+const std::vector<std::string>& recentLog();
 // Whether any recent line contains the text.
 bool logContains(const std::string& text);
 void clearRecentLog();
