@@ -1,7 +1,7 @@
 #include "library/clips/Painters.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <map>
 
 #include "library/kit/Kit.h"
 
@@ -13,9 +13,9 @@ double ClipFrame::t(int first, int last) const { return progress(frame, first, l
 
 namespace {
 
-const std::unordered_map<std::string, ClipPainter>& painters() {
-    static const std::unordered_map<std::string, ClipPainter> table = [] {
-        std::unordered_map<std::string, ClipPainter> t;
+const std::map<std::string, ClipPainter>& painters() {
+    static const std::map<std::string, ClipPainter> table = [] {
+        std::map<std::string, ClipPainter> t;
         PainterTable add = [&t](const std::string& name, ClipPainter p) { t[name] = std::move(p); };
         addPartPainters(add);
         addPickupPainters(add);

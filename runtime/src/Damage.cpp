@@ -1,7 +1,6 @@
 #include "rt/Damage.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "rt/Runtime.h"
 
@@ -53,9 +52,10 @@ void DamageTracker::record(const DisplayObject& o, const Matrix& m) {
     n.bounds = drawnBounds(o, m);
     n.kids = kidsOf(o);
     if (!gone.empty()) {
-        std::unordered_set<std::uint64_t> now(n.kids.begin(), n.kids.end());
+        std::vector<std::uint64_t> now = n.kids;
+        std::sort(now.begin(), now.end());
         for (auto k : gone)
-            if (!now.count(k)) erase(k);
+            if (!std::binary_search(now.begin(), now.end(), k)) erase(k);
     }
     if (auto* c = as<Container>(&o))
         for (const auto& ch : c->children()) record(*ch, m * ch->localMatrix());
@@ -68,7 +68,7 @@ void DamageTracker::visit(const DisplayObject& o, const Matrix& m, std::vector<R
         record(o, m);
         return;
     }
-    Node& old = it->second;  // stays valid: unordered_map never moves its elements
+    Node& old = it->second;  // stays valid: std::map never moves its elements
     if (old.rev == o.revision()) return;
 
     bool ownChange = true;

@@ -1,8 +1,8 @@
 #pragma once
 // Layers the renderer keeps for display objects (never included above the runtime).
 #include <cstdint>
+#include <map>
 #include <memory>
-#include <unordered_map>
 
 #include "rt/Canvas.h"
 
@@ -42,7 +42,7 @@ class LayerCache {
         std::uint64_t asked = 0;
         int changes = 0;
     };
-    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::map<std::uint64_t, Entry> entries_;
 };
 
 }  // namespace rt

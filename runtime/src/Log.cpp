@@ -22,11 +22,14 @@ void logLine(const std::string& line) {
     auto& s = state();
     s.ring.push_back(line);
     if (s.ring.size() > kRing) s.ring.erase(s.ring.begin(), s.ring.end() - kRing);
+#ifndef __EMSCRIPTEN__
+    // The web page has no stderr worth writing to: its lines go to the sink (the console).
     if (s.toStderr) {
         // One write with its line end: stderr is unbuffered, and no putc helper is linked.
         const std::string text = line + '\n';
         std::fwrite(text.data(), 1, text.size(), stderr);
     }
+#endif
     if (s.sink) s.sink(line);
 }
 

@@ -14,9 +14,19 @@ namespace ads {
 
 namespace {
 
+// A uniform number in [0, 1): splitmix64, seeded once from the platform's entropy, its top 53
+// bits as the fraction. Ad choices need no more than that, and it is far smaller than a
+// Mersenne twister.
 double defaultRandom() {
-    static std::mt19937 gen{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
+    static std::uint64_t state = [] {
+        std::random_device dev;
+        return (static_cast<std::uint64_t>(dev()) << 32) ^ dev();
+    }();
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) * 0x1.0p-53;
 }
 
 constexpr const char* kPlatformPrefix = "ad_enable_interstitial_";

@@ -18,15 +18,26 @@ bool& loaded() {
     return l;
 }
 
+// The web build has no file system: its settings are compiled in, and nothing is read.
 bool fileExists(const std::string& p) {
+#ifdef __EMSCRIPTEN__
+    (void)p;
+    return false;
+#else
     std::FILE* f = std::fopen(p.c_str(), "rb");
     if (f) std::fclose(f);
     return f != nullptr;
+#endif
 }
 
 // The whole file as bytes; false when it cannot be opened or read. Plain stdio keeps the
 // stream library out of the smaller builds.
 bool readWhole(const std::string& p, std::string& out) {
+#ifdef __EMSCRIPTEN__
+    (void)p;
+    (void)out;
+    return false;
+#else
     std::FILE* f = std::fopen(p.c_str(), "rb");
     if (!f) return false;
     out.clear();
@@ -36,6 +47,7 @@ bool readWhole(const std::string& p, std::string& out) {
     const bool ok = !std::ferror(f);
     std::fclose(f);
     return ok;
+#endif
 }
 
 std::string sourceTreePath() {
@@ -60,6 +72,16 @@ const rt::Json* find(const rt::Json& root, const std::string& key) {
         start = dot + 1;
     }
     return nullptr;
+}
+
+// An environment variable; the web page has none.
+const char* envValue(const char* name) {
+#ifdef __EMSCRIPTEN__
+    (void)name;
+    return nullptr;
+#else
+    return std::getenv(name);
+#endif
 }
 
 std::string& studioOverride() {
@@ -88,7 +110,7 @@ void BuildConfig::setStudioBase(const std::string& url) { studioOverride() = url
 std::string BuildConfig::studioBase() {
     std::string base = studioOverride();
     if (base.empty())
-        if (const char* env = std::getenv("IRONHOLD_STUDIO_URL"); env && *env) base = env;
+        if (const char* env = envValue("IRONHOLD_STUDIO_URL"); env && *env) base = env;
     if (base.empty()) {
         const rt::Json* v = find(get(), "studio_base");
         if (v && v->is_string()) base = v->get<std::string>();
@@ -98,7 +120,7 @@ std::string BuildConfig::studioBase() {
 }
 
 std::string BuildConfig::defaultPath() {
-    if (const char* env = std::getenv("IRONHOLD_CONFIG"); env && *env) return env;
+    if (const char* env = envValue("IRONHOLD_CONFIG"); env && *env) return env;
     if (fileExists("config/build.json")) return "config/build.json";
     std::string src = sourceTreePath();
     if (!src.empty() && fileExists(src)) return src;

@@ -35,6 +35,12 @@ std::string MyShare::drawScreen() {
     rt::Runtime& r = rt::Runtime::get();
     if (!r.started()) return "";
     rt::Host& host = r.host();
+#ifdef __EMSCRIPTEN__
+    // The page has no documents folder (and no file system to write one).
+    (void)host;
+    rt::logLine("drawScreen: no documents folder on this platform; nothing written");
+    return "";
+#else
     const std::string dir = host.dataDir();
     if (dir.empty()) {
         rt::logLine("drawScreen: no documents folder on this platform; nothing written");
@@ -55,6 +61,7 @@ std::string MyShare::drawScreen() {
         return "";
     }
     return path;
+#endif
 }
 
 }  // namespace utils

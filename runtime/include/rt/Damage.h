@@ -11,7 +11,7 @@
 // transform, alpha, art, children added or removed) its old and new bounds are damaged.
 // While the hotspot reveal shows, and in the frame after it, every frame is full.
 #include <cstdint>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "rt/Display.h"
@@ -44,7 +44,7 @@ class DamageTracker {
     void record(const DisplayObject& o, const Matrix& m);
     void erase(std::uint64_t uid);
 
-    std::unordered_map<std::uint64_t, Node> nodes_;
+    std::map<std::uint64_t, Node> nodes_;
     bool full_ = true;
     bool revealShown_ = false;  // the last frame carried the hotspot reveal
 };
