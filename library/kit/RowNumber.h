@@ -1,8 +1,9 @@
 #pragma once
-// Numbers of the constant layout tables stored in 4 bytes instead of 8: hundredths as a whole
-// number. Only values with at most two decimals fit; a table row (constexpr) holding any other
-// value stops the build. Read back, n / 100.0 is the double nearest to the decimal, which is the
-// same double the literal gave, so the rows convert to exactly the numbers they were written as.
+// Numbers of the constant layout tables stored in 2 bytes instead of 8: a count of 1/Parts as a
+// 16-bit whole number (RowNumber: whole units, RowScale: hundredths). A table row (constexpr)
+// holding a value that does not fit stops the build. Read back, n / Parts is the double nearest to
+// the decimal, which is the same double the literal gave, so the rows convert to exactly the
+// numbers they were written as.
 #include <cstdint>
 
 #include "rt/Geometry.h"
