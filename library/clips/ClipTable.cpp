@@ -71,7 +71,7 @@ std::vector<ClipRow> clipRows(const ClipSpec* clips, std::size_t clipCount, cons
     rows.reserve(clipCount);
     for (std::size_t i = 0; i < clipCount; ++i) {
         const ClipSpec& c = clips[i];
-        rows.emplace_back(c.symbol, c.frames, std::vector<rt::FrameLabel>{}, c.box, c.caption, c.look);
+        rows.emplace_back(c.symbol, c.frames, std::vector<rt::FrameLabel>{}, c.box.rect(), c.caption, c.look);
         ClipRow& row = rows.back();
         row.buttonMode = c.buttonMode;
         row.mouseChildren = c.mouseChildren;

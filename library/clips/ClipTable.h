@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "library/clips/Parts.h"
+#include "library/kit/RowNumber.h"
 #include "rt/Library.h"
 
 namespace library::views {
@@ -55,11 +56,12 @@ struct ClipRow {
 
 // The same rows as constant data (C strings and numbers): a table of clips, one of the parts
 // placed in them (by owner symbol, in child order) and one of their frame labels. clipRows turns
-// them into ClipRows in one loop, so no code builds the rows one by one at start-up.
+// them into ClipRows in one loop, so no code builds the rows one by one at start-up. Their
+// numbers are stored compactly (library/kit/RowNumber.h) and read back exactly.
 struct ClipSpec {
     const char* symbol;
     int frames;
-    rt::Rect box;
+    kit::RowRect box;
     const char* caption = "";
     Look look = Look::Art;
     bool buttonMode = false;
@@ -72,7 +74,8 @@ struct PartSpec {
     const char* name;
     const char* symbol;
     int first = 1, last = 1;
-    double x = 0, y = 0, scale = 1, scaleY = 0;
+    kit::RowNumber x = 0, y = 0;
+    kit::RowScale scale = 1, scaleY = 0;
 };
 
 struct LabelSpec {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "library/kit/RowNumber.h"
 #include "library/kit/Shapes.h"
 
 namespace library::views {
@@ -13,26 +14,27 @@ namespace library::views {
 using namespace library::kit;
 namespace {
 
-constexpr rt::Point kLeftArrow[] = {{140, 240}, {172, 204}, {172, 226}, {195, 226}, {195, 254}, {172, 254}, {172, 276}};
-constexpr rt::Point kRightArrow[] = {{792, 240}, {760, 204}, {760, 226}, {741, 226}, {741, 254}, {760, 254}, {760, 276}};
-constexpr rt::Point kBunk[] = {{325, 300}, {580, 300}, {590, 420}, {315, 420}};
-constexpr rt::Point kDesk[] = {{540, 260}, {700, 260}, {712, 340}, {704, 412}, {536, 412}, {528, 340}};
+constexpr kit::RowPoint kLeftArrow[] = {{140, 240}, {172, 204}, {172, 226}, {195, 226}, {195, 254}, {172, 254}, {172, 276}};
+constexpr kit::RowPoint kRightArrow[] = {{792, 240}, {760, 204}, {760, 226}, {741, 226}, {741, 254}, {760, 254}, {760, 276}};
+constexpr kit::RowPoint kBunk[] = {{325, 300}, {580, 300}, {590, 420}, {315, 420}};
+constexpr kit::RowPoint kDesk[] = {{540, 260}, {700, 260}, {712, 340}, {704, 412}, {536, 412}, {528, 340}};
 // A way back from a close-up to the close-up it was opened from, beside the down button.
 constexpr rt::Rect kBackStrip{560, 424, 160, 44};
 
 // A hotspot as constant data: its outline is the rectangle, or the polygon when there is one.
+// The numbers are stored compactly (library/kit/RowNumber.h) and read back exactly.
 struct SpotRow {
     const char* view;
     const char* name;
     const char* symbol;
-    rt::Rect rect;
+    kit::RowRect rect;
     const char* caption;
-    const rt::Point* points = nullptr;
+    const kit::RowPoint* points = nullptr;
     std::size_t pointCount = 0;
 };
 
 template <std::size_t N>
-constexpr SpotRow polygon(const char* view, const char* name, const char* symbol, const rt::Point (&points)[N],
+constexpr SpotRow polygon(const char* view, const char* name, const char* symbol, const kit::RowPoint (&points)[N],
                           const char* caption) {
     return {view, name, symbol, {}, caption, points, N};
 }
@@ -191,8 +193,12 @@ const std::vector<ViewSpot>& viewSpots() {
         std::vector<ViewSpot> out;
         out.reserve(std::size(kSpots));
         for (const SpotRow& r : kSpots) {
-            Outline outline = r.points ? Outline(r.points, r.points + r.pointCount)
-                                       : rectOutline(r.rect.x, r.rect.y, r.rect.width, r.rect.height);
+            Outline outline;
+            if (r.points) {
+                for (std::size_t i = 0; i < r.pointCount; ++i) outline.push_back(r.points[i].point());
+            } else {
+                outline = rectOutline(r.rect.x, r.rect.y, r.rect.width, r.rect.height);
+            }
             out.push_back({r.view, r.name, r.symbol, std::move(outline), r.caption});
         }
         return out;
