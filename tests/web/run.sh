@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Browser test of the web build: serves build-web/ (and the sample server's files, for the
 # manifest) on 127.0.0.1 at a free port and runs the flow in headless Chromium. The flow and the
-# offline tests drive the test build (build-web/test/, with the test hooks).
+# offline tests drive the test build (build-web/test/, with the test hooks); the shipped page
+# at the top of build-web is checked on its own: it loads, draws and answers a tap on Play.
 #   tests/web/run.sh [BUILD_DIR]      (default: build-web; the server serves build-web only)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -37,6 +38,7 @@ PORT=$(port_of "$LOG" 's|.*http://127\.0\.0\.1:\([0-9]*\)/web/.*|\1|p' "the serv
 
 rm -rf "$BUILD/test-shots"
 node tests/web/flow.mjs "http://127.0.0.1:$PORT/web/test/index.html" "$BUILD/test-shots"
+node tests/web/shipped.mjs "http://127.0.0.1:$PORT/web/index.html" "http://127.0.0.1:$PORT/web/test/index.html" "$BUILD/test-shots"
 # The installable page as ./dev dist ships it (tools/make_site.sh), served as a static host with
 # precompressed files would: worker, installability, offline start, one game per origin, the
 # studio's files.
