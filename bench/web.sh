@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 BUILD=$ROOT/build-web
 LOADS=${1:-5}
-for f in index.html ironhold.js ironhold.wasm; do
+for f in index.html ironhold.js ironhold.wasm test/index.html; do
   [ -f "$BUILD/$f" ] || { echo "web bench: $BUILD/$f is missing; run ./dev web first" >&2; exit 1; }
 done
 [ -d web/node_modules/playwright-core ] || { echo "web bench: playwright-core is missing; run ./dev deps" >&2; exit 1; }
@@ -52,11 +52,13 @@ record web.phaser.gzip "$(gz "$PJS")"
 record web.phaser.brotli "$(br "$PJS")"
 
 # One loopback server for the pages: /game/ is the build, /phaser/ and /empty/ the references.
+# The sizes above are the shipped page's; the timings need the test hooks (the game's state, the
+# benchmark's tween), so /game/ is the test build of the same objects (build-web/test/).
 SITE=$(mktemp -d)
 LOG=$(mktemp)
 SERVER=
 trap '[ -n "$SERVER" ] && kill $SERVER 2>/dev/null; rm -rf "$SITE" "$LOG"' EXIT
-ln -s "$BUILD" "$SITE/game"
+ln -s "$BUILD/test" "$SITE/game"
 ln -s "$EMPTY" "$SITE/empty"
 for d in server/*/; do ln -s "$ROOT/$d" "$SITE/$(basename "$d")"; done  # the manifest and promotion files
 mkdir "$SITE/phaser"

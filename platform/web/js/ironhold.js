@@ -525,7 +525,7 @@ mergeInto(LibraryManager.library, {
     setTimeout(function () { window.close(); }, 500);
   },
   ihw_first_frame: function () {
-    window['ironhold']['firstFrameMs'] = performance.now();
+    performance.mark('ironhold-first-frame');
     document.documentElement.classList.add('drawn');
     // After the frame is on screen (web/tabs.js starts the offline worker then).
     requestAnimationFrame(function () {
@@ -689,31 +689,5 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('visibilitychange', function () { setActive(!document.hidden); });
     window.addEventListener('pagehide', function () { setActive(false); });
     window.addEventListener('pageshow', function () { setActive(!document.hidden); });
-
-    // What the browser test reads (quoted names: the closure compiler keeps them as they are).
-    window['ironhold'] = {
-      'firstFrameMs': null,
-      'mainMs': performance.now(),  // the game's code started (download and compile behind it)
-      'benchTween': function (seconds) { _ihw_bench_tween(seconds); },
-      'debugTrace': function (text) { var p = IHW.str(String(text)); _ihw_debug_trace(p); _free(p); },
-      'frames': function () { return window['ironhold']['state']()['drawn']; },
-      // 'none' until the first tap opens the audio context; then its state and the voices.
-      'audio': function () {
-        var A = IHW.audio, n = 0;
-        for (var id in A.voices) if (A.voices[id].src) n++;
-        return { 'state': A.ctx ? A.ctx.state : 'none', 'playing': n };
-      },
-      'state': function () { return JSON.parse(UTF8ToString(_ihw_state())); },
-      // The object's rectangle in page (CSS) pixels, whether it is shown and whether a player
-      // could tap it now (when not, why), or null when it is missing.
-      'rect': function (path) {
-        var p = IHW.str(String(path)), s = JSON.parse(UTF8ToString(_ihw_rect(p)));
-        _free(p);
-        if (s['x'] === undefined) return null;
-        var r = IHW.canvas.getBoundingClientRect(), kx = r.width / 800, ky = r.height / 480;
-        return { 'x': r.left + s['x'] * kx, 'y': r.top + s['y'] * ky, 'width': s['width'] * kx,
-          'height': s['height'] * ky, 'visible': s['visible'], 'reachable': s['reachable'], 'why': s['why'] };
-      },
-    };
   },
 });

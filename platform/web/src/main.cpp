@@ -18,15 +18,14 @@
 #include "rt/App.h"
 #include "rt/Damage.h"
 #include "rt/FramePacer.h"
-#include "rt/Inspect.h"
 #include "rt/Log.h"
 #include "rt/Renderer.h"
 #include "rt/Runtime.h"
 #include "rt/Store.h"
-#include "rt/Tween.h"
 #include "web/Bridge.h"
 #include "web/EmbeddedConfig.h"
 #include "web/PageOptions.h"
+#include "web/TestHooks.h"
 #include "web/WebCanvas.h"
 #include "web/WebHost.h"
 
@@ -45,7 +44,6 @@ struct Page {
     rt::FramePacer pacer;
     long long framesDrawn = 0, turns = 0;
     bool exitLogged = false;
-    std::string answer;  // text handed to the page by ihw_state / ihw_rect
     boot::GameOptions game;
     boot::Session session;
     bool booted = false;
@@ -142,6 +140,20 @@ void postPointer(int kind, rt::Point p) {
 
 }  // namespace
 
+namespace platform::web {
+void (*installTestHooks)() = nullptr;
+bool gameReady() { return ready(); }
+long long framesDrawn() { return page ? page->framesDrawn : 0; }
+long long turnsRun() { return page ? page->turns : 0; }
+rt::Json gameState() { return debug::stateJson(); }
+void gameTrace(const char* text) {
+    const bool was = debug::Debug::enabledBrowserConsole;
+    debug::Debug::enabledBrowserConsole = true;
+    debug::Debug::trace("WEB", {text});
+    debug::Debug::enabledBrowserConsole = was;
+}
+}  // namespace platform::web
+
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void ihw_turn(double nowMs) {
@@ -219,63 +231,13 @@ EMSCRIPTEN_KEEPALIVE void ihw_resized() {
     ihw_schedule(0);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* ihw_state() {
-    if (!ready()) return "{}";
-    rt::Json s = debug::stateJson();
-    s["drawn"] = page->framesDrawn;
-    s["turns"] = page->turns;
-    s["clock"] = rt::Runtime::get().now();
-    s["next"] = rt::Runtime::get().nextDue();
-    // Stores and the log hold outside text: invalid UTF-8 is replaced, never thrown.
-    page->answer = s.dump(-1, ' ', false, rt::Json::error_handler_t::replace);
-    return page->answer.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ihw_rect(const char* path) {
-    if (!ready() || !path) return "{}";
-    rt::DisplayObject* o = rt::findPath(path);
-    page->answer = (o ? rt::rectJson(*o) : rt::Json::object()).dump();
-    return page->answer.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE void ihw_debug_trace(const char* text) {
-    if (!text) return;
-    const bool was = debug::Debug::enabledBrowserConsole;
-    debug::Debug::enabledBrowserConsole = true;
-    debug::Debug::trace("WEB", {text});
-    debug::Debug::enabledBrowserConsole = was;
-}
-
-// For the benchmark: a marker slides across the stage for this long (a tween over the
-// current view), then goes.
-EMSCRIPTEN_KEEPALIVE void ihw_bench_tween(double seconds) {
-    if (!ready() || !(seconds > 0)) return;
-    auto marker = std::make_shared<rt::Shape>();
-    marker->setName("benchMarker");
-    marker->mouseEnabled = false;
-    marker->setPainter([](rt::Canvas& c) {
-        c.setFill(rt::Color::rgb(0xF2B84B, 0.9));
-        c.beginPath();
-        c.arc(0, 0, 24, 0, 6.283185307179586);
-        c.fill();
-    }, {-24, -24, 48, 48});
-    marker->setPosition(160, 240);
-    rt::Runtime::get().stage().addChild(marker);
-    rt::TweenProps to;
-    to.x = 760;
-    std::weak_ptr<rt::Shape> weak = marker;
-    rt::Tween::to(marker, seconds, to, rt::Ease::Linear, [weak] {
-        if (auto m = weak.lock()) rt::Runtime::get().stage().removeChild(m.get());
-    });
-    ihw_schedule(0);
-}
-
 }  // extern "C"
 
 int main() {
     rt::setLogToStderr(false);
     rt::setLogSink([](const std::string& line) { ihw_console(line.c_str()); });
     ihw_install();
+    if (installTestHooks) installTestHooks();
 
     PageOptions opts = readPageOptions();
     page = new Page();  // lives as long as the page

@@ -63,8 +63,9 @@ char* ihw_page_param(const char* name);
 char* ihw_language();
 // The absolute address when it lies on the page's own origin (malloc'd), else null.
 char* ihw_same_origin(const char* url);
-// Listeners for input, resize, visibility and history; publishes window.ironhold.
+// Listeners for input, resize, visibility and history.
 void ihw_install();
+// The first frame is drawn: the "ironhold-first-frame" performance mark and the page's "drawn" class.
 void ihw_first_frame();
 // Leaves the page (the game quit).
 void ihw_leave();
@@ -89,14 +90,6 @@ void ihw_resized();
 void ihw_http_done(int id, int status, int outcome, const char* body, int len, const char* error);
 // Straight RGBA pixels of a picture asked for by ihw_image_decode (null when it failed).
 void ihw_image_decoded(int token, const std::uint8_t* rgba, int width, int height);
-// State for the browser test: JSON text valid until the next call.
-const char* ihw_state();
-// The stage rectangle of the object PATH names, as JSON ({} when missing).
-const char* ihw_rect(const char* path);
-// A tween of a marker over the stage for this many seconds (the benchmark's animation).
-void ihw_bench_tween(double seconds);
-// For the browser test: one trace line of Debug on channel "WEB" with its console switch on.
-void ihw_debug_trace(const char* text);
 }
 
 namespace platform::web {
