@@ -120,12 +120,16 @@ def skip_memarg(r):
     r.u()
 
 
-def skip_blocktype(r):
+def skip_blocktype(r, where):
     b = r.data[r.pos] if r.pos < r.end else None
     if b == 0x40 or b in VALTYPES:
         r.pos += 1
-    else:
-        r.skip_leb()  # a type index (s33)
+        return
+    # A type index, written as a signed number: a negative one is a value type not known here.
+    at = r.pos
+    r.skip_leb()
+    if r.data[r.pos - 1] & 0x40:
+        raise Refused("a block of an unknown type in %s at offset %d" % (where, at))
 
 
 def cut_instructions(r, pieces, const_expr, where):
@@ -150,7 +154,7 @@ def cut_instructions(r, pieces, const_expr, where):
             pieces.append(r.u())
             start = r.pos
         elif op in (0x02, 0x03, 0x04, 0x06):  # block, loop, if, try
-            skip_blocktype(r)
+            skip_blocktype(r, where)
         elif op == 0x43:  # f32.const
             r.take(4)
         elif op == 0x44:  # f64.const

@@ -54,7 +54,6 @@ I32, FUNCREF = 0x7F, 0x70
 T_I_I, T_V_I, T_V_V = 0, 1, 2  # (i32)->i32, ()->i32, ()->()
 BASE, TWICE = 0, 1  # the imports
 LIN, SUM, TABLE, MEM, LOOP, INDIRECT, REF, START, GLOB, TRAP = range(2, 12)
-BAD_OPCODE = None  # set to put an opcode no module may hold into a body
 
 
 def call(f):
@@ -110,10 +109,10 @@ EXPORTS = {"lin": LIN, "sum": SUM, "table": TABLE, "mem": MEM, "loop": LOOP,
            "indirect": INDIRECT, "ref": REF, "glob": GLOB, "trap": TRAP}
 
 
-def module(custom=b""):
+def module(custom=b"", glob_prefix=b""):
+    """The module; `custom` is appended, `glob_prefix` comes first in one body."""
     body = bodies()
-    if BAD_OPCODE is not None:
-        body[GLOB] = BAD_OPCODE + body[GLOB]
+    body[GLOB] = glob_prefix + body[GLOB]
     defined = sorted(body)
     code = []
     for f in defined:
@@ -177,7 +176,6 @@ def tool(*args):
 
 
 def main():
-    global BAD_OPCODE
     failures = []
 
     def check(ok, what):
@@ -208,11 +206,10 @@ def main():
 
         # What the tool cannot read stays as it is, with one message and a status the build
         # goes on with.
-        BAD_OPCODE = b"\x17"
-        bad_opcode = module()
-        BAD_OPCODE = None
         refused = [
-            ("an unknown opcode", bad_opcode, "unknown opcode 0x17 in function body 8"),
+            ("an unknown opcode", module(glob_prefix=b"\x17"), "unknown opcode 0x17 in function body 8"),
+            ("a block of a value type not known", module(glob_prefix=b"\x02\x64\x6f\x0b"),
+             "a block of an unknown type in function body 8"),
             ("a section that points into the code", module(section(0, name(".debug_info") + b"\1\2")),
              "custom section '.debug_info'"),
             ("a truncated module", module()[:-9], "ends in the middle"),
