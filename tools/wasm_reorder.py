@@ -608,20 +608,34 @@ def fmt(sizes):
 
 
 def choose(m, original, say):
+    """(sizes of the original, (name, order, module, sizes) of the best order or None)."""
     sizes = Sizes()
     base = sizes.of(original)
     say("original: %s" % fmt(base))
     best = None
     for name in AUTO:
-        out = m.build(STRATEGIES[name](m))
+        order = STRATEGIES[name](m)
+        out = m.build(order)
         s = sizes.of(out)
         say("%s: %s" % (name, fmt(s)))
         if s[0] >= base[0] or (s[1] is not None and s[1] >= base[1]):
             continue
-        total = s[0] + (s[1] or 0)
-        if best is None or total < best[0]:
-            best = (total, name, out, s)
+        if best is None or sum(s) < sum(best[3]):
+            best = (name, order, out, s)
     return base, best
+
+
+def check_same(m, order, out):
+    """The written module holds the same functions: read back and renumbered the old way, every
+    body and type is the original's."""
+    again = Module(out)
+    if again.imported != m.imported or len(again.bodies) != len(m.bodies):
+        raise Refused("the reordered module does not read back with its functions")
+    back = list(range(m.imported)) + [m.imported + old for old in order]
+    same = list(range(m.imported + len(order)))
+    for new, old in enumerate(order):
+        if again.types[new] != m.types[old] or again.body_bytes(new, back) != m.body_bytes(old, same):
+            raise Refused("function %d does not read back as it was" % (m.imported + old))
 
 
 def main():
@@ -652,15 +666,18 @@ def main():
                 print("wasm_reorder: %s left as it is: no order compresses better (%s)" % (name, fmt(base)))
                 out = original
             else:
-                _, chosen, out, s = best
+                chosen, order, out, s = best
+                check_same(m, order, out)
                 print("wasm_reorder: %s in order %s: %s (was %s)" % (name, chosen, fmt(s), fmt(base)))
         else:
-            out = m.build(STRATEGIES[args.strategy](m))
-        # What is written must read back with the same functions.
-        again = Module(out)
-        if len(again.bodies) != len(m.bodies) or again.imported != m.imported:
-            raise Refused("the reordered module does not read back")
+            order = STRATEGIES[args.strategy](m)
+            out = m.build(order)
+            check_same(m, order, out)
     except Refused as e:
+        print("wasm_reorder: %s left as it is: %s" % (name, e), file=sys.stderr)
+        out = original
+    except (OSError, subprocess.CalledProcessError) as e:
+        # The compressors failed: the build goes on with the module as linked.
         print("wasm_reorder: %s left as it is: %s" % (name, e), file=sys.stderr)
         out = original
     if output == args.module and out is original:
