@@ -518,12 +518,14 @@ def order_lex(m):
     return sorted(range(len(m.bodies)), key=lambda k: shape(m, k))
 
 
-def order_chain(m, window, gram=4):
-    """Greedy nearest neighbour over the lexicographic order: after each body comes the
-    unplaced one, among the `window` on either side of it in that order, that shares the
-    largest part of its `gram`-byte strings (Jaccard; calls count, as the same callee gives
-    the same bytes wherever it ends up); when all of those are placed, the first
-    unplaced body in lexicographic order."""
+def order_chain(m, window, recall=(), gram=4):
+    """Greedy nearest neighbour over the bodies in lexicographic order: after each body comes
+    the unplaced one, among the `window` on either side of it in that order, that shares the
+    largest part of its `gram`-byte strings (Jaccard). Calls count as they stand: the same
+    callee gives the same bytes wherever it ends up. With `recall` weights, the best few by that
+    score are ranked again by their shares with the bodies placed before the last one too
+    (weighted by distance), since the compressors look back further than one body. When all of
+    the window is placed, the first unplaced body in that order follows."""
     n = len(m.bodies)
     lex = order_lex(m)
     same = list(range(m.imported + n))
@@ -533,34 +535,39 @@ def order_chain(m, window, gram=4):
         grams.append(frozenset(int.from_bytes(b[i:i + gram], "little")
                                for i in range(max(1, len(b) - gram + 1))))
     sizes = [len(g) for g in grams]
+
+    def share(a, b):
+        shared = len(grams[a] & grams[b])
+        return shared / (sizes[a] + sizes[b] - shared)
+
+    def first(scored):
+        return scored[0]
+
     pos = [0] * n
     for i, k in enumerate(lex):
         pos[k] = i
     placed = [False] * n
     out = []
     first_free = 0
-    cur = None
     while len(out) < n:
         nxt = None
-        if cur is not None:
-            best = -1.0
-            g, size = grams[cur], sizes[cur]
+        if out:
+            cur = out[-1]
             p = pos[cur]
-            for j in range(max(0, p - window), min(n, p + window + 1)):
-                k = lex[j]
-                if placed[k]:
-                    continue
-                shared = len(g & grams[k])
-                score = shared / (size + sizes[k] - shared)
-                if score > best:
-                    best, nxt = score, k
+            scored = [(share(cur, k), k) for k in lex[max(0, p - window):p + window + 1]
+                      if not placed[k]]
+            if scored:
+                if recall and len(out) > 1:
+                    earlier = out[-2:-2 - len(recall):-1]
+                    scored = [(s + sum(w * share(e, k) for w, e in zip(recall, earlier)), k)
+                              for s, k in sorted(scored, key=first, reverse=True)[:16]]
+                nxt = max(scored, key=first)[1]  # on a tie, the first in the window
         if nxt is None:
             while placed[lex[first_free]]:
                 first_free += 1
             nxt = lex[first_free]
         placed[nxt] = True
         out.append(nxt)
-        cur = nxt
     return out
 
 
@@ -577,10 +584,10 @@ STRATEGIES = {
     "original": lambda m: list(range(len(m.bodies))),
     "reverse": lambda m: list(range(len(m.bodies)))[::-1],
     "lex": lambda m: hot_first(m, order_lex(m)),
-    "chain-64": lambda m: hot_first(m, order_chain(m, 64)),
     "chain-512": lambda m: hot_first(m, order_chain(m, 512)),
+    "chain-512-recall": lambda m: hot_first(m, order_chain(m, 512, (0.2, 0.1, 0.05))),
 }
-AUTO = ["lex", "chain-64", "chain-512"]
+AUTO = ["lex", "chain-512", "chain-512-recall"]
 
 
 # ---------------------------------------------------------------------------------------------

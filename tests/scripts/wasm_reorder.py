@@ -194,7 +194,7 @@ def main():
               and all(isinstance(v, list) for k, v in want.items() if k != "trap"),
               "the fixture runs as written: %s" % want)
 
-        for strategy in ["reverse", "lex", "chain-64", "auto"]:
+        for strategy in ["reverse", "lex", "chain-512", "chain-512-recall", "auto"]:
             out = os.path.join(tmp, strategy + ".wasm")
             r = tool(original, "-o", out, "--strategy", strategy)
             check(r.returncode == 0 and not r.stderr, "%s: the tool runs cleanly: %s" % (strategy, r.stderr))
