@@ -241,7 +241,7 @@ TEST_F(BridgeTest, BannerReceiveLevelsGiveSizesAndNeverCrash) {
     const Case cases[] = {
         {"728_90", 728, 90}, {"728", 728, 0},     {"", 0, 0},          {"_90", 0, 90},
         {"abc_def", 0, 0},   {"12.7_50.9", 12, 50}, {"320_50_7", 320, 50}, {"99999999999_-5", 2147483647, -5},
-        {"1e400_x", 0, 0},   {" 468 _ 60 ", 468, 60},
+        {"1e400_x", 0, 0},   {" 468 _ 60 ", 468, 60}, {"\t7\r_+8.9\n", 7, 8}, {"3 3_-", 0, 0},
     };
     auto admob = Admob::getInstance();
     Recorder rec;
