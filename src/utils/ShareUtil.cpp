@@ -170,20 +170,15 @@ void ShareUtil::showWalkthrough() {
 }
 
 void ShareUtil::walkthrough_ignore_rate() {
-    const std::string lang = LocationUtil::language();
-    std::string title = "Walkthrough", message = "Do you want see the walkthrough video now?", yes = "YES", no = "NO";
-    if (lang == "zh-CN") {
-        title = "通关秘籍";
-        message = "您想现在观看 通关秘籍 视频吗?";
-        yes = "是";
-        no = "不";
-    } else if (lang == "zh-TW") {
-        title = "通關秘籍";
-        message = "您想現在觀看 通關秘籍 視頻嗎?";
-        yes = "是";
-        no = "不";
-    }
-    ane::TwoButtonAlert::show(title, message, yes, [] { showWalkthrough_ignore_rate(); }, no, nullptr);
+    // Title, message, yes and no: English, zh-CN, zh-TW; the other languages read English.
+    static const char* const texts[][4] = {
+        {"Walkthrough", "Do you want see the walkthrough video now?", "YES", "NO"},
+        {"通关秘籍", "您想现在观看 通关秘籍 视频吗?", "是", "不"},
+        {"通關秘籍", "您想現在觀看 通關秘籍 視頻嗎?", "是", "不"},
+    };
+    const int slot = languageSlot();
+    const char* const* t = texts[slot <= 2 ? slot : 0];
+    ane::TwoButtonAlert::show(t[0], t[1], t[2], [] { showWalkthrough_ignore_rate(); }, t[3], nullptr);
 }
 
 void ShareUtil::showWalkthrough_ignore_rate() { open(manifest().walkthrough); }
