@@ -84,7 +84,8 @@ class AdBase : public rt::EventDispatcher, public std::enable_shared_from_this<A
 
     template <class... A>
     void log(const A&... a) const {
-        rt::logLine(taggedLine(_tag, a...));
+        const void* const list[] = {&a..., nullptr};
+        writeTagged(_tag, app::logKinds<A...>(), list);
     }
 
   protected:

@@ -7,11 +7,7 @@
 
 namespace ads {
 
-template <class... A>
-std::string taggedLine(const std::string& tag, const A&... a) {
-    std::string s = "[" + tag + "]\t";
-    ((s += app::toText(a), s += ' '), ...);
-    return s;
-}
+// Writes the tagged line of the values (app::Log's form of them).
+void writeTagged(const std::string& tag, unsigned kinds, const void* const* values);
 
 }  // namespace ads

@@ -52,7 +52,8 @@ class AdManagerCore {
 
     template <class... A>
     void log(const A&... a) const {
-        rt::logLine(taggedLine(_tag, a...));
+        const void* const list[] = {&a..., nullptr};
+        writeTagged(_tag, app::logKinds<A...>(), list);
     }
 
     std::vector<AdBasePtr> adBannerList;

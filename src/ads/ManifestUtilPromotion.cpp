@@ -43,34 +43,38 @@ namespace {
 IRONHOLD_REGISTER_RESET(&ManifestUtil_IOS::resetPromotionForTest)
 }  // namespace
 
+rt::Function<void()> ManifestUtil_IOS::later(Step step) {
+    std::weak_ptr<ManifestUtil_IOS> self = weak_from_this();
+    return [self, step] {
+        if (auto s = self.lock()) (s.get()->*step)();
+    };
+}
+
+void ManifestUtil_IOS::offerSequel(const std::string& title, Step no, Step yes) {
+    ane::TwoButtonAlert::show(title, model::SequelTexts::message(), "No", later(no), "Yes", later(yes));
+}
+
+// "No" asks again after a moment when the offer is forced, or opens the store page all the
+// same when both answers lead there.
+void ManifestUtil_IOS::afterNo(bool forced, bool both, Step again, Step yes) {
+    if (forced) app::Delay::doIt(kReaskMs, later(again));
+    else if (both) (this->*yes)();
+}
+
 void ManifestUtil_IOS::tryPromotion(bool force) {
     if (!force && isAlreadyShowPromotion) return;
     app::Log::traced("tryPromotion");
     isAlreadyShowPromotion = true;
-    std::weak_ptr<ManifestUtil_IOS> self = weak_from_this();
-    ane::TwoButtonAlert::show(
-        model::SequelTexts::title(), model::SequelTexts::message(), "No",
-        [self] {
-            if (auto s = self.lock()) s->notSequel();
-        },
-        "Yes",
-        [self] {
-            if (auto s = self.lock()) s->yesSequel();
-        });
+    offerSequel(model::SequelTexts::title(), &ManifestUtil_IOS::notSequel, &ManifestUtil_IOS::yesSequel);
 }
 
 void ManifestUtil_IOS::yesSequel() { utils::ShareUtil::gotoMarket(target(record().promotion_app)); }
 
 void ManifestUtil_IOS::notSequel() {
     const AdManifest& m = record();
-    if (m.is_show_promotion_on_start && m.is_force_user_promotion) {
-        std::weak_ptr<ManifestUtil_IOS> self = weak_from_this();
-        app::Delay::doIt(kReaskMs, [self] {
-            if (auto s = self.lock()) s->tryPromotionByNot();
-        });
-    } else if (m.is_show_promotion_on_start && m.is_yes_no_both_promotion) {
-        yesSequel();
-    }
+    afterNo(m.is_show_promotion_on_start && m.is_force_user_promotion,
+            m.is_show_promotion_on_start && m.is_yes_no_both_promotion, &ManifestUtil_IOS::tryPromotionByNot,
+            &ManifestUtil_IOS::yesSequel);
 }
 
 void ManifestUtil_IOS::tryPromotionByNot() { tryPromotion(true); }
@@ -80,30 +84,17 @@ void ManifestUtil_IOS::tryPromotion_gameing(bool force) {
     if (!force && isAlreadyShowPromotion_gameing) return;
     app::Log::traced("tryPromotion_gameing");
     isAlreadyShowPromotion_gameing = true;
-    std::weak_ptr<ManifestUtil_IOS> self = weak_from_this();
-    ane::TwoButtonAlert::show(
-        model::SequelTexts::gameingTitle(), model::SequelTexts::message(), "No",
-        [self] {
-            if (auto s = self.lock()) s->notSequel_gameing();
-        },
-        "Yes",
-        [self] {
-            if (auto s = self.lock()) s->yesSequel_gameing();
-        });
+    offerSequel(model::SequelTexts::gameingTitle(), &ManifestUtil_IOS::notSequel_gameing,
+                &ManifestUtil_IOS::yesSequel_gameing);
 }
 
 void ManifestUtil_IOS::yesSequel_gameing() { utils::ShareUtil::gotoMarket(target(record().promotion_app_gameing)); }
 
 void ManifestUtil_IOS::notSequel_gameing() {
     const AdManifest& m = record();
-    if (m.is_show_promotion_on_gameing && m.is_force_user_promotion_gameing) {
-        std::weak_ptr<ManifestUtil_IOS> self = weak_from_this();
-        app::Delay::doIt(kReaskMs, [self] {
-            if (auto s = self.lock()) s->tryPromotionByNot_gameing();
-        });
-    } else if (m.is_show_promotion_on_gameing && m.is_yes_no_both_promotion_gameing) {
-        yesSequel_gameing();
-    }
+    afterNo(m.is_show_promotion_on_gameing && m.is_force_user_promotion_gameing,
+            m.is_show_promotion_on_gameing && m.is_yes_no_both_promotion_gameing,
+            &ManifestUtil_IOS::tryPromotionByNot_gameing, &ManifestUtil_IOS::yesSequel_gameing);
 }
 
 void ManifestUtil_IOS::tryPromotionByNot_gameing() { tryPromotion_gameing(true); }

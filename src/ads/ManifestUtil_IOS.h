@@ -11,6 +11,7 @@
 
 #include "ads/model/AdManifest.h"
 #include "rt/Events.h"
+#include "rt/Function.h"
 #include "rt/Http.h"
 #include "rt/Time.h"
 
@@ -80,6 +81,11 @@ class ManifestUtil_IOS : public std::enable_shared_from_this<ManifestUtil_IOS> {
     const std::shared_ptr<rt::Timer>& bannerTimer() const { return bannerTimer_; }
 
   private:
+    using Step = void (ManifestUtil_IOS::*)();
+    // The step, run later for as long as this loader lives.
+    rt::Function<void()> later(Step step);
+    void offerSequel(const std::string& title, Step no, Step yes);
+    void afterNo(bool forced, bool both, Step again, Step yes);
     void initAdManager();
     void finishFetch();
     bool splashGone() const;

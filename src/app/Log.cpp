@@ -1,6 +1,7 @@
 #include "app/Log.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "rt/Format.h"
 
@@ -21,6 +22,31 @@ std::string toText(const rt::Json& v) {
     if (v.is_number_integer()) return std::to_string(v.get<long long>());
     if (v.is_number()) return toText(v.get<double>());
     return v.dump();
+}
+
+std::string joinLogValues(std::string line, unsigned kinds, const void* const* values) {
+    for (; kinds; kinds >>= 4, ++values) {
+        const void* v = *values;
+        switch (kinds & 15) {
+            case kLogChars: line += static_cast<const char*>(v); break;
+            case kLogCharPointer: line += toText(*static_cast<const char* const*>(v)); break;
+            case kLogString: line += *static_cast<const std::string*>(v); break;
+            case kLogFlag: line += toText(*static_cast<const bool*>(v)); break;
+            case kLogFloat: line += toText(*static_cast<const float*>(v)); break;
+            case kLogReal: line += toText(*static_cast<const double*>(v)); break;
+            case kLogJson: line += toText(*static_cast<const rt::Json*>(v)); break;
+            case kLogInt32: line += std::to_string(*static_cast<const std::int32_t*>(v)); break;
+            case kLogUint32: line += std::to_string(*static_cast<const std::uint32_t*>(v)); break;
+            case kLogInt64: line += std::to_string(*static_cast<const std::int64_t*>(v)); break;
+            case kLogUint64: line += std::to_string(*static_cast<const std::uint64_t*>(v)); break;
+        }
+        line += ' ';
+    }
+    return line;
+}
+
+void writeLogValues(const char* head, unsigned kinds, const void* const* values) {
+    rt::logLine(joinLogValues(head, kinds, values));
 }
 
 }  // namespace app

@@ -5,7 +5,7 @@
 #include "model/GameURLs.h"
 #include "model/LibConsts.h"
 #include "app/RegisterReset.h"
-#include "utils/LocationUtil.h"
+#include "utils/ShareUtil.h"
 
 namespace utils {
 
@@ -20,38 +20,20 @@ bool RateUtil_dovo_ane::isAlreadyShow = false;
 bool RateUtil_dovo_ane::isAlreadyOnLaunch = false;
 
 void RateUtil_dovo_ane::init() {
-    const std::string lang = LocationUtil::language();
-    rateButtonLabel = "Rate Now";
-    remindButtonLabel = "Ask Me Later";
-    cancelButtonLabel = "Don't ask again";
-    if (lang == "zh-CN") {
-        messageTitle = LibConsts::APP_NAME_CN;
-        message = "喜欢我们的游戏吗？请给我们一个五星评价。";
-        rateButtonLabel = "评价";
-        remindButtonLabel = "以后再说";
-        cancelButtonLabel = "取消";
-    } else if (lang == "zh-TW") {
-        messageTitle = LibConsts::APP_NAME_TW;
-        message = "喜歡我們的遊戲嗎？請給我們一個五星評價。";
-        rateButtonLabel = "評價";
-        remindButtonLabel = "以後再說";
-        cancelButtonLabel = "取消";
-    } else if (lang == "ru") {
-        messageTitle = LibConsts::APP_NAME_RU;
-        message = "Как нашей игре? Дайте нам 5-звездочный отзыв!";
-        rateButtonLabel = "скорость";
-        remindButtonLabel = "Напомнить позже";
-        cancelButtonLabel = "отменить";
-    } else if (lang == "it") {
-        messageTitle = LibConsts::APP_NAME_IT;
-        message = "Ti piace il nostro gioco? Dacci un giudizio a 5 stelle!";
-        rateButtonLabel = "tasso";
-        remindButtonLabel = "Ricorda in seguito";
-        cancelButtonLabel = "cancellare";
-    } else {
-        messageTitle = LibConsts::APP_NAME_EN;
-        message = "Like our game? Give us a 5 star review!";
-    }
+    // The message and the three labels, by ShareUtil's language order (English for the rest).
+    static const char* const texts[][4] = {
+        {"Like our game? Give us a 5 star review!", "Rate Now", "Ask Me Later", "Don't ask again"},
+        {"喜欢我们的游戏吗？请给我们一个五星评价。", "评价", "以后再说", "取消"},
+        {"喜歡我們的遊戲嗎？請給我們一個五星評價。", "評價", "以後再說", "取消"},
+        {"Как нашей игре? Дайте нам 5-звездочный отзыв!", "скорость", "Напомнить позже", "отменить"},
+        {"Ti piace il nostro gioco? Dacci un giudizio a 5 stelle!", "tasso", "Ricorda in seguito", "cancellare"},
+    };
+    const char* const* row = texts[ShareUtil::languageSlot()];
+    messageTitle = ShareUtil::appName();
+    message = row[0];
+    rateButtonLabel = row[1];
+    remindButtonLabel = row[2];
+    cancelButtonLabel = row[3];
     ane::RatePromptExtension::getInstance()->create(model::GameURLs::APPLE_APP_ID, messageTitle, message,
                                                     rateButtonLabel, remindButtonLabel, cancelButtonLabel, 5, 0, 0);
 }

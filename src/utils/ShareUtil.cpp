@@ -53,9 +53,7 @@ void sharePrompt(const std::string& title, const std::string& message, const std
 
 }  // namespace
 
-namespace {
-// Which of the five texts the device language picks: 0 English, 1 zh-CN, 2 zh-TW, 3 ru, 4 it.
-int languageSlot() {
+int ShareUtil::languageSlot() {
     const std::string lang = LocationUtil::language();
     if (lang == "zh-CN") return 1;
     if (lang == "zh-TW") return 2;
@@ -63,7 +61,6 @@ int languageSlot() {
     if (lang == "it") return 4;
     return 0;
 }
-}  // namespace
 
 std::string ShareUtil::inLanguage(const std::string& en, const std::string& cn, const std::string& tw,
                                   const std::string& ru, const std::string& it) {
@@ -77,12 +74,9 @@ std::string ShareUtil::inLanguage(const char* en, const char* cn, const char* tw
 }
 
 const std::string& ShareUtil::appName() {
-    const std::string lang = LocationUtil::language();
-    if (lang == "zh-CN") return LibConsts::APP_NAME_CN;
-    if (lang == "zh-TW") return LibConsts::APP_NAME_TW;
-    if (lang == "ru") return LibConsts::APP_NAME_RU;
-    if (lang == "it") return LibConsts::APP_NAME_IT;
-    return LibConsts::APP_NAME_EN;
+    const std::string* names[] = {&LibConsts::APP_NAME_EN, &LibConsts::APP_NAME_CN, &LibConsts::APP_NAME_TW,
+                                  &LibConsts::APP_NAME_RU, &LibConsts::APP_NAME_IT};
+    return *names[languageSlot()];
 }
 
 void ShareUtil::init() {
@@ -176,20 +170,15 @@ void ShareUtil::showWalkthrough() {
 }
 
 void ShareUtil::walkthrough_ignore_rate() {
-    const std::string lang = LocationUtil::language();
-    std::string title = "Walkthrough", message = "Do you want see the walkthrough video now?", yes = "YES", no = "NO";
-    if (lang == "zh-CN") {
-        title = "通关秘籍";
-        message = "您想现在观看 通关秘籍 视频吗?";
-        yes = "是";
-        no = "不";
-    } else if (lang == "zh-TW") {
-        title = "通關秘籍";
-        message = "您想現在觀看 通關秘籍 視頻嗎?";
-        yes = "是";
-        no = "不";
-    }
-    ane::TwoButtonAlert::show(title, message, yes, [] { showWalkthrough_ignore_rate(); }, no, nullptr);
+    // Title, message, yes and no: English, zh-CN, zh-TW; the other languages read English.
+    static const char* const texts[][4] = {
+        {"Walkthrough", "Do you want see the walkthrough video now?", "YES", "NO"},
+        {"通关秘籍", "您想现在观看 通关秘籍 视频吗?", "是", "不"},
+        {"通關秘籍", "您想現在觀看 通關秘籍 視頻嗎?", "是", "不"},
+    };
+    const int slot = languageSlot();
+    const char* const* t = texts[slot <= 2 ? slot : 0];
+    ane::TwoButtonAlert::show(t[0], t[1], t[2], [] { showWalkthrough_ignore_rate(); }, t[3], nullptr);
 }
 
 void ShareUtil::showWalkthrough_ignore_rate() { open(manifest().walkthrough); }

@@ -43,6 +43,8 @@ struct ShareUtil {
     // The one-time sequel prompt; true when it was shown.
     static bool trySequel();
 
+    // Which of five texts the device language picks: 0 English, 1 zh-CN, 2 zh-TW, 3 ru, 4 it.
+    static int languageSlot();
     // The text of the device language: zh-CN, zh-TW, ru and it have their own, others English.
     static std::string inLanguage(const std::string& en, const std::string& cn, const std::string& tw,
                                   const std::string& ru, const std::string& it);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/DecimalText.h"
 #include "model/BuildConfig.h"
 #include "rt/Decimal.h"
 #include "rt/Format.h"
@@ -56,18 +57,15 @@ std::int32_t doubleToInt32(double d) {
 // A text read as a number the way a script would: blanks around it allowed, "0x" hexadecimal,
 // "" reads as 0; anything else that is not wholly a number is no number.
 bool textToNumber(const std::string& s, double* out) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    const std::string t = s.substr(b, e - b);
-    if (t.empty()) {
-        *out = 0;
-        return true;
-    }
-    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+    const char* b = s.c_str();
+    const char* e = b + s.size();
+    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (b < e && blank(*b)) ++b;
+    while (e > b && blank(e[-1])) --e;
+    if (e - b > 2 && b[0] == '0' && (b[1] == 'x' || b[1] == 'X')) {
         double v = 0;
-        for (std::size_t i = 2; i < t.size(); ++i) {
-            const char c = t[i];
+        for (b += 2; b < e; ++b) {
+            const char c = *b;
             int d;
             if (c >= '0' && c <= '9') d = c - '0';
             else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
@@ -78,15 +76,7 @@ bool textToNumber(const std::string& s, double* out) {
         *out = v;
         return true;
     }
-    // The parser also reads "inf" and "nan"; only plain decimals count here.
-    for (char c : t)
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'))
-            return false;
-    const char* end = nullptr;
-    const double v = rt::parseDecimal(t.c_str(), &end);
-    if (end != t.c_str() + t.size()) return false;
-    *out = v;
-    return true;
+    return app::wholeDecimal(b, e, true, out);
 }
 
 std::string numberText(double d) {

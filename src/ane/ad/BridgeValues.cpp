@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "rt/Decimal.h"
+#include "app/DecimalText.h"
 
 namespace ane {
 namespace {
@@ -22,19 +22,13 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 }  // namespace
 
 int dimensionFromText(const std::string& text) {
-    size_t b = 0, e = text.size();
-    while (b < e && isBlank(text[b])) ++b;
-    while (e > b && isBlank(text[e - 1])) --e;
-    if (b == e) return 0;
-    const std::string piece = text.substr(b, e - b);
+    const char* b = text.c_str();
+    const char* e = b + text.size();
+    while (b < e && isBlank(*b)) ++b;
+    while (e > b && isBlank(e[-1])) --e;
     // Only plain decimal notation: digits with an optional sign and fraction.
-    for (char c : piece) {
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+')) return 0;
-    }
-    const char* end = nullptr;
-    const double v = rt::parseDecimal(piece.c_str(), &end);
-    if (end != piece.c_str() + piece.size()) return 0;
-    return clampToInt(v);
+    double v = 0;
+    return app::wholeDecimal(b, e, false, &v) ? clampToInt(v) : 0;
 }
 
 int dimensionFromValue(const rt::Json& value) {

@@ -1,6 +1,5 @@
 #include "ane/ad/Chartboost.h"
 
-#include <cctype>
 #include <cstdlib>
 
 #include "ane/ad/ChartboostFunNames.h"
@@ -34,22 +33,20 @@ IRONHOLD_REGISTER_RESET(&Chartboost::resetForTest)
 }  // namespace
 
 std::optional<double> Chartboost::iosVersionFrom(const std::string& osText) {
-    std::string lower = osText;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const size_t cut = lower.find("os ");
-    if (cut == std::string::npos) return std::nullopt;
-    size_t end = lower.find("os ", cut + 3);
-    const std::string piece = lower.substr(cut + 3, end == std::string::npos ? std::string::npos : end - cut - 3);
+    // The first "os " in any case; the number cannot hold another, so it needs no end of its own.
+    const char* t = osText.c_str();
+    const char* p = nullptr;
+    for (std::size_t k = 0; !p && k + 3 <= osText.size(); ++k)
+        if ((t[k] | 0x20) == 'o' && (t[k + 1] | 0x20) == 's' && t[k + 2] == ' ') p = t + k + 3;
+    if (!p) return std::nullopt;
     // A decimal number at the start: digits, then at most one fraction.
-    size_t i = 0;
-    while (i < piece.size() && std::isdigit(static_cast<unsigned char>(piece[i]))) ++i;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    while (digit(p[i])) ++i;
     if (i == 0) return std::nullopt;
-    if (i < piece.size() && piece[i] == '.') {
-        size_t j = i + 1;
-        while (j < piece.size() && std::isdigit(static_cast<unsigned char>(piece[j]))) ++j;
-        if (j > i + 1) i = j;
-    }
-    return rt::parseDecimal(piece.substr(0, i).c_str());
+    if (p[i] == '.' && digit(p[i + 1]))
+        for (++i; digit(p[i]);) ++i;
+    return rt::parseDecimal(std::string(p, i).c_str());
 }
 
 bool Chartboost::supportDevice() const {

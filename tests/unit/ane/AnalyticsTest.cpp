@@ -129,6 +129,20 @@ TEST_F(AnalyticsTest, StoredValuesAreKeptConvertedAndOnlyMissingKeysAdded) {
     EXPECT_EQ(so->data().size(), 9u);
 }
 
+TEST_F(AnalyticsTest, StoredTextsReadAsWholeNumbersOrZero) {
+    const std::pair<const char*, int> cases[] = {
+        {"12", 12}, {" \t7", 7}, {"7 ", 0},  {"1e3", 1000}, {"-2.9", -2},    {"inf", 0},
+        {"nan", 0}, {"", 0},      {"  ", 0},  {"0x10", 0},   {"9e99", 2147483647}, {"-9e99", -2147483647 - 1},
+    };
+    auto so = rt::SharedObject::getLocal(SETTINGS);
+    for (const auto& [text, value] : cases) {
+        so->set("levels", text);
+        model::MyStatistics stats;
+        stats.initialize();
+        EXPECT_EQ(stats.levels(), value) << text;
+    }
+}
+
 TEST_F(AnalyticsTest, AChangeIsWrittenAtTheEndOfItsTurnAndReadBackAfterARestart) {
     platform::headless::HeadlessOptions opts;
     opts.dataDir = tempDir();

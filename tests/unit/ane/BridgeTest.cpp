@@ -203,6 +203,15 @@ TEST_F(BridgeTest, ChartboostMoreAppsShareTheOneInitAndPassNoArguments) {
     EXPECT_TRUE(callsTo(CHARTBOOST, "cacheMoreApp")[0].args.empty());
 }
 
+TEST(ChartboostVersion, TheNumberAfterTheFirstOsAndABlankInAnyCase) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"iPhone OS 5.1 iPhone4,1", 5.1}, {"iphone os 10.2.1", 10.2}, {"iOS 6.", 6.0},      {"x Os 5.9e3", 5.9},
+        {"iOS 5os 7", 5.0},              {"ios5 os 7", 7.0},         {"iPhone OS", std::nullopt}, {"os x", std::nullopt},
+        {"OS .5", std::nullopt},         {"", std::nullopt},
+    };
+    for (const auto& [os, version] : cases) EXPECT_EQ(Chartboost::iosVersionFrom(os), version) << os;
+}
+
 TEST_F(BridgeTest, ChartboostIsUnsupportedBelowIos6WithItsLogLine) {
     struct Case {
         const char* os;
@@ -241,7 +250,7 @@ TEST_F(BridgeTest, BannerReceiveLevelsGiveSizesAndNeverCrash) {
     const Case cases[] = {
         {"728_90", 728, 90}, {"728", 728, 0},     {"", 0, 0},          {"_90", 0, 90},
         {"abc_def", 0, 0},   {"12.7_50.9", 12, 50}, {"320_50_7", 320, 50}, {"99999999999_-5", 2147483647, -5},
-        {"1e400_x", 0, 0},   {" 468 _ 60 ", 468, 60},
+        {"1e400_x", 0, 0},   {" 468 _ 60 ", 468, 60}, {"\t7\r_+8.9\n", 7, 8}, {"3 3_-", 0, 0},
     };
     auto admob = Admob::getInstance();
     Recorder rec;

@@ -353,6 +353,13 @@ TEST(LogLines, PrefixThenEachValueAndABlank) {
     EXPECT_EQ(app::Log::join("Error Log:\t", "n", 3, 2.5, 4.0, true, rt::Json("t"), rt::Json{1}),
               "Error Log:\tn 3 2.5 4 true t [1] ");
     EXPECT_EQ(app::Log::join("Traced Log:\t"), "Traced Log:\t");
+    // Every kind of value a line takes, each read back from its own type.
+    const char* none = nullptr;
+    const char* some = "p";
+    const std::string text = "s";
+    EXPECT_EQ(app::Log::join("", none, some, text, false, 0.5f, -2.0, rt::Json::array()), "null p s false 0.5 -2 [] ");
+    EXPECT_EQ(app::Log::join("", -7, 4000000000u, -9000000000LL, std::uint64_t{18446744073709551615ull}, std::size_t{5}),
+              "-7 4000000000 -9000000000 18446744073709551615 5 ");
     rt::setLogToStderr(false);
     rt::clearRecentLog();
     app::Log::error("lost", 7);
