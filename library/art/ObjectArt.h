@@ -9,6 +9,8 @@ namespace library::art {
 // The cell door in its doorway box (the close-up's clip box), swung open by `open` (0 shut, 1
 // standing open against its right jamb), seen in perspective down the corridor.
 void cellDoor(rt::Canvas& c, const rt::Rect& box, double open);
+// Where cellDoor paints (every pixel of it, anti-aliasing included) at `open`.
+rt::Rect cellDoorExtent(const rt::Rect& box, double open);
 // The doorway of the cell door and the barred hatch beside it, as the close-up's backdrop.
 void cellDoorway(rt::Canvas& c);
 

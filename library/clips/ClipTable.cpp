@@ -44,6 +44,7 @@ void addClip(const ClipRow& row) {
     // overlays paint little over a large box: drawn directly.
     def.cacheArt = row.look != Look::Overlay;
     def.paintMargin = kit::kPaintReach;
+    if (row.extent) def.paintExtent = row.extent;
     def.buttonMode = row.buttonMode;
     def.mouseChildren = row.mouseChildren;
     rt::Library::instance().addSymbol(std::move(def));

@@ -110,6 +110,35 @@ TEST_F(SceneRedrawTest, WhatAClipUncoversShowsAtOnceWithoutEnteringTheViewAgain)
     }
 }
 
+// The cell door swung frame by frame, opening and closing again: each frame redraws only what
+// the leaf sweeps (its old and new extent, no padding), and must leave nothing of it behind.
+// The picture to match is the stage drawn whole on each frame; the door is drawn straight in
+// both (a layer of it would cut its art to the same extent in both pictures).
+TEST_F(SceneRedrawTest, TheSwingingCellDoorLeavesNothingBehind) {
+    play();
+    go("zoom28");
+    auto door = clip("Zzzasx_279");
+    ASSERT_TRUE(door);
+    door->cacheOwnArt = false;
+    damage.reset();
+    drawIfAsked();
+    SurfaceCanvas whole(W, H);
+    std::vector<int> frames;
+    for (int f = 1; f <= door->totalFrames(); ++f) frames.push_back(f);
+    for (int f = door->totalFrames() - 1; f >= 1; f -= 3) frames.push_back(f);
+    for (int f : frames) {
+        door->gotoAndStop(f);
+        drawIfAsked();
+        whole.cairoCanvas().reset();
+        rt::renderStage(whole.canvas(), W, H);
+        whole.flush();
+        int stale = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) stale += !near(window.pixel(x, y), whole.pixel(x, y));
+        ASSERT_EQ(stale, 0) << "the window shows a stale picture at the door's frame " << f;
+    }
+}
+
 }  // namespace
 }  // namespace scenestest
 #endif
