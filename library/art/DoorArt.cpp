@@ -397,6 +397,22 @@ rt::Rect cellDoorExtent(const rt::Rect& box, double open) {
     return {x0 - reach, y0 - reach, x1 - x0 + 2 * reach, y1 - y0 + 2 * reach};
 }
 
+std::vector<rt::Rect> cellDoorSolid(const rt::Rect& box, double open) {
+    Leaf L = swungLeaf(box, open);
+    // The plate is opaque round its window and the window's frame (u, v 68..232 by 68..180):
+    // below, above and on both sides of it. Each part of the face, a quadrilateral in the
+    // projection, holds the box from its inner corners, kept half a unit off its edges.
+    auto inner = [&](double u0, double v0, double u1, double v1) {
+        rt::Point a = L.at(u0, v0), b = L.at(u1, v0), d = L.at(u1, v1), e = L.at(u0, v1);
+        double x0 = std::max(std::min(a.x, b.x), std::min(d.x, e.x)), x1 = std::min(std::max(a.x, b.x), std::max(d.x, e.x));
+        double y0 = std::max(a.y, b.y), y1 = std::min(d.y, e.y);
+        const double in = 0.5;
+        return rt::Rect{x0 + in, y0 + in, std::max(0.0, x1 - x0 - 2 * in), std::max(0.0, y1 - y0 - 2 * in)};
+    };
+    const double l = kWinL - 10, r = kWinR + 10, t = kWinT - 10, b = kWinB + 10;
+    return {inner(0, b, kW, kH), inner(0, 0, kW, t), inner(0, t, l, b), inner(r, t, kW, b)};
+}
+
 void cellDoor(rt::Canvas& c, const rt::Rect& box, double open) {
     Leaf L = swungLeaf(box, open);
     L.c_ = &c;

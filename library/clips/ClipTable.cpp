@@ -45,6 +45,7 @@ void addClip(const ClipRow& row) {
     def.cacheArt = row.look != Look::Overlay;
     def.paintMargin = kit::kPaintReach;
     if (row.extent) def.paintExtent = row.extent;
+    if (row.opaque) def.opaqueAreas = row.opaque;
     def.buttonMode = row.buttonMode;
     def.mouseChildren = row.mouseChildren;
     rt::Library::instance().addSymbol(std::move(def));

@@ -54,6 +54,8 @@ struct ClipRow {
     std::vector<rt::ChildPlacement> extra;
     // Where the own art paints at a frame, when tighter than the box and margin (own space).
     rt::Function<rt::Rect(int)> extent;
+    // Rectangles the own art covers opaquely at a frame, apart (own space).
+    rt::Function<std::vector<rt::Rect>(int)> opaque;
 };
 
 // The same rows as constant data (C strings and numbers): a table of clips, one of the parts

@@ -81,6 +81,10 @@ void registerMoverSymbols() {
     door.extent = [box = door.box, frames = door.frames](int frame) {
         return art::cellDoorExtent(box, ease(progress(frame, 1, frames)));
     };
+    // Its leaf hides the backdrop: that is not drawn beneath it.
+    door.opaque = [box = door.box, frames = door.frames](int frame) {
+        return art::cellDoorSolid(box, ease(progress(frame, 1, frames)));
+    };
     addClips(clips);
 }
 
