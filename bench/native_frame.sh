@@ -19,7 +19,7 @@ for i in 1 2 3 4 5 6 7; do
 done
 python3 - "$WORK" <<'PY'
 import glob, json, os, statistics, sys
-runs = {}
+runs, drawn = {}, {}
 for f in sorted(glob.glob(os.path.join(sys.argv[1], "run*.json"))):
     for b in json.load(open(f))["benchmarks"]:
         # One mean per run (the benchmark's repetitions are reported as aggregates only).
@@ -27,9 +27,12 @@ for f in sorted(glob.glob(os.path.join(sys.argv[1], "run*.json"))):
             name = b["run_name"].split("/")[0].replace("BM_", "")
             scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
             runs.setdefault(name, []).append(b["real_time"] * scale)
+            if "drawn" in b:
+                drawn[name] = b["drawn"]
 print("== native frame at 1920x1080, one animation (ms per frame, 7 runs: min / median / max) ==")
 for name, xs in runs.items():
-    print(f"  {name:28s} {min(xs):6.2f} / {statistics.median(xs):6.2f} / {max(xs):6.2f}")
+    share = f"   (redraws {100 * drawn[name]:.1f} % of the picture)" if name in drawn else ""
+    print(f"  {name:28s} {min(xs):6.2f} / {statistics.median(xs):6.2f} / {max(xs):6.2f}{share}")
 anim, still = runs.get("CachedViewWithOneAnimation", []), runs.get("CachedViewStill", [])
 out = os.environ.get("BENCH_RESULTS")
 if out and anim:

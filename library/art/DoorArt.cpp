@@ -361,7 +361,8 @@ void leafEdge(rt::Canvas& c, const Leaf& L) {
 
 }  // namespace
 
-void cellDoor(rt::Canvas& c, const rt::Rect& box, double open) {
+namespace {
+Leaf swungLeaf(const rt::Rect& box, double open) {
     double angle = open * 1.43;  // about 82 degrees: edge-on against the right jamb
     Leaf L;
     L.box = box;
@@ -369,11 +370,56 @@ void cellDoor(rt::Canvas& c, const rt::Rect& box, double open) {
     L.sinA = std::sin(angle);
     L.shade = 0.45 * L.sinA;  // turning to face the side wall, the leaf leaves the lamp's light
     L.moving = open > 0 && open < 1;
+    return L;
+}
+// Where the doorway stands open: from the box's left to the leaf's free edge (stage x).
+double freeEdge(const Leaf& L) { return std::min(L.at(0, kH / 2).x, L.at(0, kH / 2, kThick).x); }
+}  // namespace
+
+rt::Rect cellDoorExtent(const rt::Rect& box, double open) {
+    Leaf L = swungLeaf(box, open);
+    // The leaf's corners from its free edge to the hinge knuckles (u 0..kW+6) and from the
+    // ring standing off its face to its back (w -6..kThick): the projection keeps every part of
+    // it inside their box. The light through the opening lies in the doorway's box.
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (double u : {0.0, kW + 6})
+        for (double v : {0.0, kH})
+            for (double w : {-6.0, kThick}) {
+                rt::Point p = L.at(u, v, w);
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+            }
+    if (open > 0) {
+        x0 = std::min(x0, box.x), y0 = std::min(y0, box.y);
+        x1 = std::max(x1, freeEdge(L)), y1 = std::max(y1, box.bottom());
+    }
+    // The hinge's dark gap (2 wide, a unit right of the hinge) and the edges' anti-aliasing.
+    const double reach = 3;
+    return {x0 - reach, y0 - reach, x1 - x0 + 2 * reach, y1 - y0 + 2 * reach};
+}
+
+std::vector<rt::Rect> cellDoorSolid(const rt::Rect& box, double open) {
+    Leaf L = swungLeaf(box, open);
+    // The plate is opaque round its window and the window's frame (u, v 68..232 by 68..180):
+    // below, above and on both sides of it. Each part of the face, a quadrilateral in the
+    // projection, holds the box from its inner corners, kept half a unit off its edges.
+    auto inner = [&](double u0, double v0, double u1, double v1) {
+        rt::Point a = L.at(u0, v0), b = L.at(u1, v0), d = L.at(u1, v1), e = L.at(u0, v1);
+        double x0 = std::max(std::min(a.x, b.x), std::min(d.x, e.x)), x1 = std::min(std::max(a.x, b.x), std::max(d.x, e.x));
+        double y0 = std::max(a.y, b.y), y1 = std::min(d.y, e.y);
+        const double in = 0.5;
+        return rt::Rect{x0 + in, y0 + in, std::max(0.0, x1 - x0 - 2 * in), std::max(0.0, y1 - y0 - 2 * in)};
+    };
+    const double l = kWinL - 10, r = kWinR + 10, t = kWinT - 10, b = kWinB + 10;
+    return {inner(0, b, kW, kH), inner(0, 0, kW, t), inner(0, t, l, b), inner(r, t, kW, b)};
+}
+
+void cellDoor(rt::Canvas& c, const rt::Rect& box, double open) {
+    Leaf L = swungLeaf(box, open);
     L.c_ = &c;
     if (open > 0) {
         // Lamplight from the corridor through the opening, and the leaf's shadow on the jamb.
         // Only where the doorway stands open: left of the leaf's free edge.
-        double edge = std::min(L.at(0, kH / 2).x, L.at(0, kH / 2, kThick).x) - box.x;
+        double edge = freeEdge(L) - box.x;
         rt::Gradient wash = vertical(box.y, box.bottom(), 0, 0);
         wash.stops = {{0, col(pal::kWarm, 0.04 * open)}, {1, col(pal::kWarm, 0.2 * open)}};
         fillRect(c, {box.x, box.y, edge, box.height}, wash);

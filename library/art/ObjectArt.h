@@ -2,6 +2,8 @@
 // Larger pictures of single objects, shared by a close-up's own art and the clip that stands in
 // it: the cell door and its swing, the mirror over the sink, the loose bricks, the box on the
 // high shelf. Each draws in the caller's space (the clip's box or the stage).
+#include <vector>
+
 #include "rt/Canvas.h"
 
 namespace library::art {
@@ -9,6 +11,10 @@ namespace library::art {
 // The cell door in its doorway box (the close-up's clip box), swung open by `open` (0 shut, 1
 // standing open against its right jamb), seen in perspective down the corridor.
 void cellDoor(rt::Canvas& c, const rt::Rect& box, double open);
+// Where cellDoor paints (every pixel of it, anti-aliasing included) at `open`.
+rt::Rect cellDoorExtent(const rt::Rect& box, double open);
+// Where cellDoor paints opaquely at `open`: rectangles of its leaf round the window, apart.
+std::vector<rt::Rect> cellDoorSolid(const rt::Rect& box, double open);
 // The doorway of the cell door and the barred hatch beside it, as the close-up's backdrop.
 void cellDoorway(rt::Canvas& c);
 

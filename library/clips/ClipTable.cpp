@@ -44,6 +44,8 @@ void addClip(const ClipRow& row) {
     // overlays paint little over a large box: drawn directly.
     def.cacheArt = row.look != Look::Overlay;
     def.paintMargin = kit::kPaintReach;
+    if (row.extent) def.paintExtent = row.extent;
+    if (row.opaque) def.opaqueAreas = row.opaque;
     def.buttonMode = row.buttonMode;
     def.mouseChildren = row.mouseChildren;
     rt::Library::instance().addSymbol(std::move(def));

@@ -52,6 +52,10 @@ struct ClipRow {
     rt::Function<bool(int, rt::Point)> hit;
     // Children that are not plain symbols (hotspots with their outline), added after parts.
     std::vector<rt::ChildPlacement> extra;
+    // Where the own art paints at a frame, when tighter than the box and margin (own space).
+    rt::Function<rt::Rect(int)> extent;
+    // Rectangles the own art covers opaquely at a frame, apart (own space).
+    rt::Function<std::vector<rt::Rect>(int)> opaque;
 };
 
 // The same rows as constant data (C strings and numbers): a table of clips, one of the parts

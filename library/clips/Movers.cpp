@@ -75,7 +75,16 @@ void registerMoverSymbols() {
     rowOf(clips, "Symbol8copy4_320").hit = [](int frame, rt::Point p) {
         return (frame < 2 && kLooseBrick.contains(p)) || (frame < 3 && kLooseBlock.contains(p));
     };
-    rowOf(clips, "Zzzasx_279").extra = {hotspot("zoom75", kHotspot, rectOutline(60, 60, 180, 300), "corridor", 25, 25)};
+    ClipRow& door = rowOf(clips, "Zzzasx_279");
+    door.extra = {hotspot("zoom75", kHotspot, rectOutline(60, 60, 180, 300), "corridor", 25, 25)};
+    // As it swings the leaf sweeps less than its box and margin: frames are redrawn that much.
+    door.extent = [box = door.box, frames = door.frames](int frame) {
+        return art::cellDoorExtent(box, ease(progress(frame, 1, frames)));
+    };
+    // Its leaf hides the backdrop: that is not drawn beneath it.
+    door.opaque = [box = door.box, frames = door.frames](int frame) {
+        return art::cellDoorSolid(box, ease(progress(frame, 1, frames)));
+    };
     addClips(clips);
 }
 

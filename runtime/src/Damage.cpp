@@ -2,17 +2,31 @@
 
 #include <algorithm>
 
+#include "rt/Library.h"
 #include "rt/Runtime.h"
 
 namespace rt {
 
 namespace {
 
+Rect grow(const Rect& r, double d) { return {r.x - d, r.y - d, r.width + 2 * d, r.height + 2 * d}; }
+
+// Whether o's paint bounds hold every pixel it paints as they stand: its own art has a paint
+// extent and no shown child adds bounds of its own.
+bool paintsExactly(const DisplayObject& o) {
+    if (!o.symbol() || !o.symbol()->paintExtent) return false;
+    if (auto* c = as<Container>(&o))
+        for (const auto& ch : c->children())
+            if (ch->visible() && !ch->localPaintBounds().empty()) return false;
+    return true;
+}
+
+// Stage space, grown by the tracker's padding unless the bounds are exact.
 Rect drawnBounds(const DisplayObject& o, const Matrix& m) {
     if (!o.visible() || o.alpha() <= 0) return {};
     Rect b = o.localPaintBounds();
     if (b.empty()) return {};
-    return m.apply(b);
+    return grow(m.apply(b), paintsExactly(o) ? 0 : DamageTracker::kPad);
 }
 
 std::vector<std::uint64_t> kidsOf(const DisplayObject& o) {
@@ -27,8 +41,6 @@ std::vector<std::uint64_t> kidsOf(const DisplayObject& o) {
 void add(std::vector<Rect>& out, const Rect& r) {
     if (!r.empty()) out.push_back(r);
 }
-
-Rect grow(const Rect& r, double d) { return {r.x - d, r.y - d, r.width + 2 * d, r.height + 2 * d}; }
 
 }  // namespace
 
@@ -121,11 +133,10 @@ Damage DamageTracker::collect(const DisplayObject& stage, const DisplayObject& o
     visit(stage, stage.localMatrix(), raw);
     visit(overlay, overlay.localMatrix(), raw);
 
-    // Pad, keep to the stage, and merge overlapping rectangles; many small ones become one.
+    // Keep to the stage, and merge overlapping rectangles; many small ones become one.
     const Rect screen = kStageRect;
     std::vector<Rect> rs;
-    for (const auto& r : raw) {
-        Rect g = grow(r, kPad);
+    for (const auto& g : raw) {
         double l = std::max(g.x, screen.x), t = std::max(g.y, screen.y);
         double rr = std::min(g.right(), screen.right()), bb = std::min(g.bottom(), screen.bottom());
         if (rr > l && bb > t) rs.push_back({l, t, rr - l, bb - t});

@@ -109,6 +109,7 @@ Rect DisplayObject::localBounds() const { return selfBounds(); }
 
 Rect DisplayObject::paintBounds() const {
     Rect b = selfBounds();
+    if (!b.empty() && symbol_ && symbol_->paintExtent) return symbol_->paintExtent(artFrame());
     double m = symbol_ ? symbol_->paintMargin : 0;
     if (b.empty() || m <= 0) return b;
     return {b.x - m, b.y - m, b.width + 2 * m, b.height + 2 * m};

@@ -6,6 +6,7 @@
 
 #include "Internal.h"
 #include "LayerCache.h"
+#include "rt/Library.h"
 #include "rt/Runtime.h"
 
 namespace rt {
@@ -93,6 +94,42 @@ void drawSelf(Canvas& c, const DisplayObject& o) {
     c.restore();
 }
 
+// The device pixels a child placed by m (to device pixels) covers opaquely with its own art, as
+// whole pixels inside its opaque areas, appended to `out`; only at full alpha, unrotated.
+void opaquePixels(const DisplayObject& o, const Matrix& m, std::vector<Rect>& out) {
+    const SymbolDef* s = o.symbol();
+    if (!s || !s->opaqueAreas || !o.visible() || o.alpha() < 1 || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return;
+    for (const Rect& a : s->opaqueAreas(o.artFrame())) {
+        double x0 = std::ceil(m.a * a.x + m.tx), y0 = std::ceil(m.d * a.y + m.ty);
+        double x1 = std::floor(m.a * a.right() + m.tx), y1 = std::floor(m.d * a.bottom() + m.ty);
+        Rect r{x0, y0, x1 - x0, y1 - y0};
+        // Large ones only (each costs the clip a hole), and none overlapping another: the holes
+        // are cut by winding, where two over one pixel would cancel out.
+        if (r.width < 32 || r.height < 32) continue;
+        bool apart = true;
+        for (const Rect& q : out) apart = apart && !q.intersects(r);
+        if (apart) out.push_back(r);
+    }
+}
+
+// Clips to the frame canvas without the holes (device pixels); the transform stays.
+void clipOut(Canvas& c, const std::vector<Rect>& holes) {
+    Matrix m = c.currentTransform();
+    c.setTransform(Matrix{});
+    c.beginPath();
+    c.rect(0, 0, frame().width, frame().height);
+    for (const Rect& h : holes) {  // run the other way round
+        c.moveTo(h.x, h.y);
+        c.lineTo(h.x, h.bottom());
+        c.lineTo(h.right(), h.bottom());
+        c.lineTo(h.right(), h.y);
+        c.closePath();
+    }
+    c.clip();
+    c.beginPath();
+    c.setTransform(m);
+}
+
 void drawContent(Canvas& c, const DisplayObject& o) {
     auto* ct = as<Container>(&o);
     // Under a child that hides the whole frame neither the own art nor the children beneath it
@@ -105,12 +142,34 @@ void drawContent(Canvas& c, const DisplayObject& o) {
         for (std::size_t i = ch.size(); i-- > 0 && !hidden;)
             if (hidesFrame(*ch[i], m * ch[i]->localMatrix())) first = i, hidden = true;
     }
+    // Where children cover the frame opaquely (a door's leaf over the backdrop), the own art and
+    // the children beneath the lowest of them are drawn around those pixels.
+    std::vector<Rect> holes;
+    std::size_t lowest = first;
+    if (ct && &c == frame().canvas && c.globalAlpha() >= 1) {
+        const auto& ch = ct->children();
+        Matrix m = c.currentTransform();
+        for (std::size_t i = ch.size(); i-- > first;) {
+            std::size_t had = holes.size();
+            opaquePixels(*ch[i], m * ch[i]->localMatrix(), holes);
+            if (holes.size() > had) lowest = i;
+        }
+    }
+    if (!holes.empty()) {
+        c.save();
+        clipOut(c, holes);
+    }
     if (!hidden) {
         bool cached = o.cacheOwnArt && ownArtLayers().draw(c, o, o.paintBounds(), static_cast<std::uint64_t>(o.artFrame()), drawSelf);
         if (!cached) drawSelf(c, o);
     }
-    if (ct)
-        for (std::size_t i = first; i < ct->children().size(); ++i) drawTree(c, *ct->children()[i], true);
+    if (ct) {
+        for (std::size_t i = first; i < lowest; ++i) drawTree(c, *ct->children()[i], true);
+        if (!holes.empty()) c.restore();
+        for (std::size_t i = lowest; i < ct->children().size(); ++i) drawTree(c, *ct->children()[i], true);
+    } else if (!holes.empty()) {
+        c.restore();
+    }
 }
 
 void drawTree(Canvas& c, const DisplayObject& o, bool applyOwnTransform) {

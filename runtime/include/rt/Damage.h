@@ -26,7 +26,8 @@ struct Damage {
 class DamageTracker {
   public:
     // Drawn art may reach past an object's bounds (stroke halves, shadows): rectangles are
-    // grown by this many stage units.
+    // grown by this many stage units, except an object's whose paint extent is exact (its
+    // symbol's paintExtent, with no child adding bounds).
     static constexpr double kPad = 12;
 
     // Compares the trees with the last call and remembers them for the next one.
@@ -37,7 +38,7 @@ class DamageTracker {
   private:
     struct Node {
         std::uint64_t rev = 0;
-        Rect bounds;  // as drawn, stage space; empty when hidden
+        Rect bounds;  // as drawn, stage space, padded; empty when hidden
         std::vector<std::uint64_t> kids;
     };
     void visit(const DisplayObject& o, const Matrix& m, std::vector<Rect>& out);

@@ -36,6 +36,14 @@ struct SymbolDef {
     // How far (own space units) the own art may paint past its bounds: drop shadows, strokes,
     // glows. Cached layers and redrawn areas reach that far; hit shapes do not.
     double paintMargin = 0;
+    // Optional: where the own art paints at a frame (own space, anti-aliased edges included),
+    // when that is known more tightly than the bounds grown by paintMargin (an animation whose
+    // art moves within its box). Layers and redrawn areas then use it as it stands.
+    rt::Function<Rect(int frame)> paintExtent;
+    // Optional: rectangles (own space) that the own art covers opaquely at a frame, none of them
+    // overlapping: drawn at full alpha, it hides whatever lies beneath it there, so that is not
+    // drawn there.
+    rt::Function<std::vector<Rect>(int frame)> opaqueAreas;
     // Optional finer hit shape (own space); defaults to bounds.
     rt::Function<bool(int frame, Point local)> hit;
     // Whether the own art never changes with the frame (lets the renderer cache it).

@@ -1,5 +1,5 @@
 // Every symbol that paints its own art keeps it within its paint bounds (its box and the paint
-// margin it declares) on every frame, moving ones included: cached layers and the redrawn areas
+// margin it declares, or the paint extent it gives for the frame) on every frame, moving ones included: cached layers and the redrawn areas
 // of a moving clip reach only that far, so paint beyond them would be cut off in a layer or left
 // behind as a trail.
 #include <gtest/gtest.h>
@@ -48,7 +48,8 @@ TEST_F(PaintReachTest, EveryFrameOfEveryPaintedSymbolPaintsWithinItsPaintBounds)
             for (const std::string& piece : rec.pieces(self.get())) drawn = drawn.united(rec.extent(self.get(), piece));
             if (drawn.empty()) continue;  // a frame with nothing left to show (the bricks once both are out)
             checked.insert(name);
-            const double m = def->paintMargin + 0.5;  // half a unit for curves' control boxes
+            double m = def->paintMargin + 0.5;  // half a unit for curves' control boxes
+            if (def->paintExtent) box = def->paintExtent(f), m = 0.5;  // the frame's own, as it stands
             bool inside = drawn.x >= box.x - m && drawn.y >= box.y - m && drawn.right() <= box.right() + m &&
                           drawn.bottom() <= box.bottom() + m;
             if (inside) continue;

@@ -4,10 +4,12 @@
 // picture must equal one drawn whole from scratch (every cached layer drawn anew), and the
 // uncovered object must be in it.
 #if __has_include("sdl/FrameRenderer.h")
+#include <cmath>
 #include <functional>
 #include <vector>
 
 #include "ScenesFixture.h"
+#include "rt/Library.h"
 #include "rt/Renderer.h"
 #include "sdl/FrameRenderer.h"
 
@@ -107,6 +109,80 @@ TEST_F(SceneRedrawTest, WhatAClipUncoversShowsAtOnceWithoutEnteringTheViewAgain)
         auto shown = find(c.uncovered);
         ASSERT_TRUE(shown && shown->visibleOnStage()) << c.uncovered << " is not in the view";
         EXPECT_GT(changedInside(*shown, before), 100) << c.uncovered << " is not drawn in the window";
+    }
+}
+
+// The cell door swung frame by frame, opening and closing again: each frame redraws only what
+// the leaf sweeps (its old and new extent, no padding), and must leave nothing of it behind.
+// The picture to match is the stage drawn whole on each frame; the door is drawn straight in
+// both (a layer of it would cut its art to the same extent in both pictures).
+TEST_F(SceneRedrawTest, TheSwingingCellDoorLeavesNothingBehind) {
+    play();
+    go("zoom28");
+    auto door = clip("Zzzasx_279");
+    ASSERT_TRUE(door);
+    door->cacheOwnArt = false;
+    damage.reset();
+    drawIfAsked();
+    SurfaceCanvas whole(W, H);
+    std::vector<int> frames;
+    for (int f = 1; f <= door->totalFrames(); ++f) frames.push_back(f);
+    for (int f = door->totalFrames() - 1; f >= 1; f -= 3) frames.push_back(f);
+    for (int f : frames) {
+        door->gotoAndStop(f);
+        drawIfAsked();
+        whole.cairoCanvas().reset();
+        rt::renderStage(whole.canvas(), W, H);
+        whole.flush();
+        int stale = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) stale += !near(window.pixel(x, y), whole.pixel(x, y));
+        ASSERT_EQ(stale, 0) << "the window shows a stale picture at the door's frame " << f;
+    }
+}
+
+// Where the door's leaf says it covers the backdrop opaquely, the backdrop is not drawn: there
+// the stage drawn whole must show the leaf alone, as it looks painted over black, on every frame
+// of the swing (the ground under the stage is magenta, so a pixel left undrawn shows).
+TEST_F(SceneRedrawTest, WhereTheDoorsLeafHidesTheBackdropTheLeafAloneShows) {
+    play();
+    go("zoom28");
+    auto door = clip("Zzzasx_279");
+    ASSERT_TRUE(door);
+    ASSERT_TRUE(door->symbol() && door->symbol()->opaqueAreas);
+    door->cacheOwnArt = false;  // drawn straight in both pictures
+    const double sx = W / rt::kStageWidth, sy = H / rt::kStageHeight;
+    SurfaceCanvas whole(W, H), alone(W, H);
+    for (int f = 1; f <= door->totalFrames(); ++f) {
+        SCOPED_TRACE(testing::Message() << "door frame " << f);
+        door->gotoAndStop(f);
+        auto ground = [](SurfaceCanvas& s, std::uint32_t rgb) {
+            rt::Canvas& c = s.canvas();
+            s.cairoCanvas().reset();
+            c.setFill(rt::Color::rgb(rgb));
+            c.fillRect(0, 0, W, H);
+        };
+        ground(whole, 0xFF00FF);
+        rt::renderStage(whole.canvas(), W, H);
+        whole.flush();
+        ground(alone, 0x000000);
+        rt::Canvas& c = alone.canvas();
+        c.save();
+        c.scale(sx, sy);
+        c.transform(door->globalMatrix());
+        door->drawSelf(c);
+        c.restore();
+        alone.flush();
+        rt::Matrix m = door->globalMatrix();
+        int checked = 0, differing = 0;
+        for (const rt::Rect& a : door->symbol()->opaqueAreas(door->artFrame())) {
+            rt::Rect d = m.apply(a);
+            for (int y = int(std::ceil(d.y * sy)); y < int(std::floor(d.bottom() * sy)); ++y)
+                for (int x = int(std::ceil(d.x * sx)); x < int(std::floor(d.right() * sx)); ++x, ++checked)
+                    differing += !near(whole.pixel(x, y), alone.pixel(x, y));
+        }
+        EXPECT_GT(checked, W * H / 50) << "the leaf covers hardly anything";
+        ASSERT_EQ(differing, 0);
     }
 }
 
