@@ -4,16 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "library/kit/RowNumber.h"
 #include "library/views/Hotspots.h"
 
 namespace library::views {
 
-// The rows of clips and layers are constant data (C strings), not code that builds them.
+// The rows of clips and layers are constant data (C strings), not code that builds them; their
+// numbers are stored compactly (library/kit/RowNumber.h) and read back exactly.
 struct ViewClip {
     const char* view;      // frame label
     const char* name;      // instance name
     const char* symbol;
-    double x = 0, y = 0, scale = 1;
+    kit::RowNumber x = 0, y = 0;
+    kit::RowScale scale = 1;
 };
 
 struct ViewSpot {
