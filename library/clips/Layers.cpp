@@ -324,10 +324,10 @@ void registerLayerSymbols() {
         // The rows are constant and outlive every symbol: the art reads its name and area there.
         const ViewLayer* row = &l;
         def.draw = [row](rt::Canvas& c, int, const rt::DisplayObject& self) {
-            if (!art::drawSolvedLayer(c, row->name, row->area, self))
+            if (!art::drawSolvedLayer(c, row->name, row->area.rect(), self))
                 rt::logLine(std::string("views: no painter for the layer ") + row->name);
         };
-        def.bounds = [row](int) { return row->area; };
+        def.bounds = [row](int) { return row->area.rect(); };
         // A picture only: taps pass to what lies beneath (a lock under it keeps working).
         def.hit = [](int, rt::Point) { return false; };
         def.staticArt = true;

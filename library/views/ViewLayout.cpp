@@ -208,44 +208,48 @@ const std::vector<ViewSpot>& viewSpots() {
     return spots;
 }
 
+namespace {
+// Each row paints over the closed picture of its object (library/art/SolvedWalls.cpp), in the
+// same place as the object's hotspot, so wall and close-up tell the same story.
+constexpr ViewLayer kLayers[] = {
+    // Wall 1: the pieces placed on the hint board, the opened cabinet, locker and safe.
+    {"main1", "SolvedBoardPiece1", "i1_Hit", true, {207, 41, 26, 26}},
+    {"main1", "SolvedBoardPiece2", "i2_Hit", true, {234, 41, 26, 26}},
+    {"main1", "SolvedBoardPiece3", "i3_Hit", true, {261, 41, 26, 26}},
+    {"main1", "SolvedBoardPiece4", "i4_Hit", true, {288, 41, 26, 26}},
+    {"main1", "SolvedCabinet", "i13_Hit", true, {484, 26, 100, 108}},
+    {"main1", "SolvedLocker", "num1_Corrected", true, {462, 146, 112, 148}},
+    {"main1", "SolvedSafe", "num4_Corrected", true, {192, 296, 122, 118}},
+    // Wall 2: the cell door standing open on the corridor, and the gate beyond it once open.
+    {"main2", "SolvedCellDoor", "D1_opened", true, {350, 40, 180, 370}},
+    {"main2", "SolvedGateBeyond", "D2_opened", true, {392, 130, 76, 190}},
+    // The coins in the coin board's holders, the panel's lamp once the lever is pulled, the
+    // switch panel pressed through, the desk box opened.
+    {"main2", "SolvedCoin1", "i6_Hit", true, {225, 208, 20, 20}},
+    {"main2", "SolvedCoin2", "i7_Hit", true, {252, 208, 20, 20}},
+    {"main2", "SolvedCoin3", "i8_Hit", true, {279, 208, 20, 20}},
+    {"main2", "SolvedCoin4", "i9_Hit", true, {306, 208, 20, 20}},
+    {"main2", "SolvedPanelLamp", "L1_Move", true, {296, 58, 28, 28}},
+    {"main2", "SolvedSwitchPanel", "puzzlesolved5", true, {557, 56, 88, 64}},
+    {"main2", "SolvedDeskBox", "i10_Hit", true, {585, 266, 70, 50}},
+    // Wall 4: the wiped mirror, the bricks taken out, the sink cabinet open.
+    {"main4", "SolvedMirror", "i20_Hit", true, {330, 30, 160, 130}},
+    // The loose brick stands proud of the wall over plate IV, which shows only once that
+    // brick is out (the plate lies behind it, as in the close-up); the loose block beside it
+    // hides the niche.
+    {"main4", "LooseBrick1", "M1_Move", false, kWallLooseBrick, true},
+    {"main4", "SolvedBrick1", "M1_Move", true, kWallLooseBrick},
+    {"main4", "SolvedBrick2", "M2_Move", true, kWallLooseBlock},
+    {"main4", "SolvedSinkCabinet", "num6_Corrected", true, {322, 240, 176, 134}},
+    {"main4", "SolvedGrate", "i16_Hit", true, {540, 366, 150, 74}},
+    // The corridor: the knob box on the gate post shows the code and a green lamp once the
+    // gate opened (over its clip; taps still reach the clip's knobs beneath).
+    {"zoom30", "SolvedPostBox", "D2_opened", true, {580, 150, 200, 100}, true},
+};
+}  // namespace
+
 const std::vector<ViewLayer>& viewLayers() {
-    // Each row paints over the closed picture of its object (library/art/SolvedWalls.cpp), in
-    // the same place as the object's hotspot, so wall and close-up tell the same story.
-    static const std::vector<ViewLayer> layers = {
-        // Wall 1: the pieces placed on the hint board, the opened cabinet, locker and safe.
-        {"main1", "SolvedBoardPiece1", "i1_Hit", true, {207, 41, 26, 26}},
-        {"main1", "SolvedBoardPiece2", "i2_Hit", true, {234, 41, 26, 26}},
-        {"main1", "SolvedBoardPiece3", "i3_Hit", true, {261, 41, 26, 26}},
-        {"main1", "SolvedBoardPiece4", "i4_Hit", true, {288, 41, 26, 26}},
-        {"main1", "SolvedCabinet", "i13_Hit", true, {484, 26, 100, 108}},
-        {"main1", "SolvedLocker", "num1_Corrected", true, {462, 146, 112, 148}},
-        {"main1", "SolvedSafe", "num4_Corrected", true, {192, 296, 122, 118}},
-        // Wall 2: the cell door standing open on the corridor, and the gate beyond it once open.
-        {"main2", "SolvedCellDoor", "D1_opened", true, {350, 40, 180, 370}},
-        {"main2", "SolvedGateBeyond", "D2_opened", true, {392, 130, 76, 190}},
-        // The coins in the coin board's holders, the panel's lamp once the lever is pulled, the
-        // switch panel pressed through, the desk box opened.
-        {"main2", "SolvedCoin1", "i6_Hit", true, {225, 208, 20, 20}},
-        {"main2", "SolvedCoin2", "i7_Hit", true, {252, 208, 20, 20}},
-        {"main2", "SolvedCoin3", "i8_Hit", true, {279, 208, 20, 20}},
-        {"main2", "SolvedCoin4", "i9_Hit", true, {306, 208, 20, 20}},
-        {"main2", "SolvedPanelLamp", "L1_Move", true, {296, 58, 28, 28}},
-        {"main2", "SolvedSwitchPanel", "puzzlesolved5", true, {557, 56, 88, 64}},
-        {"main2", "SolvedDeskBox", "i10_Hit", true, {585, 266, 70, 50}},
-        // Wall 4: the wiped mirror, the bricks taken out, the sink cabinet open.
-        {"main4", "SolvedMirror", "i20_Hit", true, {330, 30, 160, 130}},
-        // The loose brick stands proud of the wall over plate IV, which shows only once that
-        // brick is out (the plate lies behind it, as in the close-up); the loose block beside it
-        // hides the niche.
-        {"main4", "LooseBrick1", "M1_Move", false, kWallLooseBrick, true},
-        {"main4", "SolvedBrick1", "M1_Move", true, kWallLooseBrick},
-        {"main4", "SolvedBrick2", "M2_Move", true, kWallLooseBlock},
-        {"main4", "SolvedSinkCabinet", "num6_Corrected", true, {322, 240, 176, 134}},
-        {"main4", "SolvedGrate", "i16_Hit", true, {540, 366, 150, 74}},
-        // The corridor: the knob box on the gate post shows the code and a green lamp once the
-        // gate opened (over its clip; taps still reach the clip's knobs beneath).
-        {"zoom30", "SolvedPostBox", "D2_opened", true, {580, 150, 200, 100}, true},
-    };
+    static const std::vector<ViewLayer> layers(std::begin(kLayers), std::end(kLayers));
     return layers;
 }
 

@@ -35,7 +35,7 @@ struct ViewLayer {
     const char* name;       // instance and symbol name
     const char* flag;       // the game flag it follows, by name
     bool shownWhen = true;
-    rt::Rect area;          // where it paints, in the game clip's space
+    kit::RowRect area;      // where it paints, in the game clip's space (area.rect())
     bool overClips = false; // above the view's clips (else right above the view's own picture)
 };
 
