@@ -321,12 +321,13 @@ void registerLayerSymbols() {
     for (const ViewLayer& l : viewLayers()) {
         rt::SymbolDef def;
         def.name = l.name;
-        std::string name = l.name;
-        rt::Rect area = l.area;
-        def.draw = [name, area](rt::Canvas& c, int, const rt::DisplayObject& self) {
-            if (!art::drawSolvedLayer(c, name, area, self)) rt::logLine("views: no painter for the layer " + name);
+        // The rows are constant and outlive every symbol: the art reads its name and area there.
+        const ViewLayer* row = &l;
+        def.draw = [row](rt::Canvas& c, int, const rt::DisplayObject& self) {
+            if (!art::drawSolvedLayer(c, row->name, row->area.rect(), self))
+                rt::logLine(std::string("views: no painter for the layer ") + row->name);
         };
-        def.bounds = [area](int) { return area; };
+        def.bounds = [row](int) { return row->area.rect(); };
         // A picture only: taps pass to what lies beneath (a lock under it keeps working).
         def.hit = [](int, rt::Point) { return false; };
         def.staticArt = true;

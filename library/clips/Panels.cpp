@@ -2,6 +2,7 @@
 // plate `B` and the solved picture with the first knob piece.
 // Their pictures: the order panel and its plate.
 #include <cmath>
+#include <iterator>
 
 #include "library/art/ViewPictures.h"
 #include "library/clips/ClipTable.h"
@@ -12,17 +13,25 @@
 
 namespace library::views {
 
+namespace {
+constexpr ClipSpec kClips[] = {
+    {"Symbol6copy10_178", 2, {0, 0, 560, 330}, "switch panel"},
+    {"PanelPlate", 1, {0, 0, 500, 40}, "press them in order"},
+};
+}  // namespace
+
 void registerPanelSymbols() {
-    ClipRow panel{"Symbol6copy10_178", 2, {}, {0, 0, 560, 330}, "switch panel", Look::Art};
+    std::vector<ClipRow> clips = clipRows(kClips, std::size(kClips), nullptr, 0);
+    std::vector<Part>& parts = clips.front().parts;
     // A fixed scatter of the 24 switches over a 6 by 4 grid, so the numbers must be searched.
     static const int kCellOf[24] = {13, 2, 20, 7, 16, 0, 22, 9, 4, 18, 11, 1, 15, 23, 6, 10, 19, 3, 14, 8, 21, 5, 17, 12};
     for (int n = 1; n <= 24; ++n) {
         int cell = kCellOf[n - 1];
         double x = 30 + (cell % 6) * 86, y = 70 + (cell / 6) * 62;
-        panel.parts.push_back({"S" + std::to_string(n), kOrderSwitch, 1, 1, x, y});
+        parts.push_back({"S" + std::to_string(n), kOrderSwitch, 1, 1, x, y});
     }
-    panel.parts.push_back({"B", "PanelPlate", 1, 1, 30, 16});
-    addClips({panel, {"PanelPlate", 1, {}, {0, 0, 500, 40}, "press them in order", Look::Art}});
+    parts.push_back({"B", "PanelPlate", 1, 1, 30, 16});
+    addClips(clips);
 }
 
 }  // namespace library::views

@@ -143,14 +143,14 @@ void registerPartSymbols() {
     for (const char* sym : {kCompanion, kTie}) rowOf(parts, sym).hit = [](int, rt::Point) { return false; };
     for (int item = 1; item <= items::kItemCount; ++item) {
         if (item == kNeverInAView) continue;
-        ClipRow row{itemSymbol(item), 1, {}, spotOf(item), itemCaption(item), Look::Art};
+        ClipRow& row = parts.emplace_back(itemSymbol(item), 1, std::vector<rt::FrameLabel>{}, spotOf(item), itemCaption(item),
+                                          Look::Art);
         // The glint at the object's upper right corner, the star kept inside the spot (it adds
         // nothing to the spot's target); it shines where the object is drawn small.
         rt::Rect drawn = lyingItemPainted(item);
         double lo = kGlintRadius + 1, hiX = row.box.width - kGlintRadius - 1, hiY = row.box.height - kGlintRadius - 1;
         row.extra.push_back(glintPlacement(item, std::clamp(drawn.right() - 4, lo, hiX), std::clamp(drawn.y + 4, lo, hiY),
                                            kGlintRadius, std::min(drawn.width, drawn.height)));
-        parts.push_back(row);
     }
     addClips(parts);
 }

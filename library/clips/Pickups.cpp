@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
-#include <tuple>
 
 #include "library/art/Extent.h"
 #include "library/art/ObjectCloseUps.h"
@@ -55,6 +54,24 @@ constexpr ClipSpec kClips[] = {
     {"Symbol74_312", 1, {}, "", Look::None},
     {"Symbol86_362", 1, {}, "", Look::None},
     {"jhi_91", 1, {0, 0, 220, 280}, "poster"},
+    // The mirror pictures.
+    {"Symbol65copy_59", 1, {0, 0, kMirrorW, kMirrorH}, "plate"},
+    {"Symbol64copy_97", 1, {0, 0, kMirrorW, kMirrorH}, "plate"},
+    {"Symbol66copy_131", 1, {0, 0, kMirrorW, kMirrorH}, "plate"},
+    {"Symbol140_164", 1, {0, 0, kMirrorW, kMirrorH}, "match"},
+    {"sadcdscopy_290", 1, {0, 0, kMirrorW, kMirrorH}, "cloth"},
+    {"Symbol146copy_328", 1, {0, 0, kMirrorW, kMirrorH}, "water"},
+    {"Symbol148_319", 1, {0, 0, kMirrorW, kMirrorH}, "phone"},
+};
+
+// The item each mirror picture shows.
+struct MirrorRow {
+    const char* symbol;
+    int item;
+};
+constexpr MirrorRow kMirrors[] = {
+    {"Symbol65copy_59", 1}, {"Symbol64copy_97", 3},   {"Symbol66copy_131", 4},  {"Symbol140_164", 15},
+    {"sadcdscopy_290", 18}, {"Symbol146copy_328", 19}, {"Symbol148_319", 23},
 };
 
 // Item symbols (itemSymbol) are written out: "SceneItemN".
@@ -78,19 +95,13 @@ void registerPickupSymbols() {
     std::vector<ClipRow> clips = clipRows(kClips, std::size(kClips), kParts, std::size(kParts));
 
     // The mirrors glint like the objects they show: on the walls they are small.
-    const std::tuple<const char*, const char*, int> mirrors[] = {
-        {"Symbol65copy_59", "plate", 1}, {"Symbol64copy_97", "plate", 3}, {"Symbol66copy_131", "plate", 4},
-        {"Symbol140_164", "match", 15},  {"sadcdscopy_290", "cloth", 18}, {"Symbol146copy_328", "water", 19},
-        {"Symbol148_319", "phone", 23},
-    };
-    for (auto [sym, cap, item] : mirrors) {
-        ClipRow row{sym, 1, {}, {0, 0, kMirrorW, kMirrorH}, cap, Look::Art};
-        rt::Rect drawn = miniaturePainted(item);
+    for (const MirrorRow& m : kMirrors) {
+        rt::Rect drawn = miniaturePainted(m.item);
         constexpr double r = 9;
-        row.extra.push_back(glintPlacement(item, std::clamp(drawn.right() - 3, r, kMirrorW - r),
-                                           std::clamp(drawn.y + 3, r, kMirrorH - r), r,
-                                           std::min(drawn.width, drawn.height)));
-        clips.push_back(row);
+        rowOf(clips, m.symbol)
+            .extra.push_back(glintPlacement(m.item, std::clamp(drawn.right() - 3, r, kMirrorW - r),
+                                            std::clamp(drawn.y + 3, r, kMirrorH - r), r,
+                                            std::min(drawn.width, drawn.height)));
     }
     addClips(clips);
 }
@@ -115,11 +126,8 @@ void addPickupPainters(const PainterTable& add) {
     // part of plate 2's pickup) lying over the gap it tore, so that once it is taken the poster
     // shows the torn edge and the wall behind.
     add("jhi_91", [](rt::Canvas& c, const ClipFrame& f) { posterSheet(c, f.box); });
-    const std::pair<const char*, int> minis[] = {
-        {"Symbol65copy_59", 1},  {"Symbol64copy_97", 3},  {"Symbol66copy_131", 4}, {"Symbol140_164", 15},
-        {"sadcdscopy_290", 18},  {"Symbol146copy_328", 19}, {"Symbol148_319", 23},
-    };
-    for (auto [sym, item] : minis) add(sym, [item = item](rt::Canvas& c, const ClipFrame& f) { drawMiniature(c, f.box, item); });
+    for (const auto& m : views::kMirrors)
+        add(m.symbol, [item = m.item](rt::Canvas& c, const ClipFrame& f) { drawMiniature(c, f.box, item); });
 }
 
 }  // namespace library::art

@@ -1,6 +1,7 @@
 #include "library/views/Hotspots.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "library/kit/Kit.h"
 #include "library/clips/ClipTable.h"
@@ -102,12 +103,14 @@ rt::ChildPlacement hotspot(const std::string& name, const std::string& symbol, O
     return cp;
 }
 
-void registerHotspotSymbols() {
-    for (const char* sym : {kHotspot, kHotspotStill}) {
-        ClipRow s(sym, 1, {}, {}, "", Look::None);
-        s.mouseChildren = false;
-        addClip(s);
-    }
-}
+namespace {
+// Their taps target the hotspot itself.
+constexpr ClipSpec kSpotClips[] = {
+    {kHotspot, 1, {}, "", Look::None, false, false},
+    {kHotspotStill, 1, {}, "", Look::None, false, false},
+};
+}  // namespace
+
+void registerHotspotSymbols() { addClips(clipRows(kSpotClips, std::size(kSpotClips), nullptr, 0)); }
 
 }  // namespace library::views

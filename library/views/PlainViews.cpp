@@ -1,26 +1,29 @@
 #include "library/views/PlainViews.h"
 
+#include <iterator>
+
 #include "library/clips/ClipTable.h"
 
 namespace library::views {
 
-const std::vector<PlainView>& plainViews() {
-    static const std::vector<PlainView> views = {
-        {"zoom41", 160, 220, 620},
-        {"zoom61", 160, 220, 620},
-        {"zoom90", 160, 220, 620},
-        {"zoom86", 160, 220, 620},
-        {"zoom87", 160, 220, 620},
-        {"zoom85", 160, 220, 620},
-        {"iner1", 160, 220, 620},
-        {"iner2", 160, 220, 620},
-        {"iner3", 160, 80, 620},
-        {"iner4", 160, 60, 620},
-        {"iner5", 160, 220, 620},
-        {"iner8", 160, 220, 620},
-    };
-    return views;
-}
+namespace {
+constexpr PlainView kViews[] = {
+    {"zoom41", 160, 220, 620},
+    {"zoom61", 160, 220, 620},
+    {"zoom90", 160, 220, 620},
+    {"zoom86", 160, 220, 620},
+    {"zoom87", 160, 220, 620},
+    {"zoom85", 160, 220, 620},
+    {"iner1", 160, 220, 620},
+    {"iner2", 160, 220, 620},
+    {"iner3", 160, 80, 620},
+    {"iner4", 160, 60, 620},
+    {"iner5", 160, 220, 620},
+    {"iner8", 160, 220, 620},
+};
+}  // namespace
+
+PlainViewRows plainViews() { return {std::begin(kViews), std::end(kViews)}; }
 
 void registerPlainViews() {
     for (const PlainView& p : plainViews()) {

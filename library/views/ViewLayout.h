@@ -4,16 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "library/kit/RowNumber.h"
 #include "library/views/Hotspots.h"
 
 namespace library::views {
 
-// The rows of clips and layers are constant data (C strings), not code that builds them.
+// The rows of clips and layers are constant data (C strings), not code that builds them; their
+// numbers are stored compactly (library/kit/RowNumber.h) and read back exactly.
 struct ViewClip {
     const char* view;      // frame label
     const char* name;      // instance name
     const char* symbol;
-    double x = 0, y = 0, scale = 1;
+    kit::RowNumber x = 0, y = 0;
+    kit::RowScale scale = 1;
 };
 
 struct ViewSpot {
@@ -32,7 +35,7 @@ struct ViewLayer {
     const char* name;       // instance and symbol name
     const char* flag;       // the game flag it follows, by name
     bool shownWhen = true;
-    rt::Rect area;          // where it paints, in the game clip's space
+    kit::RowRect area;      // where it paints, in the game clip's space (area.rect())
     bool overClips = false; // above the view's clips (else right above the view's own picture)
 };
 

@@ -32,56 +32,61 @@ void soundMc::setUp() {
     auto k = knob();
     bounds = {k ? k->x() : 0, k ? k->y() : 0, kTrack, 0};
 
+    // Every listener calls one handler of the panel while it exists: one kind of listener for all.
     std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
-    auto self = [weak]() { return std::static_pointer_cast<soundMc>(weak.lock()); };
+    auto on = [weak](Handler h) -> rt::Listener {
+        return [weak, h](rt::Event& e) {
+            if (auto s = std::static_pointer_cast<soundMc>(weak.lock())) (s.get()->*h)(e);
+        };
+    };
     for (const char* name : {"bgsoundBtn", "effectsoundBtn"})
         if (auto b = clipOf(this, name)) b->buttonMode = true;
-    if (auto b = clipOf(this, "effectsoundBtn"))
-        b->addEventListener(rt::ev::Click, [self](rt::Event&) {
-            if (auto s = self()) {
-                Data::effctsound = !Data::effctsound;
-                s->effectfun();
-            }
-        });
-    if (auto b = clipOf(this, "bgsoundBtn"))
-        b->addEventListener(rt::ev::Click, [self](rt::Event&) {
-            if (auto s = self()) {
-                Data::bgsoundon = !Data::bgsoundon;
-                s->Soundinit();
-            }
-        });
+    if (auto b = clipOf(this, "effectsoundBtn")) b->addEventListener(rt::ev::Click, on(&soundMc::toggleEffects));
+    if (auto b = clipOf(this, "bgsoundBtn")) b->addEventListener(rt::ev::Click, on(&soundMc::toggleMusic));
     if (k) {
         k->buttonMode = true;
-        k->addEventListener(rt::ev::MouseDown, [self](rt::Event& e) {
-            auto s = self();
-            auto kn = s ? s->knob() : nullptr;
-            if (!kn || !kn->parent()) return;
-            s->dragging = true;
-            s->grabOffset_ = kn->parent()->globalToLocal({e.stageX, e.stageY}).x - kn->x();
-        });
+        k->addEventListener(rt::ev::MouseDown, on(&soundMc::grabKnob));
     }
     if (auto c = getChildByName("_closeBtn")) {
         if (auto ci = rt::as<rt::InteractiveObject>(c)) ci->buttonMode = true;
-        c->addEventListener(rt::ev::Click, [self](rt::Event&) {
-            if (auto s = self()) s->show(false);
-        });
+        c->addEventListener(rt::ev::Click, on(&soundMc::closePanel));
     }
-    stageListeners_.add(rt::ev::MouseMove, [self](rt::Event& e) {
-        auto s = self();
-        auto kn = s ? s->knob() : nullptr;
-        if (!s || !s->dragging || !kn || !kn->parent()) return;
-        double x = kn->parent()->globalToLocal({e.stageX, e.stageY}).x - s->grabOffset_;
-        kn->setX(std::fmin(std::fmax(x, s->bounds.x), s->bounds.x + s->bounds.width));
-    });
-    stageListeners_.add(rt::ev::MouseUp, [self](rt::Event&) {
-        if (auto s = self()) s->dragging = false;
-    });
+    stageListeners_.add(rt::ev::MouseMove, on(&soundMc::dragKnob));
+    stageListeners_.add(rt::ev::MouseUp, on(&soundMc::dropKnob));
 
     if (k) k->setX(bounds.x + Data::volumse * kTrack);
     num1 = std::round(Data::volumse * kTrack);
     Soundinit();
     show(false);
 }
+
+void soundMc::toggleEffects(rt::Event&) {
+    Data::effctsound = !Data::effctsound;
+    effectfun();
+}
+
+void soundMc::toggleMusic(rt::Event&) {
+    Data::bgsoundon = !Data::bgsoundon;
+    Soundinit();
+}
+
+void soundMc::grabKnob(rt::Event& e) {
+    auto kn = knob();
+    if (!kn || !kn->parent()) return;
+    dragging = true;
+    grabOffset_ = kn->parent()->globalToLocal({e.stageX, e.stageY}).x - kn->x();
+}
+
+void soundMc::dragKnob(rt::Event& e) {
+    auto kn = knob();
+    if (!dragging || !kn || !kn->parent()) return;
+    double x = kn->parent()->globalToLocal({e.stageX, e.stageY}).x - grabOffset_;
+    kn->setX(std::fmin(std::fmax(x, bounds.x), bounds.x + bounds.width));
+}
+
+void soundMc::dropKnob(rt::Event&) { dragging = false; }
+
+void soundMc::closePanel(rt::Event&) { show(false); }
 
 void soundMc::show(bool on) {
     setVisible(on);

@@ -34,7 +34,15 @@ class soundMc : public rt::MovieClip {
     void show(bool on);
 
   private:
+    using Handler = void (soundMc::*)(rt::Event&);
     void setUp();
+    // The listeners' work: the switches, the knob's drag and the close button.
+    void toggleEffects(rt::Event&);
+    void toggleMusic(rt::Event&);
+    void grabKnob(rt::Event& e);
+    void dragKnob(rt::Event& e);
+    void dropKnob(rt::Event&);
+    void closePanel(rt::Event&);
     void showSwitch(const char* btn, const char* indicator, bool on);
     std::shared_ptr<rt::MovieClip> knob() const;
     StageListeners stageListeners_;

@@ -129,11 +129,11 @@ TEST_F(SolvedWallsTest, EachObjectShowsClosedUntilItsFlagAndSolvedAfter) {
         EXPECT_EQ(shown(k.layer), row->shownWhen);
         // The object's picture changes over much of its area, and only there (its shadow and
         // strokes within the kit's paint reach of it).
-        EXPECT_GT(changed(closed, solved, row->area), k.least) << "the solved picture looks like the closed one";
+        EXPECT_GT(changed(closed, solved, row->area.rect()), k.least) << "the solved picture looks like the closed one";
         rt::Rect scene{130, 0, 670, 480};
         double m = library::kit::kPaintReach;
         double l = std::max(scene.x, row->area.x - m), t = std::max(scene.y, row->area.y - m);
-        double r = std::min(scene.right(), row->area.right() + m), b = std::min(scene.bottom(), row->area.bottom() + m);
+        double r = std::min(scene.right(), row->area.rect().right() + m), b = std::min(scene.bottom(), row->area.rect().bottom() + m);
         rt::Rect reach{l, t, r - l, b - t};
         double outside = changed(closed, solved, scene) * scene.width * scene.height -
                          changed(closed, solved, reach) * reach.width * reach.height;
@@ -155,7 +155,7 @@ TEST_F(SolvedWallsTest, AFlagSetWhileTheViewShowsUpdatesIt) {
     ASSERT_TRUE(game::Data::D2_opened);
     EXPECT_EQ(doc->gameMc->currentFrameLabel(), "zoom30");
     EXPECT_TRUE(shown("SolvedPostBox"));
-    EXPECT_GT(changed(before, picture(), row->area), 0.02);
+    EXPECT_GT(changed(before, picture(), row->area.rect()), 0.02);
 
     // The same through the game clip's flag setter, on a wall.
     enter("main1", {});
@@ -173,7 +173,7 @@ TEST(SolvedWallsLayout, TheSinkWallsLoosePiecesStandAsInTheBricksCloseUp) {
     const auto* block = layerRow("SolvedBrick2");
     ASSERT_TRUE(brick && block);
     const rt::Rect cb = library::kit::kLooseBrick, ck = library::kit::kLooseBlock;
-    const rt::Rect wb = brick->area, wk = block->area;
+    const rt::Rect wb = brick->area.rect(), wk = block->area.rect();
     EXPECT_FALSE(wb.intersects(wk)) << "the two holes overlap";
     EXPECT_LE(wb.right(), wk.x) << "the brick stands left of the block";
     auto ratio = [](double a, double b) { return std::max(a, b) / std::min(a, b); };

@@ -1,6 +1,7 @@
 // The names the tables key on are registered symbols: a painter keyed on a misspelt name leaves
 // its clip unpainted, a class keyed on one is never built. The class keys are read from the
-// game's registration sources (addClass("Name", ...) and IRONHOLD_CLASS(Name)).
+// game's registration sources (addClass("Name", ...), IRONHOLD_CLASS(Name) and
+// IRONHOLD_CLASS_AS(Name, maker)).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +18,7 @@
 namespace {
 
 std::set<std::string> classKeysInSources() {
-    const std::regex key(R"re(addClass\(\s*"([^"]+)"|IRONHOLD_CLASS\((\w+)\))re");
+    const std::regex key(R"re(addClass\(\s*"([^"]+)"|IRONHOLD_CLASS(?:_AS)?\((\w+)[,)])re");
     std::set<std::string> keys;
     for (const auto& e : std::filesystem::recursive_directory_iterator(std::string(IRONHOLD_SOURCE_DIR) + "/src")) {
         if (e.path().extension() != ".cpp") continue;
