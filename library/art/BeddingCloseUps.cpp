@@ -69,7 +69,7 @@ void pillow(rt::Canvas& c, const rt::Rect& r) {
         }
     }
     // Its volume: lit on top towards the lamp, rolling away into shade at the edges and foot.
-    fillRect(c, r, radial(r.x + w * 0.6, r.y + h * 0.34, w * 0.45, col(0xffffff, 0.4), col(0xffffff, 0)));
+    fillRect(c, r, radial(r.x + w * 0.6, r.y + h * 0.34, w * 0.45, 0xffffff, 0.4, 0));
     // The dome of the stuffing: layers inside one another, each a little paler.
     for (int i = 1; i <= 6; ++i) {
         pillowPath(c, {r.x + w * 0.012 * i, r.y + h * 0.05 * i, w * (1 - 0.024 * i), h * (1 - 0.085 * i)}, 0);
@@ -88,7 +88,7 @@ void pillow(rt::Canvas& c, const rt::Rect& r) {
     double hx = r.x + w * 0.46, hy = r.y + h * 0.5;
     c.beginPath();
     c.ellipse(hx, hy, w * 0.22, h * 0.24);
-    fillPath(c, radial(hx, hy, w * 0.22, col(0x5e5848, 0.22), col(0x5e5848, 0)));
+    fillPath(c, radial(hx, hy, w * 0.22, 0x5e5848, 0.22, 0));
     fold(c, hx - w * 0.16, hy + h * 0.2, hx, hy + h * 0.3, hx + w * 0.17, hy + h * 0.17, h * 0.03);
     const double fw = std::max(1.2, h * 0.035);
     // Each pinched corner gathers the cloth into wrinkles fanning in towards the middle.
@@ -129,7 +129,7 @@ void pillowCloseUp(rt::Canvas& c) {
     mattressCover(c, {170, 50, 600, 240}, 18, 33, true);
     fillRect(c, {152, 34, 16, 372}, horizontal(152, 168, pal::kIronLight, pal::kIronDark));
     fillRect(c, {155, 34, 2, 372}, 0xffffff, 0.18);
-    fillCircle(c, 160, 32, 11, radial(157, 28, 13, col(pal::kIronLight), col(pal::kIronDark)));
+    fillCircle(c, 160, 32, 11, radial(157, 28, 13, pal::kIronLight, pal::kIronDark));
     rust(c, {152, 60, 16, 330}, 152, 0.7);
     c.restore();
     // The hollow the pillow left in the mattress, where the phone lay under it: a soft dent,
@@ -162,8 +162,8 @@ void pillowCloseUp(rt::Canvas& c) {
     c.restore();
     // The pillow, shoved back against the wall at the head, its near edge lifted off the cover:
     // the mattress darkens in the gap under that edge.
-    fillRect(c, {130, 0, 670, 480}, radial(470, 230, 430, col(0x000000, 0), col(0x000000, 0.45)));
-    fillRect(c, {200, 150, 540, 50}, radial(470, 172, 280, col(0x000000, 0.3), col(0x000000, 0)));
+    fillRect(c, {130, 0, 670, 480}, radial(470, 230, 430, 0x000000, 0, 0.45));
+    fillRect(c, {200, 150, 540, 50}, radial(470, 172, 280, 0x000000, 0.3, 0));
     c.save();
     c.translate(470, 98);
     c.rotate(-0.025);

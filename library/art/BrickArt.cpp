@@ -22,7 +22,7 @@ const rt::Rect kPatch{168, 25, 588, 360};
 
 // The close-up's light: the lamp from the upper right, the patch darker towards its edges.
 void light(rt::Canvas& c, const rt::Rect& r) {
-    fillRect(c, r, radial(540, 170, 420, col(0x000000, 0.05), col(0x000000, 0.5)));
+    fillRect(c, r, radial(540, 170, 420, 0x000000, 0.05, 0.5));
     warmLight(c, 640, 40, 300, 0.12);
 }
 

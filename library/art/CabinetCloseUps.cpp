@@ -30,19 +30,19 @@ void hexagon(rt::Canvas& c, double x, double y, double r, double turn) {
 
 // One hex bolt on its washer, rust creeping out from under it.
 void hexBolt(rt::Canvas& c, double x, double y, double turn) {
-    fillCircle(c, x, y, 15, radial(x, y, 15, col(pal::kRust, 0.5), col(pal::kRust, 0)));
+    fillCircle(c, x, y, 15, radial(x, y, 15, pal::kRust, 0.5, 0));
     fillCircle(c, x - 1, y + 2, 13, 0x000000, 0.45);
-    fillCircle(c, x, y, 12.5, radial(x + 3, y - 3, 15, col(0x9aa0a6), col(0x3a3f44)));
+    fillCircle(c, x, y, 12.5, radial(x + 3, y - 3, 15, 0x9aa0a6, 0x3a3f44));
     hexagon(c, x - 1, y + 2, 10, turn);
     fillPath(c, 0x000000, 0.5);
     hexagon(c, x, y, 10, turn);
-    fillPath(c, radial(x + 3, y - 4, 13, col(pal::kIronLight), col(pal::kIronDark)));
+    fillPath(c, radial(x + 3, y - 4, 13, pal::kIronLight, pal::kIronDark));
     strokePath(c, 0x15171a, 0.8, 1.2);
     // The chamfer of the head and the threaded tip standing out of it.
     c.beginPath();
     c.arc(x, y, 7.5, 0, 6.2832);
     strokePath(c, 0xffffff, 0.2, 1);
-    fillCircle(c, x, y, 3.5, radial(x + 1, y - 1, 4, col(0x7a8086), col(0x2a2d31)));
+    fillCircle(c, x, y, 3.5, radial(x + 1, y - 1, 4, 0x7a8086, 0x2a2d31));
     fillCircle(c, x + 4, y + 5, 2.5, pal::kRust, 0.55);
 }
 
@@ -71,7 +71,7 @@ void doorFace(rt::Canvas& c, const rt::Rect& d, bool boltsOut) {
         double x = d.x + 9 + hashNoise(132, i) * (d.width - 18), y = hashNoise(133, i) > 0.5 ? d.y + 9 : d.bottom() - 9;
         rt::Gradient run = vertical(y, y + 22, pal::kRust, 0.4, 0);
         fillRect(c, {x - 1, y, 2, y > d.y + 20 ? 9.0 : 22.0}, run);
-        fillCircle(c, x, y, 4.5, radial(x, y, 4.5, col(pal::kRust, 0.5), col(pal::kRust, 0)));
+        fillCircle(c, x, y, 4.5, radial(x, y, 4.5, pal::kRust, 0.5, 0));
     }
     rt::Gradient seam = vertical(d.bottom() - 14, d.bottom(), pal::kRust, 0, 0.45);
     fillRect(c, {d.x, d.bottom() - 14, d.width, 14}, seam);
@@ -122,7 +122,7 @@ void cabinetLock(rt::Canvas& c, const rt::Rect& r) {
     }
     // The keyhole in a worn brass ring, scratched round by keys that missed.
     double kx = r.x + r.width / 2, ky = r.y + r.height / 2 - 10;
-    fillCircle(c, kx, ky + 5, 13, radial(kx + 3, ky + 1, 15, col(0xd0a84e), col(0x6a4e1c)));
+    fillCircle(c, kx, ky + 5, 13, radial(kx + 3, ky + 1, 15, 0xd0a84e, 0x6a4e1c));
     for (int i = 0; i < 5; ++i) {
         double a = 0.6 + i * 1.2;
         c.beginPath();

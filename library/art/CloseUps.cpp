@@ -79,7 +79,7 @@ void crawlspace(rt::Canvas& c) {
     fillRect(c, {130, 0, 670, 480}, 0x0b0c0e);
     // A low tunnel of rough stone, seen down its length.
     roughStone(c, {130, 0, 670, 480}, 41, 40, 90);
-    fillRect(c, {130, 0, 670, 480}, radial(470, 240, 520, col(0x000000, 0.1), col(0x000000, 0.75)));
+    fillRect(c, {130, 0, 670, 480}, radial(470, 240, 520, 0x000000, 0.1, 0.75));
     // The tunnel runs on into the dark: its mouth ringed by edge stones, each ring darker.
     for (int i = 0; i < 4; ++i) {
         double w = 280 - i * 60, h = 250 - i * 52, x = 590 - w / 2, bottom = 400 - i * 14, r = w / 2;
@@ -90,7 +90,7 @@ void crawlspace(rt::Canvas& c) {
         c.lineTo(x + w, bottom);
         c.closePath();
         if (i == 0)
-            fillPath(c, radial(590, bottom - h / 2, r, col(0x2a2e34), col(0x16181c)));
+            fillPath(c, radial(590, bottom - h / 2, r, 0x2a2e34, 0x16181c));
         else
             fillPath(c, 0x000000, 0.3 + 0.15 * i);
         if (i == 0) {
@@ -166,7 +166,7 @@ void mattressCover(rt::Canvas& c, const rt::Rect& r, double radius, int seed, bo
             if (xx > r.right() - 30) continue;
             c.beginPath();
             c.ellipse(xx, y, 14, 8);
-            fillPath(c, radial(xx, y, 14, col(0x2b2a24, 0.3), col(0x2b2a24, 0)));
+            fillPath(c, radial(xx, y, 14, 0x2b2a24, 0.3, 0));
             fillCircle(c, xx, y, 3, 0x2b2a24, 0.6);
             line(c, xx - 6, y + 5, xx + 6, y + 5, 0xffffff, 0.1, 1.5);
         }
@@ -193,7 +193,7 @@ void bunkCloseUp(rt::Canvas& c) {
     for (double x : {152.0, 776.0}) {
         fillRect(c, {x, 34, 16, 372}, horizontal(x, x + 16, pal::kIronLight, pal::kIronDark));
         fillRect(c, {x + 3, 34, 2, 372}, 0xffffff, 0.18);
-        fillCircle(c, x + 8, 32, 11, radial(x + 5, 28, 13, col(pal::kIronLight), col(pal::kIronDark)));
+        fillCircle(c, x + 8, 32, 11, radial(x + 5, 28, 13, pal::kIronLight, pal::kIronDark));
         rust(c, {x, 60, 16, 330}, int(x), 0.7);
     }
     mattressCover(c, {170, 50, 600, 240}, 18, 33, true);
@@ -394,7 +394,7 @@ void windowReveal(rt::Canvas& c, const rt::Rect& r, int seed) {
 // clips stand on it).
 void windowSill(rt::Canvas& c) {
     windowWithBars(c, {340, 24, 440, 326});
-    fillRect(c, {340, 24, 440, 326}, radial(560, 180, 300, col(0x000000, 0), col(0x000000, 0.35)));
+    fillRect(c, {340, 24, 440, 326}, radial(560, 180, 300, 0x000000, 0, 0.35));
     {
         Piece p(c, "zoom86");
         windowReveal(c, {200, 40, 140, 300}, 83);
@@ -421,7 +421,7 @@ void windowFrameScratches(rt::Canvas& c) {
     windowReveal(c, {700, 0, 100, 480}, 87);
     fillRect(c, {380, 0, 320, 480}, vertical(0, 480, 0x0f1a30, 0x263555));
     bars(c, {380, 0, 320, 480}, 3, 22);
-    fillRect(c, {130, 0, 670, 480}, radial(300, 220, 520, col(0x000000, 0), col(0x000000, 0.55)));
+    fillRect(c, {130, 0, 670, 480}, radial(300, 220, 520, 0x000000, 0, 0.55));
     // Digits scratched into the stone, top to bottom as they are read.
     for (int i = 0; i < 4; ++i)
         scrawl(c, std::to_string(views::kWindowDigits[i]), 255 + (i % 2) * 14, 60 + i * 88, 64, 0xe6d6b4, -0.08 + 0.05 * i);
@@ -493,7 +493,7 @@ void drain(rt::Canvas& c) {
     // looks before lifting the grate (the crawlspace is left for good once the door opens).
     c.beginPath();
     c.ellipse(400, 88, 110, 58);
-    fillPath(c, radial(400, 88, 110, col(0x000000, 0.4), col(0x000000, 0)));
+    fillPath(c, radial(400, 88, 110, 0x000000, 0.4, 0));
     knobSign(c, 400, 88, views::kKnobPieces[3], 0.95, true);
 }
 

@@ -420,7 +420,7 @@ void cellDoorway(rt::Canvas& c) {
     rt::Rect way{290, 20, 300, 400};
     stoneFrame(c, way, 16, 71);
     corridorView(c, way, {way.x + 110, way.y + 120, 80, 150});
-    fillRect(c, way, radial(way.x + 150, way.y + 200, 240, col(0x000000, 0), col(0x000000, 0.55)));
+    fillRect(c, way, radial(way.x + 150, way.y + 200, 240, 0x000000, 0, 0.55));
     // The steel frame the door shuts against, and the threshold worn by feet.
     for (const rt::Rect& j : {rt::Rect{way.x - 4, way.y - 4, 6, way.height + 4}, rt::Rect{way.right() - 2, way.y - 4, 6, way.height + 4},
                               rt::Rect{way.x - 4, way.y - 4, way.width + 8, 6}})
@@ -441,7 +441,7 @@ void cellDoorway(rt::Canvas& c) {
     rt::Rect hatch{608, 40, 166, 356};
     stoneFrame(c, hatch, 10, 73);
     corridorView(c, hatch, {hatch.x + 66, hatch.y + 176, 34, 70});
-    fillRect(c, hatch, radial(hatch.x + 83, hatch.y + 210, 200, col(0x000000, 0), col(0x000000, 0.5)));
+    fillRect(c, hatch, radial(hatch.x + 83, hatch.y + 210, 200, 0x000000, 0, 0.5));
     // The bracket and the conduit of the gate lock, which hangs from the corridor ceiling.
     fillRect(c, {686, 40, 10, 24}, horizontal(686, 696, pal::kIronLight, pal::kIronDark));
     line(c, 766, 120, 736, 200, col(0x111111), 3);

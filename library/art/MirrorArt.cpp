@@ -40,7 +40,7 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
     // The glass: the cell's dark reflection, the far wall's lamp as a warm glint, a sheen.
     fillV(c, g, 0x6a8494, 0x3a4a55);
     fillRect(c, {g.x, g.y + g.height * 0.7, g.width, g.height * 0.3}, 0x0d1114, 0.3);  // the reflected floor
-    fillCircle(c, g.x + g.width * 0.22, g.y + 30, 46, radial(g.x + g.width * 0.22, g.y + 30, 46, col(pal::kWarm, 0.35), col(pal::kWarm, 0)));
+    fillCircle(c, g.x + g.width * 0.22, g.y + 30, 46, radial(g.x + g.width * 0.22, g.y + 30, 46, pal::kWarm, 0.35, 0));
     c.save();
     c.beginPath();
     c.rect(g.x, g.y, g.width, g.height);
@@ -59,7 +59,7 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
         double t = hashNoise(25, i), side = hashNoise(26, i), rr = 8 + 16 * hashNoise(27, i);
         double x = side < 0.5 ? g.x + t * g.width : (side < 0.75 ? g.x : g.right());
         double y = side < 0.5 ? (side < 0.25 ? g.y : g.bottom()) : g.y + t * g.height;
-        fillCircle(c, x, y, rr, radial(x, y, rr, col(0x0b0a08, 0.75), col(0x0b0a08, 0)));
+        fillCircle(c, x, y, rr, radial(x, y, rr, 0x0b0a08, 0.75, 0));
     }
     // The code written on the glass, only where the cloth has wiped: the grime hides it whole
     // (a player who could read it through the grime would try it before the lock takes it).
@@ -108,7 +108,7 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
         // A thicker smudge of grime where something is written, with no stroke of it showing.
         c.beginPath();
         c.ellipse(g.x + g.width / 2, codeY, g.width * 0.36, 26);
-        fillPath(c, radial(g.x + g.width / 2, codeY, g.width * 0.36, col(0x2a2418, 0.3), col(0x2a2418, 0)));
+        fillPath(c, radial(g.x + g.width / 2, codeY, g.width * 0.36, 0x2a2418, 0.3, 0));
     }
     c.restore();
     gleam(c, g.x + 4, g.y + 1, g.right() - 4, g.y + 1, 0.16, 1.2);

@@ -80,7 +80,7 @@ void nicheSurround(rt::Canvas& c, const rt::Rect& o) {
     // Smoke of old candles blackening the stone above the mouth, and the shadow of the frame.
     c.beginPath();
     c.ellipse(o.x + o.width * 0.3, o.y - 30, 120, 90);
-    fillPath(c, radial(o.x + o.width * 0.3, o.y - 30, 120, col(0x000000, 0.4), col(0x000000, 0)));
+    fillPath(c, radial(o.x + o.width * 0.3, o.y - 30, 120, 0x000000, 0.4, 0));
     shadow(c, {o.x - 30, o.y - 40, o.width + 60, o.height + 70}, 6, 18, 8, 0.5);
     // Lintel, two jamb stones a side, and the sill standing out of the wall.
     struct B { double x, y, w, h; };

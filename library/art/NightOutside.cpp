@@ -34,7 +34,7 @@ rt::Gradient stops(rt::Gradient g, std::initializer_list<rt::Gradient::Stop> s) 
 
 // A soft round glow of one colour fading out to its rim.
 void glow(rt::Canvas& c, double x, double y, double r, std::uint32_t colour, double alpha) {
-    fillRect(c, {x - r, y - r, 2 * r, 2 * r}, radial(x, y, r, col(colour, alpha), col(colour, 0)));
+    fillRect(c, {x - r, y - r, 2 * r, 2 * r}, radial(x, y, r, colour, alpha, 0));
 }
 
 void sky(rt::Canvas& c) {
@@ -78,11 +78,11 @@ void sky(rt::Canvas& c) {
 void moon(rt::Canvas& c) {
     const double x = kMoonX, y = kMoonY, r = kMoonR;
     glow(c, x, y, 230, 0xc9d6ec, 0.2);
-    rt::Gradient halo = radial(x, y, 90, col(0xf1efe2, 0.55), col(0xf1efe2, 0));
+    rt::Gradient halo = radial(x, y, 90, 0xf1efe2, 0.55, 0);
     halo.stops.insert(halo.stops.begin() + 1, rt::Gradient::Stop{0.34, col(0xe9ecef, 0.32)});
     fillRect(c, {x - 90, y - 90, 180, 180}, halo);
     // The disc lit a little more on its upper left, its seas darker, its rim soft.
-    rt::Gradient disc = radial(x - 9, y - 10, r * 1.5, col(0xfffcef), col(0xd6cfb4));
+    rt::Gradient disc = radial(x - 9, y - 10, r * 1.5, 0xfffcef, 0xd6cfb4);
     fillCircle(c, x, y, r, disc);
     for (int i = 0; i < 7; ++i) {
         double a = hashNoise(81, i) * 2 * kPi, d = std::sqrt(hashNoise(82, i)) * r * 0.62;
@@ -360,7 +360,7 @@ void nightOutside(rt::Canvas& c) {
     beam(c, kLampX, kLampY);
     wallTop(c);
     // The picture's edges darker, its centre (where the end view writes) clear.
-    rt::Gradient g = radial(400, 220, 560, col(0x000000, 0), col(0x000000, 0.5));
+    rt::Gradient g = radial(400, 220, 560, 0x000000, 0, 0.5);
     g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.55, col(0x000000, 0)});
     fillRect(c, {0, 0, 800, 480}, g);
 }

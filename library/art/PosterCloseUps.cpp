@@ -53,7 +53,7 @@ void print(rt::Canvas& c) {
         c.arc(x, y, rr, 0, 6.2832);
     }
     fillPath(c, 0xe8e0c8, 0.7);
-    fillCircle(c, 160, 56, 34, radial(160, 56, 34, col(0xe8e0c8, 0.35), col(0xe8e0c8, 0)));
+    fillCircle(c, 160, 56, 34, radial(160, 56, 34, 0xe8e0c8, 0.35, 0));
     fillCircle(c, 160, 56, 18, 0xe8e0c8);
     fillCircle(c, 154, 52, 4, 0xc8c0a8, 0.6);
     fillCircle(c, 165, 62, 3, 0xc8c0a8, 0.5);
@@ -102,7 +102,7 @@ void print(rt::Canvas& c) {
 // A pin pushed through the sheet: a red head, lit from the upper right, and its shadow.
 void pin(rt::Canvas& c, double x, double y) {
     fillCircle(c, x - 2, y + 3, 6, 0x000000, 0.3);
-    fillCircle(c, x, y, 6, radial(x + 2, y - 2, 8, col(0xd85a48), col(0x6a1a12)));
+    fillCircle(c, x, y, 6, radial(x + 2, y - 2, 8, 0xd85a48, 0x6a1a12));
     fillCircle(c, x + 2, y - 2, 1.8, 0xffffff, 0.6);
 }
 
@@ -225,7 +225,7 @@ void posterFlap(rt::Canvas& c, const rt::Rect& r) {
     print(c);
     c.restore();
     // Lifted off the wall, it takes less of the lamp nearer its torn edge.
-    fillRect(c, r, radial(r.right(), r.bottom(), kFlap * 1.3, col(0x000000, 0), col(0x000000, 0.16)));
+    fillRect(c, r, radial(r.right(), r.bottom(), kFlap * 1.3, 0x000000, 0, 0.16));
     c.restore();
     outline();
     strokePath(c, 0x000000, 0.35, 1);

@@ -19,7 +19,7 @@ namespace {
 
 void nightBackdrop(rt::Canvas& c, bool cell) {
     roughStone(c, {0, 0, 800, 480}, 31, 56, 130);
-    fillRect(c, {0, 0, 800, 480}, radial(400, 150, 620, col(0x000000, 0.15), col(0x000000, 0.85)));
+    fillRect(c, {0, 0, 800, 480}, radial(400, 150, 620, 0x000000, 0.15, 0.85));
     if (cell) {
         bars(c, {-20, 0, 840, 480}, 9, 16);
         for (double y : {60.0, 420.0}) fillRect(c, {0, y, 800, 16}, vertical(y, y + 16, pal::kIronLight, pal::kIronDark));
@@ -78,7 +78,7 @@ void ending(rt::Canvas& c, int lang) {
 
 void itemOnCloth(rt::Canvas& c, int item, double scale) {
     closeUpBackdrop(c, Backdrop::Dark);
-    fillRound(c, {220, 60, 480, 340}, 24, radial(460, 230, 320, col(0x2c3138), col(0x15171b)));
+    fillRound(c, {220, 60, 480, 340}, 24, radial(460, 230, 320, 0x2c3138, 0x15171b));
     warmLight(c, 460, 200, 260, 0.2);
     c.save();
     c.translate(460, 240);
@@ -240,7 +240,7 @@ void drawView(rt::Canvas& c, const std::string& label, const rt::DisplayObject&)
     if (play) {
         // The darkened edges of the play views, painted with the view so no full-stage layer
         // is blended over it on every frame.
-        rt::Gradient g = radial(465 + 60, 240, 800 * 0.62, col(0x000000, 0), col(0x000000, 0.5));
+        rt::Gradient g = radial(465 + 60, 240, 800 * 0.62, 0x000000, 0, 0.5);
         g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.6, col(0x000000, 0)});
         fillRect(c, {130, 0, 670, 480}, g);
         inventoryStrip(c);

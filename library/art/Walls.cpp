@@ -45,7 +45,7 @@ void room(rt::Canvas& c, const Room& r, const Lamp& lamp, int seed) {
     // The lamp's glow on the stone near it with a faint warm tail that carries across the whole
     // wall (one lamp lights the cell), in one fill, and its pool on the floor below.
     double ly = std::max(lamp.y, 24.0);
-    rt::Gradient g = radial(lamp.x, ly, 900, col(pal::kWarm, 0.28), col(pal::kWarm, 0));
+    rt::Gradient g = radial(lamp.x, ly, 900, pal::kWarm, 0.28, 0);
     g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.18, col(pal::kWarmDeep, 0.13)});
     g.stops.insert(g.stops.begin() + 2, rt::Gradient::Stop{0.5, col(pal::kWarm, 0.05)});
     fillRect(c, {130, 0, 670, 480}, g);
@@ -434,7 +434,7 @@ void graffiti(rt::Canvas& c, double x, double y) {
 void shackles(rt::Canvas& c, const Lamp& lamp, double x, double y) {
     double ax = x + 35, ay = y + 10;
     castShadow(c, lamp, {ax - 9, ay - 9, 18, 18}, 9, 5);
-    fillCircle(c, ax, ay, 8, radial(ax - 2, ay - 2, 10, col(pal::kIronLight), col(pal::kIronDark)));
+    fillCircle(c, ax, ay, 8, radial(ax - 2, ay - 2, 10, pal::kIronLight, pal::kIronDark));
     fillCircle(c, ax, ay, 3, 0x000000, 0.6);
     // Two strands of links sagging from the ring to the cuffs.
     for (int side = -1; side <= 1; side += 2) {
@@ -519,8 +519,7 @@ void cobweb(rt::Canvas& c, const rt::Rect& b) {
 // on the floor.
 void moonOnWall(rt::Canvas& c, const rt::Rect& window, double floorY) {
     fillRect(c, {window.x - 160, window.y - 110, window.width + 320, window.height + 220},
-             radial(window.x + window.width / 2, window.y + window.height / 2, window.width * 0.95,
-                    col(0x9fb7e0, 0.12), col(0x9fb7e0, 0)));
+             radial(window.x + window.width / 2, window.y + window.height / 2, window.width * 0.95, 0x9fb7e0, 0.12, 0));
     moonlight(c, window, {250, floorY + 8, 190, 56}, 5);
 }
 }  // namespace
@@ -529,7 +528,7 @@ void hangingLamp(rt::Canvas& c, double x, double y, double s) {
     line(c, x, 0, x, y - 14 * s, 0x111111, 1, 2 * s);
     fillRound(c, {x - 10 * s, y - 16 * s, 20 * s, 8 * s}, 2 * s, pal::kIronDark);
     warmLight(c, x, y, 90 * s, 0.55);
-    fillCircle(c, x, y, 11 * s, radial(x, y - 3 * s, 12 * s, col(0xfff3c4), col(pal::kWarm)));
+    fillCircle(c, x, y, 11 * s, radial(x, y - 3 * s, 12 * s, 0xfff3c4, pal::kWarm));
     // The cage.
     for (double a : {-0.9, -0.3, 0.3, 0.9}) line(c, x, y - 12 * s, x + std::sin(a) * 14 * s, y + 10 * s, 0x1a1a1a, 0.85, 1.4 * s);
     c.beginPath();
@@ -545,7 +544,7 @@ void windowWithBars(rt::Canvas& c, const rt::Rect& r) {
         double sx = r.x + std::fmod(i * 37.7, r.width), sy = r.y + std::fmod(i * 23.3, r.height * 0.7);
         fillCircle(c, sx, sy, i % 4 == 0 ? 1.6 : 1, 0xffffff, 0.7);
     }
-    fillCircle(c, r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.09, radial(r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.16, col(0xf4f0de), col(0xf4f0de, 0)));
+    fillCircle(c, r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.09, radial(r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.16, 0xf4f0de, 1, 0));
     fillCircle(c, r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.06, 0xf0ecd8);
     glass(c, r, 0);
     bars(c, r, 5, std::max(6.0, r.width / 26));

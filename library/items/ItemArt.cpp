@@ -52,7 +52,7 @@ void key(rt::Canvas& c, std::uint32_t light, std::uint32_t dark, std::uint32_t t
     c.beginPath();
     c.arc(-11, 0, 6.5, 0, 2 * kPi);
     K::strokePath(c, 0x121212, 1, 7.5);
-    K::strokePath(c, K::radial(-14, -3, 12, Color::rgb(light), Color::rgb(dark)), 4.5);
+    K::strokePath(c, K::radial(-14, -3, 12, light, dark), 4.5);
     c.beginPath();
     c.rect(-3, -2.5, 23, 5);
     outlined(c, metal(-2.5, 2.5, light, dark));
@@ -77,7 +77,7 @@ void key(rt::Canvas& c, std::uint32_t light, std::uint32_t dark, std::uint32_t t
 void coin(rt::Canvas& c, const std::string& mark) {
     c.beginPath();
     c.arc(0, 0, 17, 0, 2 * kPi);
-    outlined(c, K::radial(-5, -6, 22, Color::rgb(0xffe08a), Color::rgb(0xb07d1c)));
+    outlined(c, K::radial(-5, -6, 22, 0xffe08a, 0xb07d1c));
     c.beginPath();
     c.arc(0, 0, 12.5, 0, 2 * kPi);
     K::strokePath(c, 0x7a5210, 0.8, 1.5);
@@ -118,7 +118,7 @@ void wrench(rt::Canvas& c) {
     // The open jaw.
     c.beginPath();
     c.arc(0, -14, 9, 0, 2 * kPi);
-    outlined(c, K::radial(-3, -17, 12, Color::rgb(0xd5dadf), Color::rgb(0x5d646b)));
+    outlined(c, K::radial(-3, -17, 12, 0xd5dadf, 0x5d646b));
     c.beginPath();
     c.rect(-3.5, -25, 7, 10);
     K::fillPath(c, 0x2a2d31);
@@ -167,7 +167,7 @@ void match(rt::Canvas& c) {
     outlined(c, K::horizontal(-2, 2, 0xf0d6a0, 0xb08a50), 1);
     c.beginPath();
     c.ellipse(0, -8, 4, 5.5);
-    outlined(c, K::radial(-1, -10, 6, Color::rgb(0xe85a48), Color::rgb(0x8a1e12)), 1);
+    outlined(c, K::radial(-1, -10, 6, 0xe85a48, 0x8a1e12), 1);
     c.restore();
 }
 
@@ -277,13 +277,13 @@ void candle(rt::Canvas& c) {
     c.moveTo(0, -22);
     c.quadraticCurveTo(6, -14, 0, -11);
     c.quadraticCurveTo(-6, -14, 0, -22);
-    outlined(c, K::radial(0, -14, 8, Color::rgb(0xfff2c0), Color::rgb(0xf2a02b)), 1, 0xb0561a);
+    outlined(c, K::radial(0, -14, 8, 0xfff2c0, 0xf2a02b), 1, 0xb0561a);
 }
 
 void stone(rt::Canvas& c) {
     c.beginPath();
     c.ellipse(0, 0, 15, 12);
-    outlined(c, K::radial(-4, -4, 18, Color::rgb(0xb0b4b8), Color::rgb(0x5a5e62)));
+    outlined(c, K::radial(-4, -4, 18, 0xb0b4b8, 0x5a5e62));
 }
 }  // namespace
 

@@ -92,7 +92,7 @@ void stains(rt::Canvas& c, const rt::Rect& r, int seed, int count, std::uint32_t
     for (int i = 0; i < count; ++i) {
         double x = r.x + hashNoise(seed, i * 3) * r.width, y = r.y + hashNoise(seed, i * 3 + 1) * r.height;
         double rad = 6 + hashNoise(seed, i * 3 + 2) * std::min(r.width, r.height) * 0.18;
-        fillCircle(c, x, y, rad, radial(x, y, rad, col(colour, alpha), col(colour, 0)));
+        fillCircle(c, x, y, rad, radial(x, y, rad, colour, alpha, 0));
     }
 }
 

@@ -77,6 +77,16 @@ rt::Gradient radial(double cx, double cy, double r, rt::Color inner, rt::Color o
     return g;
 }
 
+rt::Gradient radial(double cx, double cy, double r, std::uint32_t inner, double a0, std::uint32_t outer, double a1) {
+    return radial(cx, cy, r, col(inner, a0), col(outer, a1));
+}
+rt::Gradient radial(double cx, double cy, double r, std::uint32_t inner, std::uint32_t outer) {
+    return radial(cx, cy, r, inner, 1, outer, 1);
+}
+rt::Gradient radial(double cx, double cy, double r, std::uint32_t hex, double a0, double a1) {
+    return radial(cx, cy, r, hex, a0, hex, a1);
+}
+
 namespace {
 // A large radial gradient computed per pixel is slow on the software backends (tens of
 // milliseconds at full HD); it is drawn once into a small layer and stretched over its circle,
@@ -255,7 +265,7 @@ void shadow(rt::Canvas& c, const rt::Rect& r, double radius, double blur, double
 }
 
 void warmLight(rt::Canvas& c, double cx, double cy, double r, double strength) {
-    rt::Gradient g = radial(cx, cy, r, col(pal::kWarm, strength), col(pal::kWarm, 0));
+    rt::Gradient g = radial(cx, cy, r, pal::kWarm, strength, 0);
     g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.35, col(pal::kWarmDeep, strength * 0.45)});
     fillRect(c, {cx - r, cy - r, 2 * r, 2 * r}, g);
 }
@@ -362,7 +372,7 @@ void planks(rt::Canvas& c, const rt::Rect& r, bool vert, double plank) {
 
 void bolt(rt::Canvas& c, double x, double y, double r) {
     fillCircle(c, x, y + 1, r, col(0x000000, 0.4));
-    rt::Gradient g = radial(x - r * 0.3, y - r * 0.3, r * 1.4, col(pal::kIronLight), col(pal::kIronDark));
+    rt::Gradient g = radial(x - r * 0.3, y - r * 0.3, r * 1.4, pal::kIronLight, pal::kIronDark);
     fillCircle(c, x, y, r, g);
 }
 
@@ -389,7 +399,7 @@ void rust(rt::Canvas& c, const rt::Rect& r, int seed, double amount) {
     for (int i = 0; i < spots; ++i) {
         double x = r.x + noise(seed, i * 2) * r.width, y = r.y + noise(seed, i * 2 + 1) * r.height;
         double rad = 3 + noise(seed + 5, i) * std::min(r.width, r.height) * 0.12;
-        fillCircle(c, x, y, rad, radial(x, y, rad, col(pal::kRust, 0.55 * amount + 0.15), col(pal::kRust, 0)));
+        fillCircle(c, x, y, rad, radial(x, y, rad, pal::kRust, 0.55 * amount + 0.15, 0));
     }
     // Streaks running down from the top edge.
     for (int i = 0; i < 3; ++i) {
@@ -512,7 +522,7 @@ void closeUpBackdrop(rt::Canvas& c, Backdrop b) {
         case Backdrop::Floor: stoneFloor(c, scene); break;
     }
     // Vignette of the close-up: the lamp light falls from the upper right.
-    rt::Gradient g = radial(520, 200, 470, col(0x000000, 0), col(0x000000, 0.6));
+    rt::Gradient g = radial(520, 200, 470, 0x000000, 0, 0.6);
     fillRect(c, scene, g);
     warmLight(c, 640, 40, 300, 0.18);
 }

@@ -47,6 +47,11 @@ rt::Gradient horizontal(double x0, double x1, std::uint32_t left, std::uint32_t 
 rt::Gradient vertical(double y0, double y1, std::uint32_t hex, double a0, double a1);
 rt::Gradient horizontal(double x0, double x1, std::uint32_t hex, double a0, double a1);
 rt::Gradient radial(double cx, double cy, double r, rt::Color inner, rt::Color outer);
+// The same from 0xRRGGBB colours: two opaque ones, one whose alpha runs from a0 to a1, or two
+// with their alphas (no colour is built at the call).
+rt::Gradient radial(double cx, double cy, double r, std::uint32_t inner, std::uint32_t outer);
+rt::Gradient radial(double cx, double cy, double r, std::uint32_t hex, double a0, double a1);
+rt::Gradient radial(double cx, double cy, double r, std::uint32_t inner, double a0, std::uint32_t outer, double a1);
 
 // Shapes filled in one call. The colour and gradient forms make the paint in one place, so a
 // call does not build and destroy one of its own (a smaller web module).

@@ -473,7 +473,7 @@ void lampFalloff(rt::Canvas& c, const Lamp& lamp, double reach, double darkest) 
     // Away from the lamp the shade is the blue-black of the night, not a plain black: the moon's
     // light scattered round the cell.
     constexpr std::uint32_t kNightShade = 0x0e1622;
-    rt::Gradient g = radial(lamp.x, lamp.y, reach, col(kNightShade, 0), col(kNightShade, darkest));
+    rt::Gradient g = radial(lamp.x, lamp.y, reach, kNightShade, 0, darkest);
     g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.3, col(kNightShade, darkest * 0.12)});
     g.stops.insert(g.stops.begin() + 2, rt::Gradient::Stop{0.65, col(kNightShade, darkest * 0.6)});
     fillRect(c, {130, 0, 670, 480}, g);
