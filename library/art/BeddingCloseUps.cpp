@@ -76,8 +76,7 @@ void pillow(rt::Canvas& c, const rt::Rect& r) {
         fillPath(c, 0xfffdf4, 0.075);
     }
     // The near side, rounding down to the mattress, in its own shade under a lit ridge.
-    rt::Gradient foot = vertical(r.y + h * 0.62, r.bottom(), 0, 0);
-    foot.stops = {{0, col(0x2a2418, 0)}, {0.55, col(0x2a2418, 0.12)}, {1, col(0x2a2418, 0.34)}};
+    rt::Gradient foot = vertical(r.y + h * 0.62, r.bottom(), {{0x2a2418, 0, 0}, {0x2a2418, 55, 12}, {0x2a2418, 100, 34}});
     fillRect(c, r, foot);
     c.beginPath();
     c.moveTo(r.x + w * 0.12, r.y + h * 0.74);

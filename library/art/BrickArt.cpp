@@ -44,8 +44,7 @@ void bricks(rt::Canvas& c, const rt::Rect& r, int seed) {
             fillRect(c, {b.x + 3, b.y + 4, b.width, b.height}, 0x000000, 0.45);
             std::uint32_t tone = tones[int(hashNoise(seed, k) * 7) % 7];
             fillRound(c, b, 2.5, tone);
-            rt::Gradient shade = horizontal(b.x, b.right(), 0, 0);
-            shade.stops = {{0, col(0xffffff, 0.05)}, {0.5, col(0x000000, 0.05)}, {1, col(0x000000, 0.22)}};
+            rt::Gradient shade = horizontal(b.x, b.right(), {{0xffffff, 0, 5}, {0x000000, 50, 5}, {0x000000, 100, 22}});
             fillRound(c, b, 2.5, shade);
             // Fired colour running across the face, soot on some.
             if (hashNoise(seed + 1, k) > 0.6)

@@ -123,8 +123,7 @@ void nicheRecess(rt::Canvas& c, const rt::Rect& r, int frame) {
     for (int k = 0; k < 4; ++k)
         faceOf(k, k % 2 ? horizontal(P[k].x, P[k + 4].x, shade[k][0], shade[k][1]) : vertical(P[k].y, P[k + 4].y, shade[k][0], shade[k][1]));
     roughStone(c, back, 321, 30, 66);
-    rt::Gradient lintelShade = vertical(back.y, back.bottom(), 0, 0);
-    lintelShade.stops = {{0, col(0x000000, 0.75)}, {0.6, col(0x000000, 0.35)}, {1, col(0x000000, 0.15)}};
+    rt::Gradient lintelShade = vertical(back.y, back.bottom(), {{0x000000, 0, 75}, {0x000000, 60, 35}, {0x000000, 100, 15}});
     fillRect(c, back, lintelShade);
     // Courses and joints of the side walls running back, the joints of the floor slabs, and the
     // shade where the faces meet.

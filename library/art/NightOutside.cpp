@@ -38,11 +38,7 @@ void glow(rt::Canvas& c, double x, double y, double r, std::uint32_t colour, dou
 }
 
 void sky(rt::Canvas& c) {
-    rt::Gradient g;
-    g.y0 = 0;
-    g.y1 = kHorizon + 20;
-    fillRect(c, {0, 0, 800, 480},
-             stops(g, {{0, col(0x050912)}, {0.5, col(0x0d1a31)}, {0.85, col(0x22365a)}, {1, col(0x34486a)}}));
+    fillRect(c, {0, 0, 800, 480}, vertical(0, kHorizon + 20, {{0x050912, 0, 100}, {0x0d1a31, 50, 100}, {0x22365a, 85, 100}, {0x34486a, 100, 100}}));
     // A faint band of the galaxy across the sky, from the lower left to the upper right.
     for (int i = 0; i < 7; ++i) {
         double x = 60 + i * 95, y = 250 - i * 34;

@@ -94,8 +94,7 @@ void shelfBox(rt::Canvas& c, const rt::Rect& r, double open) {
         c.closePath();
         c.clip();
         woodGrain(c, {front.x, backY, front.width, frontY - backY}, 129, true, 0.22);
-        rt::Gradient rim = vertical(backY, frontY, 0, 0);
-        rim.stops = {{0, col(0x000000, 0.3)}, {0.25, col(0x000000, 0)}, {0.85, col(0x000000, 0)}, {1, col(0x000000, 0.25)}};
+        rt::Gradient rim = vertical(backY, frontY, {{0x000000, 0, 30}, {0x000000, 25, 0}, {0x000000, 85, 0}, {0x000000, 100, 25}});
         fillRect(c, {front.x, backY, front.width, frontY - backY}, rim);
         c.restore();
         for (int k = 1; k < 4; ++k) {

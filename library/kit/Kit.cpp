@@ -66,6 +66,40 @@ rt::Gradient horizontal(double x0, double x1, std::uint32_t hex, double a0, doub
     return g;
 }
 
+rt::Gradient vertical(double y0, double y1, std::uint32_t top, double a0, std::uint32_t bottom, double a1) {
+    rt::Gradient g;
+    g.y0 = y0;
+    g.y1 = y1;
+    g.stops = {{0, col(top, a0)}, {1, col(bottom, a1)}};
+    return g;
+}
+
+rt::Gradient horizontal(double x0, double x1, std::uint32_t left, double a0, std::uint32_t right, double a1) {
+    rt::Gradient g;
+    g.x0 = x0;
+    g.x1 = x1;
+    g.stops = {{0, col(left, a0)}, {1, col(right, a1)}};
+    return g;
+}
+
+rt::Gradient linear(double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+    rt::Gradient g;
+    g.x0 = x0;
+    g.y0 = y0;
+    g.x1 = x1;
+    g.y1 = y1;
+    for (const Stop& s : stops) g.stops.push_back({s.at / 100.0, col(s.hex, s.alpha / 100.0)});
+    return g;
+}
+rt::Gradient vertical(double y0, double y1, std::initializer_list<Stop> stops) { return linear(0, y0, 0, y1, stops); }
+rt::Gradient horizontal(double x0, double x1, std::initializer_list<Stop> stops) { return linear(x0, 0, x1, 0, stops); }
+rt::Gradient radial(double cx, double cy, double r, std::initializer_list<Stop> stops) {
+    rt::Gradient g = linear(cx, cy, cx, cy, stops);
+    g.kind = rt::Gradient::Kind::Radial;
+    g.r1 = r;
+    return g;
+}
+
 rt::Gradient radial(double cx, double cy, double r, rt::Color inner, rt::Color outer) {
     rt::Gradient g;
     g.kind = rt::Gradient::Kind::Radial;
@@ -271,11 +305,7 @@ void warmLight(rt::Canvas& c, double cx, double cy, double r, double strength) {
 }
 
 void floorShade(rt::Canvas& c, const rt::Rect& r, double alpha) {
-    rt::Gradient g;
-    g.y0 = r.y;
-    g.y1 = r.bottom();
-    g.stops = {{0, col(0x000000, 0)}, {1, col(0x000000, alpha)}};
-    fillRect(c, r, g);
+    fillRect(c, r, vertical(r.y, r.bottom(), 0x000000, 0, alpha));
 }
 
 namespace {
@@ -312,8 +342,7 @@ void stoneWall(rt::Canvas& c, const rt::Rect& r, double course, double block) {
         if (v > 0.72) line(c, b.x + b.width * 0.3, b.y + 6, b.x + b.width * 0.45, b.y + course * 0.55,
                             col(0x000000, 0.25), 1.2);
     });
-    rt::Gradient shade = vertical(r.y, r.bottom(), 0, 0);
-    shade.stops = {{0, col(0xffffff, 0.04)}, {1, col(0x000000, 0.3)}};
+    rt::Gradient shade = vertical(r.y, r.bottom(), 0xffffff, 0.04, 0x000000, 0.3);
     fillRect(c, r, shade);
 }
 
@@ -377,13 +406,7 @@ void bolt(rt::Canvas& c, double x, double y, double r) {
 }
 
 void ironPlate(rt::Canvas& c, const rt::Rect& r, double radius, bool bolts) {
-    rt::Gradient g;
-    g.x0 = r.x;
-    g.y0 = r.y;
-    g.x1 = r.right();
-    g.y1 = r.bottom();
-    g.stops = {{0, col(pal::kIronLight)}, {0.45, col(pal::kIron)}, {1, col(pal::kIronDark)}};
-    fillRound(c, r, radius, g);
+    fillRound(c, r, radius, linear(r.x, r.y, r.right(), r.bottom(), {{pal::kIronLight, 0, 100}, {pal::kIron, 45, 100}, {pal::kIronDark, 100, 100}}));
     strokeRound(c, {r.x + 1, r.y + 1, r.width - 2, r.height - 2}, radius, col(0xffffff, 0.12), 1.5);
     if (bolts && r.width > 30 && r.height > 30) {
         double in = 9;
@@ -404,8 +427,7 @@ void rust(rt::Canvas& c, const rt::Rect& r, int seed, double amount) {
     // Streaks running down from the top edge.
     for (int i = 0; i < 3; ++i) {
         double x = r.x + (0.2 + 0.3 * i + noise(seed, 40 + i) * 0.1) * r.width;
-        rt::Gradient g = vertical(r.y, r.y + r.height * 0.6, pal::kRust, pal::kRust);
-        g.stops = {{0, col(pal::kRustLight, 0.35 * amount)}, {1, col(pal::kRust, 0)}};
+        rt::Gradient g = vertical(r.y, r.y + r.height * 0.6, pal::kRustLight, 0.35 * amount, pal::kRust, 0);
         fillRect(c, {x, r.y, 3, r.height * 0.6}, g);
     }
 }
@@ -415,20 +437,13 @@ void bars(rt::Canvas& c, const rt::Rect& r, int count, double thickness) {
     for (int i = 0; i < count; ++i) {
         double x = r.x + step * (i + 0.5) - thickness / 2;
         fillRect(c, {x + 3, r.y, thickness, r.height}, col(0x000000, 0.35));
-        rt::Gradient g = horizontal(x, x + thickness, pal::kIronDark, pal::kIronDark);
-        g.stops = {{0, col(pal::kIronDark)}, {0.35, col(pal::kIronLight)}, {0.7, col(pal::kIron)}, {1, col(0x15171a)}};
+        rt::Gradient g = horizontal(x, x + thickness, {{pal::kIronDark, 0, 100}, {pal::kIronLight, 35, 100}, {pal::kIron, 70, 100}, {0x15171a, 100, 100}});
         fillRound(c, {x, r.y, thickness, r.height}, thickness / 2, g);
     }
 }
 
 void glass(rt::Canvas& c, const rt::Rect& r, double radius) {
-    rt::Gradient g;
-    g.x0 = r.x;
-    g.y0 = r.y;
-    g.x1 = r.right();
-    g.y1 = r.bottom();
-    g.stops = {{0, col(pal::kGlass, 0.55)}, {0.5, col(pal::kSky, 0.6)}, {1, col(pal::kGlass, 0.35)}};
-    fillRound(c, r, radius, g);
+    fillRound(c, r, radius, linear(r.x, r.y, r.right(), r.bottom(), {{pal::kGlass, 0, 55}, {pal::kSky, 50, 60}, {pal::kGlass, 100, 35}}));
     // Two pale reflections.
     c.save();
     polygon(c,
@@ -531,8 +546,7 @@ void inventoryStrip(rt::Canvas& c) {
     fillRect(c, {0, 0, 130, 480}, vertical(0, 480, 0x1a1d22, 0x0c0d10));
     fillRect(c, {128, 0, 2, 480}, col(0x000000, 0.6));
     fillRect(c, {130, 0, 6, 480}, horizontal(130, 136, 0x000000, 0x000000));
-    rt::Gradient edge = horizontal(130, 146, 0, 0);
-    edge.stops = {{0, col(0x000000, 0.5)}, {1, col(0x000000, 0)}};
+    rt::Gradient edge = horizontal(130, 146, 0x000000, 0.5, 0);
     fillRect(c, {130, 0, 16, 480}, edge);
 }
 

@@ -46,6 +46,19 @@ rt::Gradient horizontal(double x0, double x1, std::uint32_t left, std::uint32_t 
 // One colour whose alpha runs from a0 to a1.
 rt::Gradient vertical(double y0, double y1, std::uint32_t hex, double a0, double a1);
 rt::Gradient horizontal(double x0, double x1, std::uint32_t hex, double a0, double a1);
+// Two colours, each with its alpha.
+rt::Gradient vertical(double y0, double y1, std::uint32_t top, double a0, std::uint32_t bottom, double a1);
+rt::Gradient horizontal(double x0, double x1, std::uint32_t left, double a0, std::uint32_t right, double a1);
+// A colour stop of a constant table: its place and its alpha in hundredths ({hex, 55, 12} stands
+// at 0.55 with alpha 0.12), read back as the doubles those decimals are.
+struct Stop {
+    std::uint32_t hex;
+    std::uint8_t at, alpha;
+};
+rt::Gradient vertical(double y0, double y1, std::initializer_list<Stop> stops);
+rt::Gradient horizontal(double x0, double x1, std::initializer_list<Stop> stops);
+rt::Gradient linear(double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+rt::Gradient radial(double cx, double cy, double r, std::initializer_list<Stop> stops);
 rt::Gradient radial(double cx, double cy, double r, rt::Color inner, rt::Color outer);
 // The same from 0xRRGGBB colours: two opaque ones, one whose alpha runs from a0 to a1, or two
 // with their alphas (no colour is built at the call).

@@ -170,8 +170,7 @@ void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, doubl
     c.setFill(col(pal::kMortar, 0.9));
     c.fill();
     c.restore();
-    rt::Gradient shade = vertical(r.y, r.bottom(), 0, 0);
-    shade.stops = {{0, col(0xffffff, 0.03)}, {1, col(0x000000, 0.28)}};
+    rt::Gradient shade = vertical(r.y, r.bottom(), 0xffffff, 0.03, 0x000000, 0.28);
     fillRect(c, r, shade);
 }
 
@@ -183,8 +182,7 @@ void damp(rt::Canvas& c, const rt::Rect& r, int seed, int streaks) {
     for (int i = 0; i < streaks; ++i) {
         double x = r.x + hash(seed, i) * r.width, w = 16 + hash(seed, i, 1) * 42;
         double len = r.height * (0.22 + 0.45 * hash(seed, i, 2));
-        rt::Gradient g = vertical(r.y, r.y + len, 0, 0);
-        g.stops = {{0, col(0x0b0d0a, 0.32)}, {0.6, col(0x0b0d0a, 0.14)}, {1, col(0x0b0d0a, 0)}};
+        rt::Gradient g = vertical(r.y, r.y + len, {{0x0b0d0a, 0, 32}, {0x0b0d0a, 60, 14}, {0x0b0d0a, 100, 0}});
         // A streak narrowing as it runs down, with a drip or two below it.
         c.beginPath();
         c.moveTo(x - w / 2, r.y);
@@ -195,14 +193,12 @@ void damp(rt::Canvas& c, const rt::Rect& r, int seed, int streaks) {
         c.closePath();
         c.setFill(g);
         c.fill();
-        rt::Gradient drip = vertical(r.y + len * 0.5, r.y + len * 1.25, 0, 0);
-        drip.stops = {{0, col(0x0b0d0a, 0.2)}, {1, col(0x0b0d0a, 0)}};
+        rt::Gradient drip = vertical(r.y + len * 0.5, r.y + len * 1.25, 0x0b0d0a, 0.2, 0);
         fillRect(c, {x - 1, r.y + len * 0.5, 2.2, len * 0.75}, drip);
     }
     // Grime rising from the foot of the wall, its top edge uneven.
     double foot = r.bottom(), rise = std::min(70.0, r.height * 0.2);
-    rt::Gradient g = vertical(foot - rise, foot, 0, 0);
-    g.stops = {{0, col(0x141a12, 0)}, {0.5, col(0x141a12, 0.2)}, {1, col(0x141a12, 0.45)}};
+    rt::Gradient g = vertical(foot - rise, foot, {{0x141a12, 0, 0}, {0x141a12, 50, 20}, {0x141a12, 100, 45}});
     c.beginPath();
     c.moveTo(r.x, foot);
     for (int k = 0; k <= 24; ++k) {
@@ -257,8 +253,7 @@ void roomShell(rt::Canvas& c, const Room& room, int seed) {
             polygon(c, {{inner, y}, {outer, oy}, {outer, oy2}, {inner, y2}}, col(tint > 0.5 ? 0xffffff : 0x000000, 0.03 + 0.04 * tint));
         }
         // The corner: the far end of the side wall in shade.
-        rt::Gradient g = horizontal(inner, outer, 0, 0);
-        g.stops = {{0, col(0x000000, 0.45)}, {1, col(0x000000, 0.05)}};
+        rt::Gradient g = horizontal(inner, outer, 0x000000, 0.45, 0.05);
         polygon(c, {{outer, ct}, {inner, room.top}, {inner, room.floor}, {outer, fb}}, g);
     }
 
@@ -302,18 +297,13 @@ void roomShell(rt::Canvas& c, const Room& room, int seed) {
     // The back wall, its damp, and the shade where it meets the ceiling, the sides and the floor.
     roughStone(c, wall, seed);
     damp(c, wall, seed + 50);
-    rt::Gradient top = vertical(room.top, room.top + 40, 0, 0);
-    top.stops = {{0, col(0x000000, 0.5)}, {1, col(0x000000, 0)}};
+    rt::Gradient top = vertical(room.top, room.top + 40, 0x000000, 0.5, 0);
     fillRect(c, {wall.x, wall.y, wall.width, 40}, top);
     for (int side = 0; side < 2; ++side) {
         double x = side ? room.right - 46 : room.left;
-        rt::Gradient g = horizontal(x, x + 46, 0, 0);
-        g.stops = side ? std::vector<rt::Gradient::Stop>{{0, col(0x000000, 0)}, {1, col(0x000000, 0.4)}}
-                       : std::vector<rt::Gradient::Stop>{{0, col(0x000000, 0.4)}, {1, col(0x000000, 0)}};
-        fillRect(c, {x, wall.y, 46, wall.height}, g);
+        fillRect(c, {x, wall.y, 46, wall.height}, horizontal(x, x + 46, 0x000000, side ? 0 : 0.4, side ? 0.4 : 0));
     }
-    rt::Gradient foot = vertical(room.floor - 30, room.floor, 0, 0);
-    foot.stops = {{0, col(0x000000, 0)}, {1, col(0x000000, 0.45)}};
+    rt::Gradient foot = vertical(room.floor - 30, room.floor, 0x000000, 0, 0.45);
     fillRect(c, {wall.x, room.floor - 30, wall.width, 30}, foot);
     // The corner edges themselves.
     line(c, room.left, room.top, room.left, room.floor, col(0x000000, 0.55), 2);
@@ -413,8 +403,7 @@ void moonlight(rt::Canvas& c, const rt::Rect& w, const rt::Rect& p, int bars) {
     // shifted the way the light falls.
     double skew = p.height * 0.9;
     rt::Point a{p.x + skew, p.y}, b{p.right() + skew, p.y}, cc{p.right(), p.bottom()}, d{p.x, p.bottom()};
-    rt::Gradient shaft = vertical(w.bottom(), p.bottom(), 0, 0);
-    shaft.stops = {{0, col(kMoon, 0.09)}, {1, col(kMoon, 0.03)}};
+    rt::Gradient shaft = vertical(w.bottom(), p.bottom(), kMoon, 0.09, 0.03);
     polygon(c, {{w.x, w.bottom()}, {w.right(), w.bottom()}, cc, d}, shaft);
     polygon(c, {a, b, cc, d}, col(kMoon, 0.13));
     // The bars' shadows across the patch.
