@@ -13,7 +13,9 @@ namespace K = library::kit;
 constexpr double kPi = 3.14159265358979;
 
 // Every picture has a dark outline so it reads on the dark slot and on any wall.
-void outlined(rt::Canvas& c, const rt::Paint& fill, double w = 1.5, std::uint32_t line = 0x121212) {
+// A colour or a gradient: one copy each, so no call site makes a paint of its own.
+template <class Fill>
+void outlined(rt::Canvas& c, const Fill& fill, double w = 1.5, std::uint32_t line = 0x121212) {
     K::fillPath(c, fill);
     c.setStroke(Color::rgb(line));
     c.setLineWidth(w);

@@ -280,12 +280,16 @@ void fillPath(rt::Canvas& c, const rt::Paint& p) {
     c.setFill(p);
     c.fill();
 }
+void fillPath(rt::Canvas& c, const rt::Color& p) { fillPath(c, rt::Paint(p)); }
+void fillPath(rt::Canvas& c, const rt::Gradient& p) { fillPath(c, rt::Paint(p)); }
 void fillPath(rt::Canvas& c, std::uint32_t hex, double alpha) { fillPath(c, col(hex, alpha)); }
 void strokePath(rt::Canvas& c, const rt::Paint& p, double width) {
     c.setStroke(p);
     c.setLineWidth(width);
     c.stroke();
 }
+void strokePath(rt::Canvas& c, const rt::Color& p, double width) { strokePath(c, rt::Paint(p), width); }
+void strokePath(rt::Canvas& c, const rt::Gradient& p, double width) { strokePath(c, rt::Paint(p), width); }
 void strokePath(rt::Canvas& c, std::uint32_t hex, double alpha, double width) { strokePath(c, col(hex, alpha), width); }
 
 void shadow(rt::Canvas& c, const rt::Rect& r, double radius, double blur, double dy, double alpha) {

@@ -85,8 +85,12 @@ void fillV(rt::Canvas& c, const rt::Rect& r, std::uint32_t top, std::uint32_t bo
 void fillH(rt::Canvas& c, const rt::Rect& r, std::uint32_t left, std::uint32_t right, double radius = 0);
 // The current path filled, or stroked in a width.
 void fillPath(rt::Canvas& c, const rt::Paint& p);
+void fillPath(rt::Canvas& c, const rt::Color& p);
+void fillPath(rt::Canvas& c, const rt::Gradient& p);
 void fillPath(rt::Canvas& c, std::uint32_t hex, double alpha = 1);
 void strokePath(rt::Canvas& c, const rt::Paint& p, double width);
+void strokePath(rt::Canvas& c, const rt::Color& p, double width);
+void strokePath(rt::Canvas& c, const rt::Gradient& p, double width);
 void strokePath(rt::Canvas& c, std::uint32_t hex, double alpha, double width);
 // A closed outline through the points, in their order.
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p);
