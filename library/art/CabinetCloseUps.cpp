@@ -52,10 +52,10 @@ void doorFace(rt::Canvas& c, const rt::Rect& d, bool boltsOut) {
     // The pressed panel inside a raised border, recessed: dark above and left, lit below.
     rt::Rect p{d.x + 22, d.y + 22, d.width - 44, d.height - 44};
     fillRect(c, p, 0x000000, 0.12);
-    fillRect(c, {p.x, p.y, p.width, 3}, 0x000000, 0.35);
-    fillRect(c, {p.x, p.y, 3, p.height}, 0x000000, 0.25);
-    fillRect(c, {p.x, p.bottom() - 2, p.width, 2}, 0xffffff, 0.14);
-    fillRect(c, {p.right() - 2, p.y, 2, p.height}, 0xffffff, 0.1);
+    fillRect(c, p.x, p.y, p.width, 3, 0x000000, 0.35);
+    fillRect(c, p.x, p.y, 3, p.height, 0x000000, 0.25);
+    fillRect(c, p.x, p.bottom() - 2, p.width, 2, 0xffffff, 0.14);
+    fillRect(c, p.right() - 2, p.y, 2, p.height, 0xffffff, 0.1);
     // The strap welded down the middle, as the wall shows it, and its weld beads.
     double sx = d.x + d.width / 2 - 8;
     fillRect(c, {sx, d.y + 4, 16, d.height - 8}, horizontal(sx, sx + 16, 0x6a7178, 0x353a3f));
@@ -204,7 +204,7 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
         double y = d.y + 26 + i * (d.height - 88) / 2;
         fillRect(c, {d.x - 7, y, 14, 36}, horizontal(d.x - 7, d.x + 7, pal::kIronLight, pal::kIronDark));
         for (double k : {12.0, 24.0}) line(c, d.x - 7, y + k, d.x + 7, y + k, 0x000000, 0.5, 1);
-        fillRect(c, {d.x - 5, y - 3, 10, 3}, pal::kIronDark);
+        fillRect(c, d.x - 5, y - 3, 10, 3, pal::kIronDark);
         rust(c, {d.x - 7, y, 14, 36}, 18 + i, 0.6);
     }
     if (frame >= 2 && frame <= 30) {

@@ -76,7 +76,7 @@ void diagramLegendRow(rt::Canvas& c, double x, double y, double s, bool down) {
 }
 
 void crawlspace(rt::Canvas& c) {
-    fillRect(c, {130, 0, 670, 480}, 0x0b0c0e);
+    fillRect(c, 130, 0, 670, 480, 0x0b0c0e);
     // A low tunnel of rough stone, seen down its length.
     roughStone(c, {130, 0, 670, 480}, 41, 40, 90);
     fillRect(c, {130, 0, 670, 480}, radial(470, 240, 520, 0x000000, 0.1, 0.75));
@@ -131,7 +131,7 @@ void corridorView(rt::Canvas& c, const rt::Rect& way, const rt::Rect& far) {
     // The far end: the gate under its lamp.
     fillV(c, far, 0x1d2a3e, 0x2a3442);
     bars(c, {far.x + 3, far.y + 4, far.width - 6, far.height - 4}, 4, std::max(3.0, far.width / 14));
-    fillRect(c, {far.x, far.y, far.width, 5}, pal::kIronDark);
+    fillRect(c, far.x, far.y, far.width, 5, pal::kIronDark);
     warmLight(c, far.x + far.width / 2, far.y + 8, far.width * 1.4, 0.4);
     // Lamplight spilling along the floor towards the viewer.
     c.beginPath();
@@ -154,8 +154,8 @@ void mattressCover(rt::Canvas& c, const rt::Rect& r, double radius, int seed, bo
     c.roundRect(r.x, r.y, r.width, r.height, radius);
     c.clip();
     for (double x = r.x + 8; x < r.right(); x += 22) {
-        fillRect(c, {x, r.y, 6, r.height}, 0x3f4a3a, 0.1);
-        fillRect(c, {x + 9, r.y, 1.5, r.height}, 0xffffff, 0.06);
+        fillRect(c, x, r.y, 6, r.height, 0x3f4a3a, 0.1);
+        fillRect(c, x + 9, r.y, 1.5, r.height, 0xffffff, 0.06);
     }
     stains(c, r, seed, 7, 0x6e5a2e, 0.28);
     woodGrain(c, r, seed + 3, false, 0.05);  // the weave's faint waviness
@@ -188,11 +188,11 @@ namespace {
 void bunkCloseUp(rt::Canvas& c) {
     stoneFloor(c, {130, 400, 670, 80});
     fillRect(c, {130, 372, 670, 30}, vertical(372, 402, 0x000000, 0x000000));
-    fillRect(c, {130, 290, 670, 112}, 0x060708, 0.85);
+    fillRect(c, 130, 290, 670, 112, 0x060708, 0.85);
     // The posts of the frame at the head and the foot, rising over the mattress.
     for (double x : {152.0, 776.0}) {
         fillRect(c, {x, 34, 16, 372}, horizontal(x, x + 16, pal::kIronLight, pal::kIronDark));
-        fillRect(c, {x + 3, 34, 2, 372}, 0xffffff, 0.18);
+        fillRect(c, x + 3, 34, 2, 372, 0xffffff, 0.18);
         fillCircle(c, x + 8, 32, 11, radial(x + 5, 28, 13, pal::kIronLight, pal::kIronDark));
         rust(c, {x, 60, 16, 330}, int(x), 0.7);
     }
@@ -214,7 +214,7 @@ void bunkCloseUp(rt::Canvas& c) {
         Piece p(c, "zoom15");
         fillRect(c, {200, 306, 520, 94}, vertical(306, 400, 0x121417, 0x24272b));
         stoneFloor(c, {214, 372, 492, 28});
-        fillRect(c, {214, 366, 492, 8}, 0x000000, 0.55);
+        fillRect(c, 214, 366, 492, 8, 0x000000, 0.55);
         c.save();
         c.beginPath();
         c.rect(214, 306, 492, 24);
@@ -232,7 +232,7 @@ void bunkCloseUp(rt::Canvas& c) {
         for (int k = 0; k < 4; ++k) line(c, 690, 318, 690 - 30 + k * 8, 360 - k * 10, 0xd0d0d0, 0.2, 1);
         for (double x : {200.0, 706.0}) {
             fillRect(c, {x, 306, 14, 94}, horizontal(x, x + 14, pal::kIronLight, pal::kIronDark));
-            fillRect(c, {x + 2, 306, 2, 94}, 0xffffff, 0.15);
+            fillRect(c, x + 2, 306, 2, 94, 0xffffff, 0.15);
             fillRect(c, {x - 3, 392, 20, 8}, vertical(392, 400, pal::kIron, pal::kIronDark));
         }
     }
@@ -252,16 +252,16 @@ void board(rt::Canvas& c, const rt::Rect& r, int seed) {
 // block, worn corners.
 void bookSpine(rt::Canvas& c, const rt::Rect& b, std::uint32_t colour, int seed) {
     fillH(c, b, colour, 0x1a1a1a);
-    fillRect(c, {b.x + 2, b.y, 3, b.height}, 0xffffff, 0.12);
+    fillRect(c, b.x + 2, b.y, 3, b.height, 0xffffff, 0.12);
     for (double y : {b.y + 10, b.bottom() - 16}) {
-        fillRect(c, {b.x, y, b.width, 3}, 0xd8b45a, 0.6);
-        fillRect(c, {b.x, y + 4, b.width, 1.5}, 0xd8b45a, 0.4);
+        fillRect(c, b.x, y, b.width, 3, 0xd8b45a, 0.6);
+        fillRect(c, b.x, y + 4, b.width, 1.5, 0xd8b45a, 0.4);
     }
-    fillRect(c, {b.x + b.width * 0.2, b.y + b.height * 0.3, b.width * 0.6, b.height * 0.22}, 0xe9e1cc, 0.55);
+    fillRect(c, b.x + b.width * 0.2, b.y + b.height * 0.3, b.width * 0.6, b.height * 0.22, 0xe9e1cc, 0.55);
     for (int i = 0; i < 3; ++i)
-        fillRect(c, {b.x + b.width * 0.3, b.y + b.height * 0.34 + i * b.height * 0.05, b.width * 0.4, 2}, pal::kInk, 0.5);
+        fillRect(c, b.x + b.width * 0.3, b.y + b.height * 0.34 + i * b.height * 0.05, b.width * 0.4, 2, pal::kInk, 0.5);
     wearScratches(c, b, seed, 3, 0.14);
-    fillRect(c, {b.x, b.y, b.width, 2}, 0x000000, 0.4);
+    fillRect(c, b.x, b.y, b.width, 2, 0x000000, 0.4);
 }
 
 // The bookshelf close up: the frame and back of the case, the books of the upper shelf (as on
@@ -271,7 +271,7 @@ void bookshelf(rt::Canvas& c) {
     shadow(c, cse, 4, 16, 8);
     fillRect(c, cse, pal::kWoodDark);
     planks(c, {cse.x + 20, cse.y + 16, cse.width - 40, cse.height - 16}, true, 52);
-    fillRect(c, {cse.x + 20, cse.y + 16, cse.width - 40, cse.height - 16}, 0x000000, 0.45);
+    fillRect(c, cse.x + 20, cse.y + 16, cse.width - 40, cse.height - 16, 0x000000, 0.45);
     for (double x : {cse.x, cse.right() - 20}) {
         fillRect(c, {x, cse.y, 20, cse.height}, horizontal(x, x + 20, pal::kWood, pal::kWoodDark));
         woodGrain(c, {x, cse.y, 20, cse.height}, int(x), true, 0.2);
@@ -285,7 +285,7 @@ void bookshelf(rt::Canvas& c) {
     double x = cse.x + 30;
     for (int i = 0; i < 10; ++i) {
         double w = 26 + (i % 3) * 8 + hashNoise(37, i) * 6, h = 112 + double((i * 19) % 36);
-        fillRect(c, {x + w, shelfTop - h + 6, 6, h - 6}, 0x000000, 0.35);
+        fillRect(c, x + w, shelfTop - h + 6, 6, h - 6, 0x000000, 0.35);
         bookSpine(c, {x, shelfTop - h, w, h}, spines[i], 40 + i);
         x += w + 3;
     }
@@ -297,14 +297,14 @@ void bookshelf(rt::Canvas& c) {
     for (int i = 0; i < 3; ++i) {
         rt::Rect b{668.0 + i * 4, shelfTop - 22 - i * 22, 92.0 - i * 10, 22};
         fillV(c, b, spines[i + 3], 0x1a1a1a);
-        fillRect(c, {b.x, b.y + 3, 5, b.height - 6}, 0xe9e1cc, 0.6);
+        fillRect(c, b.x, b.y + 3, 5, b.height - 6, 0xe9e1cc, 0.6);
         bevel(c, b, 1, 0.15, 0.4);
     }
     shadow(c, {cse.x + 20, shelfTop, cse.width - 40, 18}, 0, 10, 6, 0.6);
     board(c, {cse.x + 20, shelfTop, cse.width - 40, 18}, 371);
     // The lower shelf, where the plate and the match lie, in the lamplight.
     const double lowTop = 252;
-    fillRect(c, {cse.x + 20, lowTop - 6, cse.width - 40, 6}, 0x000000, 0.3);
+    fillRect(c, cse.x + 20, lowTop - 6, cse.width - 40, 6, 0x000000, 0.3);
     shadow(c, {cse.x + 20, lowTop, cse.width - 40, 18}, 0, 10, 6, 0.6);
     board(c, {cse.x + 20, lowTop, cse.width - 40, 18}, 372);
     stains(c, {cse.x + 40, lowTop - 4, cse.width - 80, 6}, 373, 6, 0xc8b890, 0.12);
@@ -312,7 +312,7 @@ void bookshelf(rt::Canvas& c) {
     for (int i = 0; i < 4; ++i) {
         rt::Rect b{190.0 + i * 6, 378.0 - i * 24, 150.0 - i * 14, 24};
         fillRect(c, b, vertical(b.y, b.bottom(), spines[(i + 5) % 12], 0x1a1a1a));
-        fillRect(c, {b.right() - 6, b.y + 3, 6, b.height - 6}, 0xe9e1cc, 0.55);
+        fillRect(c, b.right() - 6, b.y + 3, 6, b.height - 6, 0xe9e1cc, 0.55);
         bevel(c, b, 1, 0.15, 0.4);
     }
     board(c, {cse.x, 402, cse.width, 28}, 374);
@@ -322,7 +322,7 @@ void bookshelf(rt::Canvas& c) {
 // The desk close up: the stone wall behind, the desk's top in perspective (the box stands on it,
 // a sheet of paper lies by it, as on the wall), and the front with its drawer.
 void deskTop(rt::Canvas& c) {
-    fillRect(c, {130, 0, 670, 200}, 0x000000, 0.2);
+    fillRect(c, 130, 0, 670, 200, 0x000000, 0.2);
     polygon(c, {{176, 196}, {754, 196}, {792, 318}, {138, 318}},
             vertical(196, 318, pal::kWoodLight, pal::kWood));
     c.save();
@@ -347,7 +347,7 @@ void deskTop(rt::Canvas& c) {
     gleam(c, 140, 319, 790, 319, 0.25, 1.2);
     fillRect(c, {146, 330, 638, 100}, vertical(330, 430, pal::kWood, pal::kWoodDark));
     woodGrain(c, {146, 330, 638, 100}, 104, false, 0.14);
-    fillRect(c, {146, 330, 638, 10}, 0x000000, 0.35);
+    fillRect(c, 146, 330, 638, 10, 0x000000, 0.35);
     for (double x : {146.0, 764.0}) fillRect(c, {x, 330, 20, 150}, horizontal(x, x + 20, pal::kWood, pal::kWoodDark));
     // A sheet of paper by the box, lit by the lamp, and the box's shadow on the desk.
     ovalShadow(c, 450, 268, 130, 12, 0.55);
@@ -355,7 +355,7 @@ void deskTop(rt::Canvas& c) {
     c.translate(650, 270);
     c.rotate(-0.06);
     paper(c, {-60, -30, 120, 54}, 0);
-    for (int i = 0; i < 4; ++i) fillRect(c, {-48, -18.0 + i * 10, 80.0 - (i % 2) * 24, 2.5}, pal::kInk, 0.35);
+    for (int i = 0; i < 4; ++i) fillRect(c, -48, -18.0 + i * 10, 80.0 - (i % 2) * 24, 2.5, pal::kInk, 0.35);
     c.restore();
     {
         Piece p(c, "zoom55");
@@ -366,7 +366,7 @@ void deskTop(rt::Canvas& c) {
         bevel(c, {302, 332, 256, 66}, 1.5, 0.18, 0.45);
         // The drawer's pull and the plate of its lock.
         fillRound(c, {396, 352, 68, 16}, 7, vertical(352, 368, pal::kIronLight, pal::kIronDark));
-        fillRect(c, {402, 354, 56, 2}, 0xffffff, 0.3);
+        fillRect(c, 402, 354, 56, 2, 0xffffff, 0.3);
         for (double x : {392.0, 468.0}) bolt(c, x, 360, 3.5);
     }
     warmLight(c, 560, 160, 320, 0.16);
@@ -411,7 +411,7 @@ void windowSill(rt::Canvas& c) {
     // Moonlight falling on the sill through the bars.
     for (int i = 0; i < 4; ++i) {
         double x = 380 + i * 96;
-        fillRect(c, {x, 346, 60, 18}, 0xbcd0e8, 0.1);
+        fillRect(c, x, 346, 60, 18, 0xbcd0e8, 0.1);
     }
 }
 
@@ -448,7 +448,7 @@ void drain(rt::Canvas& c) {
         fillRect(c, {x - 49, rim.bottom() - 44, 98, 44}, hashNoise(84, k) > 0.5 ? 0xffffff : 0x000000, 0.03 + 0.06 * hashNoise(83, k));
         line(c, x, rim.y, x, rim.y + 132, 0x000000, 0.55, 2.5);
         line(c, x + 49, rim.bottom() - 44, x + 49, rim.bottom(), 0x000000, 0.55, 2.5);
-        fillRect(c, {x + 2, rim.y + 2, 94, 3}, 0xffffff, 0.1 + 0.06 * hashNoise(87, k));
+        fillRect(c, x + 2, rim.y + 2, 94, 3, 0xffffff, 0.1 + 0.06 * hashNoise(87, k));
     }
     stains(c, {rim.x, rim.y + 100, rim.width, 60}, 87, 10, 0x1c2a22, 0.35);
     stains(c, {rim.x, rim.bottom() - 50, rim.width, 40}, 88, 8, 0x1c2a22, 0.3);
@@ -482,7 +482,7 @@ void drain(rt::Canvas& c) {
     rt::Rect under{640, 168, 80, 126};
     fillH(c, under, 0x0b1218, 0x000000);
     for (double x = 648; x < 716; x += 16) {
-        fillRect(c, {x + 3, 150, 8, 160}, 0x000000, 0.4);
+        fillRect(c, x + 3, 150, 8, 160, 0x000000, 0.4);
         fillRect(c, {x, 150, 8, 160}, horizontal(x, x + 8, pal::kIronLight, pal::kIronDark));
     }
     ironPlate(c, {640, 146, 84, 10}, 2, false);
@@ -515,7 +515,7 @@ void windowBoxMini(rt::Canvas& c, const rt::Rect& r) {
     rt::Rect strip{r.x + r.width * 0.1, r.y + r.height * 0.42, r.width * 0.8, r.height * 0.3};
     fillRound(c, strip, 3, 0x0b0c0e);
     for (int i = 0; i < 4; ++i)
-        fillRect(c, {strip.x + 3 + i * (strip.width - 6) / 4, strip.y + 3, (strip.width - 6) / 4 - 3, strip.height - 6}, 0xe6dfcc, 0.85);
+        fillRect(c, strip.x + 3 + i * (strip.width - 6) / 4, strip.y + 3, (strip.width - 6) / 4 - 3, strip.height - 6, 0xe6dfcc, 0.85);
 }
 
 void knobSign(rt::Canvas& c, double cx, double cy, const views::KnobPiece& piece, double s, bool scratched) {
@@ -552,7 +552,7 @@ void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large) {
         line(c, left, busY, right, busY, pal::kInk, 1, std::max(1.5, 6 * s));
         for (int i = 0; i < 12; ++i) {
             double w = (right - left) / 12;
-            fillRect(c, {left + i * w + w * 0.2, busY - r.height * 0.07, w * 0.5, r.height * 0.14}, pal::kInk, 0.8);
+            fillRect(c, left + i * w + w * 0.2, busY - r.height * 0.07, w * 0.5, r.height * 0.14, pal::kInk, 0.8);
         }
         double lx = r.x + r.width / 2 - 36 * k * 16 / 11;
         diagramLegendRow(c, lx, r.y + r.height * 0.52, k, true);
@@ -583,7 +583,7 @@ void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large) {
 
 namespace {
 void tallyView(rt::Canvas& c) {
-    fillRect(c, {130, 0, 670, 480}, 0x000000, 0.25);
+    fillRect(c, 130, 0, 670, 480, 0x000000, 0.25);
     tallyStones(c);
 }
 
@@ -591,7 +591,7 @@ void diagramView(rt::Canvas& c) { diagramSheet(c, {170, 40, 600, 360}, true); }
 
 void controlPanelView(rt::Canvas& c) {
     ironPlate(c, {150, 30, 620, 400}, 8, true);
-    fillRect(c, {150, 30, 620, 400}, 0x000000, 0.2);
+    fillRect(c, 150, 30, 620, 400, 0x000000, 0.2);
     Piece p(c, "zoom61");
     diagramSheet(c, {620, 50, 130, 120}, false);
 }

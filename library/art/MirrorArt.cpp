@@ -28,10 +28,10 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
     // A raised moulding round the glass, lit on its upper side.
     rt::Rect mould{g.x - 9, g.y - 9, g.width + 18, g.height + 18};
     fillV(c, mould, 0x5a6067, 0x2a2d31, 4);
-    fillRect(c, {mould.x + 3, mould.y, mould.width - 6, 1.5}, 0xffffff, 0.22);
-    fillRect(c, {mould.x, mould.y + 3, 1.5, mould.height - 6}, 0xffffff, 0.12);
-    fillRect(c, {g.x - 5, g.y - 5, g.width + 10, g.height + 10}, 0x0b0c0e);
-    fillRect(c, {g.x - 5, g.bottom() + 2, g.width + 10, 3}, 0xffffff, 0.12);
+    fillRect(c, mould.x + 3, mould.y, mould.width - 6, 1.5, 0xffffff, 0.22);
+    fillRect(c, mould.x, mould.y + 3, 1.5, mould.height - 6, 0xffffff, 0.12);
+    fillRect(c, g.x - 5, g.y - 5, g.width + 10, g.height + 10, 0x0b0c0e);
+    fillRect(c, g.x - 5, g.bottom() + 2, g.width + 10, 3, 0xffffff, 0.12);
     for (double x : {r.x + 10, r.right() - 10})
         for (double y : {r.y + 10, r.bottom() - 10}) {
             bolt(c, x, y, 3.5);
@@ -39,7 +39,7 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
         }
     // The glass: the cell's dark reflection, the far wall's lamp as a warm glint, a sheen.
     fillV(c, g, 0x6a8494, 0x3a4a55);
-    fillRect(c, {g.x, g.y + g.height * 0.7, g.width, g.height * 0.3}, 0x0d1114, 0.3);  // the reflected floor
+    fillRect(c, g.x, g.y + g.height * 0.7, g.width, g.height * 0.3, 0x0d1114, 0.3);  // the reflected floor
     fillCircle(c, g.x + g.width * 0.22, g.y + 30, 46, radial(g.x + g.width * 0.22, g.y + 30, 46, pal::kWarm, 0.35, 0));
     c.save();
     c.beginPath();
@@ -132,7 +132,7 @@ void mirrorWall(rt::Canvas& c) {
     stains(c, {260, 390, 430, 80}, 37, 6, 0x6e5a2e, 0.2);
     fillRound(c, {232, 356, 486, 24}, 11, vertical(356, 380, 0xc4c8cb, 0x7c8185));
     gleam(c, 250, 358, 700, 358, 0.35, 1.5);
-    fillRect(c, {250, 378, 450, 4}, 0x000000, 0.25);
+    fillRect(c, 250, 378, 450, 4, 0x000000, 0.25);
     ovalShadow(c, 677, 358, 22, 4, 0.5);
 }
 

@@ -53,8 +53,8 @@ void hewnBlock(rt::Canvas& c, const rt::Rect& b, int seed) {
     fillPolygon(c, {{b.x + j(0), b.y + j(1)}, {b.right() + j(2), b.y + j(3)}, {b.right() + j(4), b.bottom() + j(5)},
                     {b.x + j(6), b.bottom() + j(7)}},
                 vertical(b.y, b.bottom(), tint, pal::kStoneDark));
-    fillRect(c, {b.x + 3, b.y + 1, b.width - 6, 2.5}, 0xffffff, 0.12);
-    fillRect(c, {b.x + 3, b.bottom() - 4, b.width - 6, 4}, 0x000000, 0.3);
+    fillRect(c, b.x + 3, b.y + 1, b.width - 6, 2.5, 0xffffff, 0.12);
+    fillRect(c, b.x + 3, b.bottom() - 4, b.width - 6, 4, 0x000000, 0.3);
     wearScratches(c, b, seed + 1, 5, 0.14);
     stains(c, b, seed + 5, 3, 0x1c2a22, 0.3);
     c.beginPath();

@@ -268,12 +268,12 @@ void tower(rt::Canvas& c) {
         c.lineTo(b, std::max(y1, cabBottom));
     }
     strokePath(c, 0x0b0f16, 1, 5);
-    fillRect(c, {l - 6, cabBottom, r - l + 12, 7}, 0x0b0f16);  // the platform
+    fillRect(c, l - 6, cabBottom, r - l + 12, 7, 0x0b0f16);  // the platform
     fillRect(c, {l, cabTop, r - l, cabBottom - cabTop}, vertical(cabTop, cabBottom, 0x1a2130, 0x0e131c));
     planks(c, {l, cabTop + 30, r - l, cabBottom - cabTop - 30}, true, 12);
-    fillRect(c, {l, cabTop + 30, r - l, cabBottom - cabTop - 30}, 0x0b0f16, 0.75);
-    fillRect(c, {l + 10, cabTop + 6, r - l - 20, 22}, 0x05070b);  // the window band
-    for (double x = l + 10; x <= r - 10; x += 26) fillRect(c, {x, cabTop + 4, 3, 26}, 0x141a25);
+    fillRect(c, l, cabTop + 30, r - l, cabBottom - cabTop - 30, 0x0b0f16, 0.75);
+    fillRect(c, l + 10, cabTop + 6, r - l - 20, 22, 0x05070b);  // the window band
+    for (double x = l + 10; x <= r - 10; x += 26) fillRect(c, x, cabTop + 4, 3, 26, 0x141a25);
     c.beginPath();  // the roof
     c.moveTo(l - 14, cabTop + 2);
     c.lineTo((l + r) / 2, cabTop - 38);
@@ -285,12 +285,12 @@ void tower(rt::Canvas& c) {
     line(c, r, cabTop + 2, r, cabBottom, 0xb4c3da, 0.3, 1.2);
     line(c, r - 6, kCoping, r - 22, cabBottom + 7, 0xb4c3da, 0.22, 1.2);
     // The searchlight on its bracket at the corner, turned up and out along its beam.
-    fillRect(c, {r - 2, cabTop + 38, 14, 5}, 0x0b0f16);
+    fillRect(c, r - 2, cabTop + 38, 14, 5, 0x0b0f16);
     c.save();
     c.translate(kLampX, kLampY);
     c.rotate(std::atan2(kBeamY - kLampY, kBeamX - kLampX));
     fillRound(c, {-20, -8, 20, 16}, 3, 0x161c27);
-    fillRect(c, {-20, -8, 20, 3}, 0xb4c3da, 0.3);
+    fillRect(c, -20, -8, 20, 3, 0xb4c3da, 0.3);
     c.restore();
 }
 
@@ -302,7 +302,7 @@ void wallTop(rt::Canvas& c) {
     fillRect(c, face, 0x060a12, 0.62);
     rt::Rect top{0, kCoping, 800, 12};
     fillV(c, top, 0x56637a, 0x2b3342);
-    for (int i = 0; i < 12; ++i) fillRect(c, {i * 72 + hashNoise(111, i) * 20.0, top.y, 1.5, top.height}, 0x0e121a, 0.6);
+    for (int i = 0; i < 12; ++i) fillRect(c, i * 72 + hashNoise(111, i) * 20.0, top.y, 1.5, top.height, 0x0e121a, 0.6);
     line(c, 0, kCoping + 0.5, 800, kCoping + 0.5, 0xc3cfe2, 0.4, 1);
     // Posts, bent outwards at the top, and the two straight strands between them.
     c.beginPath();

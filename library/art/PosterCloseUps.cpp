@@ -75,7 +75,7 @@ void print(rt::Canvas& c) {
     rt::Gradient fade = horizontal(pic.x, pic.right(), pal::kPaper, 0.05, 0.2);
     fillRect(c, pic, fade);
     text(c, "FREEDOM", 110, 172, 22, pal::kInk, Align::Center, true);
-    for (int i = 0; i < 4; ++i) fillRect(c, {30, 210.0 + i * 11, 160.0 - (i % 2) * 30, 3}, pal::kInk, 0.4);
+    for (int i = 0; i < 4; ++i) fillRect(c, 30, 210.0 + i * 11, 160.0 - (i % 2) * 30, 3, pal::kInk, 0.4);
     // Foxing, fibres and the creases of the folds it was sent in.
     stains(c, s, 584, 9, 0x9a7a40, 0.16);
     c.beginPath();

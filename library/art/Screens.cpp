@@ -138,11 +138,11 @@ void bottle(rt::Canvas& c) {
     // cap are the mouth clip's, which pours from it. The same pale blue plastic as the item, with
     // the water in its lower half, moulded ribs and a worn label.
     closeUpBackdrop(c, Backdrop::Stone);
-    fillRect(c, {130, 0, 670, 480}, 0x000000, 0.35);
+    fillRect(c, 130, 0, 670, 480, 0x000000, 0.35);
     warmLight(c, 440, 200, 260, 0.2);
     // The sink's rim under it: white enamel, chipped.
     fillRound(c, {150, 452, 650, 40}, 10, vertical(452, 480, 0xe6e9eb, 0x8d9397));
-    fillRect(c, {150, 452, 650, 3}, 0xffffff, 0.6);
+    fillRect(c, 150, 452, 650, 3, 0xffffff, 0.6);
     for (double x : {220.0, 610.0, 700.0}) fillCircle(c, x, 462, 4, 0x2a2d31, 0.7);
     ovalShadow(c, 440, 456, 78, 8, 0.55);
     rt::Rect body{380, 300, 120, 156};
@@ -169,8 +169,8 @@ void bottle(rt::Canvas& c) {
     for (int i = 0; i < 5; ++i) fillCircle(c, body.x + 24 + i * 19, wy + 40 + (i % 2) * 36, 2 + (i % 3), 0xffffff, 0.35);
     // Moulded ribs round the body.
     for (double y : {body.y + 20, body.bottom() - 30}) {
-        fillRect(c, {body.x, y, body.width, 3}, 0x2a5f80, 0.45);
-        fillRect(c, {body.x, y + 3, body.width, 2}, 0xffffff, 0.3);
+        fillRect(c, body.x, y, body.width, 3, 0x2a5f80, 0.45);
+        fillRect(c, body.x, y + 3, body.width, 2, 0xffffff, 0.3);
     }
     // A worn paper label: a drop, and lines too faded to read.
     rt::Rect lab{body.x, body.y + 62, body.width, 52};
@@ -181,11 +181,11 @@ void bottle(rt::Canvas& c) {
     c.quadraticCurveTo(lab.x + 40, lab.y + 28, lab.x + 28, lab.y + 40);
     c.quadraticCurveTo(lab.x + 16, lab.y + 28, lab.x + 28, lab.y + 10);
     fillPath(c, 0x2e86c1, 0.85);
-    for (int i = 0; i < 3; ++i) fillRect(c, {lab.x + 50, lab.y + 14 + i * 10, 56.0 - i * 12, 4}, pal::kInk, 0.35);
-    fillRect(c, {lab.right() - 18, lab.y, 18, lab.height}, 0x000000, 0.18);
+    for (int i = 0; i < 3; ++i) fillRect(c, lab.x + 50, lab.y + 14 + i * 10, 56.0 - i * 12, 4, pal::kInk, 0.35);
+    fillRect(c, lab.right() - 18, lab.y, 18, lab.height, 0x000000, 0.18);
     // The highlight down the left side, the shade down the right.
-    fillRect(c, {body.x + 12, body.y + 4, 8, body.height - 22}, 0xffffff, 0.3);
-    fillRect(c, {body.right() - 10, body.y, 6, body.height - 14}, 0x000000, 0.12);
+    fillRect(c, body.x + 12, body.y + 4, 8, body.height - 22, 0xffffff, 0.3);
+    fillRect(c, body.right() - 10, body.y, 6, body.height - 14, 0x000000, 0.12);
     gleam(c, body.x + 1, body.y, body.x + 1, body.bottom() - 16, 0.3, 1.2);
 }
 }  // namespace
@@ -231,11 +231,11 @@ void drawView(rt::Canvas& c, const std::string& label, const rt::DisplayObject&)
     // Neighbouring fills (the scene from x 130 and the inventory strip up to it, a wall and its
     // floor) meet inside a pixel at scales that are not whole, and such a pixel is only partly
     // covered: an opaque underlay keeps the view opaque everywhere.
-    if (play) fillRect(c, {0, 0, 800, 480}, 0x0c0d10);
+    if (play) fillRect(c, 0, 0, 800, 480, 0x0c0d10);
     if (!drawWall(c, label) && !drawItemCloseUp(c, label) && !drawCloseUp(c, label)) {
         // The start of a play-through and unreached frames: the bare cell wall.
         roughStone(c, {0, 0, 800, 480}, 37, 48, 110);
-        fillRect(c, {0, 0, 800, 480}, 0x000000, 0.45);
+        fillRect(c, 0, 0, 800, 480, 0x000000, 0.45);
     }
     if (play) {
         // The darkened edges of the play views, painted with the view so no full-stage layer

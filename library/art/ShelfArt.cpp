@@ -20,13 +20,13 @@ void highShelfWall(rt::Canvas& c) {
         // underside, the shadows they throw on the stone.
         double dir = x < 400 ? 1 : -1, bx = x + 7;
         line(c, bx + 6, 420, bx + 6 + dir * 86, 340, 0x000000, 0.35, 10);
-        fillRect(c, {x + 5, 338, 14, 92}, 0x000000, 0.4);
+        fillRect(c, x + 5, 338, 14, 92, 0x000000, 0.4);
         fillRect(c, {x, board.bottom(), 14, 92}, horizontal(x, x + 14, pal::kIronLight, pal::kIronDark));
         polygon(
             c,
             {{bx - 3, 410}, {bx + dir * 78, board.bottom()}, {bx + dir * 92, board.bottom()}, {bx + 4, 420}},
             vertical(board.bottom(), 420, pal::kIron, pal::kIronDark));
-        fillRect(c, {dir > 0 ? x - 2 : x - 84, board.bottom(), 100, 5}, pal::kIronDark);
+        fillRect(c, dir > 0 ? x - 2 : x - 84, board.bottom(), 100, 5, pal::kIronDark);
         for (double y : {356.0, 404.0}) bolt(c, bx, y, 3.5);
         rust(c, {x, board.bottom(), 14, 92}, int(x), 0.7);
     }

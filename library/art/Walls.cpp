@@ -106,7 +106,7 @@ void hintBoardMini(rt::Canvas& c, const rt::Rect& r) {
 void bookshelfMini(rt::Canvas& c, const rt::Rect& r) {
     fillRect(c, r, pal::kWoodDark);
     planks(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, true, 26);
-    fillRect(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, 0x000000, 0.45);
+    fillRect(c, r.x + 6, r.y + 6, r.width - 12, r.height - 12, 0x000000, 0.45);
     for (double y : {r.y + 48, r.bottom() - 8}) {
         fillV(c, {r.x, y, r.width, 8}, pal::kWoodLight, pal::kWood);
         grain(c, {r.x, y, r.width, 8}, int(y), false);
@@ -159,7 +159,7 @@ void lockerMini(rt::Canvas& c, const rt::Rect& r) {
     fillH(c, r, 0x5b6670, 0x333a42, 3);
     for (int i = 0; i < 5; ++i) line(c, r.x + 20, r.y + 16 + i * 6, r.right() - 20, r.y + 16 + i * 6, 0x000000, 0.5, 2);
     fillRound(c, {r.x + 18, r.y + 70, r.width - 36, 20}, 3, 0x15171a);
-    for (int i = 0; i < 8; ++i) fillRect(c, {r.x + 22 + i * 7.5, r.y + 74, 5, 12}, pal::kChalk, 0.6);
+    for (int i = 0; i < 8; ++i) fillRect(c, r.x + 22 + i * 7.5, r.y + 74, 5, 12, pal::kChalk, 0.6);
     rust(c, r, 11, 0.4);
     scratches(c, r, 11, 12);
     rivets(c, r, 5, 24, 2);
@@ -169,8 +169,8 @@ void safeMini(rt::Canvas& c, const rt::Rect& r) {
     ironPlate(c, r, 6, false);
     fillRound(c, {r.x + 10, r.y + 10, r.width - 20, r.height - 20}, 4, 0x000000, 0.2);
     fillRound(c, {r.x + 18, r.y + 46, r.width - 36, 18}, 3, 0x101214);
-    for (int i = 0; i < 8; ++i) fillRect(c, {r.x + 21 + i * 9, r.y + 49, 6, 12}, pal::kWarm, 0.7);
-    fillRect(c, {r.right() - 16, r.y + 20, 5, 26}, pal::kIronLight);
+    for (int i = 0; i < 8; ++i) fillRect(c, r.x + 21 + i * 9, r.y + 49, 6, 12, pal::kWarm, 0.7);
+    fillRect(c, r.right() - 16, r.y + 20, 5, 26, pal::kIronLight);
     scratches(c, r, 13, 10);
 }
 
@@ -181,14 +181,14 @@ void bunk(rt::Canvas& c, const rt::Rect&) {
     fillV(c, {318, 318, 274, 34}, 0x8a8778, 0x55544b, 8);
     for (double x = 330; x < 580; x += 28) line(c, x, 322, x + 4, 348, 0x000000, 0.15, 1);
     fillV(c, {332, 306, 74, 22}, 0xd8d2c0, 0xa39d8c, 10);
-    fillRect(c, {320, 362, 270, 46}, 0x000000, 0.55);
+    fillRect(c, 320, 362, 270, 46, 0x000000, 0.55);
     rust(c, {320, 348, 270, 14}, 21, 0.8);
 }
 
 void controlPanelMini(rt::Canvas& c, const rt::Rect& r) {
     ironPlate(c, r, 4, true);
     fillRound(c, {r.x + 14, r.y + 60, r.width - 28, 30}, 3, 0x15171a);
-    for (int i = 0; i < 12; ++i) fillRect(c, {r.x + 18 + i * 8.2, r.y + 66, 4, 18}, pal::kIronLight);
+    for (int i = 0; i < 12; ++i) fillRect(c, r.x + 18 + i * 8.2, r.y + 66, 4, 18, pal::kIronLight);
     fillV(c, {r.x + 16, r.y + 16, 44, 34}, 0x6a7178, 0x3f454b, 3);
     fillCircle(c, r.right() - 30, r.y + 32, 8, 0x3a1410);
     scratches(c, r, 17, 10);
@@ -211,7 +211,7 @@ void posterMini(rt::Canvas& c, const rt::Rect& r) {
     fillCircle(c, 18, -30, 8, 0xe8e0c8);
     fillShape(c, {{-38, 8}, {-10, -22}, {14, 8}}, col(0x2d3a2a));
     text(c, "FREEDOM", 0, 16, 12, pal::kInk, Align::Center, true);
-    for (int i = 0; i < 3; ++i) fillRect(c, {-30, 34.0 + i * 6, 60, 2}, pal::kInk, 0.4);
+    for (int i = 0; i < 3; ++i) fillRect(c, -30, 34.0 + i * 6, 60, 2, pal::kInk, 0.4);
     c.restore();
 }
 
@@ -258,7 +258,7 @@ void desk(rt::Canvas& c, const rt::Rect&) {
     grain(c, {528, 334, 184, 14}, 31, false);
     // A tin box and a lamp-lit sheet on the desk.
     fillV(c, {585, 276, 70, 40}, pal::kIronLight, pal::kIron, 3);
-    fillRect(c, {660, 292, 30, 20}, pal::kPaper, 0.8);
+    fillRect(c, 660, 292, 30, 20, pal::kPaper, 0.8);
 }
 
 void sink(rt::Canvas& c, const rt::Rect&) {
@@ -274,7 +274,7 @@ void sink(rt::Canvas& c, const rt::Rect&) {
     c.closePath();
     fillPath(c, vertical(190, 238, 0xd5d9dc, 0x8d9397));
     fillRound(c, {326, 184, 168, 10}, 5, 0xe6e9eb);
-    fillRect(c, {338, 192, 144, 4}, 0x000000, 0.2);
+    fillRect(c, 338, 192, 144, 4, 0x000000, 0.2);
 }
 
 void grimyMirrorMini(rt::Canvas& c, const rt::Rect& r) {
@@ -291,7 +291,7 @@ void sinkCabinet(rt::Canvas& c, const rt::Rect& r) {
     strokeRound(c, r, 2, pal::kWoodDark, 1, 4);
     line(c, r.x + r.width / 2, r.y + 4, r.x + r.width / 2, r.bottom() - 4, 0x000000, 0.5, 2);
     fillRound(c, {r.x + r.width / 2 - 26, r.y + 40, 52, 22}, 3, 0x15171a);
-    for (int i = 0; i < 5; ++i) fillRect(c, {r.x + r.width / 2 - 22 + i * 9, r.y + 44, 6, 14}, pal::kChalk, 0.6);
+    for (int i = 0; i < 5; ++i) fillRect(c, r.x + r.width / 2 - 22 + i * 9, r.y + 44, 6, 14, pal::kChalk, 0.6);
 }
 
 void looseBricks(rt::Canvas& c, const rt::Rect& r) {
@@ -318,9 +318,9 @@ void ledge(rt::Canvas& c, const rt::Rect&) {
 }
 
 void pipe(rt::Canvas& c, double x, double y0, double y1) {
-    fillRect(c, {x + 4, y0, 14, y1 - y0}, 0x000000, 0.35);
+    fillRect(c, x + 4, y0, 14, y1 - y0, 0x000000, 0.35);
     fillH(c, {x, y0, 14, y1 - y0}, pal::kIronLight, pal::kIronDark);
-    for (double y = y0 + 30; y < y1; y += 90) fillRect(c, {x - 3, y, 20, 8}, pal::kIronDark);
+    for (double y = y0 + 30; y < y1; y += 90) fillRect(c, x - 3, y, 20, 8, pal::kIronDark);
     rust(c, {x, y0, 14, y1 - y0}, 41, 0.6);
 }
 
@@ -360,7 +360,7 @@ void foldedBlanket(rt::Canvas& c, double x, double y, double w) {
     fillV(c, {x + 4, y - 34, w - 10, 14}, 0x6b7263, 0x4b5045, 6);
     // Folds and a stripe woven across it.
     for (double t : {0.33, 0.66}) line(c, x + 4, y - 26 + 26 * t, x + w - 3, y - 26 + 26 * t + 1, 0x000000, 0.22, 1.2);
-    fillRect(c, {x + w * 0.7, y - 34, 6, 34}, 0x7a3a2c, 0.55);
+    fillRect(c, x + w * 0.7, y - 34, 6, 34, 0x7a3a2c, 0.55);
     line(c, x + 8, y - 33, x + w - 12, y - 33, 0xffffff, 0.08, 1.5);
 }
 
@@ -372,7 +372,7 @@ void vent(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r) {
     fillRect(c, in, 0x08090b);
     for (double y = in.y + 2; y < in.bottom() - 1; y += 6) {
         fillV(c, {in.x, y, in.width, 3}, pal::kIronLight, pal::kIron);
-        fillRect(c, {in.x, y + 3, in.width, 1}, 0x000000, 0.6);
+        fillRect(c, in.x, y + 3, in.width, 1, 0x000000, 0.6);
     }
     rivets(c, r, 3, r.width, 1.6);
     rust(c, r, 83, 0.35);
@@ -383,10 +383,10 @@ void vent(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r) {
 
 // A pipe running along the wall under the ceiling, held by brackets.
 void ceilingPipe(rt::Canvas& c, double x0, double x1, double y) {
-    fillRect(c, {x0, y + 4, x1 - x0, 9}, 0x000000, 0.3);
+    fillRect(c, x0, y + 4, x1 - x0, 9, 0x000000, 0.3);
     fillV(c, {x0, y, x1 - x0, 9}, pal::kIronLight, pal::kIronDark);
     for (double x = x0 + 40; x < x1 - 10; x += 130) {
-        fillRect(c, {x, y - 2, 7, 13}, pal::kIronDark);
+        fillRect(c, x, y - 2, 7, 13, pal::kIronDark);
         bolt(c, x + 3.5, y + 4.5, 1.8);
     }
     rust(c, {x0, y, x1 - x0, 9}, 91, 0.5);
@@ -641,7 +641,7 @@ void standingChair(rt::Canvas& c, const rt::Rect& r, double shadowSide) {
     // The seat: its worn top in perspective, its front edge, a nail head.
     fillShape(c, {{14, 74}, {86, 74}, {98, 90}, {2, 90}}, vertical(74, 90, pal::kWoodLight, pal::kWood));
     grain(c, {12, 76, 76, 13}, 57, false);
-    fillRect(c, {30, 79, 40, 7}, 0xffffff, 0.06);  // worn paler where sat on
+    fillRect(c, 30, 79, 40, 7, 0xffffff, 0.06);  // worn paler where sat on
     fillV(c, {2, 90, 96, 7}, pal::kWood, pal::kWoodDark);
     line(c, 3, 90.5, 97, 90.5, 0xffffff, 0.16, 1);
     fillCircle(c, 8, 93.5, 1.3, pal::kIronDark);
@@ -663,7 +663,7 @@ void windowAndSill(rt::Canvas& c, const rt::Rect& r) {
     windowWithBars(c, r);
     rt::Rect sill{r.x - 19, r.bottom() + 12, r.width + 38, 18};
     fillV(c, sill, pal::kStoneLight, pal::kStoneDark);
-    fillRect(c, {sill.x, sill.y, sill.width, 2}, 0xbcd0f0, 0.35);
+    fillRect(c, sill.x, sill.y, sill.width, 2, 0xbcd0f0, 0.35);
     windowBoxMini(c, {r.x + 67, r.y + 100, 86, 62});
 }
 
