@@ -108,7 +108,7 @@ void bookshelfMini(rt::Canvas& c, const rt::Rect& r) {
     planks(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, true, 26);
     fillRect(c, r.x + 6, r.y + 6, r.width - 12, r.height - 12, 0x000000, 0.45);
     for (double y : {r.y + 48, r.bottom() - 8}) {
-        fillV(c, {r.x, y, r.width, 8}, pal::kWoodLight, pal::kWood);
+        fillV(c, r.x, y, r.width, 8, pal::kWoodLight, pal::kWood);
         grain(c, {r.x, y, r.width, 8}, int(y), false);
     }
     // Books on the upper shelf.
@@ -116,7 +116,7 @@ void bookshelfMini(rt::Canvas& c, const rt::Rect& r) {
     double x = r.x + 10;
     for (int i = 0; i < 8; ++i) {
         double w = 9 + (i % 3) * 3, h = 30 + (i * 7) % 12;
-        fillV(c, {x, r.y + 48 - h, w, h}, spines[i], 0x1a1a1a);
+        fillV(c, x, r.y + 48 - h, w, h, spines[i], 0x1a1a1a);
         x += w + 2;
     }
 }
@@ -176,11 +176,11 @@ void safeMini(rt::Canvas& c, const rt::Rect& r) {
 
 void bunk(rt::Canvas& c, const rt::Rect&) {
     // The iron frame of the bunk, the mattress and the pillow at the left end.
-    for (double x : {330.0, 572.0}) fillH(c, {x, 300, 10, 118}, pal::kIronLight, pal::kIronDark);
-    fillV(c, {320, 348, 270, 14}, pal::kIronLight, pal::kIronDark);
-    fillV(c, {318, 318, 274, 34}, 0x8a8778, 0x55544b, 8);
+    for (double x : {330.0, 572.0}) fillH(c, x, 300, 10, 118, pal::kIronLight, pal::kIronDark);
+    fillV(c, 320, 348, 270, 14, pal::kIronLight, pal::kIronDark);
+    fillV(c, 318, 318, 274, 34, 0x8a8778, 0x55544b, 8);
     for (double x = 330; x < 580; x += 28) line(c, x, 322, x + 4, 348, 0x000000, 0.15, 1);
-    fillV(c, {332, 306, 74, 22}, 0xd8d2c0, 0xa39d8c, 10);
+    fillV(c, 332, 306, 74, 22, 0xd8d2c0, 0xa39d8c, 10);
     fillRect(c, 320, 362, 270, 46, 0x000000, 0.55);
     rust(c, {320, 348, 270, 14}, 21, 0.8);
 }
@@ -189,7 +189,7 @@ void controlPanelMini(rt::Canvas& c, const rt::Rect& r) {
     ironPlate(c, r, 4, true);
     fillRound(c, {r.x + 14, r.y + 60, r.width - 28, 30}, 3, 0x15171a);
     for (int i = 0; i < 12; ++i) fillRect(c, r.x + 18 + i * 8.2, r.y + 66, 4, 18, pal::kIronLight);
-    fillV(c, {r.x + 16, r.y + 16, 44, 34}, 0x6a7178, 0x3f454b, 3);
+    fillV(c, r.x + 16, r.y + 16, 44, 34, 0x6a7178, 0x3f454b, 3);
     fillCircle(c, r.right() - 30, r.y + 32, 8, 0x3a1410);
     scratches(c, r, 17, 10);
 }
@@ -207,7 +207,7 @@ void posterMini(rt::Canvas& c, const rt::Rect& r) {
     c.save();
     c.translate(r.x + r.width / 2, r.y + r.height / 2);
     c.rotate(0.03);
-    fillV(c, {-38, -44, 76, 52}, 0x3b5874, 0x1e2d3d);
+    fillV(c, -38, -44, 76, 52, 0x3b5874, 0x1e2d3d);
     fillCircle(c, 18, -30, 8, 0xe8e0c8);
     fillShape(c, {{-38, 8}, {-10, -22}, {14, 8}}, col(0x2d3a2a));
     text(c, "FREEDOM", 0, 16, 12, pal::kInk, Align::Center, true);
@@ -226,7 +226,7 @@ void cellDoorMini(rt::Canvas& c, const rt::Rect& r) {
         bolt(c, r.right() - 8, y, 2.2);
     }
     for (double y : {r.y + 30, r.bottom() - 40}) {
-        fillV(c, {r.x, y, r.width, 14}, pal::kIronLight, pal::kIronDark);
+        fillV(c, r.x, y, r.width, 14, pal::kIronLight, pal::kIronDark);
         for (double x = r.x + 12; x < r.right(); x += 24) bolt(c, x, y + 7, 3);
     }
     rt::Rect win{r.x + 40, r.y + 70, r.width - 80, 80};
@@ -237,9 +237,9 @@ void cellDoorMini(rt::Canvas& c, const rt::Rect& r) {
     for (double y : {r.y + 54, r.y + 176, r.bottom() - 76}) {
         fillShape(c, {{r.right() - 54, y + 4}, {r.right() - 38, y}, {r.right(), y}, {r.right(), y + 8}, {r.right() - 38, y + 8}},
                   vertical(y, y + 8, 0x6d737a, 0x25282c));
-        fillV(c, {r.right() - 3, y - 4, 5, 16}, pal::kIronLight, pal::kIronDark);
+        fillV(c, r.right() - 3, y - 4, 5, 16, pal::kIronLight, pal::kIronDark);
     }
-    fillV(c, {r.x + 14, r.y + 190, 22, 50}, pal::kIronLight, pal::kIronDark, 4);
+    fillV(c, r.x + 14, r.y + 190, 22, 50, pal::kIronLight, pal::kIronDark, 4);
     keyhole(c, r.x + 25, r.y + 200, 5);
 }
 
@@ -251,19 +251,19 @@ void switchPanelMini(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void desk(rt::Canvas& c, const rt::Rect&) {
-    for (double x : {540.0, 690.0}) fillH(c, {x, 336, 12, 76}, pal::kWood, pal::kWoodDark);
+    for (double x : {540.0, 690.0}) fillH(c, x, 336, 12, 76, pal::kWood, pal::kWoodDark);
     fillShape(c, {{540, 260}, {700, 260}, {712, 340}, {528, 340}}, vertical(260, 340, pal::kWoodLight, pal::kWood));
     grain(c, {546, 262, 150, 72}, 29, false);
-    fillV(c, {528, 334, 184, 14}, pal::kWood, pal::kWoodDark);
+    fillV(c, 528, 334, 184, 14, pal::kWood, pal::kWoodDark);
     grain(c, {528, 334, 184, 14}, 31, false);
     // A tin box and a lamp-lit sheet on the desk.
-    fillV(c, {585, 276, 70, 40}, pal::kIronLight, pal::kIron, 3);
+    fillV(c, 585, 276, 70, 40, pal::kIronLight, pal::kIron, 3);
     fillRect(c, 660, 292, 30, 20, pal::kPaper, 0.8);
 }
 
 void sink(rt::Canvas& c, const rt::Rect&) {
     // Pipe, basin and tap between the mirror and the cabinet; the basin's shadow on the wall.
-    fillH(c, {404, 160, 12, 20}, pal::kIronLight, pal::kIronDark);
+    fillH(c, 404, 160, 12, 20, pal::kIronLight, pal::kIronDark);
     fillRound(c, {396, 172, 40, 10}, 4, pal::kIronLight);
     c.beginPath();
     c.moveTo(330, 190);
@@ -308,18 +308,18 @@ void floorGrate(rt::Canvas& c, const rt::Rect& r) {
     fillRound(c, r, 4, 0x07080a);
     ironPlate(c, {r.x, r.y, r.width, 8}, 2, false);
     ironPlate(c, {r.x, r.bottom() - 8, r.width, 8}, 2, false);
-    for (double x = r.x + 6; x < r.right() - 4; x += 14) fillH(c, {x, r.y + 6, 6, r.height - 12}, pal::kIronLight, pal::kIronDark);
+    for (double x = r.x + 6; x < r.right() - 4; x += 14) fillH(c, x, r.y + 6, 6, r.height - 12, pal::kIronLight, pal::kIronDark);
     rust(c, r, 33, 0.7);
 }
 
 void ledge(rt::Canvas& c, const rt::Rect&) {
     // A stone ledge the floor box stands on.
-    fillV(c, {548, 318, 174, 16}, pal::kStoneLight, pal::kStoneDark);
+    fillV(c, 548, 318, 174, 16, pal::kStoneLight, pal::kStoneDark);
 }
 
 void pipe(rt::Canvas& c, double x, double y0, double y1) {
     fillRect(c, x + 4, y0, 14, y1 - y0, 0x000000, 0.35);
-    fillH(c, {x, y0, 14, y1 - y0}, pal::kIronLight, pal::kIronDark);
+    fillH(c, x, y0, 14, y1 - y0, pal::kIronLight, pal::kIronDark);
     for (double y = y0 + 30; y < y1; y += 90) fillRect(c, x - 3, y, 20, 8, pal::kIronDark);
     rust(c, {x, y0, 14, y1 - y0}, 41, 0.6);
 }
@@ -356,8 +356,8 @@ void tinCup(rt::Canvas& c, double x, double y) {
 // A grey blanket folded on the floor, its foot at y.
 void foldedBlanket(rt::Canvas& c, double x, double y, double w) {
     contactShadow(c, x + w / 2, y, w * 0.6, 6, 0.55);
-    fillV(c, {x, y - 26, w, 26}, 0x5d6356, 0x3a3e35, 6);
-    fillV(c, {x + 4, y - 34, w - 10, 14}, 0x6b7263, 0x4b5045, 6);
+    fillV(c, x, y - 26, w, 26, 0x5d6356, 0x3a3e35, 6);
+    fillV(c, x + 4, y - 34, w - 10, 14, 0x6b7263, 0x4b5045, 6);
     // Folds and a stripe woven across it.
     for (double t : {0.33, 0.66}) line(c, x + 4, y - 26 + 26 * t, x + w - 3, y - 26 + 26 * t + 1, 0x000000, 0.22, 1.2);
     fillRect(c, x + w * 0.7, y - 34, 6, 34, 0x7a3a2c, 0.55);
@@ -371,7 +371,7 @@ void vent(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r) {
     rt::Rect in{r.x + 6, r.y + 6, r.width - 12, r.height - 12};
     fillRect(c, in, 0x08090b);
     for (double y = in.y + 2; y < in.bottom() - 1; y += 6) {
-        fillV(c, {in.x, y, in.width, 3}, pal::kIronLight, pal::kIron);
+        fillV(c, in.x, y, in.width, 3, pal::kIronLight, pal::kIron);
         fillRect(c, in.x, y + 3, in.width, 1, 0x000000, 0.6);
     }
     rivets(c, r, 3, r.width, 1.6);
@@ -384,7 +384,7 @@ void vent(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r) {
 // A pipe running along the wall under the ceiling, held by brackets.
 void ceilingPipe(rt::Canvas& c, double x0, double x1, double y) {
     fillRect(c, x0, y + 4, x1 - x0, 9, 0x000000, 0.3);
-    fillV(c, {x0, y, x1 - x0, 9}, pal::kIronLight, pal::kIronDark);
+    fillV(c, x0, y, x1 - x0, 9, pal::kIronLight, pal::kIronDark);
     for (double x = x0 + 40; x < x1 - 10; x += 130) {
         fillRect(c, x, y - 2, 7, 13, pal::kIronDark);
         bolt(c, x + 3.5, y + 4.5, 1.8);
@@ -483,7 +483,7 @@ void rustHook(rt::Canvas& c, const Lamp& lamp, const rt::Rect& b) {
         fillPath(c, g);
     }
     castShadow(c, lamp, {x - 9, y - 9, 18, 13}, 2, 5);
-    fillV(c, {x - 9, y - 9, 18, 13}, pal::kIron, pal::kIronDark, 2);
+    fillV(c, x - 9, y - 9, 18, 13, pal::kIron, pal::kIronDark, 2);
     for (double bx : {x - 5, x + 5}) bolt(c, bx, y - 3, 1.6);
     line(c, x, y + 3, x, y + 12, pal::kIronDark, 1, 3);
     line(c, x, y + 12, x + 7, y + 10, pal::kIronDark, 1, 3);
@@ -617,13 +617,13 @@ void standingChair(rt::Canvas& c, const rt::Rect& r, double shadowSide) {
     for (auto [x, y] : {std::pair{20.0, 139.0}, {80.0, 139.0}, {9.5, 147.0}, {90.5, 147.0}}) contactShadow(c, x, y, 9, 3, 0.6);
     // Turned wood, lit from its left side.
     auto post = [&c](double x, double y0, double w, double y1, double dark) {
-        fillH(c, {x, y0, w, y1 - y0}, dark > 0 ? pal::kWood : pal::kWoodLight, pal::kWoodDark);
+        fillH(c, x, y0, w, y1 - y0, dark > 0 ? pal::kWood : pal::kWoodLight, pal::kWoodDark);
         line(c, x + 1, y0 + 2, x + 1, y1 - 2, 0xffffff, dark > 0 ? 0.05 : 0.12, 1);
     };
     // The back: its two posts run down into the rear legs; a curved top rail and two slats.
     for (double x : {16.0, 76.0}) {
         post(x, 4, 8, 140, 1);
-        fillV(c, {x - 1, 0, 10, 7}, pal::kWoodLight, pal::kWood, 3);
+        fillV(c, x - 1, 0, 10, 7, pal::kWoodLight, pal::kWood, 3);
     }
     for (auto [y, h] : {std::pair{8.0, 15.0}, {34.0, 8.0}, {54.0, 8.0}}) {
         c.beginPath();
@@ -642,13 +642,13 @@ void standingChair(rt::Canvas& c, const rt::Rect& r, double shadowSide) {
     fillShape(c, {{14, 74}, {86, 74}, {98, 90}, {2, 90}}, vertical(74, 90, pal::kWoodLight, pal::kWood));
     grain(c, {12, 76, 76, 13}, 57, false);
     fillRect(c, 30, 79, 40, 7, 0xffffff, 0.06);  // worn paler where sat on
-    fillV(c, {2, 90, 96, 7}, pal::kWood, pal::kWoodDark);
+    fillV(c, 2, 90, 96, 7, pal::kWood, pal::kWoodDark);
     line(c, 3, 90.5, 97, 90.5, 0xffffff, 0.16, 1);
     fillCircle(c, 8, 93.5, 1.3, pal::kIronDark);
     fillCircle(c, 92, 93.5, 1.3, pal::kIronDark);
     // The front legs and the stretcher between them.
     for (double x : {5.0, 86.0}) post(x, 97, 9, 148, 0);
-    fillV(c, {14, 126, 72, 5}, pal::kWood, pal::kWoodDark);
+    fillV(c, 14, 126, 72, 5, pal::kWood, pal::kWoodDark);
     // A chip out of the seat's front corner.
     fillShape(c, {{98, 90}, {94, 90}, {98, 94}}, col(pal::kWoodDark));
     c.restore();

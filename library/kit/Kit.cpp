@@ -279,6 +279,12 @@ void fillH(rt::Canvas& c, const rt::Rect& r, std::uint32_t left, std::uint32_t r
     if (radius > 0) fillRound(c, r, radius, g);
     else fillRect(c, r, g);
 }
+void fillV(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t top, std::uint32_t bottom, double radius) {
+    fillV(c, {x, y, w, h}, top, bottom, radius);
+}
+void fillH(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t left, std::uint32_t right, double radius) {
+    fillH(c, {x, y, w, h}, left, right, radius);
+}
 void fillPath(rt::Canvas& c, const rt::Paint& p) {
     c.setFill(p);
     c.fill();

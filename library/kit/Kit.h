@@ -83,6 +83,9 @@ void line(rt::Canvas& c, double x0, double y0, double x1, double y1, const rt::C
 // A rectangle (rounded when radius > 0) in two tones running down its height, or across its width.
 void fillV(rt::Canvas& c, const rt::Rect& r, std::uint32_t top, std::uint32_t bottom, double radius = 0);
 void fillH(rt::Canvas& c, const rt::Rect& r, std::uint32_t left, std::uint32_t right, double radius = 0);
+// The same, the rectangle given by its four numbers.
+void fillV(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t top, std::uint32_t bottom, double radius = 0);
+void fillH(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t left, std::uint32_t right, double radius = 0);
 // The current path filled, or stroked in a width.
 void fillPath(rt::Canvas& c, const rt::Paint& p);
 void fillPath(rt::Canvas& c, const rt::Color& p);
