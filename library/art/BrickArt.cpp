@@ -67,7 +67,7 @@ void bricks(rt::Canvas& c, const rt::Rect& r, int seed) {
             }
             if (hashNoise(seed + 9, k) > 0.7) {
                 double ex = b.x + 14 + hashNoise(seed + 10, k) * (b.width - 40);
-                fillRound(c, {ex, b.y - 1, 12, 4}, 2, 0x201c19);
+                fillRound(c, ex, b.y - 1, 12, 4, 2, 0x201c19);
             }
         }
     }

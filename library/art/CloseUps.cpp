@@ -47,7 +47,7 @@ void tallyStones(rt::Canvas& c) {
 void diagramLegend(rt::Canvas& c, double x, double y, double s) {
     // A switch drawn down next to a filled mark, one drawn up next to an open mark.
     auto switchIcon = [&](double sx, double sy, bool down) {
-        fillRound(c, {sx, sy, 16 * s, 30 * s}, 3 * s, 0x2a2622);
+        fillRound(c, sx, sy, 16 * s, 30 * s, 3 * s, 0x2a2622);
         line(c, sx + 8 * s, sy + 15 * s, sx + 8 * s, down ? sy + 27 * s : sy + 3 * s, 0x9a3b2c, 1, 5 * s);
     };
     switchIcon(x, y, true);
@@ -62,7 +62,7 @@ void diagramLegend(rt::Canvas& c, double x, double y, double s) {
 
 // One row of the legend: a switch drawn down next to a filled mark, or up next to an open mark.
 void diagramLegendRow(rt::Canvas& c, double x, double y, double s, bool down) {
-    fillRound(c, {x, y, 12 * s, 22 * s}, 2 * s, 0x2a2622);
+    fillRound(c, x, y, 12 * s, 22 * s, 2 * s, 0x2a2622);
     line(c, x + 6 * s, y + 11 * s, x + 6 * s, down ? y + 19 * s : y + 3 * s, 0x9a3b2c, 1, 4 * s);
     double mx = x + 28 * s, my = y + 11 * s;
     if (down) {
@@ -567,7 +567,7 @@ void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large) {
     line(c, x0, busY, r.right() - 40 * s, busY, pal::kInk, 1, 3 * s);
     for (int i = 0; i < 12; ++i) {
         double sx = x0 + 10 * s + i * 44 * s;
-        fillRound(c, {sx, busY - 22 * s, 22 * s, 44 * s}, 3 * s, 0x3a342c);
+        fillRound(c, sx, busY - 22 * s, 22 * s, 44 * s, 3 * s, 0x3a342c);
         text(c, std::to_string(i + 1), sx + 11 * s, busY + 26 * s, 14 * s, pal::kInk, Align::Center, true);
         c.beginPath();
         c.arc(sx + 11 * s, busY + 60 * s, 8 * s, 0, 6.2832);
@@ -621,12 +621,12 @@ void fuseBoxOpen(rt::Canvas& c) {
 // The drain: a stone-rimmed channel of dark water in the floor that runs on under the grate (a
 // wet trail joins the two), so the player sees where it goes.
 void drainView(rt::Canvas& c) {
-    fillRound(c, {230, 318, 110, 52}, 18, 0x000000, 0.35);
-    fillRound(c, {290, 330, 40, 40}, 10, 0x0b1218, 0.9);
+    fillRound(c, 230, 318, 110, 52, 18, 0x000000, 0.35);
+    fillRound(c, 290, 330, 40, 40, 10, 0x0b1218, 0.9);
     fillRound(c, {166, 350, 168, 68}, 14, vertical(350, 418, pal::kStoneLight, pal::kStoneDark));
     strokeRound(c, {166, 350, 168, 68}, 14, 0x000000, 0.6, 2);
     Piece p(c, "zoom87");
-    fillRound(c, {180, 362, 140, 46}, 10, 0x07080a);
+    fillRound(c, 180, 362, 140, 46, 10, 0x07080a);
     fillRound(c, {186, 372, 128, 30}, 8, vertical(372, 402, 0x1f3140, 0x0b1218));
     for (int i = 0; i < 3; ++i) line(c, 200 + i * 36, 384 + (i % 2) * 8, 222 + i * 36, 384 + (i % 2) * 8, 0x9ec3d8, 0.35, 1.5);
 }

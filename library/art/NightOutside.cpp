@@ -289,7 +289,7 @@ void tower(rt::Canvas& c) {
     c.save();
     c.translate(kLampX, kLampY);
     c.rotate(std::atan2(kBeamY - kLampY, kBeamX - kLampX));
-    fillRound(c, {-20, -8, 20, 16}, 3, 0x161c27);
+    fillRound(c, -20, -8, 20, 16, 3, 0x161c27);
     fillRect(c, -20, -8, 20, 3, 0xb4c3da, 0.3);
     c.restore();
 }
@@ -362,7 +362,7 @@ void nightOutside(rt::Canvas& c) {
 }
 
 void escapedTitle(rt::Canvas& c, int language) {
-    fillRound(c, {200, 60, 400, 90}, 18, 0x0b0c0f, 0.62);
+    fillRound(c, 200, 60, 400, 90, 18, 0x0b0c0f, 0.62);
     strokeRound(c, {200, 60, 400, 90}, 18, pal::kRust, 0.7, 2);
     label(c, word(Word::Escaped, language), 400, 76, 46, pal::kWarm, Align::Center, true);
 }

@@ -27,7 +27,7 @@ void nightBackdrop(rt::Canvas& c, bool cell) {
 }
 
 void logo(rt::Canvas& c, double cx, double y) {
-    fillRound(c, {cx - 230, y - 14, 460, 88}, 16, 0x0b0c0f, 0.78);
+    fillRound(c, cx - 230, y - 14, 460, 88, 16, 0x0b0c0f, 0.78);
     strokeRound(c, {cx - 230, y - 14, 460, 88}, 16, pal::kRust, 0.9, 3);
     for (double bx : {cx - 214, cx + 214}) bolt(c, bx, y + 30, 6);
     rt::Font f;
@@ -55,13 +55,13 @@ void about(rt::Canvas& c, int lang) {
     text(c, word(Word::About, lang), 400, 46, 34, pal::kInk, Align::Center, true);
     text(c, word(Word::AboutLine1, lang), 400, 96, 18, pal::kInk);
     text(c, word(Word::AboutLine2, lang), 400, 124, 14, 0x5a5248);
-    fillRound(c, {80, 170, 640, 238}, 12, 0x000000, 0.45);
+    fillRound(c, 80, 170, 640, 238, 12, 0x000000, 0.45);
 }
 
 void intro(rt::Canvas& c, int lang) {
     nightBackdrop(c, true);
     hangingLamp(c, 400, 40, 1.2);
-    fillRound(c, {110, 120, 580, 220}, 14, 0x0b0c0f, 0.8);
+    fillRound(c, 110, 120, 580, 220, 14, 0x0b0c0f, 0.8);
     strokeRound(c, {110, 120, 580, 220}, 14, pal::kRust, 0.8, 2);
     const Word lines[] = {Word::Intro1, Word::Intro2, Word::Intro3};
     for (int i = 0; i < 3; ++i) label(c, word(lines[i], lang), 400, 150 + i * 60, 22, i == 2 ? pal::kWarm : pal::kChalk, Align::Center, false);
@@ -98,7 +98,7 @@ void phone(rt::Canvas& c) {
         Piece p(c, "iner8");  // the screen, tapped to read it closer
         fillRound(c, {360, 110, 120, 190}, 6, vertical(110, 300, 0x26405a, 0x101a26));
         text(c, "12:07", 420, 130, 22, pal::kChalk, Align::Center, true);
-        fillRound(c, {372, 200, 96, 44}, 8, 0xffffff, 0.14);
+        fillRound(c, 372, 200, 96, 44, 8, 0xffffff, 0.14);
         text(c, "\u2709 1", 420, 210, 20, pal::kWarm, Align::Center, true);
     }
     fillCircle(c, 420, 338, 12, 0x000000, 0.4);
@@ -106,10 +106,10 @@ void phone(rt::Canvas& c) {
 
 void phoneScreen(rt::Canvas& c) {
     closeUpBackdrop(c, Backdrop::Dark);
-    fillRound(c, {250, 40, 420, 380}, 24, 0x15171a);
+    fillRound(c, 250, 40, 420, 380, 24, 0x15171a);
     fillRound(c, {270, 60, 380, 340}, 10, vertical(60, 400, 0x26405a, 0x101a26));
     text(c, "\u2709  1 new message", 460, 80, 22, pal::kChalk, Align::Center, true);
-    fillRound(c, {300, 140, 320, 170}, 18, 0xe8eef2);
+    fillRound(c, 300, 140, 320, 170, 18, 0xe8eef2);
     text(c, "the niche:", 460, 160, 22, 0x26405a, Align::Center, false);
     text(c, views::kPhoneHint, 460, 196, 84, 0x101a26, Align::Center, true);
 }
@@ -161,7 +161,7 @@ void bottle(rt::Canvas& c) {
     c.beginPath();
     c.rect(body.x + 2, wy, body.width - 4, body.bottom() - wy - 2);
     c.clip();
-    fillRound(c, {body.x + 2, wy, body.width - 4, body.bottom() - wy - 2}, 14, 0x2e86c1, 0.55);
+    fillRound(c, body.x + 2, wy, body.width - 4, body.bottom() - wy - 2, 14, 0x2e86c1, 0.55);
     c.restore();
     c.beginPath();
     c.ellipse(body.x + body.width / 2, wy, body.width / 2 - 3, 5);

@@ -98,8 +98,8 @@ void woodBoard(rt::Canvas& c, const rt::Rect& r) {
 
 void hintBoardMini(rt::Canvas& c, const rt::Rect& r) {
     woodBoard(c, r);
-    for (int i = 0; i < 4; ++i) fillRound(c, {r.x + 10 + i * 27, r.y + 14, 20, 20}, 3, 0x1c1a17);
-    for (int i = 0; i < 4; ++i) fillRound(c, {r.x + 12 + i * 27, r.y + 46, 16, 10}, 3, pal::kIron);
+    for (int i = 0; i < 4; ++i) fillRound(c, r.x + 10 + i * 27, r.y + 14, 20, 20, 3, 0x1c1a17);
+    for (int i = 0; i < 4; ++i) fillRound(c, r.x + 12 + i * 27, r.y + 46, 16, 10, 3, pal::kIron);
     for (int i = 0; i < 8; ++i) fillCircle(c, r.x + 13 + i * 13.5, r.y + 78, 5, 0x2b2622);
 }
 
@@ -158,7 +158,7 @@ void tallyMini(rt::Canvas& c, const rt::Rect& r) {
 void lockerMini(rt::Canvas& c, const rt::Rect& r) {
     fillH(c, r, 0x5b6670, 0x333a42, 3);
     for (int i = 0; i < 5; ++i) line(c, r.x + 20, r.y + 16 + i * 6, r.right() - 20, r.y + 16 + i * 6, 0x000000, 0.5, 2);
-    fillRound(c, {r.x + 18, r.y + 70, r.width - 36, 20}, 3, 0x15171a);
+    fillRound(c, r.x + 18, r.y + 70, r.width - 36, 20, 3, 0x15171a);
     for (int i = 0; i < 8; ++i) fillRect(c, r.x + 22 + i * 7.5, r.y + 74, 5, 12, pal::kChalk, 0.6);
     rust(c, r, 11, 0.4);
     scratches(c, r, 11, 12);
@@ -167,8 +167,8 @@ void lockerMini(rt::Canvas& c, const rt::Rect& r) {
 
 void safeMini(rt::Canvas& c, const rt::Rect& r) {
     ironPlate(c, r, 6, false);
-    fillRound(c, {r.x + 10, r.y + 10, r.width - 20, r.height - 20}, 4, 0x000000, 0.2);
-    fillRound(c, {r.x + 18, r.y + 46, r.width - 36, 18}, 3, 0x101214);
+    fillRound(c, r.x + 10, r.y + 10, r.width - 20, r.height - 20, 4, 0x000000, 0.2);
+    fillRound(c, r.x + 18, r.y + 46, r.width - 36, 18, 3, 0x101214);
     for (int i = 0; i < 8; ++i) fillRect(c, r.x + 21 + i * 9, r.y + 49, 6, 12, pal::kWarm, 0.7);
     fillRect(c, r.right() - 16, r.y + 20, 5, 26, pal::kIronLight);
     scratches(c, r, 13, 10);
@@ -187,7 +187,7 @@ void bunk(rt::Canvas& c, const rt::Rect&) {
 
 void controlPanelMini(rt::Canvas& c, const rt::Rect& r) {
     ironPlate(c, r, 4, true);
-    fillRound(c, {r.x + 14, r.y + 60, r.width - 28, 30}, 3, 0x15171a);
+    fillRound(c, r.x + 14, r.y + 60, r.width - 28, 30, 3, 0x15171a);
     for (int i = 0; i < 12; ++i) fillRect(c, r.x + 18 + i * 8.2, r.y + 66, 4, 18, pal::kIronLight);
     fillV(c, r.x + 16, r.y + 16, 44, 34, 0x6a7178, 0x3f454b, 3);
     fillCircle(c, r.right() - 30, r.y + 32, 8, 0x3a1410);
@@ -196,9 +196,9 @@ void controlPanelMini(rt::Canvas& c, const rt::Rect& r) {
 
 void coinBoardMini(rt::Canvas& c, const rt::Rect& r) {
     woodBoard(c, r);
-    fillRound(c, {r.x + 10, r.y + 10, r.width - 20, r.height - 20}, 4, 0x000000, 0.25);
+    fillRound(c, r.x + 10, r.y + 10, r.width - 20, r.height - 20, 4, 0x000000, 0.25);
     for (int i = 0; i < 4; ++i) fillCircle(c, r.x + 25 + i * 27, r.y + 38, 9, 0x15120f);
-    for (int i = 0; i < 4; ++i) fillRound(c, {r.x + 18 + i * 27, r.y + 62, 14, 20}, 3, pal::kIron);
+    for (int i = 0; i < 4; ++i) fillRound(c, r.x + 18 + i * 27, r.y + 62, 14, 20, 3, pal::kIron);
     keyhole(c, r.right() - 14, r.bottom() - 22, 4);
 }
 
@@ -246,7 +246,7 @@ void cellDoorMini(rt::Canvas& c, const rt::Rect& r) {
 void switchPanelMini(rt::Canvas& c, const rt::Rect& r) {
     ironPlate(c, r, 4, true);
     for (int row = 0; row < 4; ++row)
-        for (int k = 0; k < 6; ++k) fillRound(c, {r.x + 14 + k * 14, r.y + 18 + row * 16, 9, 11}, 2, 0x1c1f23);
+        for (int k = 0; k < 6; ++k) fillRound(c, r.x + 14 + k * 14, r.y + 18 + row * 16, 9, 11, 2, 0x1c1f23);
     scratches(c, r, 19, 8);
 }
 
@@ -264,7 +264,7 @@ void desk(rt::Canvas& c, const rt::Rect&) {
 void sink(rt::Canvas& c, const rt::Rect&) {
     // Pipe, basin and tap between the mirror and the cabinet; the basin's shadow on the wall.
     fillH(c, 404, 160, 12, 20, pal::kIronLight, pal::kIronDark);
-    fillRound(c, {396, 172, 40, 10}, 4, pal::kIronLight);
+    fillRound(c, 396, 172, 40, 10, 4, pal::kIronLight);
     c.beginPath();
     c.moveTo(330, 190);
     c.lineTo(490, 190);
@@ -273,7 +273,7 @@ void sink(rt::Canvas& c, const rt::Rect&) {
     c.quadraticCurveTo(332, 236, 330, 190);
     c.closePath();
     fillPath(c, vertical(190, 238, 0xd5d9dc, 0x8d9397));
-    fillRound(c, {326, 184, 168, 10}, 5, 0xe6e9eb);
+    fillRound(c, 326, 184, 168, 10, 5, 0xe6e9eb);
     fillRect(c, 338, 192, 144, 4, 0x000000, 0.2);
 }
 
@@ -290,7 +290,7 @@ void sinkCabinet(rt::Canvas& c, const rt::Rect& r) {
     grain(c, r, 43, true);
     strokeRound(c, r, 2, pal::kWoodDark, 1, 4);
     line(c, r.x + r.width / 2, r.y + 4, r.x + r.width / 2, r.bottom() - 4, 0x000000, 0.5, 2);
-    fillRound(c, {r.x + r.width / 2 - 26, r.y + 40, 52, 22}, 3, 0x15171a);
+    fillRound(c, r.x + r.width / 2 - 26, r.y + 40, 52, 22, 3, 0x15171a);
     for (int i = 0; i < 5; ++i) fillRect(c, r.x + r.width / 2 - 22 + i * 9, r.y + 44, 6, 14, pal::kChalk, 0.6);
 }
 
@@ -327,7 +327,7 @@ void pipe(rt::Canvas& c, double x, double y0, double y1) {
 void bucket(rt::Canvas& c, const Lamp& lamp, double x, double y) {
     standingShadow(c, lamp, x + 6, x + 54, y + 54, 54, kFloorY);
     fillShape(c, {{x, y}, {x + 60, y}, {x + 52, y + 54}, {x + 8, y + 54}}, horizontal(x, x + 60, pal::kIronLight, pal::kIronDark));
-    fillRound(c, {x - 3, y - 3, 66, 7}, 3, pal::kIron);
+    fillRound(c, x - 3, y - 3, 66, 7, 3, pal::kIron);
     rust(c, {x, y, 60, 54}, 51, 0.6);
     scratches(c, {x + 6, y + 6, 48, 44}, 51, 8);
 }
@@ -526,7 +526,7 @@ void moonOnWall(rt::Canvas& c, const rt::Rect& window, double floorY) {
 
 void hangingLamp(rt::Canvas& c, double x, double y, double s) {
     line(c, x, 0, x, y - 14 * s, 0x111111, 1, 2 * s);
-    fillRound(c, {x - 10 * s, y - 16 * s, 20 * s, 8 * s}, 2 * s, pal::kIronDark);
+    fillRound(c, x - 10 * s, y - 16 * s, 20 * s, 8 * s, 2 * s, pal::kIronDark);
     warmLight(c, x, y, 90 * s, 0.55);
     fillCircle(c, x, y, 11 * s, radial(x, y - 3 * s, 12 * s, 0xfff3c4, pal::kWarm));
     // The cage.

@@ -258,6 +258,9 @@ void fillRect(rt::Canvas& c, double x, double y, double w, double h, std::uint32
 void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, std::uint32_t hex, double alpha) {
     fillRound(c, r, radius, col(hex, alpha));
 }
+void fillRound(rt::Canvas& c, double x, double y, double w, double h, double radius, std::uint32_t hex, double alpha) {
+    fillRound(c, {x, y, w, h}, radius, hex, alpha);
+}
 void fillCircle(rt::Canvas& c, double cx, double cy, double r, std::uint32_t hex, double alpha) {
     fillCircle(c, cx, cy, r, col(hex, alpha));
 }

@@ -103,6 +103,7 @@ void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Grad
 void fillRect(rt::Canvas& c, const rt::Rect& r, std::uint32_t hex, double alpha = 1);
 void fillRect(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t hex, double alpha = 1);
 void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, std::uint32_t hex, double alpha = 1);
+void fillRound(rt::Canvas& c, double x, double y, double w, double h, double radius, std::uint32_t hex, double alpha = 1);
 void fillCircle(rt::Canvas& c, double cx, double cy, double r, std::uint32_t hex, double alpha = 1);
 void strokeRound(rt::Canvas& c, const rt::Rect& r, double radius, std::uint32_t hex, double alpha, double width);
 void line(rt::Canvas& c, double x0, double y0, double x1, double y1, std::uint32_t hex, double alpha, double width,
