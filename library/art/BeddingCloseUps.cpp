@@ -126,7 +126,7 @@ void pillowCloseUp(rt::Canvas& c) {
     c.translate(130 - 160 * k, -35 * k);
     c.scale(k, k);
     mattressCover(c, {170, 50, 600, 240}, 18, 33, true);
-    fillRect(c, {152, 34, 16, 372}, horizontal(152, 168, pal::kIronLight, pal::kIronDark));
+    fillRect(c, 152, 34, 16, 372, horizontal(152, 168, pal::kIronLight, pal::kIronDark));
     fillRect(c, 155, 34, 2, 372, 0xffffff, 0.18);
     fillCircle(c, 160, 32, 11, radial(157, 28, 13, pal::kIronLight, pal::kIronDark));
     rust(c, {152, 60, 16, 330}, 152, 0.7);
@@ -161,8 +161,8 @@ void pillowCloseUp(rt::Canvas& c) {
     c.restore();
     // The pillow, shoved back against the wall at the head, its near edge lifted off the cover:
     // the mattress darkens in the gap under that edge.
-    fillRect(c, {130, 0, 670, 480}, radial(470, 230, 430, 0x000000, 0, 0.45));
-    fillRect(c, {200, 150, 540, 50}, radial(470, 172, 280, 0x000000, 0.3, 0));
+    fillRect(c, 130, 0, 670, 480, radial(470, 230, 430, 0x000000, 0, 0.45));
+    fillRect(c, 200, 150, 540, 50, radial(470, 172, 280, 0x000000, 0.3, 0));
     c.save();
     c.translate(470, 98);
     c.rotate(-0.025);

@@ -147,8 +147,8 @@ void looseBricks(rt::Canvas& c, const rt::Rect& at, int seed) {
     rt::Rect face{at.x + 3, at.y + 3, at.width - 9, at.height - 9};
     fillRect(c, at, 0x050405);
     fillRect(c, face.x + 5, face.y + 5, face.width, face.height, 0x000000, 0.6);
-    fillRect(c, {face.right(), face.y + 3, 4, face.height}, vertical(face.y, face.bottom(), 0x4a2e24, 0x2a1a14));
-    fillRect(c, {face.x + 3, face.bottom(), face.width, 4}, horizontal(face.x, face.right(), 0x3a241c, 0x24160f));
+    fillRect(c, face.right(), face.y + 3, 4, face.height, vertical(face.y, face.bottom(), 0x4a2e24, 0x2a1a14));
+    fillRect(c, face.x + 3, face.bottom(), face.width, 4, horizontal(face.x, face.right(), 0x3a241c, 0x24160f));
     c.save();
     c.beginPath();
     c.rect(face.x, face.y, face.width, face.height);

@@ -58,7 +58,7 @@ void doorFace(rt::Canvas& c, const rt::Rect& d, bool boltsOut) {
     fillRect(c, p.right() - 2, p.y, 2, p.height, 0xffffff, 0.1);
     // The strap welded down the middle, as the wall shows it, and its weld beads.
     double sx = d.x + d.width / 2 - 8;
-    fillRect(c, {sx, d.y + 4, 16, d.height - 8}, horizontal(sx, sx + 16, 0x6a7178, 0x353a3f));
+    fillRect(c, sx, d.y + 4, 16, d.height - 8, horizontal(sx, sx + 16, 0x6a7178, 0x353a3f));
     line(c, sx - 1, d.y + 6, sx - 1, d.bottom() - 6, 0x000000, 0.5, 2);
     line(c, sx + 17, d.y + 6, sx + 17, d.bottom() - 6, 0x000000, 0.35, 1.5);
     for (double y = d.y + 30; y < d.bottom() - 20; y += 52) bolt(c, sx + 8, y, 2.8);
@@ -202,7 +202,7 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
     // The hinges' knuckles on the frame, and the bolts turning out between frames 2 and 30.
     for (int i = 0; i < 3; ++i) {
         double y = d.y + 26 + i * (d.height - 88) / 2;
-        fillRect(c, {d.x - 7, y, 14, 36}, horizontal(d.x - 7, d.x + 7, pal::kIronLight, pal::kIronDark));
+        fillRect(c, d.x - 7, y, 14, 36, horizontal(d.x - 7, d.x + 7, pal::kIronLight, pal::kIronDark));
         for (double k : {12.0, 24.0}) line(c, d.x - 7, y + k, d.x + 7, y + k, 0x000000, 0.5, 1);
         fillRect(c, d.x - 5, y - 3, 10, 3, pal::kIronDark);
         rust(c, {d.x - 7, y, 14, 36}, 18 + i, 0.6);

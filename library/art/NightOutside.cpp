@@ -34,11 +34,11 @@ rt::Gradient stops(rt::Gradient g, std::initializer_list<rt::Gradient::Stop> s) 
 
 // A soft round glow of one colour fading out to its rim.
 void glow(rt::Canvas& c, double x, double y, double r, std::uint32_t colour, double alpha) {
-    fillRect(c, {x - r, y - r, 2 * r, 2 * r}, radial(x, y, r, colour, alpha, 0));
+    fillRect(c, x - r, y - r, 2 * r, 2 * r, radial(x, y, r, colour, alpha, 0));
 }
 
 void sky(rt::Canvas& c) {
-    fillRect(c, {0, 0, 800, 480}, vertical(0, kHorizon + 20, {{0x050912, 0, 100}, {0x0d1a31, 50, 100}, {0x22365a, 85, 100}, {0x34486a, 100, 100}}));
+    fillRect(c, 0, 0, 800, 480, vertical(0, kHorizon + 20, {{0x050912, 0, 100}, {0x0d1a31, 50, 100}, {0x22365a, 85, 100}, {0x34486a, 100, 100}}));
     // A faint band of the galaxy across the sky, from the lower left to the upper right.
     for (int i = 0; i < 7; ++i) {
         double x = 60 + i * 95, y = 250 - i * 34;
@@ -269,7 +269,7 @@ void tower(rt::Canvas& c) {
     }
     strokePath(c, 0x0b0f16, 1, 5);
     fillRect(c, l - 6, cabBottom, r - l + 12, 7, 0x0b0f16);  // the platform
-    fillRect(c, {l, cabTop, r - l, cabBottom - cabTop}, vertical(cabTop, cabBottom, 0x1a2130, 0x0e131c));
+    fillRect(c, l, cabTop, r - l, cabBottom - cabTop, vertical(cabTop, cabBottom, 0x1a2130, 0x0e131c));
     planks(c, {l, cabTop + 30, r - l, cabBottom - cabTop - 30}, true, 12);
     fillRect(c, l, cabTop + 30, r - l, cabBottom - cabTop - 30, 0x0b0f16, 0.75);
     fillRect(c, l + 10, cabTop + 6, r - l - 20, 22, 0x05070b);  // the window band

@@ -57,7 +57,7 @@ void print(rt::Canvas& c) {
     fillCircle(c, 160, 56, 18, 0xe8e0c8);
     fillCircle(c, 154, 52, 4, 0xc8c0a8, 0.6);
     fillCircle(c, 165, 62, 3, 0xc8c0a8, 0.5);
-    fillRect(c, {pic.x, 124, pic.width, pic.bottom() - 124}, vertical(124, pic.bottom(), 0x243a50, 0x15202c));
+    fillRect(c, pic.x, 124, pic.width, pic.bottom() - 124, vertical(124, pic.bottom(), 0x243a50, 0x15202c));
     for (int i = 0; i < 9; ++i) {
         double y = 128 + i * 4.2, half = 6 + i * 3.5, a = hashNoise(589, i), b = hashNoise(590, i);
         line(c, 160 - half * (0.6 + 0.4 * a), y, 160 - half * 0.15 * b, y, 0xe8e0c8, 0.55 - i * 0.04, 1.5, rt::LineCap::Butt);

@@ -216,7 +216,7 @@ void posterMini(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void cellDoorMini(rt::Canvas& c, const rt::Rect& r) {
-    fillRect(c, {r.x - 10, r.y - 10, r.width + 20, r.height + 10}, vertical(r.y, r.bottom(), pal::kStoneDeep, 0x15171a));
+    fillRect(c, r.x - 10, r.y - 10, r.width + 20, r.height + 10, vertical(r.y, r.bottom(), pal::kStoneDeep, 0x15171a));
     ironPlate(c, r, 2, false);
     rust(c, r, 5, 0.8);
     scratches(c, r, 5, 22);
@@ -518,7 +518,7 @@ void cobweb(rt::Canvas& c, const rt::Rect& b) {
 // Moonlight falling through the window: a cool glow round it on the wall and the barred patch
 // on the floor.
 void moonOnWall(rt::Canvas& c, const rt::Rect& window, double floorY) {
-    fillRect(c, {window.x - 160, window.y - 110, window.width + 320, window.height + 220},
+    fillRect(c, window.x - 160, window.y - 110, window.width + 320, window.height + 220,
              radial(window.x + window.width / 2, window.y + window.height / 2, window.width * 0.95, 0x9fb7e0, 0.12, 0));
     moonlight(c, window, {250, floorY + 8, 190, 56}, 5);
 }
@@ -537,7 +537,7 @@ void hangingLamp(rt::Canvas& c, double x, double y, double s) {
 }
 
 void windowWithBars(rt::Canvas& c, const rt::Rect& r) {
-    fillRect(c, {r.x - 12, r.y - 12, r.width + 24, r.height + 24}, vertical(r.y, r.bottom(), pal::kStoneLight, pal::kStoneDark));
+    fillRect(c, r.x - 12, r.y - 12, r.width + 24, r.height + 24, vertical(r.y, r.bottom(), pal::kStoneLight, pal::kStoneDark));
     fillV(c, r, 0x0f1a30, 0x2a3b5c);
     // Stars and the moon beyond the bars.
     for (int i = 0; i < 18; ++i) {
@@ -548,7 +548,7 @@ void windowWithBars(rt::Canvas& c, const rt::Rect& r) {
     fillCircle(c, r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.06, 0xf0ecd8);
     glass(c, r, 0);
     bars(c, r, 5, std::max(6.0, r.width / 26));
-    fillRect(c, {r.x, r.y + r.height * 0.45, r.width, 7}, vertical(0, 7, pal::kIronLight, pal::kIronDark));
+    fillRect(c, r.x, r.y + r.height * 0.45, r.width, 7, vertical(0, 7, pal::kIronLight, pal::kIronDark));
 }
 
 namespace {

@@ -252,6 +252,7 @@ void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Colo
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Gradient& p) { polygon(c, pts, rt::Paint(p)); }
 
 void fillRect(rt::Canvas& c, const rt::Rect& r, std::uint32_t hex, double alpha) { fillRect(c, r, col(hex, alpha)); }
+void fillRect(rt::Canvas& c, double x, double y, double w, double h, const rt::Gradient& p) { fillRect(c, {x, y, w, h}, p); }
 void fillRect(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t hex, double alpha) {
     fillRect(c, {x, y, w, h}, hex, alpha);
 }

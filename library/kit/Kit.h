@@ -102,6 +102,7 @@ void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Grad
 // The same in one colour given as 0xRRGGBB and an alpha: no colour is built at the call.
 void fillRect(rt::Canvas& c, const rt::Rect& r, std::uint32_t hex, double alpha = 1);
 void fillRect(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t hex, double alpha = 1);
+void fillRect(rt::Canvas& c, double x, double y, double w, double h, const rt::Gradient& p);
 void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, std::uint32_t hex, double alpha = 1);
 void fillRound(rt::Canvas& c, double x, double y, double w, double h, double radius, std::uint32_t hex, double alpha = 1);
 void fillCircle(rt::Canvas& c, double cx, double cy, double r, std::uint32_t hex, double alpha = 1);
