@@ -180,7 +180,7 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
     c.restore();
     // The seam between door and frame, rusted.
     strokeRound(c, o, 2, 0x0a0b0c, 1, 3);
-    strokeRound(c, {o.x - 3, o.y - 3, o.width + 6, o.height + 6}, 3, pal::kRust, 0.35, 2);
+    strokeRound(c, o.x - 3, o.y - 3, o.width + 6, o.height + 6, 3, pal::kRust, 0.35, 2);
     // The door, hinged on the left: seen face on it narrows as it swings out towards the viewer,
     // its free edge showing the steel's thickness, its face turning out of the lamp's light.
     const rt::Rect d{o.x - 4, o.y - 4, o.width + 8, o.height + 8};

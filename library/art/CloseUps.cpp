@@ -176,8 +176,8 @@ void mattressCover(rt::Canvas& c, const rt::Rect& r, double radius, int seed, bo
     c.restore();
     if (!edges) return;
     // The piped seam.
-    strokeRound(c, {r.x + 7, r.y + 7, r.width - 14, r.height - 14}, radius * 0.7, 0x3a382f, 0.6, 2.5);
-    strokeRound(c, {r.x + 8, r.y + 6, r.width - 16, r.height - 14}, radius * 0.7, 0xffffff, 0.1, 1);
+    strokeRound(c, r.x + 7, r.y + 7, r.width - 14, r.height - 14, radius * 0.7, 0x3a382f, 0.6, 2.5);
+    strokeRound(c, r.x + 8, r.y + 6, r.width - 16, r.height - 14, radius * 0.7, 0xffffff, 0.1, 1);
     gleam(c, r.x + radius, r.y + 2, r.right() - radius, r.y + 2, 0.12, 1.5);
 }
 
@@ -362,7 +362,7 @@ void deskTop(rt::Canvas& c) {
         shadow(c, {300, 330, 260, 70}, 4, 10, 4);
         planks(c, {300, 330, 260, 70}, false, 35);
         woodGrain(c, {300, 330, 260, 70}, 105, false, 0.16);
-        strokeRound(c, {300, 330, 260, 70}, 3, pal::kWoodDark, 1, 4);
+        strokeRound(c, 300, 330, 260, 70, 3, pal::kWoodDark, 1, 4);
         bevel(c, {302, 332, 256, 66}, 1.5, 0.18, 0.45);
         // The drawer's pull and the plate of its lock.
         fillRound(c, {396, 352, 68, 16}, 7, vertical(352, 368, pal::kIronLight, pal::kIronDark));
@@ -524,7 +524,7 @@ void knobSign(rt::Canvas& c, double cx, double cy, const views::KnobPiece& piece
     std::uint32_t ink = scratched ? 0xe6d6b4 : pal::kInk;
     if (!scratched) {
         fillRound(c, {cx - 70 * s, cy - 46 * s, 140 * s, 92 * s}, 8 * s, vertical(cy - 46 * s, cy + 46 * s, pal::kPaper, 0xcfc3a4));
-        strokeRound(c, {cx - 70 * s, cy - 46 * s, 140 * s, 92 * s}, 8 * s, 0x000000, 0.45, 1.5 * s);
+        strokeRound(c, cx - 70 * s, cy - 46 * s, 140 * s, 92 * s, 8 * s, 0x000000, 0.45, 1.5 * s);
     }
     // A knob with the numeral of the knob in it, its pointer on top, and the number it must point to.
     double kx = cx - 34 * s;
@@ -624,7 +624,7 @@ void drainView(rt::Canvas& c) {
     fillRound(c, 230, 318, 110, 52, 18, 0x000000, 0.35);
     fillRound(c, 290, 330, 40, 40, 10, 0x0b1218, 0.9);
     fillRound(c, {166, 350, 168, 68}, 14, vertical(350, 418, pal::kStoneLight, pal::kStoneDark));
-    strokeRound(c, {166, 350, 168, 68}, 14, 0x000000, 0.6, 2);
+    strokeRound(c, 166, 350, 168, 68, 14, 0x000000, 0.6, 2);
     Piece p(c, "zoom87");
     fillRound(c, 180, 362, 140, 46, 10, 0x07080a);
     fillRound(c, {186, 372, 128, 30}, 8, vertical(372, 402, 0x1f3140, 0x0b1218));

@@ -101,7 +101,7 @@ void nicheSurround(rt::Canvas& c, const rt::Rect& o) {
     stains(c, top, 342, 8, 0xa8a090, 0.14);
     fillPolygon(c, {{o.x + 250, front.y}, {o.x + 282, front.y}, {o.x + 270, front.y + 10}}, col(pal::kMortar));
     // Mortar between the frame stones and the wall's own.
-    strokeRound(c, {o.x - 36, o.y - 48, o.width + 72, o.height + 42}, 4, pal::kMortar, 0.6, 3);
+    strokeRound(c, o.x - 36, o.y - 48, o.width + 72, o.height + 42, 4, pal::kMortar, 0.6, 3);
 }
 
 void nicheRecess(rt::Canvas& c, const rt::Rect& r, int frame) {

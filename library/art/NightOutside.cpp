@@ -363,7 +363,7 @@ void nightOutside(rt::Canvas& c) {
 
 void escapedTitle(rt::Canvas& c, int language) {
     fillRound(c, 200, 60, 400, 90, 18, 0x0b0c0f, 0.62);
-    strokeRound(c, {200, 60, 400, 90}, 18, pal::kRust, 0.7, 2);
+    strokeRound(c, 200, 60, 400, 90, 18, pal::kRust, 0.7, 2);
     label(c, word(Word::Escaped, language), 400, 76, 46, pal::kWarm, Align::Center, true);
 }
 

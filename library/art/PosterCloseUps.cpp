@@ -146,7 +146,7 @@ void posterWall(rt::Canvas& c, const rt::Rect& sheet) {
     // Under the torn corner the stone kept clean by the sheet, and the glue's yellow ring.
     rt::Rect under{sheet.x + kFlapX, sheet.y + kFlapY, kFlap, kFlap};
     fillRect(c, under, 0xd8d0bc, 0.1);
-    strokeRound(c, {under.x + 10, under.y + 12, 40, 36}, 14, 0xb89a50, 0.35, 3);
+    strokeRound(c, under.x + 10, under.y + 12, 40, 36, 14, 0xb89a50, 0.35, 3);
 }
 
 void posterSheet(rt::Canvas& c, const rt::Rect& r) {

@@ -28,7 +28,7 @@ void nightBackdrop(rt::Canvas& c, bool cell) {
 
 void logo(rt::Canvas& c, double cx, double y) {
     fillRound(c, cx - 230, y - 14, 460, 88, 16, 0x0b0c0f, 0.78);
-    strokeRound(c, {cx - 230, y - 14, 460, 88}, 16, pal::kRust, 0.9, 3);
+    strokeRound(c, cx - 230, y - 14, 460, 88, 16, pal::kRust, 0.9, 3);
     for (double bx : {cx - 214, cx + 214}) bolt(c, bx, y + 30, 6);
     rt::Font f;
     f.size = 64;
@@ -62,7 +62,7 @@ void intro(rt::Canvas& c, int lang) {
     nightBackdrop(c, true);
     hangingLamp(c, 400, 40, 1.2);
     fillRound(c, 110, 120, 580, 220, 14, 0x0b0c0f, 0.8);
-    strokeRound(c, {110, 120, 580, 220}, 14, pal::kRust, 0.8, 2);
+    strokeRound(c, 110, 120, 580, 220, 14, pal::kRust, 0.8, 2);
     const Word lines[] = {Word::Intro1, Word::Intro2, Word::Intro3};
     for (int i = 0; i < 3; ++i) label(c, word(lines[i], lang), 400, 150 + i * 60, 22, i == 2 ? pal::kWarm : pal::kChalk, Align::Center, false);
 }
@@ -93,7 +93,7 @@ void phone(rt::Canvas& c) {
     warmLight(c, 420, 200, 260, 0.2);
     shadow(c, {338, 74, 164, 300}, 20, 16, 10);
     fillRound(c, {338, 74, 164, 300}, 22, vertical(74, 374, 0x3a3d42, 0x15171a));
-    strokeRound(c, {338, 74, 164, 300}, 22, 0xffffff, 0.2, 2);
+    strokeRound(c, 338, 74, 164, 300, 22, 0xffffff, 0.2, 2);
     {
         Piece p(c, "iner8");  // the screen, tapped to read it closer
         fillRound(c, {360, 110, 120, 190}, 6, vertical(110, 300, 0x26405a, 0x101a26));
@@ -201,7 +201,7 @@ void drawSplash(rt::Canvas& c) {
     strokePath(c, pal::kIronLight, 1, 9);
     shadow(c, {362, 288, 76, 64}, 10, 12, 6, 0.6);
     fillRound(c, {362, 288, 76, 64}, 10, vertical(288, 352, 0xd7b36a, 0x7c5a22));
-    strokeRound(c, {362, 288, 76, 64}, 10, 0x000000, 0.5, 2);
+    strokeRound(c, 362, 288, 76, 64, 10, 0x000000, 0.5, 2);
     keyhole(c, 400, 310, 8);
 }
 

@@ -106,7 +106,7 @@ void shelfBox(rt::Canvas& c, const rt::Rect& r, double open) {
         stains(c, {bl + 10, backY + 4, br - bl - 20, frontY - backY - 8}, 128, 12, 0xc8c0b0, 0.3);
         fillRound(c, {cx - 10, frontY - 6, 20, 30}, 3, vertical(frontY - 6, frontY + 24, pal::kIronLight, pal::kIronDark));
         bevel(c, {cx - 10, frontY - 6, 20, 30}, 1, 0.3, 0.45);
-        strokeRound(c, {cx - 5, frontY + 14, 10, 14}, 4, pal::kIronDark, 1, 2.5);
+        strokeRound(c, cx - 5, frontY + 14, 10, 14, 4, pal::kIronDark, 1, 2.5);
     } else {
         // Sprung: the hasp hangs free on the front.
         fillRound(c, {cx - 8, frontY + 14, 16, 22}, 3, vertical(frontY + 14, frontY + 36, pal::kIron, pal::kIronDark));

@@ -268,6 +268,10 @@ void fillCircle(rt::Canvas& c, double cx, double cy, double r, std::uint32_t hex
 void strokeRound(rt::Canvas& c, const rt::Rect& r, double radius, std::uint32_t hex, double alpha, double width) {
     strokeRound(c, r, radius, col(hex, alpha), width);
 }
+void strokeRound(rt::Canvas& c, double x, double y, double w, double h, double radius, std::uint32_t hex, double alpha,
+                 double width) {
+    strokeRound(c, {x, y, w, h}, radius, hex, alpha, width);
+}
 void line(rt::Canvas& c, double x0, double y0, double x1, double y1, std::uint32_t hex, double alpha, double width,
           rt::LineCap cap) {
     line(c, x0, y0, x1, y1, col(hex, alpha), width, cap);

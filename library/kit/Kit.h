@@ -107,6 +107,8 @@ void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, std::uint32_t he
 void fillRound(rt::Canvas& c, double x, double y, double w, double h, double radius, std::uint32_t hex, double alpha = 1);
 void fillCircle(rt::Canvas& c, double cx, double cy, double r, std::uint32_t hex, double alpha = 1);
 void strokeRound(rt::Canvas& c, const rt::Rect& r, double radius, std::uint32_t hex, double alpha, double width);
+void strokeRound(rt::Canvas& c, double x, double y, double w, double h, double radius, std::uint32_t hex, double alpha,
+                 double width);
 void line(rt::Canvas& c, double x0, double y0, double x1, double y1, std::uint32_t hex, double alpha, double width,
           rt::LineCap cap = rt::LineCap::Round);
 
