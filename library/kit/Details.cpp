@@ -21,8 +21,8 @@ void wearScratches(rt::Canvas& c, const rt::Rect& r, int seed, int count, double
         double a = -0.6 + hashNoise(seed, i * 4 + 3) * 1.2;
         double dx = std::cos(a) * len, dy = std::sin(a) * len;
         double x1 = std::clamp(x + dx, r.x, r.right()), y1 = std::clamp(y + dy, r.y, r.bottom());
-        line(c, x + 0.8, y + 0.8, x1 + 0.8, y1 + 0.8, col(0x000000, alpha), 1);
-        line(c, x, y, x1, y1, col(0xffffff, alpha), 0.8);
+        line(c, x + 0.8, y + 0.8, x1 + 0.8, y1 + 0.8, 0x000000, alpha, 1);
+        line(c, x, y, x1, y1, 0xffffff, alpha, 0.8);
     }
 }
 
@@ -72,10 +72,10 @@ void rivetRow(rt::Canvas& c, double x0, double y0, double x1, double y1, int cou
 }
 
 void bevel(rt::Canvas& c, const rt::Rect& r, double w, double light, double dark) {
-    fillRect(c, {r.x, r.y, r.width, w}, col(0xffffff, light));
-    fillRect(c, {r.x, r.y + w, w, r.height - w}, col(0xffffff, light * 0.6));
-    fillRect(c, {r.x + w, r.bottom() - w, r.width - w, w}, col(0x000000, dark));
-    fillRect(c, {r.right() - w, r.y + w, w, r.height - 2 * w}, col(0x000000, dark * 0.8));
+    fillRect(c, {r.x, r.y, r.width, w}, 0xffffff, light);
+    fillRect(c, {r.x, r.y + w, w, r.height - w}, 0xffffff, light * 0.6);
+    fillRect(c, {r.x + w, r.bottom() - w, r.width - w, w}, 0x000000, dark);
+    fillRect(c, {r.right() - w, r.y + w, w, r.height - 2 * w}, 0x000000, dark * 0.8);
 }
 
 void ovalShadow(rt::Canvas& c, double cx, double cy, double rx, double ry, double alpha) {
@@ -97,8 +97,8 @@ void stains(rt::Canvas& c, const rt::Rect& r, int seed, int count, std::uint32_t
 }
 
 void gleam(rt::Canvas& c, double x0, double y0, double x1, double y1, double alpha, double width) {
-    line(c, x0, y0, x1, y1, col(0xffffff, alpha * 0.35), width * 2.5);
-    line(c, x0, y0, x1, y1, col(0xffffff, alpha), width);
+    line(c, x0, y0, x1, y1, 0xffffff, alpha * 0.35, width * 2.5);
+    line(c, x0, y0, x1, y1, 0xffffff, alpha, width);
 }
 
 }  // namespace library::kit

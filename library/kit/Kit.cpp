@@ -315,7 +315,7 @@ void shadow(rt::Canvas& c, const rt::Rect& r, double radius, double blur, double
     for (int i = steps; i >= 1; --i) {
         double grow = blur * i / steps;
         fillRound(c, {r.x - grow * 0.6, r.y - grow * 0.3 + dy, r.width + grow * 1.2, r.height + grow * 0.9},
-                  radius + grow, col(0x000000, alpha / (steps + 1)));
+                  radius + grow, 0x000000, alpha / (steps + 1));
     }
 }
 
@@ -334,7 +334,7 @@ namespace {
 // course shifted by half a unit), clipped to the area: the courses of stone and brick walls.
 template <class Lay>
 void runningBond(rt::Canvas& c, const rt::Rect& r, double course, double unit, Lay&& lay) {
-    fillRect(c, r, col(pal::kMortar));
+    fillRect(c, r, pal::kMortar);
     c.save();
     c.beginPath();
     c.rect(r.x, r.y, r.width, r.height);
@@ -356,12 +356,12 @@ void stoneWall(rt::Canvas& c, const rt::Rect& r, double course, double block) {
         double v = noise(row, n);
         std::uint32_t tint = mix(pal::kStoneLight, pal::kStoneDeep, 0.35 + v * 0.45);
         rt::Rect b{x + 2, y + 2, block - 4, course - 4};
-        fillRound(c, b, 5, col(tint));
-        fillRect(c, {b.x + 4, b.y, b.width - 8, 3}, col(0xffffff, 0.07));
-        fillRect(c, {b.x + 4, b.bottom() - 4, b.width - 8, 4}, col(0x000000, 0.18));
+        fillRound(c, b, 5, tint);
+        fillRect(c, {b.x + 4, b.y, b.width - 8, 3}, 0xffffff, 0.07);
+        fillRect(c, {b.x + 4, b.bottom() - 4, b.width - 8, 4}, 0x000000, 0.18);
         // A chip or crack on some stones.
         if (v > 0.72) line(c, b.x + b.width * 0.3, b.y + 6, b.x + b.width * 0.45, b.y + course * 0.55,
-                            col(0x000000, 0.25), 1.2);
+                            0x000000, 0.25, 1.2);
     });
     rt::Gradient shade = vertical(r.y, r.bottom(), 0xffffff, 0.04, 0x000000, 0.3);
     fillRect(c, r, shade);
@@ -385,10 +385,10 @@ void stoneFloor(rt::Canvas& c, const rt::Rect& r) {
     // Flagstones in perspective: lines converging to a point above the floor.
     double cx = r.x + r.width / 2;
     for (int i = -8; i <= 8; ++i)
-        line(c, cx + i * 30, r.y, cx + i * 110, r.bottom(), col(0x000000, 0.3), 1.5);
+        line(c, cx + i * 30, r.y, cx + i * 110, r.bottom(), 0x000000, 0.3, 1.5);
     for (double t : {0.18, 0.42, 0.72}) {
         double y = r.y + r.height * t;
-        line(c, r.x, y, r.right(), y, col(0x000000, 0.3), 1.5);
+        line(c, r.x, y, r.right(), y, 0x000000, 0.3, 1.5);
     }
     c.restore();
     floorShade(c, r, 0.35);
@@ -411,24 +411,24 @@ void planks(rt::Canvas& c, const rt::Rect& r, bool vert, double plank) {
         // Grain.
         for (int k = 1; k <= 2; ++k) {
             double o = plank * (0.3 + 0.3 * k) + noise(n, k) * 3;
-            if (vert) line(c, b.x + o * 0.9, b.y, b.x + o * 0.8, b.bottom(), col(0x000000, 0.12), 1);
-            else line(c, b.x, b.y + o * 0.9, b.right(), b.y + o * 0.8, col(0x000000, 0.12), 1);
+            if (vert) line(c, b.x + o * 0.9, b.y, b.x + o * 0.8, b.bottom(), 0x000000, 0.12, 1);
+            else line(c, b.x, b.y + o * 0.9, b.right(), b.y + o * 0.8, 0x000000, 0.12, 1);
         }
-        if (vert) line(c, b.x, b.y, b.x, b.bottom(), col(0x000000, 0.45), 1.5);
-        else line(c, b.x, b.y, b.right(), b.y, col(0x000000, 0.45), 1.5);
+        if (vert) line(c, b.x, b.y, b.x, b.bottom(), 0x000000, 0.45, 1.5);
+        else line(c, b.x, b.y, b.right(), b.y, 0x000000, 0.45, 1.5);
     }
     c.restore();
 }
 
 void bolt(rt::Canvas& c, double x, double y, double r) {
-    fillCircle(c, x, y + 1, r, col(0x000000, 0.4));
+    fillCircle(c, x, y + 1, r, 0x000000, 0.4);
     rt::Gradient g = radial(x - r * 0.3, y - r * 0.3, r * 1.4, pal::kIronLight, pal::kIronDark);
     fillCircle(c, x, y, r, g);
 }
 
 void ironPlate(rt::Canvas& c, const rt::Rect& r, double radius, bool bolts) {
     fillRound(c, r, radius, linear(r.x, r.y, r.right(), r.bottom(), {{pal::kIronLight, 0, 100}, {pal::kIron, 45, 100}, {pal::kIronDark, 100, 100}}));
-    strokeRound(c, {r.x + 1, r.y + 1, r.width - 2, r.height - 2}, radius, col(0xffffff, 0.12), 1.5);
+    strokeRound(c, {r.x + 1, r.y + 1, r.width - 2, r.height - 2}, radius, 0xffffff, 0.12, 1.5);
     if (bolts && r.width > 30 && r.height > 30) {
         double in = 9;
         bolt(c, r.x + in, r.y + in);
@@ -457,7 +457,7 @@ void bars(rt::Canvas& c, const rt::Rect& r, int count, double thickness) {
     double step = r.width / count;
     for (int i = 0; i < count; ++i) {
         double x = r.x + step * (i + 0.5) - thickness / 2;
-        fillRect(c, {x + 3, r.y, thickness, r.height}, col(0x000000, 0.35));
+        fillRect(c, {x + 3, r.y, thickness, r.height}, 0x000000, 0.35);
         rt::Gradient g = horizontal(x, x + thickness, {{pal::kIronDark, 0, 100}, {pal::kIronLight, 35, 100}, {pal::kIron, 70, 100}, {0x15171a, 100, 100}});
         fillRound(c, {x, r.y, thickness, r.height}, thickness / 2, g);
     }
@@ -474,7 +474,7 @@ void glass(rt::Canvas& c, const rt::Rect& r, double radius) {
              {r.x + r.width * 0.28, r.bottom()}},
             col(0xffffff, 0.08));
     c.restore();
-    strokeRound(c, r, radius, col(0xffffff, 0.25), 1.2);
+    strokeRound(c, r, radius, 0xffffff, 0.25, 1.2);
 }
 
 void paper(rt::Canvas& c, const rt::Rect& r, double tilt) {
@@ -490,7 +490,7 @@ void paper(rt::Canvas& c, const rt::Rect& r, double tilt) {
 }
 
 void keyhole(rt::Canvas& c, double cx, double cy, double s) {
-    fillCircle(c, cx, cy, s * 0.55, col(0x0a0a0a));
+    fillCircle(c, cx, cy, s * 0.55, 0x0a0a0a);
     polygon(c,
             {{cx - s * 0.3, cy},
              {cx + s * 0.3, cy},
@@ -565,7 +565,7 @@ void closeUpBackdrop(rt::Canvas& c, Backdrop b) {
 
 void inventoryStrip(rt::Canvas& c) {
     fillRect(c, {0, 0, 130, 480}, vertical(0, 480, 0x1a1d22, 0x0c0d10));
-    fillRect(c, {128, 0, 2, 480}, col(0x000000, 0.6));
+    fillRect(c, {128, 0, 2, 480}, 0x000000, 0.6);
     fillRect(c, {130, 0, 6, 480}, horizontal(130, 136, 0x000000, 0x000000));
     rt::Gradient edge = horizontal(130, 146, 0x000000, 0.5, 0);
     fillRect(c, {130, 0, 16, 480}, edge);
@@ -573,7 +573,7 @@ void inventoryStrip(rt::Canvas& c) {
 
 void numberPlate(rt::Canvas& c, const rt::Rect& r, const std::string& t, bool lit) {
     fillRound(c, r, 4, vertical(r.y, r.bottom(), lit ? pal::kWarm : 0xe6dfcc, lit ? pal::kWarmDeep : 0xbdb39a));
-    strokeRound(c, r, 4, col(0x000000, 0.5), 1);
+    strokeRound(c, r, 4, 0x000000, 0.5, 1);
     double size = std::min(r.height * 0.72, r.width * 0.8);
     text(c, t, r.x + r.width / 2, r.y + (r.height - size * 1.18) / 2, size, pal::kInk, Align::Center, true);
 }

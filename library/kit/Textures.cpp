@@ -76,7 +76,7 @@ void crack(rt::Canvas& c, double x, double y, double length, double angle, int s
     }
     // A short branch from the middle.
     double bx = px[2], by = py[2], ba = angle + (hash(seed, 9) > 0.5 ? 0.9 : -0.9);
-    line(c, bx, by, bx + std::cos(ba) * length * 0.3, by + std::sin(ba) * length * 0.3, col(0x000000, 0.4), 1);
+    line(c, bx, by, bx + std::cos(ba) * length * 0.3, by + std::sin(ba) * length * 0.3, 0x000000, 0.4, 1);
 }
 
 void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, double block) {
@@ -92,7 +92,7 @@ void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, doubl
     // texture at the same share of a block as the wall does.
     const double k = course / 46;
     const int specks = std::max(4, int(4 * k * k));
-    fillRect(c, r, col(pal::kMortar));
+    fillRect(c, r, pal::kMortar);
     c.save();
     c.beginPath();
     c.rect(r.x, r.y, r.width, r.height);
@@ -228,7 +228,7 @@ void roomShell(rt::Canvas& c, const Room& room, int seed) {
     for (int i = 0; i <= 8; ++i) {
         double x = room.left + (room.right - room.left) * i / 8.0;
         double x0 = room.vanishX + (x - room.vanishX) * (0 - room.vanishY) / (room.top - room.vanishY);
-        line(c, x, room.top, x0, 0, col(0x000000, 0.45), 1.2);
+        line(c, x, room.top, x0, 0, 0x000000, 0.45, 1.2);
     }
 
     // The side walls: courses carried along towards the corner, joints standing upright.
@@ -242,12 +242,12 @@ void roomShell(rt::Canvas& c, const Room& room, int seed) {
         for (double y = room.top; y < room.floor; y += course, ++k) {
             double y2 = std::min(room.floor, y + course);
             double oy = alongTo(room, inner, y, outer), oy2 = alongTo(room, inner, y2, outer);
-            line(c, inner, y, outer, oy, col(0x000000, 0.5), 1.5);
+            line(c, inner, y, outer, oy, 0x000000, 0.5, 1.5);
             // Two joints in each course, staggered.
             for (double t : {k % 2 ? 0.3 : 0.55, k % 2 ? 0.8 : 0.95}) {
                 double x = inner + (outer - inner) * t;
                 double ya = y + (oy - y) * t, yb = y2 + (oy2 - y2) * t;
-                line(c, x, ya + 1, x, yb - 1, col(0x000000, 0.4), 1.2);
+                line(c, x, ya + 1, x, yb - 1, 0x000000, 0.4, 1.2);
             }
             double tint = hash(seed + 20, side, k);
             polygon(c, {{inner, y}, {outer, oy}, {outer, oy2}, {inner, y2}}, col(tint > 0.5 ? 0xffffff : 0x000000, 0.03 + 0.04 * tint));
@@ -291,8 +291,8 @@ void roomShell(rt::Canvas& c, const Room& room, int seed) {
         c.stroke();
     }
     // The side walls' feet on the floor.
-    line(c, room.left, room.floor, kX0, floorL, col(0x000000, 0.6), 2);
-    line(c, room.right, room.floor, kX1, floorR, col(0x000000, 0.6), 2);
+    line(c, room.left, room.floor, kX0, floorL, 0x000000, 0.6, 2);
+    line(c, room.right, room.floor, kX1, floorR, 0x000000, 0.6, 2);
 
     // The back wall, its damp, and the shade where it meets the ceiling, the sides and the floor.
     roughStone(c, wall, seed);
@@ -306,11 +306,11 @@ void roomShell(rt::Canvas& c, const Room& room, int seed) {
     rt::Gradient foot = vertical(room.floor - 30, room.floor, 0x000000, 0, 0.45);
     fillRect(c, {wall.x, room.floor - 30, wall.width, 30}, foot);
     // The corner edges themselves.
-    line(c, room.left, room.top, room.left, room.floor, col(0x000000, 0.55), 2);
-    line(c, room.right, room.top, room.right, room.floor, col(0x000000, 0.55), 2);
-    line(c, room.left, room.top, room.right, room.top, col(0x000000, 0.6), 2);
-    line(c, room.left, room.floor, room.right, room.floor, col(0x000000, 0.6), 2);
-    line(c, room.left, room.floor + 2, room.right, room.floor + 2, col(0xffffff, 0.05), 1.5);
+    line(c, room.left, room.top, room.left, room.floor, 0x000000, 0.55, 2);
+    line(c, room.right, room.top, room.right, room.floor, 0x000000, 0.55, 2);
+    line(c, room.left, room.top, room.right, room.top, 0x000000, 0.6, 2);
+    line(c, room.left, room.floor, room.right, room.floor, 0x000000, 0.6, 2);
+    line(c, room.left, room.floor + 2, room.right, room.floor + 2, 0xffffff, 0.05, 1.5);
     c.restore();
 }
 
@@ -319,16 +319,16 @@ void scratches(rt::Canvas& c, const rt::Rect& r, int seed, int count) {
         double x = r.x + hash(seed, i) * r.width, y = r.y + hash(seed, i, 1) * r.height;
         double len = 5 + hash(seed, i, 2) * std::min(28.0, r.width * 0.4), a = -0.5 + hash(seed, i, 3) * 1.0;
         double x1 = std::clamp(x + std::cos(a) * len, r.x, r.right()), y1 = std::clamp(y + std::sin(a) * len, r.y, r.bottom());
-        line(c, x, y, x1, y1, col(0xffffff, 0.13), 0.8);
-        line(c, x, y + 0.8, x1, y1 + 0.8, col(0x000000, 0.12), 0.6);
+        line(c, x, y, x1, y1, 0xffffff, 0.13, 0.8);
+        line(c, x, y + 0.8, x1, y1 + 0.8, 0x000000, 0.12, 0.6);
     }
 }
 
 void rivets(rt::Canvas& c, const rt::Rect& r, double in, double step, double radius) {
     auto one = [&](double x, double y) {
-        fillCircle(c, x + 0.6, y + 1, radius, col(0x000000, 0.45));
-        fillCircle(c, x, y, radius, col(pal::kIron));
-        fillCircle(c, x - radius * 0.3, y - radius * 0.3, radius * 0.45, col(0xffffff, 0.35));
+        fillCircle(c, x + 0.6, y + 1, radius, 0x000000, 0.45);
+        fillCircle(c, x, y, radius, pal::kIron);
+        fillCircle(c, x - radius * 0.3, y - radius * 0.3, radius * 0.45, 0xffffff, 0.35);
     };
     int nx = std::max(1, int((r.width - 2 * in) / step)), ny = std::max(1, int((r.height - 2 * in) / step));
     for (int i = 0; i <= nx; ++i) {
@@ -431,7 +431,7 @@ void castShadow(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r, double radiu
     for (int i = kLayers; i >= 1; --i) {
         double t = double(i) / kLayers, g = depth * 0.5 * t;
         fillRound(c, {r.x + ox * t - g, r.y + oy * t - g * 0.5, r.width + 2 * g, r.height + g * 1.5}, radius + g,
-                  col(0x000000, 0.13));
+                  0x000000, 0.13);
     }
 }
 
@@ -452,10 +452,10 @@ void standingShadow(rt::Canvas& c, const Lamp& lamp, double x0, double x1, doubl
 void lampRim(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r) {
     double cx = r.x + r.width / 2, d = std::hypot(cx - lamp.x, r.y - lamp.y);
     double a = 0.3 * std::clamp(1.2 - d / 600, 0.3, 1.0);
-    line(c, r.x + 3, r.y + 1, r.right() - 3, r.y + 1, col(pal::kWarm, a), 1.5);
+    line(c, r.x + 3, r.y + 1, r.right() - 3, r.y + 1, pal::kWarm, a, 1.5);
     if (std::abs(cx - lamp.x) < r.width / 3) return;  // lit from above: no side catches it
     double x = lamp.x < cx ? r.x + 1 : r.right() - 1;
-    line(c, x, r.y + 3, x, r.bottom() - 3, col(pal::kWarm, a * 0.6), 1.5);
+    line(c, x, r.y + 3, x, r.bottom() - 3, pal::kWarm, a * 0.6, 1.5);
 }
 
 void lampFalloff(rt::Canvas& c, const Lamp& lamp, double reach, double darkest) {
