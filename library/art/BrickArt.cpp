@@ -63,7 +63,7 @@ void bricks(rt::Canvas& c, const rt::Rect& r, int seed) {
                 double h = hashNoise(seed + 7 + corner, k);
                 if (h < 0.55) continue;
                 double s = 4 + 8 * (h - 0.55), cx = corner ? b.right() : b.x, cy = corner ? b.bottom() : b.y, dx = corner ? -1 : 1;
-                polygon(c, {{cx, cy}, {cx + dx * s * 1.6, cy}, {cx, cy + dx * s}}, col(0x201c19));
+                polygon(c, {{cx, cy}, {cx + dx * s * 1.6, cy}, {cx, cy + dx * s}}, 0x201c19);
             }
             if (hashNoise(seed + 9, k) > 0.7) {
                 double ex = b.x + 14 + hashNoise(seed + 10, k) * (b.width - 40);

@@ -531,7 +531,7 @@ void knobSign(rt::Canvas& c, double cx, double cy, const views::KnobPiece& piece
     c.beginPath();
     c.arc(kx, cy, 26 * s, 0, 6.2832);
     strokePath(c, ink, 1, 3 * s);
-    polygon(c, {{kx - 6 * s, cy - 20 * s}, {kx + 6 * s, cy - 20 * s}, {kx, cy - 30 * s}}, col(ink));
+    polygon(c, {{kx - 6 * s, cy - 20 * s}, {kx + 6 * s, cy - 20 * s}, {kx, cy - 30 * s}}, ink);
     text(c, numeral, kx, cy - 12 * s, 20 * s, ink, Align::Center, true, "DejaVu Serif");
     text(c, "=", cx + 4 * s, cy - 20 * s, 28 * s, ink, Align::Center, true);
     text(c, std::to_string(number), cx + 40 * s, cy - 34 * s, 54 * s, scratched ? 0xf2d9a0 : 0x8c2a1e, Align::Center, true,

@@ -250,6 +250,9 @@ void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Color& 
 void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Gradient& p) { fillCircle(c, cx, cy, r, rt::Paint(p)); }
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Color& p) { polygon(c, pts, rt::Paint(p)); }
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Gradient& p) { polygon(c, pts, rt::Paint(p)); }
+void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, std::uint32_t hex, double alpha) {
+    polygon(c, pts, col(hex, alpha));
+}
 
 void fillRect(rt::Canvas& c, const rt::Rect& r, std::uint32_t hex, double alpha) { fillRect(c, r, col(hex, alpha)); }
 void fillRect(rt::Canvas& c, double x, double y, double w, double h, const rt::Gradient& p) { fillRect(c, {x, y, w, h}, p); }
@@ -485,7 +488,7 @@ void paper(rt::Canvas& c, const rt::Rect& r, double tilt) {
     shadow(c, p, 2, 10, 4, 0.5);
     fillRect(c, p, vertical(p.y, p.bottom(), pal::kPaper, 0xd6cbb0));
     // A folded corner.
-    polygon(c, {{p.right() - 18, p.y}, {p.right(), p.y + 18}, {p.right() - 18, p.y + 18}}, col(0xbfb293));
+    polygon(c, {{p.right() - 18, p.y}, {p.right(), p.y + 18}, {p.right() - 18, p.y + 18}}, 0xbfb293);
     c.restore();
 }
 

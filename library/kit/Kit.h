@@ -99,6 +99,7 @@ void strokePath(rt::Canvas& c, std::uint32_t hex, double alpha, double width);
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p);
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Color& p);
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Gradient& p);
+void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, std::uint32_t hex, double alpha = 1);
 // The same in one colour given as 0xRRGGBB and an alpha: no colour is built at the call.
 void fillRect(rt::Canvas& c, const rt::Rect& r, std::uint32_t hex, double alpha = 1);
 void fillRect(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t hex, double alpha = 1);

@@ -111,7 +111,7 @@ void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, doubl
             std::uint32_t tint = blend(pal::kStoneLight, pal::kStoneDeep, 0.3 + v * 0.5);
             if (v2 > 0.82) tint = blend(tint, pal::kBrickDark, 0.25);       // an iron-stained block
             else if (v2 < 0.14) tint = blend(tint, 0x3e4a3c, 0.3);          // a damp, mossy one
-            polygon(c, {tl, tr, br, bl}, col(tint));
+            polygon(c, {tl, tr, br, bl}, tint);
             // Mottling: a darker patch and a paler one on the face.
             mottleDark.push_back({x + w * (0.25 + 0.5 * v3), y + h * (0.3 + 0.4 * v), h * (0.22 + 0.2 * v2)});
             mottleLight.push_back({x + w * (0.7 - 0.4 * v3), y + h * 0.35, h * 0.18});
@@ -250,7 +250,7 @@ void roomShell(rt::Canvas& c, const Room& room, int seed) {
                 line(c, x, ya + 1, x, yb - 1, 0x000000, 0.4, 1.2);
             }
             double tint = hash(seed + 20, side, k);
-            polygon(c, {{inner, y}, {outer, oy}, {outer, oy2}, {inner, y2}}, col(tint > 0.5 ? 0xffffff : 0x000000, 0.03 + 0.04 * tint));
+            polygon(c, {{inner, y}, {outer, oy}, {outer, oy2}, {inner, y2}}, tint > 0.5 ? 0xffffff : 0x000000, 0.03 + 0.04 * tint);
         }
         // The corner: the far end of the side wall in shade.
         rt::Gradient g = horizontal(inner, outer, 0x000000, 0.45, 0.05);
@@ -275,7 +275,7 @@ void roomShell(rt::Canvas& c, const Room& room, int seed) {
             rt::Point p0{front(xa, ya), ya}, p1{front(xb, ya), ya}, p2{front(xb, yb), yb}, p3{front(xa, yb), yb};
             if (p1.x < kX0 || p0.x > kX1) continue;
             double v = hash(seed + 30, rIdx, i);
-            polygon(c, {p0, p1, p2, p3}, col(v > 0.55 ? 0xffffff : 0x000000, v > 0.55 ? (v - 0.55) * 0.12 : (0.55 - v) * 0.3));
+            polygon(c, {p0, p1, p2, p3}, v > 0.55 ? 0xffffff : 0x000000, v > 0.55 ? (v - 0.55) * 0.12 : (0.55 - v) * 0.3);
             edges.push_back({p0, p1, p2});
             if (v > 0.82) crack(c, (p0.x + p1.x) / 2, ya + 2, (yb - ya) * 0.9, 1.8, seed + rIdx * 41 + i);
         }
@@ -405,17 +405,17 @@ void moonlight(rt::Canvas& c, const rt::Rect& w, const rt::Rect& p, int bars) {
     rt::Point a{p.x + skew, p.y}, b{p.right() + skew, p.y}, cc{p.right(), p.bottom()}, d{p.x, p.bottom()};
     rt::Gradient shaft = vertical(w.bottom(), p.bottom(), kMoon, 0.09, 0.03);
     polygon(c, {{w.x, w.bottom()}, {w.right(), w.bottom()}, cc, d}, shaft);
-    polygon(c, {a, b, cc, d}, col(kMoon, 0.13));
+    polygon(c, {a, b, cc, d}, kMoon, 0.13);
     // The bars' shadows across the patch.
     double step = p.width / bars;
     for (int i = 0; i < bars; ++i) {
         double x = p.x + step * (i + 0.5);
-        polygon(c, {{x + skew - 3, p.y}, {x + skew + 3, p.y}, {x + 4, p.bottom()}, {x - 4, p.bottom()}}, col(0x000000, 0.16));
+        polygon(c, {{x + skew - 3, p.y}, {x + skew + 3, p.y}, {x + 4, p.bottom()}, {x - 4, p.bottom()}}, 0x000000, 0.16);
     }
     // The cross bar's shadow.
     double t = 0.45;
     double y = p.y + p.height * t, sx = skew * (1 - t);
-    polygon(c, {{p.x + sx, y - 2}, {p.right() + sx, y - 2}, {p.right() + sx - 3, y + 4}, {p.x + sx - 3, y + 4}}, col(0x000000, 0.14));
+    polygon(c, {{p.x + sx, y - 2}, {p.right() + sx, y - 2}, {p.right() + sx - 3, y + 4}, {p.x + sx - 3, y + 4}}, 0x000000, 0.14);
     (void)kPi;
 }
 
@@ -443,7 +443,7 @@ void standingShadow(rt::Canvas& c, const Lamp& lamp, double x0, double x1, doubl
     double back = std::max(0.0, footY - wallFoot);
     for (double grow : {0.0, 6.0})
         polygon(c, {{x0 - grow, footY}, {x1 + grow, footY}, {x1 + side + grow * 1.5, footY - back}, {x0 + side - grow * 1.5, footY - back}},
-                col(0x000000, 0.1));
+                0x000000, 0.1);
     double up = height * 0.75 - back;
     if (up > 4) castShadow(c, lamp, {x0 + side, wallFoot - up, x1 - x0, up}, 3, 8);
     ellipseGlow(c, cx + side * 0.15, footY, (x1 - x0) / 2 + 5, 4 + height * 0.02, col(0x000000, 0.5));
