@@ -126,7 +126,7 @@ void pillowCloseUp(rt::Canvas& c) {
     c.translate(130 - 160 * k, -35 * k);
     c.scale(k, k);
     mattressCover(c, {170, 50, 600, 240}, 18, 33, true);
-    fillRect(c, 152, 34, 16, 372, horizontal(152, 168, pal::kIronLight, pal::kIronDark));
+    fillH(c, 152, 34, 16, 372, pal::kIronLight, pal::kIronDark);
     fillRect(c, 155, 34, 2, 372, 0xffffff, 0.18);
     fillCircle(c, 160, 32, 11, radial(157, 28, 13, pal::kIronLight, pal::kIronDark));
     rust(c, {152, 60, 16, 330}, 152, 0.7);

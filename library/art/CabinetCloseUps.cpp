@@ -58,7 +58,7 @@ void doorFace(rt::Canvas& c, const rt::Rect& d, bool boltsOut) {
     fillRect(c, p.right() - 2, p.y, 2, p.height, 0xffffff, 0.1);
     // The strap welded down the middle, as the wall shows it, and its weld beads.
     double sx = d.x + d.width / 2 - 8;
-    fillRect(c, sx, d.y + 4, 16, d.height - 8, horizontal(sx, sx + 16, 0x6a7178, 0x353a3f));
+    fillH(c, sx, d.y + 4, 16, d.height - 8, 0x6a7178, 0x353a3f);
     line(c, sx - 1, d.y + 6, sx - 1, d.bottom() - 6, 0x000000, 0.5, 2);
     line(c, sx + 17, d.y + 6, sx + 17, d.bottom() - 6, 0x000000, 0.35, 1.5);
     for (double y = d.y + 30; y < d.bottom() - 20; y += 52) bolt(c, sx + 8, y, 2.8);

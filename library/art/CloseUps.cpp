@@ -187,11 +187,11 @@ namespace {
 // and the dark under the bunk where the mesh of the frame hangs.
 void bunkCloseUp(rt::Canvas& c) {
     stoneFloor(c, {130, 400, 670, 80});
-    fillRect(c, 130, 372, 670, 30, vertical(372, 402, 0x000000, 0x000000));
+    fillV(c, 130, 372, 670, 30, 0x000000, 0x000000);
     fillRect(c, 130, 290, 670, 112, 0x060708, 0.85);
     // The posts of the frame at the head and the foot, rising over the mattress.
     for (double x : {152.0, 776.0}) {
-        fillRect(c, x, 34, 16, 372, horizontal(x, x + 16, pal::kIronLight, pal::kIronDark));
+        fillH(c, x, 34, 16, 372, pal::kIronLight, pal::kIronDark);
         fillRect(c, x + 3, 34, 2, 372, 0xffffff, 0.18);
         fillCircle(c, x + 8, 32, 11, radial(x + 5, 28, 13, pal::kIronLight, pal::kIronDark));
         rust(c, {x, 60, 16, 330}, int(x), 0.7);
@@ -212,7 +212,7 @@ void bunkCloseUp(rt::Canvas& c) {
         // The space under the bunk: the legs of the frame, the mesh of the bed overhead, the floor
         // and the wall's foot far back in the dark.
         Piece p(c, "zoom15");
-        fillRect(c, 200, 306, 520, 94, vertical(306, 400, 0x121417, 0x24272b));
+        fillV(c, 200, 306, 520, 94, 0x121417, 0x24272b);
         stoneFloor(c, {214, 372, 492, 28});
         fillRect(c, 214, 366, 492, 8, 0x000000, 0.55);
         c.save();
@@ -224,16 +224,16 @@ void bunkCloseUp(rt::Canvas& c) {
             line(c, x + 12, 306, x, 330, pal::kIronLight, 0.3, 1.2);
         }
         c.restore();
-        fillRect(c, 214, 306, 492, 40, vertical(306, 346, 0x000000, 0x000000));
+        fillV(c, 214, 306, 492, 40, 0x000000, 0x000000);
         rt::Gradient hang = vertical(306, 346, 0x000000, 0.1, 0.75);
         fillRect(c, {214, 306, 492, 40}, hang);
         // Dust and a cobweb in the far corner.
         stains(c, {230, 370, 460, 24}, 15, 6, 0x8a8678, 0.18);
         for (int k = 0; k < 4; ++k) line(c, 690, 318, 690 - 30 + k * 8, 360 - k * 10, 0xd0d0d0, 0.2, 1);
         for (double x : {200.0, 706.0}) {
-            fillRect(c, x, 306, 14, 94, horizontal(x, x + 14, pal::kIronLight, pal::kIronDark));
+            fillH(c, x, 306, 14, 94, pal::kIronLight, pal::kIronDark);
             fillRect(c, x + 2, 306, 2, 94, 0xffffff, 0.15);
-            fillRect(c, x - 3, 392, 20, 8, vertical(392, 400, pal::kIron, pal::kIronDark));
+            fillV(c, x - 3, 392, 20, 8, pal::kIron, pal::kIronDark);
         }
     }
     ovalShadow(c, 207, 402, 18, 4, 0.6);
@@ -273,7 +273,7 @@ void bookshelf(rt::Canvas& c) {
     planks(c, {cse.x + 20, cse.y + 16, cse.width - 40, cse.height - 16}, true, 52);
     fillRect(c, cse.x + 20, cse.y + 16, cse.width - 40, cse.height - 16, 0x000000, 0.45);
     for (double x : {cse.x, cse.right() - 20}) {
-        fillRect(c, x, cse.y, 20, cse.height, horizontal(x, x + 20, pal::kWood, pal::kWoodDark));
+        fillH(c, x, cse.y, 20, cse.height, pal::kWood, pal::kWoodDark);
         woodGrain(c, {x, cse.y, 20, cse.height}, int(x), true, 0.2);
         bevel(c, {x, cse.y, 20, cse.height}, 1.5, 0.18, 0.5);
     }
@@ -311,7 +311,7 @@ void bookshelf(rt::Canvas& c) {
     // Below: a few books lying flat, and the dark of the bottom shelf.
     for (int i = 0; i < 4; ++i) {
         rt::Rect b{190.0 + i * 6, 378.0 - i * 24, 150.0 - i * 14, 24};
-        fillRect(c, b, vertical(b.y, b.bottom(), spines[(i + 5) % 12], 0x1a1a1a));
+        fillV(c, b, spines[(i + 5) % 12], 0x1a1a1a);
         fillRect(c, b.right() - 6, b.y + 3, 6, b.height - 6, 0xe9e1cc, 0.55);
         bevel(c, b, 1, 0.15, 0.4);
     }
@@ -343,12 +343,12 @@ void deskTop(rt::Canvas& c) {
     c.restore();
     line(c, 176, 196, 754, 196, 0x000000, 0.5, 2);
     // The front edge and the apron with the drawer.
-    fillRect(c, 138, 318, 654, 12, vertical(318, 330, pal::kWoodLight, pal::kWoodDark));
+    fillV(c, 138, 318, 654, 12, pal::kWoodLight, pal::kWoodDark);
     gleam(c, 140, 319, 790, 319, 0.25, 1.2);
-    fillRect(c, 146, 330, 638, 100, vertical(330, 430, pal::kWood, pal::kWoodDark));
+    fillV(c, 146, 330, 638, 100, pal::kWood, pal::kWoodDark);
     woodGrain(c, {146, 330, 638, 100}, 104, false, 0.14);
     fillRect(c, 146, 330, 638, 10, 0x000000, 0.35);
-    for (double x : {146.0, 764.0}) fillRect(c, x, 330, 20, 150, horizontal(x, x + 20, pal::kWood, pal::kWoodDark));
+    for (double x : {146.0, 764.0}) fillH(c, x, 330, 20, 150, pal::kWood, pal::kWoodDark);
     // A sheet of paper by the box, lit by the lamp, and the box's shadow on the desk.
     ovalShadow(c, 450, 268, 130, 12, 0.55);
     c.save();
@@ -402,9 +402,9 @@ void windowSill(rt::Canvas& c) {
     }
     // The sill: a slab of stone in front of the window, its front face in shadow.
     shadow(c, {150, 350, 650, 46}, 2, 16, 10, 0.6);
-    fillRect(c, 150, 346, 650, 18, vertical(346, 364, pal::kStoneLight, pal::kStone));
+    fillV(c, 150, 346, 650, 18, pal::kStoneLight, pal::kStone);
     gleam(c, 152, 347, 798, 347, 0.2, 1.5);
-    fillRect(c, 150, 364, 650, 32, vertical(364, 396, pal::kStoneDark, pal::kStoneDeep));
+    fillV(c, 150, 364, 650, 32, pal::kStoneDark, pal::kStoneDeep);
     wearScratches(c, {150, 346, 650, 50}, 84, 18, 0.12);
     stains(c, {150, 346, 650, 18}, 85, 6, 0x1c2a22, 0.3);
     ovalShadow(c, 520, 350, 150, 7, 0.55);
@@ -416,10 +416,10 @@ void windowSill(rt::Canvas& c) {
 }
 
 void windowFrameScratches(rt::Canvas& c) {
-    fillRect(c, 130, 0, 670, 480, vertical(0, 480, 0x0f1a30, 0x22314d));
+    fillV(c, 130, 0, 670, 480, 0x0f1a30, 0x22314d);
     windowReveal(c, {130, 0, 250, 480}, 86);
     windowReveal(c, {700, 0, 100, 480}, 87);
-    fillRect(c, 380, 0, 320, 480, vertical(0, 480, 0x0f1a30, 0x263555));
+    fillV(c, 380, 0, 320, 480, 0x0f1a30, 0x263555);
     bars(c, {380, 0, 320, 480}, 3, 22);
     fillRect(c, 130, 0, 670, 480, radial(300, 220, 520, 0x000000, 0, 0.55));
     // Digits scratched into the stone, top to bottom as they are read.
@@ -458,7 +458,7 @@ void drain(rt::Canvas& c) {
     // The channel: its inner walls falling away into dark water.
     rt::Rect ch{222, 160, 498, 142};
     fillRound(c, ch, 16, 0x07080a);
-    fillRect(c, ch.x + 10, ch.y, ch.width - 20, 26, vertical(ch.y, ch.y + 26, 0x2a2f36, 0x0b0c0e));
+    fillV(c, ch.x + 10, ch.y, ch.width - 20, 26, 0x2a2f36, 0x0b0c0e);
     rt::Rect water{ch.x + 8, ch.y + 34, ch.width - 16, ch.height - 42};
     fillV(c, water, 0x1f3140, 0x0b1218, 12);
     // Ripples drawn along the flow, and the lamp's reflection broken by them.
@@ -483,7 +483,7 @@ void drain(rt::Canvas& c) {
     fillH(c, under, 0x0b1218, 0x000000);
     for (double x = 648; x < 716; x += 16) {
         fillRect(c, x + 3, 150, 8, 160, 0x000000, 0.4);
-        fillRect(c, x, 150, 8, 160, horizontal(x, x + 8, pal::kIronLight, pal::kIronDark));
+        fillH(c, x, 150, 8, 160, pal::kIronLight, pal::kIronDark);
     }
     ironPlate(c, {640, 146, 84, 10}, 2, false);
     ironPlate(c, {640, 304, 84, 10}, 2, false);
@@ -602,8 +602,8 @@ void fuseBoxView(rt::Canvas& c) {
     rust(c, {150, 180, 600, 250}, 81, 0.4);
     // The lid's two hinges along the top edge of the box.
     for (double x : {590.0, 700.0}) {
-        fillRect(c, x, 156, 20, 30, horizontal(x, x + 20, pal::kIronLight, pal::kIronDark));
-        fillRect(c, x - 2, 166, 24, 8, vertical(166, 174, pal::kIron, pal::kIronDark));
+        fillH(c, x, 156, 20, 30, pal::kIronLight, pal::kIronDark);
+        fillV(c, x - 2, 166, 24, 8, pal::kIron, pal::kIronDark);
         bolt(c, x + 10, 182, 3);
     }
     // The lid stands open at the top right; its inside can be looked at.
@@ -631,7 +631,7 @@ void drainView(rt::Canvas& c) {
     for (int i = 0; i < 3; ++i) line(c, 200 + i * 36, 384 + (i % 2) * 8, 222 + i * 36, 384 + (i % 2) * 8, 0x9ec3d8, 0.35, 1.5);
 }
 
-void floorView(rt::Canvas& c) { fillRect(c, 130, 400, 670, 80, vertical(400, 480, pal::kStoneDark, pal::kStoneDeep)); }
+void floorView(rt::Canvas& c) { fillV(c, 130, 400, 670, 80, pal::kStoneDark, pal::kStoneDeep); }
 
 void nicheView(rt::Canvas& c) { nicheSurround(c, {300, 100, 320, 220}); }  // the niche clip's place and box
 void posterView(rt::Canvas& c) { posterWall(c, {350, 80, 220, 280}); }    // the poster's

@@ -118,7 +118,7 @@ void mirrorWall(rt::Canvas& c) {
     // The sink under the mirror: the pipe of its tap from the wall, and its rim, on which the
     // water bottle stands.
     shadow(c, {236, 364, 478, 30}, 12, 16, 10, 0.6);
-    fillRect(c, 442, 338, 20, 26, horizontal(442, 462, pal::kIronLight, pal::kIronDark));
+    fillH(c, 442, 338, 20, 26, pal::kIronLight, pal::kIronDark);
     fillRound(c, {430, 352, 58, 12}, 5, vertical(352, 364, pal::kIronLight, pal::kIron));
     fillRound(c, 474, 360, 14, 14, 4, pal::kIronDark);
     c.beginPath();

@@ -22,7 +22,7 @@ void nightBackdrop(rt::Canvas& c, bool cell) {
     fillRect(c, 0, 0, 800, 480, radial(400, 150, 620, 0x000000, 0.15, 0.85));
     if (cell) {
         bars(c, {-20, 0, 840, 480}, 9, 16);
-        for (double y : {60.0, 420.0}) fillRect(c, 0, y, 800, 16, vertical(y, y + 16, pal::kIronLight, pal::kIronDark));
+        for (double y : {60.0, 420.0}) fillV(c, 0, y, 800, 16, pal::kIronLight, pal::kIronDark);
     }
 }
 

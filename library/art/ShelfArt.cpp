@@ -21,7 +21,7 @@ void highShelfWall(rt::Canvas& c) {
         double dir = x < 400 ? 1 : -1, bx = x + 7;
         line(c, bx + 6, 420, bx + 6 + dir * 86, 340, 0x000000, 0.35, 10);
         fillRect(c, x + 5, 338, 14, 92, 0x000000, 0.4);
-        fillRect(c, x, board.bottom(), 14, 92, horizontal(x, x + 14, pal::kIronLight, pal::kIronDark));
+        fillH(c, x, board.bottom(), 14, 92, pal::kIronLight, pal::kIronDark);
         polygon(
             c,
             {{bx - 3, 410}, {bx + dir * 78, board.bottom()}, {bx + dir * 92, board.bottom()}, {bx + 4, 420}},
@@ -34,7 +34,7 @@ void highShelfWall(rt::Canvas& c) {
     shadow(c, board, 2, 16, 10, 0.65);
     fillV(c, board, pal::kWood, pal::kWoodDark);
     woodGrain(c, board, 121, false, 0.22);
-    fillRect(c, board.x, 296, board.width, 11, vertical(296, 307, 0x8a6240, pal::kWoodLight));
+    fillV(c, board.x, 296, board.width, 11, 0x8a6240, pal::kWoodLight);
     woodGrain(c, {board.x, 296, board.width, 11}, 123, false, 0.18);
     stains(c, {board.x + 10, 296, board.width - 20, 10}, 122, 12, 0xc8c0b0, 0.28);
     gleam(c, board.x, 306, board.right(), 306, 0.25, 1.5);
@@ -67,7 +67,7 @@ void shelfBox(rt::Canvas& c, const rt::Rect& r, double open) {
     double backY = r.y + r.height * 0.07, frontY = r.y + r.height * 0.6, bottom = r.bottom() - 4;
     rt::Rect front{r.x + 4, frontY, r.width - 8, bottom - frontY};
     for (double x : {front.x, front.right() - 16}) {
-        fillRect(c, x, front.y, 16, front.height, horizontal(x, x + 16, pal::kIronLight, pal::kIronDark));
+        fillH(c, x, front.y, 16, front.height, pal::kIronLight, pal::kIronDark);
         bevel(c, {x, front.y, 16, front.height}, 1, 0.25, 0.45);
         for (double y : {front.y + 9, front.bottom() - 9}) fillCircle(c, x + 8, y, 2.2, 0x1c1e21);
         rust(c, {x, front.y, 16, front.height}, int(x) + 3, 0.5);
