@@ -572,7 +572,7 @@ void drawClutter(rt::Canvas& c, const std::string& view, bool front, const Lamp&
     const auto& all = wallClutter();
     for (size_t i = 0; i < all.size(); ++i) {
         if (all[i].view != view || all[i].front != front) continue;
-        Piece p(c, clutterPiece(i));
+        Piece p(c, clutterPiece(i).c_str());
         paintClutter(c, all[i], lamp);
     }
 }
