@@ -513,6 +513,11 @@ void text(rt::Canvas& c, const std::string& t, double x, double y, double size, 
     c.fillText(t, x, y, f, toAlign(a));
 }
 
+void text(rt::Canvas& c, const char* t, double x, double y, double size, std::uint32_t color, Align a, bool bold,
+          const char* family) {
+    text(c, std::string(t), x, y, size, color, a, bold, family);
+}
+
 void label(rt::Canvas& c, const std::string& t, double x, double y, double size, std::uint32_t color, Align a,
            bool bold) {
     if (t.empty()) return;

@@ -141,6 +141,9 @@ void keyhole(rt::Canvas& c, double cx, double cy, double size = 10);
 enum class Align { Left, Center, Right };
 void text(rt::Canvas& c, const std::string& t, double x, double y, double size, std::uint32_t color,
           Align a = Align::Center, bool bold = false, const char* family = "DejaVu Sans");
+// The same for constant text: the string is made in one place, not at every call.
+void text(rt::Canvas& c, const char* t, double x, double y, double size, std::uint32_t color, Align a = Align::Center,
+          bool bold = false, const char* family = "DejaVu Sans");
 // A line of text with a dark halo, readable on any background.
 void label(rt::Canvas& c, const std::string& t, double x, double y, double size, std::uint32_t color,
            Align a = Align::Center, bool bold = true);
