@@ -25,7 +25,8 @@ void outlined(rt::Canvas& c, const Fill& fill, double w = 1.5, std::uint32_t lin
 
 rt::Gradient metal(double y0, double y1, std::uint32_t light, std::uint32_t dark) { return K::vertical(y0, y1, light, dark); }
 
-void numeral(rt::Canvas& c, const std::string& t, double y, std::uint32_t color, double size) {
+void numeral(rt::Canvas& c, const char* text, double y, std::uint32_t color, double size) {
+    const std::string t(text);
     rt::Font f;
     f.family = "DejaVu Serif";
     f.size = size;
@@ -37,7 +38,7 @@ void numeral(rt::Canvas& c, const std::string& t, double y, std::uint32_t color,
 }
 
 // The plates for the hint board: enamelled iron with a numeral.
-void plate(rt::Canvas& c, std::uint32_t enamel, const std::string& n) {
+void plate(rt::Canvas& c, std::uint32_t enamel, const char* n) {
     c.beginPath();
     c.roundRect(-19, -16, 38, 32, 5);
     outlined(c, metal(-16, 16, 0x9aa1a8, 0x4a5057));
@@ -76,7 +77,7 @@ void key(rt::Canvas& c, std::uint32_t light, std::uint32_t dark, std::uint32_t t
     outlined(c, Color::rgb(tag), 1);
 }
 
-void coin(rt::Canvas& c, const std::string& mark) {
+void coin(rt::Canvas& c, const char* mark) {
     c.beginPath();
     c.arc(0, 0, 17, 0, 2 * kPi);
     outlined(c, K::radial(-5, -6, 22, 0xffe08a, 0xb07d1c));
