@@ -65,7 +65,7 @@ void pillow(rt::Canvas& c, const rt::Rect& r) {
             c.beginPath();
             c.moveTo(x + k * step * 0.3, r.y);
             c.quadraticCurveTo(x + k * step * 0.3 + bow, cy, x + k * step * 0.3, r.bottom());
-            strokePath(c, 0x5a6a7a, k == 0 ? 0.1 : 0.16, k == 0 ? step * 0.2 : std::max(0.8, step * 0.05));
+            strokePath(c, 0x5a6a7a, k == 0 ? 0.1 : 0.16, k == 0 ? step * 0.2 : larger(0.8, step * 0.05));
         }
     }
     // Its volume: lit on top towards the lamp, rolling away into shade at the edges and foot.
@@ -89,7 +89,7 @@ void pillow(rt::Canvas& c, const rt::Rect& r) {
     c.ellipse(hx, hy, w * 0.22, h * 0.24);
     fillPath(c, radial(hx, hy, w * 0.22, 0x5e5848, 0.22, 0));
     fold(c, hx - w * 0.16, hy + h * 0.2, hx, hy + h * 0.3, hx + w * 0.17, hy + h * 0.17, h * 0.03);
-    const double fw = std::max(1.2, h * 0.035);
+    const double fw = larger(1.2, h * 0.035);
     // Each pinched corner gathers the cloth into wrinkles fanning in towards the middle.
     for (int corner = 0; corner < 4; ++corner) {
         double sx = corner % 2 ? 1 : -1, sy = corner < 2 ? -1 : 1;
@@ -105,13 +105,13 @@ void pillow(rt::Canvas& c, const rt::Rect& r) {
     stains(c, {r.x + w * 0.1, r.y + h * 0.2, w * 0.8, h * 0.6}, int(w), 4, 0x9a8650, 0.14);
     c.restore();
     // The seam round the edge: a welt a little inside the outline, lit above, with its stitches.
-    const double in = std::max(3.0, h * 0.07);
+    const double in = larger(3.0, h * 0.07);
     pillowPath(c, r, in);
-    strokePath(c, 0x5e5848, 0.4, std::max(1.2, h * 0.018));
-    pillowPath(c, r, in + std::max(1.0, h * 0.012));
-    strokePath(c, 0xffffff, 0.22, std::max(0.8, h * 0.01));
-    pillowPath(c, r, in - std::max(1.0, h * 0.015));
-    c.setLineDash({std::max(1.5, h * 0.025), std::max(1.5, h * 0.025)});
+    strokePath(c, 0x5e5848, 0.4, larger(1.2, h * 0.018));
+    pillowPath(c, r, in + larger(1.0, h * 0.012));
+    strokePath(c, 0xffffff, 0.22, larger(0.8, h * 0.01));
+    pillowPath(c, r, in - larger(1.0, h * 0.015));
+    c.setLineDash({larger(1.5, h * 0.025), larger(1.5, h * 0.025)});
     strokePath(c, 0x4a4436, 0.35, 0.8);
     c.setLineDash({});
     pillowPath(c, r, 0);

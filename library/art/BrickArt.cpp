@@ -101,7 +101,7 @@ void brickPatch(rt::Canvas& c) {
         for (int row = -1; row < 8; ++row) {
             double y = kOriginY + row * kCourse, tooth = (row & 1) ? kBrick / 2 : 0;
             if (y + kCourse <= kPatch.y || y >= kPatch.bottom()) continue;
-            double y0 = std::max(y, kPatch.y), y1 = std::min(y + kCourse, kPatch.bottom());
+            double y0 = larger(y, kPatch.y), y1 = smaller(y + kCourse, kPatch.bottom());
             c.rect(kPatch.x + tooth, y0, kPatch.width - 2 * tooth, y1 - y0);
         }
     };

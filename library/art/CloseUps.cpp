@@ -130,7 +130,7 @@ void corridorView(rt::Canvas& c, const rt::Rect& way, const rt::Rect& far) {
     }
     // The far end: the gate under its lamp.
     fillV(c, far, 0x1d2a3e, 0x2a3442);
-    bars(c, {far.x + 3, far.y + 4, far.width - 6, far.height - 4}, 4, std::max(3.0, far.width / 14));
+    bars(c, {far.x + 3, far.y + 4, far.width - 6, far.height - 4}, 4, larger(3.0, far.width / 14));
     fillRect(c, far.x, far.y, far.width, 5, pal::kIronDark);
     warmLight(c, far.x + far.width / 2, far.y + 8, far.width * 1.4, 0.4);
     // Lamplight spilling along the floor towards the viewer.
@@ -377,7 +377,7 @@ void windowReveal(rt::Canvas& c, const rt::Rect& r, int seed) {
     fillH(c, r, pal::kStoneDark, pal::kStone);
     int k = 0;
     for (double y = r.y; y < r.bottom(); y += 62, ++k) {
-        double h = std::min(62.0, r.bottom() - y);
+        double h = smaller(62.0, r.bottom() - y);
         rt::Rect b{r.x + 2, y + 2, r.width - 4, h - 4};
         fillRect(c, b, hashNoise(seed, k) > 0.5 ? 0xffffff : 0x000000, 0.04 + 0.05 * hashNoise(seed + 1, k));
         bevel(c, b, 2, 0.12, 0.45);
@@ -546,10 +546,10 @@ void diagramSheet(rt::Canvas& c, const rt::Rect& r, bool large) {
         // Small (on the panel and in the fuse box lid): the title, the bus line and the
         // switches, and the legend in two rows, its words at least 11 units high so that it
         // reads on the phone's stage.
-        double k = std::max(11.0 / 16, 0.9 * s * 1.6);
-        text(c, "WIRING", r.x + r.width / 2, r.y + 6, std::max(11.0, 44 * s), pal::kInk, Align::Center, true);
+        double k = larger(11.0 / 16, 0.9 * s * 1.6);
+        text(c, "WIRING", r.x + r.width / 2, r.y + 6, larger(11.0, 44 * s), pal::kInk, Align::Center, true);
         double busY = r.y + r.height * 0.36, left = r.x + 10, right = r.right() - 10;
-        line(c, left, busY, right, busY, pal::kInk, 1, std::max(1.5, 6 * s));
+        line(c, left, busY, right, busY, pal::kInk, 1, larger(1.5, 6 * s));
         for (int i = 0; i < 12; ++i) {
             double w = (right - left) / 12;
             fillRect(c, left + i * w + w * 0.2, busY - r.height * 0.07, w * 0.5, r.height * 0.14, pal::kInk, 0.8);

@@ -92,7 +92,7 @@ void moon(rt::Canvas& c) {
 // A long thin cloud: overlapping lobes filled as one shape, dark below a rim lit where the
 // moon is near.
 void cloud(rt::Canvas& c, double x, double y, double width, int seed) {
-    double lit = std::max(0.0, 1 - std::abs(x + width / 2 - kMoonX) / 260);
+    double lit = larger(0.0, 1 - std::abs(x + width / 2 - kMoonX) / 260);
     for (int pass = 0; pass < 2; ++pass) {
         c.beginPath();
         for (int i = 0; i < 9; ++i) {
@@ -263,9 +263,9 @@ void tower(rt::Canvas& c) {
         double y0 = kCoping - i * 74, y1 = y0 - 74;
         double a = l + 6 + 16 * (kCoping - y0) / (kCoping - cabBottom), b = l + 6 + 16 * (kCoping - y1) / (kCoping - cabBottom);
         c.moveTo(a, y0);
-        c.lineTo(r + l - b, std::max(y1, cabBottom));
+        c.lineTo(r + l - b, larger(y1, cabBottom));
         c.moveTo(r + l - a, y0);
-        c.lineTo(b, std::max(y1, cabBottom));
+        c.lineTo(b, larger(y1, cabBottom));
     }
     strokePath(c, 0x0b0f16, 1, 5);
     fillRect(c, l - 6, cabBottom, r - l + 12, 7, 0x0b0f16);  // the platform

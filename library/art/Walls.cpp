@@ -44,7 +44,7 @@ void room(rt::Canvas& c, const Room& r, const Lamp& lamp, int seed) {
     roomShell(c, r, seed);
     // The lamp's glow on the stone near it with a faint warm tail that carries across the whole
     // wall (one lamp lights the cell), in one fill, and its pool on the floor below.
-    double ly = std::max(lamp.y, 24.0);
+    double ly = larger(lamp.y, 24.0);
     rt::Gradient g = radial(lamp.x, ly, 900, pal::kWarm, 0.28, 0);
     g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.18, col(pal::kWarmDeep, 0.13)});
     g.stops.insert(g.stops.begin() + 2, rt::Gradient::Stop{0.5, col(pal::kWarm, 0.05)});
@@ -547,7 +547,7 @@ void windowWithBars(rt::Canvas& c, const rt::Rect& r) {
     fillCircle(c, r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.09, radial(r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.16, 0xf4f0de, 1, 0));
     fillCircle(c, r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.06, 0xf0ecd8);
     glass(c, r, 0);
-    bars(c, r, 5, std::max(6.0, r.width / 26));
+    bars(c, r, 5, larger(6.0, r.width / 26));
     fillRect(c, r.x, r.y + r.height * 0.45, r.width, 7, vertical(0, 7, pal::kIronLight, pal::kIronDark));
 }
 

@@ -17,7 +17,7 @@ double hashNoise(int a, int b) {
 void wearScratches(rt::Canvas& c, const rt::Rect& r, int seed, int count, double alpha) {
     for (int i = 0; i < count; ++i) {
         double x = r.x + hashNoise(seed, i * 4) * r.width, y = r.y + hashNoise(seed, i * 4 + 1) * r.height;
-        double len = 6 + hashNoise(seed, i * 4 + 2) * std::min(r.width, r.height) * 0.25;
+        double len = 6 + hashNoise(seed, i * 4 + 2) * smaller(r.width, r.height) * 0.25;
         double a = -0.6 + hashNoise(seed, i * 4 + 3) * 1.2;
         double dx = std::cos(a) * len, dy = std::sin(a) * len;
         double x1 = std::clamp(x + dx, r.x, r.right()), y1 = std::clamp(y + dy, r.y, r.bottom());
@@ -32,7 +32,7 @@ void woodGrain(rt::Canvas& c, const rt::Rect& r, int seed, bool vert, double alp
     c.rect(r.x, r.y, r.width, r.height);
     c.clip();
     double span = vert ? r.width : r.height, length = vert ? r.height : r.width;
-    int lines = std::max(3, static_cast<int>(span / 5));
+    int lines = larger(3, static_cast<int>(span / 5));
     c.setStroke(col(0x1a0f08, alpha));
     c.setLineWidth(1);
     c.beginPath();
@@ -91,7 +91,7 @@ void ovalShadow(rt::Canvas& c, double cx, double cy, double rx, double ry, doubl
 void stains(rt::Canvas& c, const rt::Rect& r, int seed, int count, std::uint32_t colour, double alpha) {
     for (int i = 0; i < count; ++i) {
         double x = r.x + hashNoise(seed, i * 3) * r.width, y = r.y + hashNoise(seed, i * 3 + 1) * r.height;
-        double rad = 6 + hashNoise(seed, i * 3 + 2) * std::min(r.width, r.height) * 0.18;
+        double rad = 6 + hashNoise(seed, i * 3 + 2) * smaller(r.width, r.height) * 0.18;
         fillCircle(c, x, y, rad, radial(x, y, rad, colour, alpha, 0));
     }
 }

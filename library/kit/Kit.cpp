@@ -174,7 +174,7 @@ bool radialThroughLayer(rt::Canvas& c, const rt::Rect& area, const rt::Gradient&
     rt::Color outer = g.stops.empty() ? rt::Color{0, 0, 0, 0} : g.stops.back().color;
     if (outer.a > 0) {
         c.setFill(outer);
-        double top = std::max(area.y, sq.y), bottom = std::min(area.bottom(), sq.bottom());
+        double top = larger(area.y, sq.y), bottom = smaller(area.bottom(), sq.bottom());
         if (sq.y > area.y) c.fillRect(area.x, area.y, area.width, sq.y - area.y);
         if (sq.bottom() < area.bottom()) c.fillRect(area.x, sq.bottom(), area.width, area.bottom() - sq.bottom());
         if (bottom > top) {
@@ -445,7 +445,7 @@ void rust(rt::Canvas& c, const rt::Rect& r, int seed, double amount) {
     int spots = static_cast<int>(3 + amount * 7);
     for (int i = 0; i < spots; ++i) {
         double x = r.x + noise(seed, i * 2) * r.width, y = r.y + noise(seed, i * 2 + 1) * r.height;
-        double rad = 3 + noise(seed + 5, i) * std::min(r.width, r.height) * 0.12;
+        double rad = 3 + noise(seed + 5, i) * smaller(r.width, r.height) * 0.12;
         fillCircle(c, x, y, rad, radial(x, y, rad, pal::kRust, 0.55 * amount + 0.15, 0));
     }
     // Streaks running down from the top edge.
@@ -582,7 +582,7 @@ void inventoryStrip(rt::Canvas& c) {
 void numberPlate(rt::Canvas& c, const rt::Rect& r, const std::string& t, bool lit) {
     fillRound(c, r, 4, vertical(r.y, r.bottom(), lit ? pal::kWarm : 0xe6dfcc, lit ? pal::kWarmDeep : 0xbdb39a));
     strokeRound(c, r, 4, 0x000000, 0.5, 1);
-    double size = std::min(r.height * 0.72, r.width * 0.8);
+    double size = smaller(r.height * 0.72, r.width * 0.8);
     text(c, t, r.x + r.width / 2, r.y + (r.height - size * 1.18) / 2, size, pal::kInk, Align::Center, true);
 }
 

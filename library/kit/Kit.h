@@ -161,6 +161,17 @@ void inventoryStrip(rt::Canvas& c);
 // Numbers drawn as digits on a small plate (dials, switch numbers).
 void numberPlate(rt::Canvas& c, const rt::Rect& r, const std::string& t, bool lit = false);
 
+// The larger and the smaller of two numbers, as std::max and std::min choose them, taken by
+// value: no numbers are stored to memory for the comparison.
+template <class T>
+constexpr T larger(T a, T b) {
+    return a < b ? b : a;
+}
+template <class T>
+constexpr T smaller(T a, T b) {
+    return b < a ? b : a;
+}
+
 // 0..1 progress of frame within first..last (clamped).
 double progress(int frame, int first, int last);
 double ease(double t);

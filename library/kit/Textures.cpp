@@ -91,7 +91,7 @@ void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, doubl
     // Edges, speckles and chips grow with the blocks, so larger stone seen close up shows its
     // texture at the same share of a block as the wall does.
     const double k = course / 46;
-    const int specks = std::max(4, int(4 * k * k));
+    const int specks = larger(4, int(4 * k * k));
     fillRect(c, r, pal::kMortar);
     c.save();
     c.beginPath();
@@ -127,7 +127,7 @@ void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, doubl
             }
             // A chipped corner on some blocks, a crack across others.
             if (v3 > 0.78) chips.push_back({tr, rt::Point{tr.x - 9 * k, tr.y}, rt::Point{tr.x, tr.y + 7 * k}});
-            if (v > 0.86) crack(c, x + w * 0.3, y + 4, std::min(h, w) * 0.8, 1.2 + v2, seed * 7 + row * 13 + n);
+            if (v > 0.86) crack(c, x + w * 0.3, y + 4, smaller(h, w) * 0.8, 1.2 + v2, seed * 7 + row * 13 + n);
             x += w;
         }
         y += h;
@@ -197,7 +197,7 @@ void damp(rt::Canvas& c, const rt::Rect& r, int seed, int streaks) {
         fillRect(c, {x - 1, r.y + len * 0.5, 2.2, len * 0.75}, drip);
     }
     // Grime rising from the foot of the wall, its top edge uneven.
-    double foot = r.bottom(), rise = std::min(70.0, r.height * 0.2);
+    double foot = r.bottom(), rise = smaller(70.0, r.height * 0.2);
     rt::Gradient g = vertical(foot - rise, foot, {{0x141a12, 0, 0}, {0x141a12, 50, 20}, {0x141a12, 100, 45}});
     c.beginPath();
     c.moveTo(r.x, foot);
@@ -240,7 +240,7 @@ void roomShell(rt::Canvas& c, const Room& room, int seed) {
         double course = 46;
         int k = 0;
         for (double y = room.top; y < room.floor; y += course, ++k) {
-            double y2 = std::min(room.floor, y + course);
+            double y2 = smaller(room.floor, y + course);
             double oy = alongTo(room, inner, y, outer), oy2 = alongTo(room, inner, y2, outer);
             line(c, inner, y, outer, oy, 0x000000, 0.5, 1.5);
             // Two joints in each course, staggered.
@@ -317,7 +317,7 @@ void roomShell(rt::Canvas& c, const Room& room, int seed) {
 void scratches(rt::Canvas& c, const rt::Rect& r, int seed, int count) {
     for (int i = 0; i < count; ++i) {
         double x = r.x + hash(seed, i) * r.width, y = r.y + hash(seed, i, 1) * r.height;
-        double len = 5 + hash(seed, i, 2) * std::min(28.0, r.width * 0.4), a = -0.5 + hash(seed, i, 3) * 1.0;
+        double len = 5 + hash(seed, i, 2) * smaller(28.0, r.width * 0.4), a = -0.5 + hash(seed, i, 3) * 1.0;
         double x1 = std::clamp(x + std::cos(a) * len, r.x, r.right()), y1 = std::clamp(y + std::sin(a) * len, r.y, r.bottom());
         line(c, x, y, x1, y1, 0xffffff, 0.13, 0.8);
         line(c, x, y + 0.8, x1, y1 + 0.8, 0x000000, 0.12, 0.6);
@@ -330,7 +330,7 @@ void rivets(rt::Canvas& c, const rt::Rect& r, double in, double step, double rad
         fillCircle(c, x, y, radius, pal::kIron);
         fillCircle(c, x - radius * 0.3, y - radius * 0.3, radius * 0.45, 0xffffff, 0.35);
     };
-    int nx = std::max(1, int((r.width - 2 * in) / step)), ny = std::max(1, int((r.height - 2 * in) / step));
+    int nx = larger(1, int((r.width - 2 * in) / step)), ny = larger(1, int((r.height - 2 * in) / step));
     for (int i = 0; i <= nx; ++i) {
         double x = r.x + in + (r.width - 2 * in) * i / nx;
         one(x, r.y + in);
@@ -349,7 +349,7 @@ void grain(rt::Canvas& c, const rt::Rect& r, int seed, bool vert) {
     c.rect(r.x, r.y, r.width, r.height);
     c.clip();
     double across = vert ? r.width : r.height, along = vert ? r.height : r.width;
-    int lines = std::max(3, int(across / 4));
+    int lines = larger(3, int(across / 4));
     for (int i = 0; i < lines; ++i) {
         double o = across * (i + hash(seed, i)) / lines, wave = 1 + hash(seed, i, 1) * 2.5;
         c.beginPath();
@@ -425,8 +425,8 @@ void castShadow(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r, double radiu
     // little downwards. Five soft layers, each further and wider: dark where the object meets
     // the stone, fading out beyond. Each layer is faint, so none counts as drawn art.
     double dx = r.x + r.width / 2 - lamp.x, dy = r.y + r.height / 2 - lamp.y;
-    double d = std::max(1.0, std::hypot(dx, dy)), reach = depth * std::min(1.5, 0.5 + d / 350);
-    double ox = dx / d * reach, oy = std::max(0.45 * reach, dy / d * reach);
+    double d = larger(1.0, std::hypot(dx, dy)), reach = depth * smaller(1.5, 0.5 + d / 350);
+    double ox = dx / d * reach, oy = larger(0.45 * reach, dy / d * reach);
     constexpr int kLayers = 5;
     for (int i = kLayers; i >= 1; --i) {
         double t = double(i) / kLayers, g = depth * 0.5 * t;
@@ -440,7 +440,7 @@ void standingShadow(rt::Canvas& c, const Lamp& lamp, double x0, double x1, doubl
     // Thrown back from the foot towards the wall and aside, away from the lamp; what the floor
     // does not catch climbs the wall behind.
     double cx = (x0 + x1) / 2, side = std::clamp((cx - lamp.x) * 0.1, -36.0, 36.0);
-    double back = std::max(0.0, footY - wallFoot);
+    double back = larger(0.0, footY - wallFoot);
     for (double grow : {0.0, 6.0})
         polygon(c, {{x0 - grow, footY}, {x1 + grow, footY}, {x1 + side + grow * 1.5, footY - back}, {x0 + side - grow * 1.5, footY - back}},
                 0x000000, 0.1);
