@@ -149,10 +149,7 @@ void looseBricks(rt::Canvas& c, const rt::Rect& at, int seed) {
     fillRect(c, face.x + 5, face.y + 5, face.width, face.height, 0x000000, 0.6);
     fillRect(c, face.right(), face.y + 3, 4, face.height, vertical(face.y, face.bottom(), 0x4a2e24, 0x2a1a14));
     fillRect(c, face.x + 3, face.bottom(), face.width, 4, horizontal(face.x, face.right(), 0x3a241c, 0x24160f));
-    c.save();
-    c.beginPath();
-    c.rect(face.x, face.y, face.width, face.height);
-    c.clip();
+    clipRect(c, face.x, face.y, face.width, face.height);
     bricks(c, face, 73 + seed);
     light(c, face);
     c.restore();

@@ -142,10 +142,7 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
     const rt::Rect o{r.x + 18, r.y + 18, r.width - 36, r.height - 36};
     // Inside: a deep steel box, the back wall lit by the lamp, the safe's code painted on it.
     const rt::Rect b{o.x + 22, o.y + 24, o.width - 44, o.height - 48};
-    c.save();
-    c.beginPath();
-    c.rect(o.x, o.y, o.width, o.height);
-    c.clip();
+    clipRect(c, o.x, o.y, o.width, o.height);
     // The mouth's corners and the back wall's, and the four faces between them (top, right,
     // foot, left) with their colour at the mouth and at the back.
     const rt::Point P[8] = {{o.x, o.y}, {o.right(), o.y}, {o.right(), o.bottom()}, {o.x, o.bottom()},
@@ -185,10 +182,7 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
     // its free edge showing the steel's thickness, its face turning out of the lamp's light.
     const rt::Rect d{o.x - 4, o.y - 4, o.width + 8, o.height + 8};
     double squeeze = 1 - 0.9 * open;
-    c.save();
-    c.beginPath();
-    c.rect(d.x, d.y, d.width * squeeze, d.height);
-    c.clip();
+    clipRect(c, d.x, d.y, d.width * squeeze, d.height);
     c.translate(d.x, 0);
     c.scale(squeeze, 1);
     c.translate(-d.x, 0);

@@ -215,10 +215,7 @@ void bunkCloseUp(rt::Canvas& c) {
         fillV(c, 200, 306, 520, 94, 0x121417, 0x24272b);
         stoneFloor(c, {214, 372, 492, 28});
         fillRect(c, 214, 366, 492, 8, 0x000000, 0.55);
-        c.save();
-        c.beginPath();
-        c.rect(214, 306, 492, 24);
-        c.clip();
+        clipRect(c, 214, 306, 492, 24);
         for (double x = 214; x < 720; x += 18) {
             line(c, x, 306, x + 12, 330, pal::kIronLight, 0.3, 1.2);
             line(c, x + 12, 306, x, 330, pal::kIronLight, 0.3, 1.2);

@@ -41,10 +41,7 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
     fillV(c, g, 0x6a8494, 0x3a4a55);
     fillRect(c, g.x, g.y + g.height * 0.7, g.width, g.height * 0.3, 0x0d1114, 0.3);  // the reflected floor
     fillCircle(c, g.x + g.width * 0.22, g.y + 30, 46, radial(g.x + g.width * 0.22, g.y + 30, 46, pal::kWarm, 0.35, 0));
-    c.save();
-    c.beginPath();
-    c.rect(g.x, g.y, g.width, g.height);
-    c.clip();
+    clipRect(c, g.x, g.y, g.width, g.height);
     for (int k = 0; k < 2; ++k) {
         double x0 = g.x + g.width * (0.38 + 0.2 * k), w = k ? 16 : 40;
         polygon(c,
@@ -66,10 +63,7 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
     double gx = g.x + g.width * clean;
     double codeY = g.y + g.height / 2 - 30;
     if (clean > 0) {
-        c.save();
-        c.beginPath();
-        c.rect(g.x, g.y, gx - g.x, g.height);
-        c.clip();
+        clipRect(c, g.x, g.y, gx - g.x, g.height);
         text(c, code, g.x + g.width / 2, codeY, 44, 0x202a33, Align::Center, true, "DejaVu Serif");
         c.restore();
     }

@@ -209,10 +209,7 @@ void posterFlap(rt::Canvas& c, const rt::Rect& r) {
         c.closePath();
     };
     // Everything of it stays in its box, the shade it throws too.
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     // The shade it throws on the sheet under its torn edge, standing a little off it.
     c.beginPath();
     tearPath(c, t, r.x - 3, r.y + 3, false);

@@ -157,10 +157,7 @@ void bottle(rt::Canvas& c) {
     fillPath(c, horizontal(body.x, body.right(), 0xbfe6f8, 0x5a9ec4));
     // The water inside, its surface seen as a flat ellipse, light bent through it.
     double wy = body.y + 46;
-    c.save();
-    c.beginPath();
-    c.rect(body.x + 2, wy, body.width - 4, body.bottom() - wy - 2);
-    c.clip();
+    clipRect(c, body.x + 2, wy, body.width - 4, body.bottom() - wy - 2);
     fillRound(c, body.x + 2, wy, body.width - 4, body.bottom() - wy - 2, 14, 0x2e86c1, 0.55);
     c.restore();
     c.beginPath();

@@ -465,10 +465,7 @@ void shackles(rt::Canvas& c, const Lamp& lamp, double x, double y) {
 // An iron hook left in the stone from a pipe long gone, the rust it bled streaked down the wall
 // below it, and a crack running off beside it.
 void rustHook(rt::Canvas& c, const Lamp& lamp, const rt::Rect& b) {
-    c.save();
-    c.beginPath();
-    c.rect(b.x, b.y, b.width, b.height);
-    c.clip();
+    clipRect(c, b.x, b.y, b.width, b.height);
     double x = b.x + b.width * 0.35, y = b.y + 14, len = b.bottom() - y;
     // Three runs of rust of their own lengths, each narrowing and wandering a little as it runs.
     for (auto [dx, w, l, a] : {std::tuple{0.0, 7.0, 1.0, 0.34}, {-5.0, 3.0, 0.55, 0.28}, {5.5, 2.5, 0.75, 0.22}}) {

@@ -27,10 +27,7 @@ void wearScratches(rt::Canvas& c, const rt::Rect& r, int seed, int count, double
 }
 
 void woodGrain(rt::Canvas& c, const rt::Rect& r, int seed, bool vert, double alpha) {
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     double span = vert ? r.width : r.height, length = vert ? r.height : r.width;
     int lines = larger(3, static_cast<int>(span / 5));
     c.setStroke(col(0x1a0f08, alpha));

@@ -166,10 +166,7 @@ bool radialThroughLayer(rt::Canvas& c, const rt::Rect& area, const rt::Gradient&
     rt::Layer* layer = radialLayer(c, small);
     if (!layer) return false;
     rt::Rect sq{cx - R, cy - R, 2 * R, 2 * R};
-    c.save();
-    c.beginPath();
-    c.rect(area.x, area.y, area.width, area.height);
-    c.clip();
+    clipRect(c, area.x, area.y, area.width, area.height);
     c.drawLayer(*layer, sq.x, sq.y, sq.width, sq.height);
     rt::Color outer = g.stops.empty() ? rt::Color{0, 0, 0, 0} : g.stops.back().color;
     if (outer.a > 0) {
@@ -296,6 +293,12 @@ void fillV(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t 
 void fillH(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t left, std::uint32_t right, double radius) {
     fillH(c, {x, y, w, h}, left, right, radius);
 }
+void clipRect(rt::Canvas& c, double x, double y, double w, double h) {
+    c.save();
+    c.beginPath();
+    c.rect(x, y, w, h);
+    c.clip();
+}
 void fillPath(rt::Canvas& c, const rt::Paint& p) {
     c.setFill(p);
     c.fill();
@@ -338,10 +341,7 @@ namespace {
 template <class Lay>
 void runningBond(rt::Canvas& c, const rt::Rect& r, double course, double unit, Lay&& lay) {
     fillRect(c, r, pal::kMortar);
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     int row = 0;
     for (double y = r.y; y < r.bottom(); y += course, ++row) {
         double offset = (row % 2) ? unit / 2 : 0;
@@ -381,10 +381,7 @@ void brickWall(rt::Canvas& c, const rt::Rect& r, double course, double brick) {
 
 void stoneFloor(rt::Canvas& c, const rt::Rect& r) {
     fillRect(c, r, vertical(r.y, r.bottom(), pal::kStoneDark, pal::kStoneDeep));
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     // Flagstones in perspective: lines converging to a point above the floor.
     double cx = r.x + r.width / 2;
     for (int i = -8; i <= 8; ++i)
@@ -398,10 +395,7 @@ void stoneFloor(rt::Canvas& c, const rt::Rect& r) {
 }
 
 void planks(rt::Canvas& c, const rt::Rect& r, bool vert, double plank) {
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     double span = vert ? r.width : r.height;
     int n = 0;
     for (double p = 0; p < span; p += plank, ++n) {

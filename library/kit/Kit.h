@@ -86,6 +86,8 @@ void fillH(rt::Canvas& c, const rt::Rect& r, std::uint32_t left, std::uint32_t r
 // The same, the rectangle given by its four numbers.
 void fillV(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t top, std::uint32_t bottom, double radius = 0);
 void fillH(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t left, std::uint32_t right, double radius = 0);
+// Saves the canvas state and clips to the rectangle (the caller restores).
+void clipRect(rt::Canvas& c, double x, double y, double w, double h);
 // The current path filled, or stroked in a width.
 void fillPath(rt::Canvas& c, const rt::Paint& p);
 void fillPath(rt::Canvas& c, const rt::Color& p);

@@ -93,10 +93,7 @@ void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, doubl
     const double k = course / 46;
     const int specks = larger(4, int(4 * k * k));
     fillRect(c, r, pal::kMortar);
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     int row = 0;
     for (double y = r.y; y < r.bottom(); ++row) {
         double h = course * (0.86 + 0.28 * hash(seed, row, 77));
@@ -175,10 +172,7 @@ void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, doubl
 }
 
 void damp(rt::Canvas& c, const rt::Rect& r, int seed, int streaks) {
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     for (int i = 0; i < streaks; ++i) {
         double x = r.x + hash(seed, i) * r.width, w = 16 + hash(seed, i, 1) * 42;
         double len = r.height * (0.22 + 0.45 * hash(seed, i, 2));
@@ -217,10 +211,7 @@ void roomShell(rt::Canvas& c, const Room& room, int seed) {
     rt::Rect wall = room.wall();
     double ceilL = alongTo(room, room.left, room.top, kX0), ceilR = alongTo(room, room.right, room.top, kX1);
     double floorL = alongTo(room, room.left, room.floor, kX0), floorR = alongTo(room, room.right, room.floor, kX1);
-    c.save();
-    c.beginPath();
-    c.rect(kX0, 0, kX1 - kX0, kBottom);
-    c.clip();
+    clipRect(c, kX0, 0, kX1 - kX0, kBottom);
 
     // The ceiling: dark slabs whose seams run towards the back wall.
     polygon(c, {{kX0, 0}, {kX1, 0}, {kX1, ceilR}, {room.right, room.top}, {room.left, room.top}, {kX0, ceilL}},
@@ -344,10 +335,7 @@ void rivets(rt::Canvas& c, const rt::Rect& r, double in, double step, double rad
 }
 
 void grain(rt::Canvas& c, const rt::Rect& r, int seed, bool vert) {
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     double across = vert ? r.width : r.height, along = vert ? r.height : r.width;
     int lines = larger(3, int(across / 4));
     for (int i = 0; i < lines; ++i) {
