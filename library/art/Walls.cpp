@@ -7,6 +7,7 @@
 
 #include "library/art/Extent.h"
 #include "library/kit/Kit.h"
+#include "library/kit/RowNumber.h"
 #include "library/kit/Shapes.h"
 #include "library/kit/Textures.h"
 #include "library/art/ViewPictures.h"
@@ -64,29 +65,31 @@ using Painter = void (*)(rt::Canvas&, const rt::Rect&);
 enum class Shade : char { None, Cast, Stands, Only };
 struct Thing {
     const char* piece;
-    rt::Rect r;
+    RowRect r;
     Painter paint;
     Shade shade;
-    double radius;  // of the corners of a cast shadow
-    bool rim;       // the lamp catches its edges
+    RowNumber radius;  // of the corners of a cast shadow
+    bool rim;          // the lamp catches its edges
 };
 
 void place(rt::Canvas& c, const Lamp& lamp, double floorY, const Thing* things, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const Thing& t = things[i];
-        if (t.shade == Shade::Cast || t.shade == Shade::Only) castShadow(c, lamp, t.r, t.radius);
-        if (t.shade == Shade::Stands) standingShadow(c, lamp, t.r.x, t.r.right(), t.r.bottom(), t.r.height, floorY);
+        const rt::Rect r = t.r.rect();
+        if (t.shade == Shade::Cast || t.shade == Shade::Only) castShadow(c, lamp, r, t.radius);
+        if (t.shade == Shade::Stands) standingShadow(c, lamp, r.x, r.right(), r.bottom(), r.height, floorY);
     }
     for (size_t i = 0; i < count; ++i) {
         const Thing& t = things[i];
         if (!t.paint) continue;
+        const rt::Rect r = t.r.rect();
         if (!t.piece) {
-            t.paint(c, t.r);
+            t.paint(c, r);
             continue;
         }
         Piece p(c, t.piece);
-        t.paint(c, t.r);
-        if (t.rim) lampRim(c, lamp, t.r);
+        t.paint(c, r);
+        if (t.rim) lampRim(c, lamp, r);
     }
 }
 
