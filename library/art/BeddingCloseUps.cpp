@@ -129,7 +129,7 @@ void pillowCloseUp(rt::Canvas& c) {
     fillH(c, 152, 34, 16, 372, pal::kIronLight, pal::kIronDark);
     fillRect(c, 155, 34, 2, 372, 0xffffff, 0.18);
     fillCircle(c, 160, 32, 11, radial(157, 28, 13, pal::kIronLight, pal::kIronDark));
-    rust(c, {152, 60, 16, 330}, 152, 0.7);
+    rust(c, 152, 60, 16, 330, 152, 0.7);
     c.restore();
     // The hollow the pillow left in the mattress, where the phone lay under it: a soft dent,
     // the cover drawn into it in creases, its near rim lit.

@@ -199,7 +199,7 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
         fillRect(c, d.x - 7, y, 14, 36, horizontal(d.x - 7, d.x + 7, pal::kIronLight, pal::kIronDark));
         for (double k : {12.0, 24.0}) line(c, d.x - 7, y + k, d.x + 7, y + k, 0x000000, 0.5, 1);
         fillRect(c, d.x - 5, y - 3, 10, 3, pal::kIronDark);
-        rust(c, {d.x - 7, y, 14, 36}, 18 + i, 0.6);
+        rust(c, d.x - 7, y, 14, 36, 18 + i, 0.6);
     }
     if (frame >= 2 && frame <= 30) {
         double out = progress(frame, 1, 30);

@@ -194,7 +194,7 @@ void bunkCloseUp(rt::Canvas& c) {
         fillH(c, x, 34, 16, 372, pal::kIronLight, pal::kIronDark);
         fillRect(c, x + 3, 34, 2, 372, 0xffffff, 0.18);
         fillCircle(c, x + 8, 32, 11, radial(x + 5, 28, 13, pal::kIronLight, pal::kIronDark));
-        rust(c, {x, 60, 16, 330}, int(x), 0.7);
+        rust(c, x, 60, 16, 330, int(x), 0.7);
     }
     mattressCover(c, {170, 50, 600, 240}, 18, 33, true);
     {
@@ -484,7 +484,7 @@ void drain(rt::Canvas& c) {
     }
     ironPlate(c, {640, 146, 84, 10}, 2, false);
     ironPlate(c, {640, 304, 84, 10}, 2, false);
-    rust(c, {640, 146, 84, 168}, 93, 0.7);
+    rust(c, 640, 146, 84, 168, 93, 0.7);
     warmLight(c, 470, 160, 260, 0.1);
     // The fourth knob piece, scratched into the rim stone above the channel, where the player
     // looks before lifting the grate (the crawlspace is left for good once the door opens).
@@ -596,7 +596,7 @@ void controlPanelView(rt::Canvas& c) {
 void fuseBoxView(rt::Canvas& c) {
     shadow(c, {150, 180, 600, 250}, 6, 16, 8);
     ironPlate(c, {150, 180, 600, 250}, 6, true);
-    rust(c, {150, 180, 600, 250}, 81, 0.4);
+    rust(c, 150, 180, 600, 250, 81, 0.4);
     // The lid's two hinges along the top edge of the box.
     for (double x : {590.0, 700.0}) {
         fillH(c, x, 156, 20, 30, pal::kIronLight, pal::kIronDark);

@@ -22,7 +22,7 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
     rt::Rect face{r.x + 3, r.y + 3, r.width - 6, r.height - 6};
     fillH(c, face, 0x3a3f45, 0x25282c, 6);
     strokeRound(c, r, 8, 0xffffff, 0.14, 1.5);
-    rust(c, {r.x, r.bottom() - 26, r.width, 26}, 23, 0.6);
+    rust(c, r.x, r.bottom() - 26, r.width, 26, 23, 0.6);
     wearScratches(c, r, 24, 14, 0.14);
     rt::Rect g{r.x + 20, r.y + 20, r.width - 40, r.height - 40};
     // A raised moulding round the glass, lit on its upper side.

@@ -28,7 +28,7 @@ void highShelfWall(rt::Canvas& c) {
             vertical(board.bottom(), 420, pal::kIron, pal::kIronDark));
         fillRect(c, dir > 0 ? x - 2 : x - 84, board.bottom(), 100, 5, pal::kIronDark);
         for (double y : {356.0, 404.0}) bolt(c, bx, y, 3.5);
-        rust(c, {x, board.bottom(), 14, 92}, int(x), 0.7);
+        rust(c, x, board.bottom(), 14, 92, int(x), 0.7);
     }
     // The board: its top in the lamplight with a fur of dust, its front edge worn round.
     shadow(c, board, 2, 16, 10, 0.65);
@@ -70,7 +70,7 @@ void shelfBox(rt::Canvas& c, const rt::Rect& r, double open) {
         fillH(c, x, front.y, 16, front.height, pal::kIronLight, pal::kIronDark);
         bevel(c, {x, front.y, 16, front.height}, 1, 0.25, 0.45);
         for (double y : {front.y + 9, front.bottom() - 9}) fillCircle(c, x + 8, y, 2.2, 0x1c1e21);
-        rust(c, {x, front.y, 16, front.height}, int(x) + 3, 0.5);
+        rust(c, x, front.y, 16, front.height, int(x) + 3, 0.5);
     }
     // Nail heads along the planks.
     c.beginPath();

@@ -185,7 +185,7 @@ void bunk(rt::Canvas& c, const rt::Rect&) {
     for (double x = 330; x < 580; x += 28) line(c, x, 322, x + 4, 348, 0x000000, 0.15, 1);
     fillV(c, 332, 306, 74, 22, 0xd8d2c0, 0xa39d8c, 10);
     fillRect(c, 320, 362, 270, 46, 0x000000, 0.55);
-    rust(c, {320, 348, 270, 14}, 21, 0.8);
+    rust(c, 320, 348, 270, 14, 21, 0.8);
 }
 
 void controlPanelMini(rt::Canvas& c, const rt::Rect& r) {
@@ -324,14 +324,14 @@ void pipe(rt::Canvas& c, double x, double y0, double y1) {
     fillRect(c, x + 4, y0, 14, y1 - y0, 0x000000, 0.35);
     fillH(c, x, y0, 14, y1 - y0, pal::kIronLight, pal::kIronDark);
     for (double y = y0 + 30; y < y1; y += 90) fillRect(c, x - 3, y, 20, 8, pal::kIronDark);
-    rust(c, {x, y0, 14, y1 - y0}, 41, 0.6);
+    rust(c, x, y0, 14, y1 - y0, 41, 0.6);
 }
 
 void bucket(rt::Canvas& c, const Lamp& lamp, double x, double y) {
     standingShadow(c, lamp, x + 6, x + 54, y + 54, 54, kFloorY);
     fillShape(c, {{x, y}, {x + 60, y}, {x + 52, y + 54}, {x + 8, y + 54}}, horizontal(x, x + 60, pal::kIronLight, pal::kIronDark));
     fillRound(c, x - 3, y - 3, 66, 7, 3, pal::kIron);
-    rust(c, {x, y, 60, 54}, 51, 0.6);
+    rust(c, x, y, 60, 54, 51, 0.6);
     scratches(c, {x + 6, y + 6, 48, 44}, 51, 8);
 }
 
@@ -353,7 +353,7 @@ void tinCup(rt::Canvas& c, double x, double y) {
     c.quadraticCurveTo(x + 29, y - 13, x + 18.5, y - 6);
     strokePath(c, pal::kIron, 1, 2.2);
     fillCircle(c, x + 7, y - 10, 3, 0x000000, 0.2);
-    rust(c, {x, y - 22, 20, 22}, 71, 0.3);
+    rust(c, x, y - 22, 20, 22, 71, 0.3);
 }
 
 // A grey blanket folded on the floor, its foot at y.
@@ -392,7 +392,7 @@ void ceilingPipe(rt::Canvas& c, double x0, double x1, double y) {
         fillRect(c, x, y - 2, 7, 13, pal::kIronDark);
         bolt(c, x + 3.5, y + 4.5, 1.8);
     }
-    rust(c, {x0, y, x1 - x0, 9}, 91, 0.5);
+    rust(c, x0, y, x1 - x0, 9, 91, 0.5);
 }
 
 // Pictures scratched into the stone by someone held here before: a sun, a house, a bird.
@@ -461,7 +461,7 @@ void shackles(rt::Canvas& c, const Lamp& lamp, double x, double y) {
         c.beginPath();
         c.arc(ex, ey + 5, 8, -1.2, 4.3);
         strokePath(c, pal::kIron, 1, 3.5);
-        rust(c, {ex - 8, ey - 3, 16, 16}, 97 + side, 0.4);
+        rust(c, ex - 8, ey - 3, 16, 16, 97 + side, 0.4);
     }
 }
 
@@ -487,7 +487,7 @@ void rustHook(rt::Canvas& c, const Lamp& lamp, const rt::Rect& b) {
     for (double bx : {x - 5, x + 5}) bolt(c, bx, y - 3, 1.6);
     line(c, x, y + 3, x, y + 12, pal::kIronDark, 1, 3);
     line(c, x, y + 12, x + 7, y + 10, pal::kIronDark, 1, 3);
-    rust(c, {x - 9, y - 9, 18, 22}, int(b.y), 0.5);
+    rust(c, x - 9, y - 9, 18, 22, int(b.y), 0.5);
     crack(c, b.x + b.width * 0.72, b.y + 4, b.height * 0.5, 1.9, int(b.x));
     c.restore();
 }

@@ -435,6 +435,8 @@ void ironPlate(rt::Canvas& c, const rt::Rect& r, double radius, bool bolts) {
     }
 }
 
+void rust(rt::Canvas& c, double x, double y, double w, double h, int seed, double amount) { rust(c, {x, y, w, h}, seed, amount); }
+
 void rust(rt::Canvas& c, const rt::Rect& r, int seed, double amount) {
     int spots = static_cast<int>(3 + amount * 7);
     for (int i = 0; i < spots; ++i) {

@@ -133,6 +133,7 @@ void stoneFloor(rt::Canvas& c, const rt::Rect& r);
 void planks(rt::Canvas& c, const rt::Rect& r, bool vertical = false, double plank = 22);
 void ironPlate(rt::Canvas& c, const rt::Rect& r, double radius = 4, bool bolts = true);
 void rust(rt::Canvas& c, const rt::Rect& r, int seed, double amount = 0.5);
+void rust(rt::Canvas& c, double x, double y, double w, double h, int seed, double amount = 0.5);
 void bolt(rt::Canvas& c, double x, double y, double r = 4);
 void bars(rt::Canvas& c, const rt::Rect& r, int count, double thickness = 10);
 void glass(rt::Canvas& c, const rt::Rect& r, double radius = 2);
