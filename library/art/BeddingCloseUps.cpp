@@ -65,19 +65,18 @@ void pillow(rt::Canvas& c, const rt::Rect& r) {
             c.beginPath();
             c.moveTo(x + k * step * 0.3, r.y);
             c.quadraticCurveTo(x + k * step * 0.3 + bow, cy, x + k * step * 0.3, r.bottom());
-            strokePath(c, 0x5a6a7a, k == 0 ? 0.1 : 0.16, k == 0 ? step * 0.2 : std::max(0.8, step * 0.05));
+            strokePath(c, 0x5a6a7a, k == 0 ? 0.1 : 0.16, k == 0 ? step * 0.2 : larger(0.8, step * 0.05));
         }
     }
     // Its volume: lit on top towards the lamp, rolling away into shade at the edges and foot.
-    fillRect(c, r, radial(r.x + w * 0.6, r.y + h * 0.34, w * 0.45, col(0xffffff, 0.4), col(0xffffff, 0)));
+    fillRect(c, r, radial(r.x + w * 0.6, r.y + h * 0.34, w * 0.45, 0xffffff, 0.4, 0));
     // The dome of the stuffing: layers inside one another, each a little paler.
     for (int i = 1; i <= 6; ++i) {
         pillowPath(c, {r.x + w * 0.012 * i, r.y + h * 0.05 * i, w * (1 - 0.024 * i), h * (1 - 0.085 * i)}, 0);
         fillPath(c, 0xfffdf4, 0.075);
     }
     // The near side, rounding down to the mattress, in its own shade under a lit ridge.
-    rt::Gradient foot = vertical(r.y + h * 0.62, r.bottom(), 0, 0);
-    foot.stops = {{0, col(0x2a2418, 0)}, {0.55, col(0x2a2418, 0.12)}, {1, col(0x2a2418, 0.34)}};
+    rt::Gradient foot = vertical(r.y + h * 0.62, r.bottom(), {{0x2a2418, 0, 0}, {0x2a2418, 55, 12}, {0x2a2418, 100, 34}});
     fillRect(c, r, foot);
     c.beginPath();
     c.moveTo(r.x + w * 0.12, r.y + h * 0.74);
@@ -88,9 +87,9 @@ void pillow(rt::Canvas& c, const rt::Rect& r) {
     double hx = r.x + w * 0.46, hy = r.y + h * 0.5;
     c.beginPath();
     c.ellipse(hx, hy, w * 0.22, h * 0.24);
-    fillPath(c, radial(hx, hy, w * 0.22, col(0x5e5848, 0.22), col(0x5e5848, 0)));
+    fillPath(c, radial(hx, hy, w * 0.22, 0x5e5848, 0.22, 0));
     fold(c, hx - w * 0.16, hy + h * 0.2, hx, hy + h * 0.3, hx + w * 0.17, hy + h * 0.17, h * 0.03);
-    const double fw = std::max(1.2, h * 0.035);
+    const double fw = larger(1.2, h * 0.035);
     // Each pinched corner gathers the cloth into wrinkles fanning in towards the middle.
     for (int corner = 0; corner < 4; ++corner) {
         double sx = corner % 2 ? 1 : -1, sy = corner < 2 ? -1 : 1;
@@ -106,13 +105,13 @@ void pillow(rt::Canvas& c, const rt::Rect& r) {
     stains(c, {r.x + w * 0.1, r.y + h * 0.2, w * 0.8, h * 0.6}, int(w), 4, 0x9a8650, 0.14);
     c.restore();
     // The seam round the edge: a welt a little inside the outline, lit above, with its stitches.
-    const double in = std::max(3.0, h * 0.07);
+    const double in = larger(3.0, h * 0.07);
     pillowPath(c, r, in);
-    strokePath(c, 0x5e5848, 0.4, std::max(1.2, h * 0.018));
-    pillowPath(c, r, in + std::max(1.0, h * 0.012));
-    strokePath(c, 0xffffff, 0.22, std::max(0.8, h * 0.01));
-    pillowPath(c, r, in - std::max(1.0, h * 0.015));
-    c.setLineDash({std::max(1.5, h * 0.025), std::max(1.5, h * 0.025)});
+    strokePath(c, 0x5e5848, 0.4, larger(1.2, h * 0.018));
+    pillowPath(c, r, in + larger(1.0, h * 0.012));
+    strokePath(c, 0xffffff, 0.22, larger(0.8, h * 0.01));
+    pillowPath(c, r, in - larger(1.0, h * 0.015));
+    c.setLineDash({larger(1.5, h * 0.025), larger(1.5, h * 0.025)});
     strokePath(c, 0x4a4436, 0.35, 0.8);
     c.setLineDash({});
     pillowPath(c, r, 0);
@@ -127,10 +126,10 @@ void pillowCloseUp(rt::Canvas& c) {
     c.translate(130 - 160 * k, -35 * k);
     c.scale(k, k);
     mattressCover(c, {170, 50, 600, 240}, 18, 33, true);
-    fillRect(c, {152, 34, 16, 372}, horizontal(152, 168, pal::kIronLight, pal::kIronDark));
-    fillRect(c, {155, 34, 2, 372}, 0xffffff, 0.18);
-    fillCircle(c, 160, 32, 11, radial(157, 28, 13, col(pal::kIronLight), col(pal::kIronDark)));
-    rust(c, {152, 60, 16, 330}, 152, 0.7);
+    fillH(c, 152, 34, 16, 372, pal::kIronLight, pal::kIronDark);
+    fillRect(c, 155, 34, 2, 372, 0xffffff, 0.18);
+    fillCircle(c, 160, 32, 11, radial(157, 28, 13, pal::kIronLight, pal::kIronDark));
+    rust(c, 152, 60, 16, 330, 152, 0.7);
     c.restore();
     // The hollow the pillow left in the mattress, where the phone lay under it: a soft dent,
     // the cover drawn into it in creases, its near rim lit.
@@ -162,8 +161,8 @@ void pillowCloseUp(rt::Canvas& c) {
     c.restore();
     // The pillow, shoved back against the wall at the head, its near edge lifted off the cover:
     // the mattress darkens in the gap under that edge.
-    fillRect(c, {130, 0, 670, 480}, radial(470, 230, 430, col(0x000000, 0), col(0x000000, 0.45)));
-    fillRect(c, {200, 150, 540, 50}, radial(470, 172, 280, col(0x000000, 0.3), col(0x000000, 0)));
+    fillRect(c, 130, 0, 670, 480, radial(470, 230, 430, 0x000000, 0, 0.45));
+    fillRect(c, 200, 150, 540, 50, radial(470, 172, 280, 0x000000, 0.3, 0));
     c.save();
     c.translate(470, 98);
     c.rotate(-0.025);

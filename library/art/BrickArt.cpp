@@ -22,7 +22,7 @@ const rt::Rect kPatch{168, 25, 588, 360};
 
 // The close-up's light: the lamp from the upper right, the patch darker towards its edges.
 void light(rt::Canvas& c, const rt::Rect& r) {
-    fillRect(c, r, radial(540, 170, 420, col(0x000000, 0.05), col(0x000000, 0.5)));
+    fillRect(c, r, radial(540, 170, 420, 0x000000, 0.05, 0.5));
     warmLight(c, 640, 40, 300, 0.12);
 }
 
@@ -41,15 +41,14 @@ void bricks(rt::Canvas& c, const rt::Rect& r, int seed) {
             int k = (row + 40) * 37 + n + 40;
             rt::Rect b{x + 3, y + 3, kBrick - 6, kCourse - 6};
             // Its shadow in the recessed joint under it and to its right.
-            fillRect(c, {b.x + 3, b.y + 4, b.width, b.height}, 0x000000, 0.45);
+            fillRect(c, b.x + 3, b.y + 4, b.width, b.height, 0x000000, 0.45);
             std::uint32_t tone = tones[int(hashNoise(seed, k) * 7) % 7];
             fillRound(c, b, 2.5, tone);
-            rt::Gradient shade = horizontal(b.x, b.right(), 0, 0);
-            shade.stops = {{0, col(0xffffff, 0.05)}, {0.5, col(0x000000, 0.05)}, {1, col(0x000000, 0.22)}};
+            rt::Gradient shade = horizontal(b.x, b.right(), {{0xffffff, 0, 5}, {0x000000, 50, 5}, {0x000000, 100, 22}});
             fillRound(c, b, 2.5, shade);
             // Fired colour running across the face, soot on some.
             if (hashNoise(seed + 1, k) > 0.6)
-                fillRect(c, {b.x + b.width * hashNoise(seed + 2, k) * 0.5, b.y, b.width * 0.4, b.height}, 0x2a1a14, 0.25);
+                fillRect(c, b.x + b.width * hashNoise(seed + 2, k) * 0.5, b.y, b.width * 0.4, b.height, 0x2a1a14, 0.25);
             // Pits and grit.
             c.beginPath();
             for (int i = 0; i < 5; ++i)
@@ -57,18 +56,18 @@ void bricks(rt::Canvas& c, const rt::Rect& r, int seed) {
                           1.2 + hashNoise(seed + 5, k * 5 + i) * 1.6, 1 + hashNoise(seed + 6, k * 5 + i));
             fillPath(c, 0x1a0f0b, 0.55);
             // The arris: lit along the top, dark along the foot.
-            fillRect(c, {b.x + 2, b.y, b.width - 4, 2}, 0xffd8b0, 0.16);
-            fillRect(c, {b.x + 2, b.bottom() - 2, b.width - 4, 2}, 0x000000, 0.35);
+            fillRect(c, b.x + 2, b.y, b.width - 4, 2, 0xffd8b0, 0.16);
+            fillRect(c, b.x + 2, b.bottom() - 2, b.width - 4, 2, 0x000000, 0.35);
             // Chipped corners and edges, showing the mortar's dark behind.
             for (int corner = 0; corner < 2; ++corner) {
                 double h = hashNoise(seed + 7 + corner, k);
                 if (h < 0.55) continue;
                 double s = 4 + 8 * (h - 0.55), cx = corner ? b.right() : b.x, cy = corner ? b.bottom() : b.y, dx = corner ? -1 : 1;
-                polygon(c, {{cx, cy}, {cx + dx * s * 1.6, cy}, {cx, cy + dx * s}}, col(0x201c19));
+                polygon(c, {{cx, cy}, {cx + dx * s * 1.6, cy}, {cx, cy + dx * s}}, 0x201c19);
             }
             if (hashNoise(seed + 9, k) > 0.7) {
                 double ex = b.x + 14 + hashNoise(seed + 10, k) * (b.width - 40);
-                fillRound(c, {ex, b.y - 1, 12, 4}, 2, 0x201c19);
+                fillRound(c, ex, b.y - 1, 12, 4, 2, 0x201c19);
             }
         }
     }
@@ -102,7 +101,7 @@ void brickPatch(rt::Canvas& c) {
         for (int row = -1; row < 8; ++row) {
             double y = kOriginY + row * kCourse, tooth = (row & 1) ? kBrick / 2 : 0;
             if (y + kCourse <= kPatch.y || y >= kPatch.bottom()) continue;
-            double y0 = std::max(y, kPatch.y), y1 = std::min(y + kCourse, kPatch.bottom());
+            double y0 = larger(y, kPatch.y), y1 = smaller(y + kCourse, kPatch.bottom());
             c.rect(kPatch.x + tooth, y0, kPatch.width - 2 * tooth, y1 - y0);
         }
     };
@@ -147,19 +146,16 @@ void looseBricks(rt::Canvas& c, const rt::Rect& at, int seed) {
     // throws a shadow; round it the gap into the dark behind.
     rt::Rect face{at.x + 3, at.y + 3, at.width - 9, at.height - 9};
     fillRect(c, at, 0x050405);
-    fillRect(c, {face.x + 5, face.y + 5, face.width, face.height}, 0x000000, 0.6);
-    fillRect(c, {face.right(), face.y + 3, 4, face.height}, vertical(face.y, face.bottom(), 0x4a2e24, 0x2a1a14));
-    fillRect(c, {face.x + 3, face.bottom(), face.width, 4}, horizontal(face.x, face.right(), 0x3a241c, 0x24160f));
-    c.save();
-    c.beginPath();
-    c.rect(face.x, face.y, face.width, face.height);
-    c.clip();
+    fillRect(c, face.x + 5, face.y + 5, face.width, face.height, 0x000000, 0.6);
+    fillRect(c, face.right(), face.y + 3, 4, face.height, vertical(face.y, face.bottom(), 0x4a2e24, 0x2a1a14));
+    fillRect(c, face.x + 3, face.bottom(), face.width, 4, horizontal(face.x, face.right(), 0x3a241c, 0x24160f));
+    clipRect(c, face.x, face.y, face.width, face.height);
     bricks(c, face, 73 + seed);
     light(c, face);
     c.restore();
     // Scratches where it has been worked at, and its lit top edge.
     wearScratches(c, face, seed, 8, 0.22);
-    fillRect(c, {face.x, face.y, face.width, 2}, 0xffd8b0, 0.2);
+    fillRect(c, face.x, face.y, face.width, 2, 0xffd8b0, 0.2);
 }
 
 }  // namespace library::art

@@ -30,19 +30,19 @@ void hexagon(rt::Canvas& c, double x, double y, double r, double turn) {
 
 // One hex bolt on its washer, rust creeping out from under it.
 void hexBolt(rt::Canvas& c, double x, double y, double turn) {
-    fillCircle(c, x, y, 15, radial(x, y, 15, col(pal::kRust, 0.5), col(pal::kRust, 0)));
+    fillCircle(c, x, y, 15, radial(x, y, 15, pal::kRust, 0.5, 0));
     fillCircle(c, x - 1, y + 2, 13, 0x000000, 0.45);
-    fillCircle(c, x, y, 12.5, radial(x + 3, y - 3, 15, col(0x9aa0a6), col(0x3a3f44)));
+    fillCircle(c, x, y, 12.5, radial(x + 3, y - 3, 15, 0x9aa0a6, 0x3a3f44));
     hexagon(c, x - 1, y + 2, 10, turn);
     fillPath(c, 0x000000, 0.5);
     hexagon(c, x, y, 10, turn);
-    fillPath(c, radial(x + 3, y - 4, 13, col(pal::kIronLight), col(pal::kIronDark)));
+    fillPath(c, radial(x + 3, y - 4, 13, pal::kIronLight, pal::kIronDark));
     strokePath(c, 0x15171a, 0.8, 1.2);
     // The chamfer of the head and the threaded tip standing out of it.
     c.beginPath();
     c.arc(x, y, 7.5, 0, 6.2832);
     strokePath(c, 0xffffff, 0.2, 1);
-    fillCircle(c, x, y, 3.5, radial(x + 1, y - 1, 4, col(0x7a8086), col(0x2a2d31)));
+    fillCircle(c, x, y, 3.5, radial(x + 1, y - 1, 4, 0x7a8086, 0x2a2d31));
     fillCircle(c, x + 4, y + 5, 2.5, pal::kRust, 0.55);
 }
 
@@ -52,13 +52,13 @@ void doorFace(rt::Canvas& c, const rt::Rect& d, bool boltsOut) {
     // The pressed panel inside a raised border, recessed: dark above and left, lit below.
     rt::Rect p{d.x + 22, d.y + 22, d.width - 44, d.height - 44};
     fillRect(c, p, 0x000000, 0.12);
-    fillRect(c, {p.x, p.y, p.width, 3}, 0x000000, 0.35);
-    fillRect(c, {p.x, p.y, 3, p.height}, 0x000000, 0.25);
-    fillRect(c, {p.x, p.bottom() - 2, p.width, 2}, 0xffffff, 0.14);
-    fillRect(c, {p.right() - 2, p.y, 2, p.height}, 0xffffff, 0.1);
+    fillRect(c, p.x, p.y, p.width, 3, 0x000000, 0.35);
+    fillRect(c, p.x, p.y, 3, p.height, 0x000000, 0.25);
+    fillRect(c, p.x, p.bottom() - 2, p.width, 2, 0xffffff, 0.14);
+    fillRect(c, p.right() - 2, p.y, 2, p.height, 0xffffff, 0.1);
     // The strap welded down the middle, as the wall shows it, and its weld beads.
     double sx = d.x + d.width / 2 - 8;
-    fillRect(c, {sx, d.y + 4, 16, d.height - 8}, horizontal(sx, sx + 16, 0x6a7178, 0x353a3f));
+    fillH(c, sx, d.y + 4, 16, d.height - 8, 0x6a7178, 0x353a3f);
     line(c, sx - 1, d.y + 6, sx - 1, d.bottom() - 6, 0x000000, 0.5, 2);
     line(c, sx + 17, d.y + 6, sx + 17, d.bottom() - 6, 0x000000, 0.35, 1.5);
     for (double y = d.y + 30; y < d.bottom() - 20; y += 52) bolt(c, sx + 8, y, 2.8);
@@ -71,7 +71,7 @@ void doorFace(rt::Canvas& c, const rt::Rect& d, bool boltsOut) {
         double x = d.x + 9 + hashNoise(132, i) * (d.width - 18), y = hashNoise(133, i) > 0.5 ? d.y + 9 : d.bottom() - 9;
         rt::Gradient run = vertical(y, y + 22, pal::kRust, 0.4, 0);
         fillRect(c, {x - 1, y, 2, y > d.y + 20 ? 9.0 : 22.0}, run);
-        fillCircle(c, x, y, 4.5, radial(x, y, 4.5, col(pal::kRust, 0.5), col(pal::kRust, 0)));
+        fillCircle(c, x, y, 4.5, radial(x, y, 4.5, pal::kRust, 0.5, 0));
     }
     rt::Gradient seam = vertical(d.bottom() - 14, d.bottom(), pal::kRust, 0, 0.45);
     fillRect(c, {d.x, d.bottom() - 14, d.width, 14}, seam);
@@ -122,7 +122,7 @@ void cabinetLock(rt::Canvas& c, const rt::Rect& r) {
     }
     // The keyhole in a worn brass ring, scratched round by keys that missed.
     double kx = r.x + r.width / 2, ky = r.y + r.height / 2 - 10;
-    fillCircle(c, kx, ky + 5, 13, radial(kx + 3, ky + 1, 15, col(0xd0a84e), col(0x6a4e1c)));
+    fillCircle(c, kx, ky + 5, 13, radial(kx + 3, ky + 1, 15, 0xd0a84e, 0x6a4e1c));
     for (int i = 0; i < 5; ++i) {
         double a = 0.6 + i * 1.2;
         c.beginPath();
@@ -142,10 +142,7 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
     const rt::Rect o{r.x + 18, r.y + 18, r.width - 36, r.height - 36};
     // Inside: a deep steel box, the back wall lit by the lamp, the safe's code painted on it.
     const rt::Rect b{o.x + 22, o.y + 24, o.width - 44, o.height - 48};
-    c.save();
-    c.beginPath();
-    c.rect(o.x, o.y, o.width, o.height);
-    c.clip();
+    clipRect(c, o.x, o.y, o.width, o.height);
     // The mouth's corners and the back wall's, and the four faces between them (top, right,
     // foot, left) with their colour at the mouth and at the back.
     const rt::Point P[8] = {{o.x, o.y}, {o.right(), o.y}, {o.right(), o.bottom()}, {o.x, o.bottom()},
@@ -180,15 +177,12 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
     c.restore();
     // The seam between door and frame, rusted.
     strokeRound(c, o, 2, 0x0a0b0c, 1, 3);
-    strokeRound(c, {o.x - 3, o.y - 3, o.width + 6, o.height + 6}, 3, pal::kRust, 0.35, 2);
+    strokeRound(c, o.x - 3, o.y - 3, o.width + 6, o.height + 6, 3, pal::kRust, 0.35, 2);
     // The door, hinged on the left: seen face on it narrows as it swings out towards the viewer,
     // its free edge showing the steel's thickness, its face turning out of the lamp's light.
     const rt::Rect d{o.x - 4, o.y - 4, o.width + 8, o.height + 8};
     double squeeze = 1 - 0.9 * open;
-    c.save();
-    c.beginPath();
-    c.rect(d.x, d.y, d.width * squeeze, d.height);
-    c.clip();
+    clipRect(c, d.x, d.y, d.width * squeeze, d.height);
     c.translate(d.x, 0);
     c.scale(squeeze, 1);
     c.translate(-d.x, 0);
@@ -202,10 +196,10 @@ void steelCabinet(rt::Canvas& c, const rt::Rect& r, int frame, int frames) {
     // The hinges' knuckles on the frame, and the bolts turning out between frames 2 and 30.
     for (int i = 0; i < 3; ++i) {
         double y = d.y + 26 + i * (d.height - 88) / 2;
-        fillRect(c, {d.x - 7, y, 14, 36}, horizontal(d.x - 7, d.x + 7, pal::kIronLight, pal::kIronDark));
+        fillRect(c, d.x - 7, y, 14, 36, horizontal(d.x - 7, d.x + 7, pal::kIronLight, pal::kIronDark));
         for (double k : {12.0, 24.0}) line(c, d.x - 7, y + k, d.x + 7, y + k, 0x000000, 0.5, 1);
-        fillRect(c, {d.x - 5, y - 3, 10, 3}, pal::kIronDark);
-        rust(c, {d.x - 7, y, 14, 36}, 18 + i, 0.6);
+        fillRect(c, d.x - 5, y - 3, 10, 3, pal::kIronDark);
+        rust(c, d.x - 7, y, 14, 36, 18 + i, 0.6);
     }
     if (frame >= 2 && frame <= 30) {
         double out = progress(frame, 1, 30);

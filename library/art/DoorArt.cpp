@@ -466,14 +466,14 @@ void cellDoorway(rt::Canvas& c) {
     rt::Rect way{290, 20, 300, 400};
     stoneFrame(c, way, 16, 71);
     corridorView(c, way, {way.x + 110, way.y + 120, 80, 150});
-    fillRect(c, way, radial(way.x + 150, way.y + 200, 240, col(0x000000, 0), col(0x000000, 0.55)));
+    fillRect(c, way, radial(way.x + 150, way.y + 200, 240, 0x000000, 0, 0.55));
     // The steel frame the door shuts against, and the threshold worn by feet.
     for (const rt::Rect& j : {rt::Rect{way.x - 4, way.y - 4, 6, way.height + 4}, rt::Rect{way.right() - 2, way.y - 4, 6, way.height + 4},
                               rt::Rect{way.x - 4, way.y - 4, way.width + 8, 6}})
         fillRect(c, j, col(pal::kIronDark));
     for (double y : {way.y + 64, way.y + 196, way.bottom() - 76}) {
         // The hinge pins' sockets on the right jamb.
-        fillRect(c, {way.right() + 2, y - 6, 8, 36}, horizontal(way.right() + 2, way.right() + 10, pal::kIron, pal::kIronDark));
+        fillRect(c, way.right() + 2, y - 6, 8, 36, horizontal(way.right() + 2, way.right() + 10, pal::kIron, pal::kIronDark));
         bolt(c, way.right() + 6, y, 2);
         bolt(c, way.right() + 6, y + 24, 2);
     }
@@ -487,19 +487,19 @@ void cellDoorway(rt::Canvas& c) {
     rt::Rect hatch{608, 40, 166, 356};
     stoneFrame(c, hatch, 10, 73);
     corridorView(c, hatch, {hatch.x + 66, hatch.y + 176, 34, 70});
-    fillRect(c, hatch, radial(hatch.x + 83, hatch.y + 210, 200, col(0x000000, 0), col(0x000000, 0.5)));
+    fillRect(c, hatch, radial(hatch.x + 83, hatch.y + 210, 200, 0x000000, 0, 0.5));
     // The bracket and the conduit of the gate lock, which hangs from the corridor ceiling.
-    fillRect(c, {686, 40, 10, 24}, horizontal(686, 696, pal::kIronLight, pal::kIronDark));
+    fillRect(c, 686, 40, 10, 24, horizontal(686, 696, pal::kIronLight, pal::kIronDark));
     line(c, 766, 120, 736, 200, col(0x111111), 3);
     line(c, 736, 200, 700, 230, col(0x111111, 0.8), 2);
     // The hatch's bars, clear of the lock and the corridor floor.
     for (double x : {632.0, 690.0, 748.0}) {
         fillRect(c, {x + 2, 150, 6, 148}, col(0x000000, 0.35));
-        fillRect(c, {x - 3, 146, 7, 152}, horizontal(x - 3, x + 4, pal::kIronLight, pal::kIronDark));
+        fillRect(c, x - 3, 146, 7, 152, horizontal(x - 3, x + 4, pal::kIronLight, pal::kIronDark));
         fillRect(c, {x - 1, 146, 2, 152}, col(0xffffff, 0.15));
     }
-    fillRect(c, {hatch.x, 146, hatch.width, 8}, vertical(146, 154, pal::kIronLight, pal::kIronDark));
-    fillRect(c, {hatch.x, 292, hatch.width, 8}, vertical(292, 300, pal::kIronLight, pal::kIronDark));
+    fillRect(c, hatch.x, 146, hatch.width, 8, vertical(146, 154, pal::kIronLight, pal::kIronDark));
+    fillRect(c, hatch.x, 292, hatch.width, 8, vertical(292, 300, pal::kIronLight, pal::kIronDark));
     rivetRow(c, hatch.x + 8, 150, hatch.right() - 8, 150, 6, 2.4);
     warmLight(c, 690, 100, 200, 0.12);
 }

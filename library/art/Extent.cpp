@@ -191,7 +191,7 @@ std::unique_ptr<rt::Layer> ExtentCanvas::createLayer(int pixelWidth, int pixelHe
 
 void ExtentCanvas::drawLayer(rt::Layer&, double x, double y, double w, double h) { drawImage({}, x, y, w, h); }
 
-Piece::Piece(rt::Canvas& c, const std::string& name) : rec_(rt::as<ExtentCanvas>(&c)) {
+Piece::Piece(rt::Canvas& c, const char* name) : rec_(rt::as<ExtentCanvas>(&c)) {
     if (rec_) rec_->beginPiece(name);
 }
 Piece::~Piece() {

@@ -105,7 +105,8 @@ class ExtentCanvas : public rt::Canvas {
 // the child that answers for it: a mover's `mc`, a hotspot's label).
 class Piece {
   public:
-    Piece(rt::Canvas& c, const std::string& name);
+    // The name is copied only when the canvas records pieces.
+    Piece(rt::Canvas& c, const char* name);
     ~Piece();
     Piece(const Piece&) = delete;
     Piece& operator=(const Piece&) = delete;

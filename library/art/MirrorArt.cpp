@@ -22,16 +22,16 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
     rt::Rect face{r.x + 3, r.y + 3, r.width - 6, r.height - 6};
     fillH(c, face, 0x3a3f45, 0x25282c, 6);
     strokeRound(c, r, 8, 0xffffff, 0.14, 1.5);
-    rust(c, {r.x, r.bottom() - 26, r.width, 26}, 23, 0.6);
+    rust(c, r.x, r.bottom() - 26, r.width, 26, 23, 0.6);
     wearScratches(c, r, 24, 14, 0.14);
     rt::Rect g{r.x + 20, r.y + 20, r.width - 40, r.height - 40};
     // A raised moulding round the glass, lit on its upper side.
     rt::Rect mould{g.x - 9, g.y - 9, g.width + 18, g.height + 18};
     fillV(c, mould, 0x5a6067, 0x2a2d31, 4);
-    fillRect(c, {mould.x + 3, mould.y, mould.width - 6, 1.5}, 0xffffff, 0.22);
-    fillRect(c, {mould.x, mould.y + 3, 1.5, mould.height - 6}, 0xffffff, 0.12);
-    fillRect(c, {g.x - 5, g.y - 5, g.width + 10, g.height + 10}, 0x0b0c0e);
-    fillRect(c, {g.x - 5, g.bottom() + 2, g.width + 10, 3}, 0xffffff, 0.12);
+    fillRect(c, mould.x + 3, mould.y, mould.width - 6, 1.5, 0xffffff, 0.22);
+    fillRect(c, mould.x, mould.y + 3, 1.5, mould.height - 6, 0xffffff, 0.12);
+    fillRect(c, g.x - 5, g.y - 5, g.width + 10, g.height + 10, 0x0b0c0e);
+    fillRect(c, g.x - 5, g.bottom() + 2, g.width + 10, 3, 0xffffff, 0.12);
     for (double x : {r.x + 10, r.right() - 10})
         for (double y : {r.y + 10, r.bottom() - 10}) {
             bolt(c, x, y, 3.5);
@@ -39,12 +39,9 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
         }
     // The glass: the cell's dark reflection, the far wall's lamp as a warm glint, a sheen.
     fillV(c, g, 0x6a8494, 0x3a4a55);
-    fillRect(c, {g.x, g.y + g.height * 0.7, g.width, g.height * 0.3}, 0x0d1114, 0.3);  // the reflected floor
-    fillCircle(c, g.x + g.width * 0.22, g.y + 30, 46, radial(g.x + g.width * 0.22, g.y + 30, 46, col(pal::kWarm, 0.35), col(pal::kWarm, 0)));
-    c.save();
-    c.beginPath();
-    c.rect(g.x, g.y, g.width, g.height);
-    c.clip();
+    fillRect(c, g.x, g.y + g.height * 0.7, g.width, g.height * 0.3, 0x0d1114, 0.3);  // the reflected floor
+    fillCircle(c, g.x + g.width * 0.22, g.y + 30, 46, radial(g.x + g.width * 0.22, g.y + 30, 46, pal::kWarm, 0.35, 0));
+    clipRect(c, g.x, g.y, g.width, g.height);
     for (int k = 0; k < 2; ++k) {
         double x0 = g.x + g.width * (0.38 + 0.2 * k), w = k ? 16 : 40;
         polygon(c,
@@ -59,17 +56,14 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
         double t = hashNoise(25, i), side = hashNoise(26, i), rr = 8 + 16 * hashNoise(27, i);
         double x = side < 0.5 ? g.x + t * g.width : (side < 0.75 ? g.x : g.right());
         double y = side < 0.5 ? (side < 0.25 ? g.y : g.bottom()) : g.y + t * g.height;
-        fillCircle(c, x, y, rr, radial(x, y, rr, col(0x0b0a08, 0.75), col(0x0b0a08, 0)));
+        fillCircle(c, x, y, rr, radial(x, y, rr, 0x0b0a08, 0.75, 0));
     }
     // The code written on the glass, only where the cloth has wiped: the grime hides it whole
     // (a player who could read it through the grime would try it before the lock takes it).
     double gx = g.x + g.width * clean;
     double codeY = g.y + g.height / 2 - 30;
     if (clean > 0) {
-        c.save();
-        c.beginPath();
-        c.rect(g.x, g.y, gx - g.x, g.height);
-        c.clip();
+        clipRect(c, g.x, g.y, gx - g.x, g.height);
         text(c, code, g.x + g.width / 2, codeY, 44, 0x202a33, Align::Center, true, "DejaVu Serif");
         c.restore();
     }
@@ -108,7 +102,7 @@ void grimyMirror(rt::Canvas& c, const rt::Rect& r, double clean, const char* cod
         // A thicker smudge of grime where something is written, with no stroke of it showing.
         c.beginPath();
         c.ellipse(g.x + g.width / 2, codeY, g.width * 0.36, 26);
-        fillPath(c, radial(g.x + g.width / 2, codeY, g.width * 0.36, col(0x2a2418, 0.3), col(0x2a2418, 0)));
+        fillPath(c, radial(g.x + g.width / 2, codeY, g.width * 0.36, 0x2a2418, 0.3, 0));
     }
     c.restore();
     gleam(c, g.x + 4, g.y + 1, g.right() - 4, g.y + 1, 0.16, 1.2);
@@ -118,9 +112,9 @@ void mirrorWall(rt::Canvas& c) {
     // The sink under the mirror: the pipe of its tap from the wall, and its rim, on which the
     // water bottle stands.
     shadow(c, {236, 364, 478, 30}, 12, 16, 10, 0.6);
-    fillRect(c, {442, 338, 20, 26}, horizontal(442, 462, pal::kIronLight, pal::kIronDark));
+    fillH(c, 442, 338, 20, 26, pal::kIronLight, pal::kIronDark);
     fillRound(c, {430, 352, 58, 12}, 5, vertical(352, 364, pal::kIronLight, pal::kIron));
-    fillRound(c, {474, 360, 14, 14}, 4, pal::kIronDark);
+    fillRound(c, 474, 360, 14, 14, 4, pal::kIronDark);
     c.beginPath();
     c.moveTo(240, 378);
     c.lineTo(710, 378);
@@ -132,7 +126,7 @@ void mirrorWall(rt::Canvas& c) {
     stains(c, {260, 390, 430, 80}, 37, 6, 0x6e5a2e, 0.2);
     fillRound(c, {232, 356, 486, 24}, 11, vertical(356, 380, 0xc4c8cb, 0x7c8185));
     gleam(c, 250, 358, 700, 358, 0.35, 1.5);
-    fillRect(c, {250, 378, 450, 4}, 0x000000, 0.25);
+    fillRect(c, 250, 378, 450, 4, 0x000000, 0.25);
     ovalShadow(c, 677, 358, 22, 4, 0.5);
 }
 

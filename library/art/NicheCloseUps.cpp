@@ -53,8 +53,8 @@ void hewnBlock(rt::Canvas& c, const rt::Rect& b, int seed) {
     fillPolygon(c, {{b.x + j(0), b.y + j(1)}, {b.right() + j(2), b.y + j(3)}, {b.right() + j(4), b.bottom() + j(5)},
                     {b.x + j(6), b.bottom() + j(7)}},
                 vertical(b.y, b.bottom(), tint, pal::kStoneDark));
-    fillRect(c, {b.x + 3, b.y + 1, b.width - 6, 2.5}, 0xffffff, 0.12);
-    fillRect(c, {b.x + 3, b.bottom() - 4, b.width - 6, 4}, 0x000000, 0.3);
+    fillRect(c, b.x + 3, b.y + 1, b.width - 6, 2.5, 0xffffff, 0.12);
+    fillRect(c, b.x + 3, b.bottom() - 4, b.width - 6, 4, 0x000000, 0.3);
     wearScratches(c, b, seed + 1, 5, 0.14);
     stains(c, b, seed + 5, 3, 0x1c2a22, 0.3);
     c.beginPath();
@@ -80,7 +80,7 @@ void nicheSurround(rt::Canvas& c, const rt::Rect& o) {
     // Smoke of old candles blackening the stone above the mouth, and the shadow of the frame.
     c.beginPath();
     c.ellipse(o.x + o.width * 0.3, o.y - 30, 120, 90);
-    fillPath(c, radial(o.x + o.width * 0.3, o.y - 30, 120, col(0x000000, 0.4), col(0x000000, 0)));
+    fillPath(c, radial(o.x + o.width * 0.3, o.y - 30, 120, 0x000000, 0.4, 0));
     shadow(c, {o.x - 30, o.y - 40, o.width + 60, o.height + 70}, 6, 18, 8, 0.5);
     // Lintel, two jamb stones a side, and the sill standing out of the wall.
     struct B { double x, y, w, h; };
@@ -101,7 +101,7 @@ void nicheSurround(rt::Canvas& c, const rt::Rect& o) {
     stains(c, top, 342, 8, 0xa8a090, 0.14);
     fillPolygon(c, {{o.x + 250, front.y}, {o.x + 282, front.y}, {o.x + 270, front.y + 10}}, col(pal::kMortar));
     // Mortar between the frame stones and the wall's own.
-    strokeRound(c, {o.x - 36, o.y - 48, o.width + 72, o.height + 42}, 4, pal::kMortar, 0.6, 3);
+    strokeRound(c, o.x - 36, o.y - 48, o.width + 72, o.height + 42, 4, pal::kMortar, 0.6, 3);
 }
 
 void nicheRecess(rt::Canvas& c, const rt::Rect& r, int frame) {
@@ -123,8 +123,7 @@ void nicheRecess(rt::Canvas& c, const rt::Rect& r, int frame) {
     for (int k = 0; k < 4; ++k)
         faceOf(k, k % 2 ? horizontal(P[k].x, P[k + 4].x, shade[k][0], shade[k][1]) : vertical(P[k].y, P[k + 4].y, shade[k][0], shade[k][1]));
     roughStone(c, back, 321, 30, 66);
-    rt::Gradient lintelShade = vertical(back.y, back.bottom(), 0, 0);
-    lintelShade.stops = {{0, col(0x000000, 0.75)}, {0.6, col(0x000000, 0.35)}, {1, col(0x000000, 0.15)}};
+    rt::Gradient lintelShade = vertical(back.y, back.bottom(), {{0x000000, 0, 75}, {0x000000, 60, 35}, {0x000000, 100, 15}});
     fillRect(c, back, lintelShade);
     // Courses and joints of the side walls running back, the joints of the floor slabs, and the
     // shade where the faces meet.

@@ -34,15 +34,11 @@ rt::Gradient stops(rt::Gradient g, std::initializer_list<rt::Gradient::Stop> s) 
 
 // A soft round glow of one colour fading out to its rim.
 void glow(rt::Canvas& c, double x, double y, double r, std::uint32_t colour, double alpha) {
-    fillRect(c, {x - r, y - r, 2 * r, 2 * r}, radial(x, y, r, col(colour, alpha), col(colour, 0)));
+    fillRect(c, x - r, y - r, 2 * r, 2 * r, radial(x, y, r, colour, alpha, 0));
 }
 
 void sky(rt::Canvas& c) {
-    rt::Gradient g;
-    g.y0 = 0;
-    g.y1 = kHorizon + 20;
-    fillRect(c, {0, 0, 800, 480},
-             stops(g, {{0, col(0x050912)}, {0.5, col(0x0d1a31)}, {0.85, col(0x22365a)}, {1, col(0x34486a)}}));
+    fillRect(c, 0, 0, 800, 480, vertical(0, kHorizon + 20, {{0x050912, 0, 100}, {0x0d1a31, 50, 100}, {0x22365a, 85, 100}, {0x34486a, 100, 100}}));
     // A faint band of the galaxy across the sky, from the lower left to the upper right.
     for (int i = 0; i < 7; ++i) {
         double x = 60 + i * 95, y = 250 - i * 34;
@@ -78,11 +74,11 @@ void sky(rt::Canvas& c) {
 void moon(rt::Canvas& c) {
     const double x = kMoonX, y = kMoonY, r = kMoonR;
     glow(c, x, y, 230, 0xc9d6ec, 0.2);
-    rt::Gradient halo = radial(x, y, 90, col(0xf1efe2, 0.55), col(0xf1efe2, 0));
+    rt::Gradient halo = radial(x, y, 90, 0xf1efe2, 0.55, 0);
     halo.stops.insert(halo.stops.begin() + 1, rt::Gradient::Stop{0.34, col(0xe9ecef, 0.32)});
     fillRect(c, {x - 90, y - 90, 180, 180}, halo);
     // The disc lit a little more on its upper left, its seas darker, its rim soft.
-    rt::Gradient disc = radial(x - 9, y - 10, r * 1.5, col(0xfffcef), col(0xd6cfb4));
+    rt::Gradient disc = radial(x - 9, y - 10, r * 1.5, 0xfffcef, 0xd6cfb4);
     fillCircle(c, x, y, r, disc);
     for (int i = 0; i < 7; ++i) {
         double a = hashNoise(81, i) * 2 * kPi, d = std::sqrt(hashNoise(82, i)) * r * 0.62;
@@ -96,7 +92,7 @@ void moon(rt::Canvas& c) {
 // A long thin cloud: overlapping lobes filled as one shape, dark below a rim lit where the
 // moon is near.
 void cloud(rt::Canvas& c, double x, double y, double width, int seed) {
-    double lit = std::max(0.0, 1 - std::abs(x + width / 2 - kMoonX) / 260);
+    double lit = larger(0.0, 1 - std::abs(x + width / 2 - kMoonX) / 260);
     for (int pass = 0; pass < 2; ++pass) {
         c.beginPath();
         for (int i = 0; i < 9; ++i) {
@@ -267,17 +263,17 @@ void tower(rt::Canvas& c) {
         double y0 = kCoping - i * 74, y1 = y0 - 74;
         double a = l + 6 + 16 * (kCoping - y0) / (kCoping - cabBottom), b = l + 6 + 16 * (kCoping - y1) / (kCoping - cabBottom);
         c.moveTo(a, y0);
-        c.lineTo(r + l - b, std::max(y1, cabBottom));
+        c.lineTo(r + l - b, larger(y1, cabBottom));
         c.moveTo(r + l - a, y0);
-        c.lineTo(b, std::max(y1, cabBottom));
+        c.lineTo(b, larger(y1, cabBottom));
     }
     strokePath(c, 0x0b0f16, 1, 5);
-    fillRect(c, {l - 6, cabBottom, r - l + 12, 7}, 0x0b0f16);  // the platform
-    fillRect(c, {l, cabTop, r - l, cabBottom - cabTop}, vertical(cabTop, cabBottom, 0x1a2130, 0x0e131c));
+    fillRect(c, l - 6, cabBottom, r - l + 12, 7, 0x0b0f16);  // the platform
+    fillRect(c, l, cabTop, r - l, cabBottom - cabTop, vertical(cabTop, cabBottom, 0x1a2130, 0x0e131c));
     planks(c, {l, cabTop + 30, r - l, cabBottom - cabTop - 30}, true, 12);
-    fillRect(c, {l, cabTop + 30, r - l, cabBottom - cabTop - 30}, 0x0b0f16, 0.75);
-    fillRect(c, {l + 10, cabTop + 6, r - l - 20, 22}, 0x05070b);  // the window band
-    for (double x = l + 10; x <= r - 10; x += 26) fillRect(c, {x, cabTop + 4, 3, 26}, 0x141a25);
+    fillRect(c, l, cabTop + 30, r - l, cabBottom - cabTop - 30, 0x0b0f16, 0.75);
+    fillRect(c, l + 10, cabTop + 6, r - l - 20, 22, 0x05070b);  // the window band
+    for (double x = l + 10; x <= r - 10; x += 26) fillRect(c, x, cabTop + 4, 3, 26, 0x141a25);
     c.beginPath();  // the roof
     c.moveTo(l - 14, cabTop + 2);
     c.lineTo((l + r) / 2, cabTop - 38);
@@ -289,12 +285,12 @@ void tower(rt::Canvas& c) {
     line(c, r, cabTop + 2, r, cabBottom, 0xb4c3da, 0.3, 1.2);
     line(c, r - 6, kCoping, r - 22, cabBottom + 7, 0xb4c3da, 0.22, 1.2);
     // The searchlight on its bracket at the corner, turned up and out along its beam.
-    fillRect(c, {r - 2, cabTop + 38, 14, 5}, 0x0b0f16);
+    fillRect(c, r - 2, cabTop + 38, 14, 5, 0x0b0f16);
     c.save();
     c.translate(kLampX, kLampY);
     c.rotate(std::atan2(kBeamY - kLampY, kBeamX - kLampX));
-    fillRound(c, {-20, -8, 20, 16}, 3, 0x161c27);
-    fillRect(c, {-20, -8, 20, 3}, 0xb4c3da, 0.3);
+    fillRound(c, -20, -8, 20, 16, 3, 0x161c27);
+    fillRect(c, -20, -8, 20, 3, 0xb4c3da, 0.3);
     c.restore();
 }
 
@@ -306,7 +302,7 @@ void wallTop(rt::Canvas& c) {
     fillRect(c, face, 0x060a12, 0.62);
     rt::Rect top{0, kCoping, 800, 12};
     fillV(c, top, 0x56637a, 0x2b3342);
-    for (int i = 0; i < 12; ++i) fillRect(c, {i * 72 + hashNoise(111, i) * 20.0, top.y, 1.5, top.height}, 0x0e121a, 0.6);
+    for (int i = 0; i < 12; ++i) fillRect(c, i * 72 + hashNoise(111, i) * 20.0, top.y, 1.5, top.height, 0x0e121a, 0.6);
     line(c, 0, kCoping + 0.5, 800, kCoping + 0.5, 0xc3cfe2, 0.4, 1);
     // Posts, bent outwards at the top, and the two straight strands between them.
     c.beginPath();
@@ -360,14 +356,14 @@ void nightOutside(rt::Canvas& c) {
     beam(c, kLampX, kLampY);
     wallTop(c);
     // The picture's edges darker, its centre (where the end view writes) clear.
-    rt::Gradient g = radial(400, 220, 560, col(0x000000, 0), col(0x000000, 0.5));
+    rt::Gradient g = radial(400, 220, 560, 0x000000, 0, 0.5);
     g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.55, col(0x000000, 0)});
     fillRect(c, {0, 0, 800, 480}, g);
 }
 
 void escapedTitle(rt::Canvas& c, int language) {
-    fillRound(c, {200, 60, 400, 90}, 18, 0x0b0c0f, 0.62);
-    strokeRound(c, {200, 60, 400, 90}, 18, pal::kRust, 0.7, 2);
+    fillRound(c, 200, 60, 400, 90, 18, 0x0b0c0f, 0.62);
+    strokeRound(c, 200, 60, 400, 90, 18, pal::kRust, 0.7, 2);
     label(c, word(Word::Escaped, language), 400, 76, 46, pal::kWarm, Align::Center, true);
 }
 

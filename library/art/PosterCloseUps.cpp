@@ -53,11 +53,11 @@ void print(rt::Canvas& c) {
         c.arc(x, y, rr, 0, 6.2832);
     }
     fillPath(c, 0xe8e0c8, 0.7);
-    fillCircle(c, 160, 56, 34, radial(160, 56, 34, col(0xe8e0c8, 0.35), col(0xe8e0c8, 0)));
+    fillCircle(c, 160, 56, 34, radial(160, 56, 34, 0xe8e0c8, 0.35, 0));
     fillCircle(c, 160, 56, 18, 0xe8e0c8);
     fillCircle(c, 154, 52, 4, 0xc8c0a8, 0.6);
     fillCircle(c, 165, 62, 3, 0xc8c0a8, 0.5);
-    fillRect(c, {pic.x, 124, pic.width, pic.bottom() - 124}, vertical(124, pic.bottom(), 0x243a50, 0x15202c));
+    fillRect(c, pic.x, 124, pic.width, pic.bottom() - 124, vertical(124, pic.bottom(), 0x243a50, 0x15202c));
     for (int i = 0; i < 9; ++i) {
         double y = 128 + i * 4.2, half = 6 + i * 3.5, a = hashNoise(589, i), b = hashNoise(590, i);
         line(c, 160 - half * (0.6 + 0.4 * a), y, 160 - half * 0.15 * b, y, 0xe8e0c8, 0.55 - i * 0.04, 1.5, rt::LineCap::Butt);
@@ -75,7 +75,7 @@ void print(rt::Canvas& c) {
     rt::Gradient fade = horizontal(pic.x, pic.right(), pal::kPaper, 0.05, 0.2);
     fillRect(c, pic, fade);
     text(c, "FREEDOM", 110, 172, 22, pal::kInk, Align::Center, true);
-    for (int i = 0; i < 4; ++i) fillRect(c, {30, 210.0 + i * 11, 160.0 - (i % 2) * 30, 3}, pal::kInk, 0.4);
+    for (int i = 0; i < 4; ++i) fillRect(c, 30, 210.0 + i * 11, 160.0 - (i % 2) * 30, 3, pal::kInk, 0.4);
     // Foxing, fibres and the creases of the folds it was sent in.
     stains(c, s, 584, 9, 0x9a7a40, 0.16);
     c.beginPath();
@@ -102,7 +102,7 @@ void print(rt::Canvas& c) {
 // A pin pushed through the sheet: a red head, lit from the upper right, and its shadow.
 void pin(rt::Canvas& c, double x, double y) {
     fillCircle(c, x - 2, y + 3, 6, 0x000000, 0.3);
-    fillCircle(c, x, y, 6, radial(x + 2, y - 2, 8, col(0xd85a48), col(0x6a1a12)));
+    fillCircle(c, x, y, 6, radial(x + 2, y - 2, 8, 0xd85a48, 0x6a1a12));
     fillCircle(c, x + 2, y - 2, 1.8, 0xffffff, 0.6);
 }
 
@@ -146,7 +146,7 @@ void posterWall(rt::Canvas& c, const rt::Rect& sheet) {
     // Under the torn corner the stone kept clean by the sheet, and the glue's yellow ring.
     rt::Rect under{sheet.x + kFlapX, sheet.y + kFlapY, kFlap, kFlap};
     fillRect(c, under, 0xd8d0bc, 0.1);
-    strokeRound(c, {under.x + 10, under.y + 12, 40, 36}, 14, 0xb89a50, 0.35, 3);
+    strokeRound(c, under.x + 10, under.y + 12, 40, 36, 14, 0xb89a50, 0.35, 3);
 }
 
 void posterSheet(rt::Canvas& c, const rt::Rect& r) {
@@ -209,10 +209,7 @@ void posterFlap(rt::Canvas& c, const rt::Rect& r) {
         c.closePath();
     };
     // Everything of it stays in its box, the shade it throws too.
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     // The shade it throws on the sheet under its torn edge, standing a little off it.
     c.beginPath();
     tearPath(c, t, r.x - 3, r.y + 3, false);
@@ -225,7 +222,7 @@ void posterFlap(rt::Canvas& c, const rt::Rect& r) {
     print(c);
     c.restore();
     // Lifted off the wall, it takes less of the lamp nearer its torn edge.
-    fillRect(c, r, radial(r.right(), r.bottom(), kFlap * 1.3, col(0x000000, 0), col(0x000000, 0.16)));
+    fillRect(c, r, radial(r.right(), r.bottom(), kFlap * 1.3, 0x000000, 0, 0.16));
     c.restore();
     outline();
     strokePath(c, 0x000000, 0.35, 1);

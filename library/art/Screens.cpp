@@ -19,16 +19,16 @@ namespace {
 
 void nightBackdrop(rt::Canvas& c, bool cell) {
     roughStone(c, {0, 0, 800, 480}, 31, 56, 130);
-    fillRect(c, {0, 0, 800, 480}, radial(400, 150, 620, col(0x000000, 0.15), col(0x000000, 0.85)));
+    fillRect(c, 0, 0, 800, 480, radial(400, 150, 620, 0x000000, 0.15, 0.85));
     if (cell) {
         bars(c, {-20, 0, 840, 480}, 9, 16);
-        for (double y : {60.0, 420.0}) fillRect(c, {0, y, 800, 16}, vertical(y, y + 16, pal::kIronLight, pal::kIronDark));
+        for (double y : {60.0, 420.0}) fillV(c, 0, y, 800, 16, pal::kIronLight, pal::kIronDark);
     }
 }
 
 void logo(rt::Canvas& c, double cx, double y) {
-    fillRound(c, {cx - 230, y - 14, 460, 88}, 16, 0x0b0c0f, 0.78);
-    strokeRound(c, {cx - 230, y - 14, 460, 88}, 16, pal::kRust, 0.9, 3);
+    fillRound(c, cx - 230, y - 14, 460, 88, 16, 0x0b0c0f, 0.78);
+    strokeRound(c, cx - 230, y - 14, 460, 88, 16, pal::kRust, 0.9, 3);
     for (double bx : {cx - 214, cx + 214}) bolt(c, bx, y + 30, 6);
     rt::Font f;
     f.size = 64;
@@ -55,14 +55,14 @@ void about(rt::Canvas& c, int lang) {
     text(c, word(Word::About, lang), 400, 46, 34, pal::kInk, Align::Center, true);
     text(c, word(Word::AboutLine1, lang), 400, 96, 18, pal::kInk);
     text(c, word(Word::AboutLine2, lang), 400, 124, 14, 0x5a5248);
-    fillRound(c, {80, 170, 640, 238}, 12, 0x000000, 0.45);
+    fillRound(c, 80, 170, 640, 238, 12, 0x000000, 0.45);
 }
 
 void intro(rt::Canvas& c, int lang) {
     nightBackdrop(c, true);
     hangingLamp(c, 400, 40, 1.2);
-    fillRound(c, {110, 120, 580, 220}, 14, 0x0b0c0f, 0.8);
-    strokeRound(c, {110, 120, 580, 220}, 14, pal::kRust, 0.8, 2);
+    fillRound(c, 110, 120, 580, 220, 14, 0x0b0c0f, 0.8);
+    strokeRound(c, 110, 120, 580, 220, 14, pal::kRust, 0.8, 2);
     const Word lines[] = {Word::Intro1, Word::Intro2, Word::Intro3};
     for (int i = 0; i < 3; ++i) label(c, word(lines[i], lang), 400, 150 + i * 60, 22, i == 2 ? pal::kWarm : pal::kChalk, Align::Center, false);
 }
@@ -78,7 +78,7 @@ void ending(rt::Canvas& c, int lang) {
 
 void itemOnCloth(rt::Canvas& c, int item, double scale) {
     closeUpBackdrop(c, Backdrop::Dark);
-    fillRound(c, {220, 60, 480, 340}, 24, radial(460, 230, 320, col(0x2c3138), col(0x15171b)));
+    fillRound(c, {220, 60, 480, 340}, 24, radial(460, 230, 320, 0x2c3138, 0x15171b));
     warmLight(c, 460, 200, 260, 0.2);
     c.save();
     c.translate(460, 240);
@@ -93,12 +93,12 @@ void phone(rt::Canvas& c) {
     warmLight(c, 420, 200, 260, 0.2);
     shadow(c, {338, 74, 164, 300}, 20, 16, 10);
     fillRound(c, {338, 74, 164, 300}, 22, vertical(74, 374, 0x3a3d42, 0x15171a));
-    strokeRound(c, {338, 74, 164, 300}, 22, 0xffffff, 0.2, 2);
+    strokeRound(c, 338, 74, 164, 300, 22, 0xffffff, 0.2, 2);
     {
         Piece p(c, "iner8");  // the screen, tapped to read it closer
         fillRound(c, {360, 110, 120, 190}, 6, vertical(110, 300, 0x26405a, 0x101a26));
         text(c, "12:07", 420, 130, 22, pal::kChalk, Align::Center, true);
-        fillRound(c, {372, 200, 96, 44}, 8, 0xffffff, 0.14);
+        fillRound(c, 372, 200, 96, 44, 8, 0xffffff, 0.14);
         text(c, "\u2709 1", 420, 210, 20, pal::kWarm, Align::Center, true);
     }
     fillCircle(c, 420, 338, 12, 0x000000, 0.4);
@@ -106,10 +106,10 @@ void phone(rt::Canvas& c) {
 
 void phoneScreen(rt::Canvas& c) {
     closeUpBackdrop(c, Backdrop::Dark);
-    fillRound(c, {250, 40, 420, 380}, 24, 0x15171a);
+    fillRound(c, 250, 40, 420, 380, 24, 0x15171a);
     fillRound(c, {270, 60, 380, 340}, 10, vertical(60, 400, 0x26405a, 0x101a26));
     text(c, "\u2709  1 new message", 460, 80, 22, pal::kChalk, Align::Center, true);
-    fillRound(c, {300, 140, 320, 170}, 18, 0xe8eef2);
+    fillRound(c, 300, 140, 320, 170, 18, 0xe8eef2);
     text(c, "the niche:", 460, 160, 22, 0x26405a, Align::Center, false);
     text(c, views::kPhoneHint, 460, 196, 84, 0x101a26, Align::Center, true);
 }
@@ -138,11 +138,11 @@ void bottle(rt::Canvas& c) {
     // cap are the mouth clip's, which pours from it. The same pale blue plastic as the item, with
     // the water in its lower half, moulded ribs and a worn label.
     closeUpBackdrop(c, Backdrop::Stone);
-    fillRect(c, {130, 0, 670, 480}, 0x000000, 0.35);
+    fillRect(c, 130, 0, 670, 480, 0x000000, 0.35);
     warmLight(c, 440, 200, 260, 0.2);
     // The sink's rim under it: white enamel, chipped.
     fillRound(c, {150, 452, 650, 40}, 10, vertical(452, 480, 0xe6e9eb, 0x8d9397));
-    fillRect(c, {150, 452, 650, 3}, 0xffffff, 0.6);
+    fillRect(c, 150, 452, 650, 3, 0xffffff, 0.6);
     for (double x : {220.0, 610.0, 700.0}) fillCircle(c, x, 462, 4, 0x2a2d31, 0.7);
     ovalShadow(c, 440, 456, 78, 8, 0.55);
     rt::Rect body{380, 300, 120, 156};
@@ -157,11 +157,8 @@ void bottle(rt::Canvas& c) {
     fillPath(c, horizontal(body.x, body.right(), 0xbfe6f8, 0x5a9ec4));
     // The water inside, its surface seen as a flat ellipse, light bent through it.
     double wy = body.y + 46;
-    c.save();
-    c.beginPath();
-    c.rect(body.x + 2, wy, body.width - 4, body.bottom() - wy - 2);
-    c.clip();
-    fillRound(c, {body.x + 2, wy, body.width - 4, body.bottom() - wy - 2}, 14, 0x2e86c1, 0.55);
+    clipRect(c, body.x + 2, wy, body.width - 4, body.bottom() - wy - 2);
+    fillRound(c, body.x + 2, wy, body.width - 4, body.bottom() - wy - 2, 14, 0x2e86c1, 0.55);
     c.restore();
     c.beginPath();
     c.ellipse(body.x + body.width / 2, wy, body.width / 2 - 3, 5);
@@ -169,8 +166,8 @@ void bottle(rt::Canvas& c) {
     for (int i = 0; i < 5; ++i) fillCircle(c, body.x + 24 + i * 19, wy + 40 + (i % 2) * 36, 2 + (i % 3), 0xffffff, 0.35);
     // Moulded ribs round the body.
     for (double y : {body.y + 20, body.bottom() - 30}) {
-        fillRect(c, {body.x, y, body.width, 3}, 0x2a5f80, 0.45);
-        fillRect(c, {body.x, y + 3, body.width, 2}, 0xffffff, 0.3);
+        fillRect(c, body.x, y, body.width, 3, 0x2a5f80, 0.45);
+        fillRect(c, body.x, y + 3, body.width, 2, 0xffffff, 0.3);
     }
     // A worn paper label: a drop, and lines too faded to read.
     rt::Rect lab{body.x, body.y + 62, body.width, 52};
@@ -181,11 +178,11 @@ void bottle(rt::Canvas& c) {
     c.quadraticCurveTo(lab.x + 40, lab.y + 28, lab.x + 28, lab.y + 40);
     c.quadraticCurveTo(lab.x + 16, lab.y + 28, lab.x + 28, lab.y + 10);
     fillPath(c, 0x2e86c1, 0.85);
-    for (int i = 0; i < 3; ++i) fillRect(c, {lab.x + 50, lab.y + 14 + i * 10, 56.0 - i * 12, 4}, pal::kInk, 0.35);
-    fillRect(c, {lab.right() - 18, lab.y, 18, lab.height}, 0x000000, 0.18);
+    for (int i = 0; i < 3; ++i) fillRect(c, lab.x + 50, lab.y + 14 + i * 10, 56.0 - i * 12, 4, pal::kInk, 0.35);
+    fillRect(c, lab.right() - 18, lab.y, 18, lab.height, 0x000000, 0.18);
     // The highlight down the left side, the shade down the right.
-    fillRect(c, {body.x + 12, body.y + 4, 8, body.height - 22}, 0xffffff, 0.3);
-    fillRect(c, {body.right() - 10, body.y, 6, body.height - 14}, 0x000000, 0.12);
+    fillRect(c, body.x + 12, body.y + 4, 8, body.height - 22, 0xffffff, 0.3);
+    fillRect(c, body.right() - 10, body.y, 6, body.height - 14, 0x000000, 0.12);
     gleam(c, body.x + 1, body.y, body.x + 1, body.bottom() - 16, 0.3, 1.2);
 }
 }  // namespace
@@ -201,7 +198,7 @@ void drawSplash(rt::Canvas& c) {
     strokePath(c, pal::kIronLight, 1, 9);
     shadow(c, {362, 288, 76, 64}, 10, 12, 6, 0.6);
     fillRound(c, {362, 288, 76, 64}, 10, vertical(288, 352, 0xd7b36a, 0x7c5a22));
-    strokeRound(c, {362, 288, 76, 64}, 10, 0x000000, 0.5, 2);
+    strokeRound(c, 362, 288, 76, 64, 10, 0x000000, 0.5, 2);
     keyhole(c, 400, 310, 8);
 }
 
@@ -231,16 +228,16 @@ void drawView(rt::Canvas& c, const std::string& label, const rt::DisplayObject&)
     // Neighbouring fills (the scene from x 130 and the inventory strip up to it, a wall and its
     // floor) meet inside a pixel at scales that are not whole, and such a pixel is only partly
     // covered: an opaque underlay keeps the view opaque everywhere.
-    if (play) fillRect(c, {0, 0, 800, 480}, 0x0c0d10);
+    if (play) fillRect(c, 0, 0, 800, 480, 0x0c0d10);
     if (!drawWall(c, label) && !drawItemCloseUp(c, label) && !drawCloseUp(c, label)) {
         // The start of a play-through and unreached frames: the bare cell wall.
         roughStone(c, {0, 0, 800, 480}, 37, 48, 110);
-        fillRect(c, {0, 0, 800, 480}, 0x000000, 0.45);
+        fillRect(c, 0, 0, 800, 480, 0x000000, 0.45);
     }
     if (play) {
         // The darkened edges of the play views, painted with the view so no full-stage layer
         // is blended over it on every frame.
-        rt::Gradient g = radial(465 + 60, 240, 800 * 0.62, col(0x000000, 0), col(0x000000, 0.5));
+        rt::Gradient g = radial(465 + 60, 240, 800 * 0.62, 0x000000, 0, 0.5);
         g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.6, col(0x000000, 0)});
         fillRect(c, {130, 0, 670, 480}, g);
         inventoryStrip(c);

@@ -20,21 +20,21 @@ void highShelfWall(rt::Canvas& c) {
         // underside, the shadows they throw on the stone.
         double dir = x < 400 ? 1 : -1, bx = x + 7;
         line(c, bx + 6, 420, bx + 6 + dir * 86, 340, 0x000000, 0.35, 10);
-        fillRect(c, {x + 5, 338, 14, 92}, 0x000000, 0.4);
-        fillRect(c, {x, board.bottom(), 14, 92}, horizontal(x, x + 14, pal::kIronLight, pal::kIronDark));
+        fillRect(c, x + 5, 338, 14, 92, 0x000000, 0.4);
+        fillH(c, x, board.bottom(), 14, 92, pal::kIronLight, pal::kIronDark);
         polygon(
             c,
             {{bx - 3, 410}, {bx + dir * 78, board.bottom()}, {bx + dir * 92, board.bottom()}, {bx + 4, 420}},
             vertical(board.bottom(), 420, pal::kIron, pal::kIronDark));
-        fillRect(c, {dir > 0 ? x - 2 : x - 84, board.bottom(), 100, 5}, pal::kIronDark);
+        fillRect(c, dir > 0 ? x - 2 : x - 84, board.bottom(), 100, 5, pal::kIronDark);
         for (double y : {356.0, 404.0}) bolt(c, bx, y, 3.5);
-        rust(c, {x, board.bottom(), 14, 92}, int(x), 0.7);
+        rust(c, x, board.bottom(), 14, 92, int(x), 0.7);
     }
     // The board: its top in the lamplight with a fur of dust, its front edge worn round.
     shadow(c, board, 2, 16, 10, 0.65);
     fillV(c, board, pal::kWood, pal::kWoodDark);
     woodGrain(c, board, 121, false, 0.22);
-    fillRect(c, {board.x, 296, board.width, 11}, vertical(296, 307, 0x8a6240, pal::kWoodLight));
+    fillV(c, board.x, 296, board.width, 11, 0x8a6240, pal::kWoodLight);
     woodGrain(c, {board.x, 296, board.width, 11}, 123, false, 0.18);
     stains(c, {board.x + 10, 296, board.width - 20, 10}, 122, 12, 0xc8c0b0, 0.28);
     gleam(c, board.x, 306, board.right(), 306, 0.25, 1.5);
@@ -67,10 +67,10 @@ void shelfBox(rt::Canvas& c, const rt::Rect& r, double open) {
     double backY = r.y + r.height * 0.07, frontY = r.y + r.height * 0.6, bottom = r.bottom() - 4;
     rt::Rect front{r.x + 4, frontY, r.width - 8, bottom - frontY};
     for (double x : {front.x, front.right() - 16}) {
-        fillRect(c, {x, front.y, 16, front.height}, horizontal(x, x + 16, pal::kIronLight, pal::kIronDark));
+        fillH(c, x, front.y, 16, front.height, pal::kIronLight, pal::kIronDark);
         bevel(c, {x, front.y, 16, front.height}, 1, 0.25, 0.45);
         for (double y : {front.y + 9, front.bottom() - 9}) fillCircle(c, x + 8, y, 2.2, 0x1c1e21);
-        rust(c, {x, front.y, 16, front.height}, int(x) + 3, 0.5);
+        rust(c, x, front.y, 16, front.height, int(x) + 3, 0.5);
     }
     // Nail heads along the planks.
     c.beginPath();
@@ -94,8 +94,7 @@ void shelfBox(rt::Canvas& c, const rt::Rect& r, double open) {
         c.closePath();
         c.clip();
         woodGrain(c, {front.x, backY, front.width, frontY - backY}, 129, true, 0.22);
-        rt::Gradient rim = vertical(backY, frontY, 0, 0);
-        rim.stops = {{0, col(0x000000, 0.3)}, {0.25, col(0x000000, 0)}, {0.85, col(0x000000, 0)}, {1, col(0x000000, 0.25)}};
+        rt::Gradient rim = vertical(backY, frontY, {{0x000000, 0, 30}, {0x000000, 25, 0}, {0x000000, 85, 0}, {0x000000, 100, 25}});
         fillRect(c, {front.x, backY, front.width, frontY - backY}, rim);
         c.restore();
         for (int k = 1; k < 4; ++k) {
@@ -107,7 +106,7 @@ void shelfBox(rt::Canvas& c, const rt::Rect& r, double open) {
         stains(c, {bl + 10, backY + 4, br - bl - 20, frontY - backY - 8}, 128, 12, 0xc8c0b0, 0.3);
         fillRound(c, {cx - 10, frontY - 6, 20, 30}, 3, vertical(frontY - 6, frontY + 24, pal::kIronLight, pal::kIronDark));
         bevel(c, {cx - 10, frontY - 6, 20, 30}, 1, 0.3, 0.45);
-        strokeRound(c, {cx - 5, frontY + 14, 10, 14}, 4, pal::kIronDark, 1, 2.5);
+        strokeRound(c, cx - 5, frontY + 14, 10, 14, 4, pal::kIronDark, 1, 2.5);
     } else {
         // Sprung: the hasp hangs free on the front.
         fillRound(c, {cx - 8, frontY + 14, 16, 22}, 3, vertical(frontY + 14, frontY + 36, pal::kIron, pal::kIronDark));

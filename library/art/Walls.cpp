@@ -7,6 +7,7 @@
 
 #include "library/art/Extent.h"
 #include "library/kit/Kit.h"
+#include "library/kit/RowNumber.h"
 #include "library/kit/Shapes.h"
 #include "library/kit/Textures.h"
 #include "library/art/ViewPictures.h"
@@ -44,8 +45,8 @@ void room(rt::Canvas& c, const Room& r, const Lamp& lamp, int seed) {
     roomShell(c, r, seed);
     // The lamp's glow on the stone near it with a faint warm tail that carries across the whole
     // wall (one lamp lights the cell), in one fill, and its pool on the floor below.
-    double ly = std::max(lamp.y, 24.0);
-    rt::Gradient g = radial(lamp.x, ly, 900, col(pal::kWarm, 0.28), col(pal::kWarm, 0));
+    double ly = larger(lamp.y, 24.0);
+    rt::Gradient g = radial(lamp.x, ly, 900, pal::kWarm, 0.28, 0);
     g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.18, col(pal::kWarmDeep, 0.13)});
     g.stops.insert(g.stops.begin() + 2, rt::Gradient::Stop{0.5, col(pal::kWarm, 0.05)});
     fillRect(c, {130, 0, 670, 480}, g);
@@ -64,29 +65,31 @@ using Painter = void (*)(rt::Canvas&, const rt::Rect&);
 enum class Shade : char { None, Cast, Stands, Only };
 struct Thing {
     const char* piece;
-    rt::Rect r;
+    RowRect r;
     Painter paint;
     Shade shade;
-    double radius;  // of the corners of a cast shadow
-    bool rim;       // the lamp catches its edges
+    RowNumber radius;  // of the corners of a cast shadow
+    bool rim;          // the lamp catches its edges
 };
 
 void place(rt::Canvas& c, const Lamp& lamp, double floorY, const Thing* things, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const Thing& t = things[i];
-        if (t.shade == Shade::Cast || t.shade == Shade::Only) castShadow(c, lamp, t.r, t.radius);
-        if (t.shade == Shade::Stands) standingShadow(c, lamp, t.r.x, t.r.right(), t.r.bottom(), t.r.height, floorY);
+        const rt::Rect r = t.r.rect();
+        if (t.shade == Shade::Cast || t.shade == Shade::Only) castShadow(c, lamp, r, t.radius);
+        if (t.shade == Shade::Stands) standingShadow(c, lamp, r.x, r.right(), r.bottom(), r.height, floorY);
     }
     for (size_t i = 0; i < count; ++i) {
         const Thing& t = things[i];
         if (!t.paint) continue;
+        const rt::Rect r = t.r.rect();
         if (!t.piece) {
-            t.paint(c, t.r);
+            t.paint(c, r);
             continue;
         }
         Piece p(c, t.piece);
-        t.paint(c, t.r);
-        if (t.rim) lampRim(c, lamp, t.r);
+        t.paint(c, r);
+        if (t.rim) lampRim(c, lamp, r);
     }
 }
 
@@ -98,17 +101,17 @@ void woodBoard(rt::Canvas& c, const rt::Rect& r) {
 
 void hintBoardMini(rt::Canvas& c, const rt::Rect& r) {
     woodBoard(c, r);
-    for (int i = 0; i < 4; ++i) fillRound(c, {r.x + 10 + i * 27, r.y + 14, 20, 20}, 3, 0x1c1a17);
-    for (int i = 0; i < 4; ++i) fillRound(c, {r.x + 12 + i * 27, r.y + 46, 16, 10}, 3, pal::kIron);
+    for (int i = 0; i < 4; ++i) fillRound(c, r.x + 10 + i * 27, r.y + 14, 20, 20, 3, 0x1c1a17);
+    for (int i = 0; i < 4; ++i) fillRound(c, r.x + 12 + i * 27, r.y + 46, 16, 10, 3, pal::kIron);
     for (int i = 0; i < 8; ++i) fillCircle(c, r.x + 13 + i * 13.5, r.y + 78, 5, 0x2b2622);
 }
 
 void bookshelfMini(rt::Canvas& c, const rt::Rect& r) {
     fillRect(c, r, pal::kWoodDark);
     planks(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, true, 26);
-    fillRect(c, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, 0x000000, 0.45);
+    fillRect(c, r.x + 6, r.y + 6, r.width - 12, r.height - 12, 0x000000, 0.45);
     for (double y : {r.y + 48, r.bottom() - 8}) {
-        fillV(c, {r.x, y, r.width, 8}, pal::kWoodLight, pal::kWood);
+        fillV(c, r.x, y, r.width, 8, pal::kWoodLight, pal::kWood);
         grain(c, {r.x, y, r.width, 8}, int(y), false);
     }
     // Books on the upper shelf.
@@ -116,7 +119,7 @@ void bookshelfMini(rt::Canvas& c, const rt::Rect& r) {
     double x = r.x + 10;
     for (int i = 0; i < 8; ++i) {
         double w = 9 + (i % 3) * 3, h = 30 + (i * 7) % 12;
-        fillV(c, {x, r.y + 48 - h, w, h}, spines[i], 0x1a1a1a);
+        fillV(c, x, r.y + 48 - h, w, h, spines[i], 0x1a1a1a);
         x += w + 2;
     }
 }
@@ -158,8 +161,8 @@ void tallyMini(rt::Canvas& c, const rt::Rect& r) {
 void lockerMini(rt::Canvas& c, const rt::Rect& r) {
     fillH(c, r, 0x5b6670, 0x333a42, 3);
     for (int i = 0; i < 5; ++i) line(c, r.x + 20, r.y + 16 + i * 6, r.right() - 20, r.y + 16 + i * 6, 0x000000, 0.5, 2);
-    fillRound(c, {r.x + 18, r.y + 70, r.width - 36, 20}, 3, 0x15171a);
-    for (int i = 0; i < 8; ++i) fillRect(c, {r.x + 22 + i * 7.5, r.y + 74, 5, 12}, pal::kChalk, 0.6);
+    fillRound(c, r.x + 18, r.y + 70, r.width - 36, 20, 3, 0x15171a);
+    for (int i = 0; i < 8; ++i) fillRect(c, r.x + 22 + i * 7.5, r.y + 74, 5, 12, pal::kChalk, 0.6);
     rust(c, r, 11, 0.4);
     scratches(c, r, 11, 12);
     rivets(c, r, 5, 24, 2);
@@ -167,38 +170,38 @@ void lockerMini(rt::Canvas& c, const rt::Rect& r) {
 
 void safeMini(rt::Canvas& c, const rt::Rect& r) {
     ironPlate(c, r, 6, false);
-    fillRound(c, {r.x + 10, r.y + 10, r.width - 20, r.height - 20}, 4, 0x000000, 0.2);
-    fillRound(c, {r.x + 18, r.y + 46, r.width - 36, 18}, 3, 0x101214);
-    for (int i = 0; i < 8; ++i) fillRect(c, {r.x + 21 + i * 9, r.y + 49, 6, 12}, pal::kWarm, 0.7);
-    fillRect(c, {r.right() - 16, r.y + 20, 5, 26}, pal::kIronLight);
+    fillRound(c, r.x + 10, r.y + 10, r.width - 20, r.height - 20, 4, 0x000000, 0.2);
+    fillRound(c, r.x + 18, r.y + 46, r.width - 36, 18, 3, 0x101214);
+    for (int i = 0; i < 8; ++i) fillRect(c, r.x + 21 + i * 9, r.y + 49, 6, 12, pal::kWarm, 0.7);
+    fillRect(c, r.right() - 16, r.y + 20, 5, 26, pal::kIronLight);
     scratches(c, r, 13, 10);
 }
 
 void bunk(rt::Canvas& c, const rt::Rect&) {
     // The iron frame of the bunk, the mattress and the pillow at the left end.
-    for (double x : {330.0, 572.0}) fillH(c, {x, 300, 10, 118}, pal::kIronLight, pal::kIronDark);
-    fillV(c, {320, 348, 270, 14}, pal::kIronLight, pal::kIronDark);
-    fillV(c, {318, 318, 274, 34}, 0x8a8778, 0x55544b, 8);
+    for (double x : {330.0, 572.0}) fillH(c, x, 300, 10, 118, pal::kIronLight, pal::kIronDark);
+    fillV(c, 320, 348, 270, 14, pal::kIronLight, pal::kIronDark);
+    fillV(c, 318, 318, 274, 34, 0x8a8778, 0x55544b, 8);
     for (double x = 330; x < 580; x += 28) line(c, x, 322, x + 4, 348, 0x000000, 0.15, 1);
-    fillV(c, {332, 306, 74, 22}, 0xd8d2c0, 0xa39d8c, 10);
-    fillRect(c, {320, 362, 270, 46}, 0x000000, 0.55);
-    rust(c, {320, 348, 270, 14}, 21, 0.8);
+    fillV(c, 332, 306, 74, 22, 0xd8d2c0, 0xa39d8c, 10);
+    fillRect(c, 320, 362, 270, 46, 0x000000, 0.55);
+    rust(c, 320, 348, 270, 14, 21, 0.8);
 }
 
 void controlPanelMini(rt::Canvas& c, const rt::Rect& r) {
     ironPlate(c, r, 4, true);
-    fillRound(c, {r.x + 14, r.y + 60, r.width - 28, 30}, 3, 0x15171a);
-    for (int i = 0; i < 12; ++i) fillRect(c, {r.x + 18 + i * 8.2, r.y + 66, 4, 18}, pal::kIronLight);
-    fillV(c, {r.x + 16, r.y + 16, 44, 34}, 0x6a7178, 0x3f454b, 3);
+    fillRound(c, r.x + 14, r.y + 60, r.width - 28, 30, 3, 0x15171a);
+    for (int i = 0; i < 12; ++i) fillRect(c, r.x + 18 + i * 8.2, r.y + 66, 4, 18, pal::kIronLight);
+    fillV(c, r.x + 16, r.y + 16, 44, 34, 0x6a7178, 0x3f454b, 3);
     fillCircle(c, r.right() - 30, r.y + 32, 8, 0x3a1410);
     scratches(c, r, 17, 10);
 }
 
 void coinBoardMini(rt::Canvas& c, const rt::Rect& r) {
     woodBoard(c, r);
-    fillRound(c, {r.x + 10, r.y + 10, r.width - 20, r.height - 20}, 4, 0x000000, 0.25);
+    fillRound(c, r.x + 10, r.y + 10, r.width - 20, r.height - 20, 4, 0x000000, 0.25);
     for (int i = 0; i < 4; ++i) fillCircle(c, r.x + 25 + i * 27, r.y + 38, 9, 0x15120f);
-    for (int i = 0; i < 4; ++i) fillRound(c, {r.x + 18 + i * 27, r.y + 62, 14, 20}, 3, pal::kIron);
+    for (int i = 0; i < 4; ++i) fillRound(c, r.x + 18 + i * 27, r.y + 62, 14, 20, 3, pal::kIron);
     keyhole(c, r.right() - 14, r.bottom() - 22, 4);
 }
 
@@ -207,16 +210,16 @@ void posterMini(rt::Canvas& c, const rt::Rect& r) {
     c.save();
     c.translate(r.x + r.width / 2, r.y + r.height / 2);
     c.rotate(0.03);
-    fillV(c, {-38, -44, 76, 52}, 0x3b5874, 0x1e2d3d);
+    fillV(c, -38, -44, 76, 52, 0x3b5874, 0x1e2d3d);
     fillCircle(c, 18, -30, 8, 0xe8e0c8);
     fillShape(c, {{-38, 8}, {-10, -22}, {14, 8}}, col(0x2d3a2a));
     text(c, "FREEDOM", 0, 16, 12, pal::kInk, Align::Center, true);
-    for (int i = 0; i < 3; ++i) fillRect(c, {-30, 34.0 + i * 6, 60, 2}, pal::kInk, 0.4);
+    for (int i = 0; i < 3; ++i) fillRect(c, -30, 34.0 + i * 6, 60, 2, pal::kInk, 0.4);
     c.restore();
 }
 
 void cellDoorMini(rt::Canvas& c, const rt::Rect& r) {
-    fillRect(c, {r.x - 10, r.y - 10, r.width + 20, r.height + 10}, vertical(r.y, r.bottom(), pal::kStoneDeep, 0x15171a));
+    fillRect(c, r.x - 10, r.y - 10, r.width + 20, r.height + 10, vertical(r.y, r.bottom(), pal::kStoneDeep, 0x15171a));
     ironPlate(c, r, 2, false);
     rust(c, r, 5, 0.8);
     scratches(c, r, 5, 22);
@@ -226,7 +229,7 @@ void cellDoorMini(rt::Canvas& c, const rt::Rect& r) {
         bolt(c, r.right() - 8, y, 2.2);
     }
     for (double y : {r.y + 30, r.bottom() - 40}) {
-        fillV(c, {r.x, y, r.width, 14}, pal::kIronLight, pal::kIronDark);
+        fillV(c, r.x, y, r.width, 14, pal::kIronLight, pal::kIronDark);
         for (double x = r.x + 12; x < r.right(); x += 24) bolt(c, x, y + 7, 3);
     }
     rt::Rect win{r.x + 40, r.y + 70, r.width - 80, 80};
@@ -237,34 +240,34 @@ void cellDoorMini(rt::Canvas& c, const rt::Rect& r) {
     for (double y : {r.y + 54, r.y + 176, r.bottom() - 76}) {
         fillShape(c, {{r.right() - 54, y + 4}, {r.right() - 38, y}, {r.right(), y}, {r.right(), y + 8}, {r.right() - 38, y + 8}},
                   vertical(y, y + 8, 0x6d737a, 0x25282c));
-        fillV(c, {r.right() - 3, y - 4, 5, 16}, pal::kIronLight, pal::kIronDark);
+        fillV(c, r.right() - 3, y - 4, 5, 16, pal::kIronLight, pal::kIronDark);
     }
-    fillV(c, {r.x + 14, r.y + 190, 22, 50}, pal::kIronLight, pal::kIronDark, 4);
+    fillV(c, r.x + 14, r.y + 190, 22, 50, pal::kIronLight, pal::kIronDark, 4);
     keyhole(c, r.x + 25, r.y + 200, 5);
 }
 
 void switchPanelMini(rt::Canvas& c, const rt::Rect& r) {
     ironPlate(c, r, 4, true);
     for (int row = 0; row < 4; ++row)
-        for (int k = 0; k < 6; ++k) fillRound(c, {r.x + 14 + k * 14, r.y + 18 + row * 16, 9, 11}, 2, 0x1c1f23);
+        for (int k = 0; k < 6; ++k) fillRound(c, r.x + 14 + k * 14, r.y + 18 + row * 16, 9, 11, 2, 0x1c1f23);
     scratches(c, r, 19, 8);
 }
 
 void desk(rt::Canvas& c, const rt::Rect&) {
-    for (double x : {540.0, 690.0}) fillH(c, {x, 336, 12, 76}, pal::kWood, pal::kWoodDark);
+    for (double x : {540.0, 690.0}) fillH(c, x, 336, 12, 76, pal::kWood, pal::kWoodDark);
     fillShape(c, {{540, 260}, {700, 260}, {712, 340}, {528, 340}}, vertical(260, 340, pal::kWoodLight, pal::kWood));
     grain(c, {546, 262, 150, 72}, 29, false);
-    fillV(c, {528, 334, 184, 14}, pal::kWood, pal::kWoodDark);
+    fillV(c, 528, 334, 184, 14, pal::kWood, pal::kWoodDark);
     grain(c, {528, 334, 184, 14}, 31, false);
     // A tin box and a lamp-lit sheet on the desk.
-    fillV(c, {585, 276, 70, 40}, pal::kIronLight, pal::kIron, 3);
-    fillRect(c, {660, 292, 30, 20}, pal::kPaper, 0.8);
+    fillV(c, 585, 276, 70, 40, pal::kIronLight, pal::kIron, 3);
+    fillRect(c, 660, 292, 30, 20, pal::kPaper, 0.8);
 }
 
 void sink(rt::Canvas& c, const rt::Rect&) {
     // Pipe, basin and tap between the mirror and the cabinet; the basin's shadow on the wall.
-    fillH(c, {404, 160, 12, 20}, pal::kIronLight, pal::kIronDark);
-    fillRound(c, {396, 172, 40, 10}, 4, pal::kIronLight);
+    fillH(c, 404, 160, 12, 20, pal::kIronLight, pal::kIronDark);
+    fillRound(c, 396, 172, 40, 10, 4, pal::kIronLight);
     c.beginPath();
     c.moveTo(330, 190);
     c.lineTo(490, 190);
@@ -273,8 +276,8 @@ void sink(rt::Canvas& c, const rt::Rect&) {
     c.quadraticCurveTo(332, 236, 330, 190);
     c.closePath();
     fillPath(c, vertical(190, 238, 0xd5d9dc, 0x8d9397));
-    fillRound(c, {326, 184, 168, 10}, 5, 0xe6e9eb);
-    fillRect(c, {338, 192, 144, 4}, 0x000000, 0.2);
+    fillRound(c, 326, 184, 168, 10, 5, 0xe6e9eb);
+    fillRect(c, 338, 192, 144, 4, 0x000000, 0.2);
 }
 
 void grimyMirrorMini(rt::Canvas& c, const rt::Rect& r) {
@@ -290,8 +293,8 @@ void sinkCabinet(rt::Canvas& c, const rt::Rect& r) {
     grain(c, r, 43, true);
     strokeRound(c, r, 2, pal::kWoodDark, 1, 4);
     line(c, r.x + r.width / 2, r.y + 4, r.x + r.width / 2, r.bottom() - 4, 0x000000, 0.5, 2);
-    fillRound(c, {r.x + r.width / 2 - 26, r.y + 40, 52, 22}, 3, 0x15171a);
-    for (int i = 0; i < 5; ++i) fillRect(c, {r.x + r.width / 2 - 22 + i * 9, r.y + 44, 6, 14}, pal::kChalk, 0.6);
+    fillRound(c, r.x + r.width / 2 - 26, r.y + 40, 52, 22, 3, 0x15171a);
+    for (int i = 0; i < 5; ++i) fillRect(c, r.x + r.width / 2 - 22 + i * 9, r.y + 44, 6, 14, pal::kChalk, 0.6);
 }
 
 void looseBricks(rt::Canvas& c, const rt::Rect& r) {
@@ -308,27 +311,27 @@ void floorGrate(rt::Canvas& c, const rt::Rect& r) {
     fillRound(c, r, 4, 0x07080a);
     ironPlate(c, {r.x, r.y, r.width, 8}, 2, false);
     ironPlate(c, {r.x, r.bottom() - 8, r.width, 8}, 2, false);
-    for (double x = r.x + 6; x < r.right() - 4; x += 14) fillH(c, {x, r.y + 6, 6, r.height - 12}, pal::kIronLight, pal::kIronDark);
+    for (double x = r.x + 6; x < r.right() - 4; x += 14) fillH(c, x, r.y + 6, 6, r.height - 12, pal::kIronLight, pal::kIronDark);
     rust(c, r, 33, 0.7);
 }
 
 void ledge(rt::Canvas& c, const rt::Rect&) {
     // A stone ledge the floor box stands on.
-    fillV(c, {548, 318, 174, 16}, pal::kStoneLight, pal::kStoneDark);
+    fillV(c, 548, 318, 174, 16, pal::kStoneLight, pal::kStoneDark);
 }
 
 void pipe(rt::Canvas& c, double x, double y0, double y1) {
-    fillRect(c, {x + 4, y0, 14, y1 - y0}, 0x000000, 0.35);
-    fillH(c, {x, y0, 14, y1 - y0}, pal::kIronLight, pal::kIronDark);
-    for (double y = y0 + 30; y < y1; y += 90) fillRect(c, {x - 3, y, 20, 8}, pal::kIronDark);
-    rust(c, {x, y0, 14, y1 - y0}, 41, 0.6);
+    fillRect(c, x + 4, y0, 14, y1 - y0, 0x000000, 0.35);
+    fillH(c, x, y0, 14, y1 - y0, pal::kIronLight, pal::kIronDark);
+    for (double y = y0 + 30; y < y1; y += 90) fillRect(c, x - 3, y, 20, 8, pal::kIronDark);
+    rust(c, x, y0, 14, y1 - y0, 41, 0.6);
 }
 
 void bucket(rt::Canvas& c, const Lamp& lamp, double x, double y) {
     standingShadow(c, lamp, x + 6, x + 54, y + 54, 54, kFloorY);
     fillShape(c, {{x, y}, {x + 60, y}, {x + 52, y + 54}, {x + 8, y + 54}}, horizontal(x, x + 60, pal::kIronLight, pal::kIronDark));
-    fillRound(c, {x - 3, y - 3, 66, 7}, 3, pal::kIron);
-    rust(c, {x, y, 60, 54}, 51, 0.6);
+    fillRound(c, x - 3, y - 3, 66, 7, 3, pal::kIron);
+    rust(c, x, y, 60, 54, 51, 0.6);
     scratches(c, {x + 6, y + 6, 48, 44}, 51, 8);
 }
 
@@ -350,17 +353,17 @@ void tinCup(rt::Canvas& c, double x, double y) {
     c.quadraticCurveTo(x + 29, y - 13, x + 18.5, y - 6);
     strokePath(c, pal::kIron, 1, 2.2);
     fillCircle(c, x + 7, y - 10, 3, 0x000000, 0.2);
-    rust(c, {x, y - 22, 20, 22}, 71, 0.3);
+    rust(c, x, y - 22, 20, 22, 71, 0.3);
 }
 
 // A grey blanket folded on the floor, its foot at y.
 void foldedBlanket(rt::Canvas& c, double x, double y, double w) {
     contactShadow(c, x + w / 2, y, w * 0.6, 6, 0.55);
-    fillV(c, {x, y - 26, w, 26}, 0x5d6356, 0x3a3e35, 6);
-    fillV(c, {x + 4, y - 34, w - 10, 14}, 0x6b7263, 0x4b5045, 6);
+    fillV(c, x, y - 26, w, 26, 0x5d6356, 0x3a3e35, 6);
+    fillV(c, x + 4, y - 34, w - 10, 14, 0x6b7263, 0x4b5045, 6);
     // Folds and a stripe woven across it.
     for (double t : {0.33, 0.66}) line(c, x + 4, y - 26 + 26 * t, x + w - 3, y - 26 + 26 * t + 1, 0x000000, 0.22, 1.2);
-    fillRect(c, {x + w * 0.7, y - 34, 6, 34}, 0x7a3a2c, 0.55);
+    fillRect(c, x + w * 0.7, y - 34, 6, 34, 0x7a3a2c, 0.55);
     line(c, x + 8, y - 33, x + w - 12, y - 33, 0xffffff, 0.08, 1.5);
 }
 
@@ -371,8 +374,8 @@ void vent(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r) {
     rt::Rect in{r.x + 6, r.y + 6, r.width - 12, r.height - 12};
     fillRect(c, in, 0x08090b);
     for (double y = in.y + 2; y < in.bottom() - 1; y += 6) {
-        fillV(c, {in.x, y, in.width, 3}, pal::kIronLight, pal::kIron);
-        fillRect(c, {in.x, y + 3, in.width, 1}, 0x000000, 0.6);
+        fillV(c, in.x, y, in.width, 3, pal::kIronLight, pal::kIron);
+        fillRect(c, in.x, y + 3, in.width, 1, 0x000000, 0.6);
     }
     rivets(c, r, 3, r.width, 1.6);
     rust(c, r, 83, 0.35);
@@ -383,13 +386,13 @@ void vent(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r) {
 
 // A pipe running along the wall under the ceiling, held by brackets.
 void ceilingPipe(rt::Canvas& c, double x0, double x1, double y) {
-    fillRect(c, {x0, y + 4, x1 - x0, 9}, 0x000000, 0.3);
-    fillV(c, {x0, y, x1 - x0, 9}, pal::kIronLight, pal::kIronDark);
+    fillRect(c, x0, y + 4, x1 - x0, 9, 0x000000, 0.3);
+    fillV(c, x0, y, x1 - x0, 9, pal::kIronLight, pal::kIronDark);
     for (double x = x0 + 40; x < x1 - 10; x += 130) {
-        fillRect(c, {x, y - 2, 7, 13}, pal::kIronDark);
+        fillRect(c, x, y - 2, 7, 13, pal::kIronDark);
         bolt(c, x + 3.5, y + 4.5, 1.8);
     }
-    rust(c, {x0, y, x1 - x0, 9}, 91, 0.5);
+    rust(c, x0, y, x1 - x0, 9, 91, 0.5);
 }
 
 // Pictures scratched into the stone by someone held here before: a sun, a house, a bird.
@@ -434,7 +437,7 @@ void graffiti(rt::Canvas& c, double x, double y) {
 void shackles(rt::Canvas& c, const Lamp& lamp, double x, double y) {
     double ax = x + 35, ay = y + 10;
     castShadow(c, lamp, {ax - 9, ay - 9, 18, 18}, 9, 5);
-    fillCircle(c, ax, ay, 8, radial(ax - 2, ay - 2, 10, col(pal::kIronLight), col(pal::kIronDark)));
+    fillCircle(c, ax, ay, 8, radial(ax - 2, ay - 2, 10, pal::kIronLight, pal::kIronDark));
     fillCircle(c, ax, ay, 3, 0x000000, 0.6);
     // Two strands of links sagging from the ring to the cuffs.
     for (int side = -1; side <= 1; side += 2) {
@@ -458,17 +461,14 @@ void shackles(rt::Canvas& c, const Lamp& lamp, double x, double y) {
         c.beginPath();
         c.arc(ex, ey + 5, 8, -1.2, 4.3);
         strokePath(c, pal::kIron, 1, 3.5);
-        rust(c, {ex - 8, ey - 3, 16, 16}, 97 + side, 0.4);
+        rust(c, ex - 8, ey - 3, 16, 16, 97 + side, 0.4);
     }
 }
 
 // An iron hook left in the stone from a pipe long gone, the rust it bled streaked down the wall
 // below it, and a crack running off beside it.
 void rustHook(rt::Canvas& c, const Lamp& lamp, const rt::Rect& b) {
-    c.save();
-    c.beginPath();
-    c.rect(b.x, b.y, b.width, b.height);
-    c.clip();
+    clipRect(c, b.x, b.y, b.width, b.height);
     double x = b.x + b.width * 0.35, y = b.y + 14, len = b.bottom() - y;
     // Three runs of rust of their own lengths, each narrowing and wandering a little as it runs.
     for (auto [dx, w, l, a] : {std::tuple{0.0, 7.0, 1.0, 0.34}, {-5.0, 3.0, 0.55, 0.28}, {5.5, 2.5, 0.75, 0.22}}) {
@@ -483,11 +483,11 @@ void rustHook(rt::Canvas& c, const Lamp& lamp, const rt::Rect& b) {
         fillPath(c, g);
     }
     castShadow(c, lamp, {x - 9, y - 9, 18, 13}, 2, 5);
-    fillV(c, {x - 9, y - 9, 18, 13}, pal::kIron, pal::kIronDark, 2);
+    fillV(c, x - 9, y - 9, 18, 13, pal::kIron, pal::kIronDark, 2);
     for (double bx : {x - 5, x + 5}) bolt(c, bx, y - 3, 1.6);
     line(c, x, y + 3, x, y + 12, pal::kIronDark, 1, 3);
     line(c, x, y + 12, x + 7, y + 10, pal::kIronDark, 1, 3);
-    rust(c, {x - 9, y - 9, 18, 22}, int(b.y), 0.5);
+    rust(c, x - 9, y - 9, 18, 22, int(b.y), 0.5);
     crack(c, b.x + b.width * 0.72, b.y + 4, b.height * 0.5, 1.9, int(b.x));
     c.restore();
 }
@@ -518,18 +518,17 @@ void cobweb(rt::Canvas& c, const rt::Rect& b) {
 // Moonlight falling through the window: a cool glow round it on the wall and the barred patch
 // on the floor.
 void moonOnWall(rt::Canvas& c, const rt::Rect& window, double floorY) {
-    fillRect(c, {window.x - 160, window.y - 110, window.width + 320, window.height + 220},
-             radial(window.x + window.width / 2, window.y + window.height / 2, window.width * 0.95,
-                    col(0x9fb7e0, 0.12), col(0x9fb7e0, 0)));
+    fillRect(c, window.x - 160, window.y - 110, window.width + 320, window.height + 220,
+             radial(window.x + window.width / 2, window.y + window.height / 2, window.width * 0.95, 0x9fb7e0, 0.12, 0));
     moonlight(c, window, {250, floorY + 8, 190, 56}, 5);
 }
 }  // namespace
 
 void hangingLamp(rt::Canvas& c, double x, double y, double s) {
     line(c, x, 0, x, y - 14 * s, 0x111111, 1, 2 * s);
-    fillRound(c, {x - 10 * s, y - 16 * s, 20 * s, 8 * s}, 2 * s, pal::kIronDark);
+    fillRound(c, x - 10 * s, y - 16 * s, 20 * s, 8 * s, 2 * s, pal::kIronDark);
     warmLight(c, x, y, 90 * s, 0.55);
-    fillCircle(c, x, y, 11 * s, radial(x, y - 3 * s, 12 * s, col(0xfff3c4), col(pal::kWarm)));
+    fillCircle(c, x, y, 11 * s, radial(x, y - 3 * s, 12 * s, 0xfff3c4, pal::kWarm));
     // The cage.
     for (double a : {-0.9, -0.3, 0.3, 0.9}) line(c, x, y - 12 * s, x + std::sin(a) * 14 * s, y + 10 * s, 0x1a1a1a, 0.85, 1.4 * s);
     c.beginPath();
@@ -538,18 +537,18 @@ void hangingLamp(rt::Canvas& c, double x, double y, double s) {
 }
 
 void windowWithBars(rt::Canvas& c, const rt::Rect& r) {
-    fillRect(c, {r.x - 12, r.y - 12, r.width + 24, r.height + 24}, vertical(r.y, r.bottom(), pal::kStoneLight, pal::kStoneDark));
+    fillRect(c, r.x - 12, r.y - 12, r.width + 24, r.height + 24, vertical(r.y, r.bottom(), pal::kStoneLight, pal::kStoneDark));
     fillV(c, r, 0x0f1a30, 0x2a3b5c);
     // Stars and the moon beyond the bars.
     for (int i = 0; i < 18; ++i) {
         double sx = r.x + std::fmod(i * 37.7, r.width), sy = r.y + std::fmod(i * 23.3, r.height * 0.7);
         fillCircle(c, sx, sy, i % 4 == 0 ? 1.6 : 1, 0xffffff, 0.7);
     }
-    fillCircle(c, r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.09, radial(r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.16, col(0xf4f0de), col(0xf4f0de, 0)));
+    fillCircle(c, r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.09, radial(r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.16, 0xf4f0de, 1, 0));
     fillCircle(c, r.right() - r.width * 0.25, r.y + r.height * 0.28, r.width * 0.06, 0xf0ecd8);
     glass(c, r, 0);
-    bars(c, r, 5, std::max(6.0, r.width / 26));
-    fillRect(c, {r.x, r.y + r.height * 0.45, r.width, 7}, vertical(0, 7, pal::kIronLight, pal::kIronDark));
+    bars(c, r, 5, larger(6.0, r.width / 26));
+    fillRect(c, r.x, r.y + r.height * 0.45, r.width, 7, vertical(0, 7, pal::kIronLight, pal::kIronDark));
 }
 
 namespace {
@@ -573,7 +572,7 @@ void drawClutter(rt::Canvas& c, const std::string& view, bool front, const Lamp&
     const auto& all = wallClutter();
     for (size_t i = 0; i < all.size(); ++i) {
         if (all[i].view != view || all[i].front != front) continue;
-        Piece p(c, clutterPiece(i));
+        Piece p(c, clutterPiece(i).c_str());
         paintClutter(c, all[i], lamp);
     }
 }
@@ -618,13 +617,13 @@ void standingChair(rt::Canvas& c, const rt::Rect& r, double shadowSide) {
     for (auto [x, y] : {std::pair{20.0, 139.0}, {80.0, 139.0}, {9.5, 147.0}, {90.5, 147.0}}) contactShadow(c, x, y, 9, 3, 0.6);
     // Turned wood, lit from its left side.
     auto post = [&c](double x, double y0, double w, double y1, double dark) {
-        fillH(c, {x, y0, w, y1 - y0}, dark > 0 ? pal::kWood : pal::kWoodLight, pal::kWoodDark);
+        fillH(c, x, y0, w, y1 - y0, dark > 0 ? pal::kWood : pal::kWoodLight, pal::kWoodDark);
         line(c, x + 1, y0 + 2, x + 1, y1 - 2, 0xffffff, dark > 0 ? 0.05 : 0.12, 1);
     };
     // The back: its two posts run down into the rear legs; a curved top rail and two slats.
     for (double x : {16.0, 76.0}) {
         post(x, 4, 8, 140, 1);
-        fillV(c, {x - 1, 0, 10, 7}, pal::kWoodLight, pal::kWood, 3);
+        fillV(c, x - 1, 0, 10, 7, pal::kWoodLight, pal::kWood, 3);
     }
     for (auto [y, h] : {std::pair{8.0, 15.0}, {34.0, 8.0}, {54.0, 8.0}}) {
         c.beginPath();
@@ -642,14 +641,14 @@ void standingChair(rt::Canvas& c, const rt::Rect& r, double shadowSide) {
     // The seat: its worn top in perspective, its front edge, a nail head.
     fillShape(c, {{14, 74}, {86, 74}, {98, 90}, {2, 90}}, vertical(74, 90, pal::kWoodLight, pal::kWood));
     grain(c, {12, 76, 76, 13}, 57, false);
-    fillRect(c, {30, 79, 40, 7}, 0xffffff, 0.06);  // worn paler where sat on
-    fillV(c, {2, 90, 96, 7}, pal::kWood, pal::kWoodDark);
+    fillRect(c, 30, 79, 40, 7, 0xffffff, 0.06);  // worn paler where sat on
+    fillV(c, 2, 90, 96, 7, pal::kWood, pal::kWoodDark);
     line(c, 3, 90.5, 97, 90.5, 0xffffff, 0.16, 1);
     fillCircle(c, 8, 93.5, 1.3, pal::kIronDark);
     fillCircle(c, 92, 93.5, 1.3, pal::kIronDark);
     // The front legs and the stretcher between them.
     for (double x : {5.0, 86.0}) post(x, 97, 9, 148, 0);
-    fillV(c, {14, 126, 72, 5}, pal::kWood, pal::kWoodDark);
+    fillV(c, 14, 126, 72, 5, pal::kWood, pal::kWoodDark);
     // A chip out of the seat's front corner.
     fillShape(c, {{98, 90}, {94, 90}, {98, 94}}, col(pal::kWoodDark));
     c.restore();
@@ -664,7 +663,7 @@ void windowAndSill(rt::Canvas& c, const rt::Rect& r) {
     windowWithBars(c, r);
     rt::Rect sill{r.x - 19, r.bottom() + 12, r.width + 38, 18};
     fillV(c, sill, pal::kStoneLight, pal::kStoneDark);
-    fillRect(c, {sill.x, sill.y, sill.width, 2}, 0xbcd0f0, 0.35);
+    fillRect(c, sill.x, sill.y, sill.width, 2, 0xbcd0f0, 0.35);
     windowBoxMini(c, {r.x + 67, r.y + 100, 86, 62});
 }
 

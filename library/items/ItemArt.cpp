@@ -13,7 +13,9 @@ namespace K = library::kit;
 constexpr double kPi = 3.14159265358979;
 
 // Every picture has a dark outline so it reads on the dark slot and on any wall.
-void outlined(rt::Canvas& c, const rt::Paint& fill, double w = 1.5, std::uint32_t line = 0x121212) {
+// A colour or a gradient: one copy each, so no call site makes a paint of its own.
+template <class Fill>
+void outlined(rt::Canvas& c, const Fill& fill, double w = 1.5, std::uint32_t line = 0x121212) {
     K::fillPath(c, fill);
     c.setStroke(Color::rgb(line));
     c.setLineWidth(w);
@@ -23,7 +25,8 @@ void outlined(rt::Canvas& c, const rt::Paint& fill, double w = 1.5, std::uint32_
 
 rt::Gradient metal(double y0, double y1, std::uint32_t light, std::uint32_t dark) { return K::vertical(y0, y1, light, dark); }
 
-void numeral(rt::Canvas& c, const std::string& t, double y, std::uint32_t color, double size) {
+void numeral(rt::Canvas& c, const char* text, double y, std::uint32_t color, double size) {
+    const std::string t(text);
     rt::Font f;
     f.family = "DejaVu Serif";
     f.size = size;
@@ -35,7 +38,7 @@ void numeral(rt::Canvas& c, const std::string& t, double y, std::uint32_t color,
 }
 
 // The plates for the hint board: enamelled iron with a numeral.
-void plate(rt::Canvas& c, std::uint32_t enamel, const std::string& n) {
+void plate(rt::Canvas& c, std::uint32_t enamel, const char* n) {
     c.beginPath();
     c.roundRect(-19, -16, 38, 32, 5);
     outlined(c, metal(-16, 16, 0x9aa1a8, 0x4a5057));
@@ -52,7 +55,7 @@ void key(rt::Canvas& c, std::uint32_t light, std::uint32_t dark, std::uint32_t t
     c.beginPath();
     c.arc(-11, 0, 6.5, 0, 2 * kPi);
     K::strokePath(c, 0x121212, 1, 7.5);
-    K::strokePath(c, K::radial(-14, -3, 12, Color::rgb(light), Color::rgb(dark)), 4.5);
+    K::strokePath(c, K::radial(-14, -3, 12, light, dark), 4.5);
     c.beginPath();
     c.rect(-3, -2.5, 23, 5);
     outlined(c, metal(-2.5, 2.5, light, dark));
@@ -74,10 +77,10 @@ void key(rt::Canvas& c, std::uint32_t light, std::uint32_t dark, std::uint32_t t
     outlined(c, Color::rgb(tag), 1);
 }
 
-void coin(rt::Canvas& c, const std::string& mark) {
+void coin(rt::Canvas& c, const char* mark) {
     c.beginPath();
     c.arc(0, 0, 17, 0, 2 * kPi);
-    outlined(c, K::radial(-5, -6, 22, Color::rgb(0xffe08a), Color::rgb(0xb07d1c)));
+    outlined(c, K::radial(-5, -6, 22, 0xffe08a, 0xb07d1c));
     c.beginPath();
     c.arc(0, 0, 12.5, 0, 2 * kPi);
     K::strokePath(c, 0x7a5210, 0.8, 1.5);
@@ -118,7 +121,7 @@ void wrench(rt::Canvas& c) {
     // The open jaw.
     c.beginPath();
     c.arc(0, -14, 9, 0, 2 * kPi);
-    outlined(c, K::radial(-3, -17, 12, Color::rgb(0xd5dadf), Color::rgb(0x5d646b)));
+    outlined(c, K::radial(-3, -17, 12, 0xd5dadf, 0x5d646b));
     c.beginPath();
     c.rect(-3.5, -25, 7, 10);
     K::fillPath(c, 0x2a2d31);
@@ -167,7 +170,7 @@ void match(rt::Canvas& c) {
     outlined(c, K::horizontal(-2, 2, 0xf0d6a0, 0xb08a50), 1);
     c.beginPath();
     c.ellipse(0, -8, 4, 5.5);
-    outlined(c, K::radial(-1, -10, 6, Color::rgb(0xe85a48), Color::rgb(0x8a1e12)), 1);
+    outlined(c, K::radial(-1, -10, 6, 0xe85a48, 0x8a1e12), 1);
     c.restore();
 }
 
@@ -277,13 +280,13 @@ void candle(rt::Canvas& c) {
     c.moveTo(0, -22);
     c.quadraticCurveTo(6, -14, 0, -11);
     c.quadraticCurveTo(-6, -14, 0, -22);
-    outlined(c, K::radial(0, -14, 8, Color::rgb(0xfff2c0), Color::rgb(0xf2a02b)), 1, 0xb0561a);
+    outlined(c, K::radial(0, -14, 8, 0xfff2c0, 0xf2a02b), 1, 0xb0561a);
 }
 
 void stone(rt::Canvas& c) {
     c.beginPath();
     c.ellipse(0, 0, 15, 12);
-    outlined(c, K::radial(-4, -4, 18, Color::rgb(0xb0b4b8), Color::rgb(0x5a5e62)));
+    outlined(c, K::radial(-4, -4, 18, 0xb0b4b8, 0x5a5e62));
 }
 }  // namespace
 

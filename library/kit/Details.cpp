@@ -17,22 +17,19 @@ double hashNoise(int a, int b) {
 void wearScratches(rt::Canvas& c, const rt::Rect& r, int seed, int count, double alpha) {
     for (int i = 0; i < count; ++i) {
         double x = r.x + hashNoise(seed, i * 4) * r.width, y = r.y + hashNoise(seed, i * 4 + 1) * r.height;
-        double len = 6 + hashNoise(seed, i * 4 + 2) * std::min(r.width, r.height) * 0.25;
+        double len = 6 + hashNoise(seed, i * 4 + 2) * smaller(r.width, r.height) * 0.25;
         double a = -0.6 + hashNoise(seed, i * 4 + 3) * 1.2;
         double dx = std::cos(a) * len, dy = std::sin(a) * len;
         double x1 = std::clamp(x + dx, r.x, r.right()), y1 = std::clamp(y + dy, r.y, r.bottom());
-        line(c, x + 0.8, y + 0.8, x1 + 0.8, y1 + 0.8, col(0x000000, alpha), 1);
-        line(c, x, y, x1, y1, col(0xffffff, alpha), 0.8);
+        line(c, x + 0.8, y + 0.8, x1 + 0.8, y1 + 0.8, 0x000000, alpha, 1);
+        line(c, x, y, x1, y1, 0xffffff, alpha, 0.8);
     }
 }
 
 void woodGrain(rt::Canvas& c, const rt::Rect& r, int seed, bool vert, double alpha) {
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     double span = vert ? r.width : r.height, length = vert ? r.height : r.width;
-    int lines = std::max(3, static_cast<int>(span / 5));
+    int lines = larger(3, static_cast<int>(span / 5));
     c.setStroke(col(0x1a0f08, alpha));
     c.setLineWidth(1);
     c.beginPath();
@@ -72,10 +69,10 @@ void rivetRow(rt::Canvas& c, double x0, double y0, double x1, double y1, int cou
 }
 
 void bevel(rt::Canvas& c, const rt::Rect& r, double w, double light, double dark) {
-    fillRect(c, {r.x, r.y, r.width, w}, col(0xffffff, light));
-    fillRect(c, {r.x, r.y + w, w, r.height - w}, col(0xffffff, light * 0.6));
-    fillRect(c, {r.x + w, r.bottom() - w, r.width - w, w}, col(0x000000, dark));
-    fillRect(c, {r.right() - w, r.y + w, w, r.height - 2 * w}, col(0x000000, dark * 0.8));
+    fillRect(c, {r.x, r.y, r.width, w}, 0xffffff, light);
+    fillRect(c, {r.x, r.y + w, w, r.height - w}, 0xffffff, light * 0.6);
+    fillRect(c, {r.x + w, r.bottom() - w, r.width - w, w}, 0x000000, dark);
+    fillRect(c, {r.right() - w, r.y + w, w, r.height - 2 * w}, 0x000000, dark * 0.8);
 }
 
 void ovalShadow(rt::Canvas& c, double cx, double cy, double rx, double ry, double alpha) {
@@ -91,14 +88,14 @@ void ovalShadow(rt::Canvas& c, double cx, double cy, double rx, double ry, doubl
 void stains(rt::Canvas& c, const rt::Rect& r, int seed, int count, std::uint32_t colour, double alpha) {
     for (int i = 0; i < count; ++i) {
         double x = r.x + hashNoise(seed, i * 3) * r.width, y = r.y + hashNoise(seed, i * 3 + 1) * r.height;
-        double rad = 6 + hashNoise(seed, i * 3 + 2) * std::min(r.width, r.height) * 0.18;
-        fillCircle(c, x, y, rad, radial(x, y, rad, col(colour, alpha), col(colour, 0)));
+        double rad = 6 + hashNoise(seed, i * 3 + 2) * smaller(r.width, r.height) * 0.18;
+        fillCircle(c, x, y, rad, radial(x, y, rad, colour, alpha, 0));
     }
 }
 
 void gleam(rt::Canvas& c, double x0, double y0, double x1, double y1, double alpha, double width) {
-    line(c, x0, y0, x1, y1, col(0xffffff, alpha * 0.35), width * 2.5);
-    line(c, x0, y0, x1, y1, col(0xffffff, alpha), width);
+    line(c, x0, y0, x1, y1, 0xffffff, alpha * 0.35, width * 2.5);
+    line(c, x0, y0, x1, y1, 0xffffff, alpha, width);
 }
 
 }  // namespace library::kit

@@ -66,6 +66,40 @@ rt::Gradient horizontal(double x0, double x1, std::uint32_t hex, double a0, doub
     return g;
 }
 
+rt::Gradient vertical(double y0, double y1, std::uint32_t top, double a0, std::uint32_t bottom, double a1) {
+    rt::Gradient g;
+    g.y0 = y0;
+    g.y1 = y1;
+    g.stops = {{0, col(top, a0)}, {1, col(bottom, a1)}};
+    return g;
+}
+
+rt::Gradient horizontal(double x0, double x1, std::uint32_t left, double a0, std::uint32_t right, double a1) {
+    rt::Gradient g;
+    g.x0 = x0;
+    g.x1 = x1;
+    g.stops = {{0, col(left, a0)}, {1, col(right, a1)}};
+    return g;
+}
+
+rt::Gradient linear(double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+    rt::Gradient g;
+    g.x0 = x0;
+    g.y0 = y0;
+    g.x1 = x1;
+    g.y1 = y1;
+    for (const Stop& s : stops) g.stops.push_back({s.at / 100.0, col(s.hex, s.alpha / 100.0)});
+    return g;
+}
+rt::Gradient vertical(double y0, double y1, std::initializer_list<Stop> stops) { return linear(0, y0, 0, y1, stops); }
+rt::Gradient horizontal(double x0, double x1, std::initializer_list<Stop> stops) { return linear(x0, 0, x1, 0, stops); }
+rt::Gradient radial(double cx, double cy, double r, std::initializer_list<Stop> stops) {
+    rt::Gradient g = linear(cx, cy, cx, cy, stops);
+    g.kind = rt::Gradient::Kind::Radial;
+    g.r1 = r;
+    return g;
+}
+
 rt::Gradient radial(double cx, double cy, double r, rt::Color inner, rt::Color outer) {
     rt::Gradient g;
     g.kind = rt::Gradient::Kind::Radial;
@@ -75,6 +109,16 @@ rt::Gradient radial(double cx, double cy, double r, rt::Color inner, rt::Color o
     g.r1 = r;
     g.stops = {{0, inner}, {1, outer}};
     return g;
+}
+
+rt::Gradient radial(double cx, double cy, double r, std::uint32_t inner, double a0, std::uint32_t outer, double a1) {
+    return radial(cx, cy, r, col(inner, a0), col(outer, a1));
+}
+rt::Gradient radial(double cx, double cy, double r, std::uint32_t inner, std::uint32_t outer) {
+    return radial(cx, cy, r, inner, 1, outer, 1);
+}
+rt::Gradient radial(double cx, double cy, double r, std::uint32_t hex, double a0, double a1) {
+    return radial(cx, cy, r, hex, a0, hex, a1);
 }
 
 namespace {
@@ -122,15 +166,12 @@ bool radialThroughLayer(rt::Canvas& c, const rt::Rect& area, const rt::Gradient&
     rt::Layer* layer = radialLayer(c, small);
     if (!layer) return false;
     rt::Rect sq{cx - R, cy - R, 2 * R, 2 * R};
-    c.save();
-    c.beginPath();
-    c.rect(area.x, area.y, area.width, area.height);
-    c.clip();
+    clipRect(c, area.x, area.y, area.width, area.height);
     c.drawLayer(*layer, sq.x, sq.y, sq.width, sq.height);
     rt::Color outer = g.stops.empty() ? rt::Color{0, 0, 0, 0} : g.stops.back().color;
     if (outer.a > 0) {
         c.setFill(outer);
-        double top = std::max(area.y, sq.y), bottom = std::min(area.bottom(), sq.bottom());
+        double top = larger(area.y, sq.y), bottom = smaller(area.bottom(), sq.bottom());
         if (sq.y > area.y) c.fillRect(area.x, area.y, area.width, sq.y - area.y);
         if (sq.bottom() < area.bottom()) c.fillRect(area.x, sq.bottom(), area.width, area.bottom() - sq.bottom());
         if (bottom > top) {
@@ -206,16 +247,30 @@ void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Color& 
 void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Gradient& p) { fillCircle(c, cx, cy, r, rt::Paint(p)); }
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Color& p) { polygon(c, pts, rt::Paint(p)); }
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Gradient& p) { polygon(c, pts, rt::Paint(p)); }
+void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, std::uint32_t hex, double alpha) {
+    polygon(c, pts, col(hex, alpha));
+}
 
 void fillRect(rt::Canvas& c, const rt::Rect& r, std::uint32_t hex, double alpha) { fillRect(c, r, col(hex, alpha)); }
+void fillRect(rt::Canvas& c, double x, double y, double w, double h, const rt::Gradient& p) { fillRect(c, {x, y, w, h}, p); }
+void fillRect(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t hex, double alpha) {
+    fillRect(c, {x, y, w, h}, hex, alpha);
+}
 void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, std::uint32_t hex, double alpha) {
     fillRound(c, r, radius, col(hex, alpha));
+}
+void fillRound(rt::Canvas& c, double x, double y, double w, double h, double radius, std::uint32_t hex, double alpha) {
+    fillRound(c, {x, y, w, h}, radius, hex, alpha);
 }
 void fillCircle(rt::Canvas& c, double cx, double cy, double r, std::uint32_t hex, double alpha) {
     fillCircle(c, cx, cy, r, col(hex, alpha));
 }
 void strokeRound(rt::Canvas& c, const rt::Rect& r, double radius, std::uint32_t hex, double alpha, double width) {
     strokeRound(c, r, radius, col(hex, alpha), width);
+}
+void strokeRound(rt::Canvas& c, double x, double y, double w, double h, double radius, std::uint32_t hex, double alpha,
+                 double width) {
+    strokeRound(c, {x, y, w, h}, radius, hex, alpha, width);
 }
 void line(rt::Canvas& c, double x0, double y0, double x1, double y1, std::uint32_t hex, double alpha, double width,
           rt::LineCap cap) {
@@ -232,16 +287,32 @@ void fillH(rt::Canvas& c, const rt::Rect& r, std::uint32_t left, std::uint32_t r
     if (radius > 0) fillRound(c, r, radius, g);
     else fillRect(c, r, g);
 }
+void fillV(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t top, std::uint32_t bottom, double radius) {
+    fillV(c, {x, y, w, h}, top, bottom, radius);
+}
+void fillH(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t left, std::uint32_t right, double radius) {
+    fillH(c, {x, y, w, h}, left, right, radius);
+}
+void clipRect(rt::Canvas& c, double x, double y, double w, double h) {
+    c.save();
+    c.beginPath();
+    c.rect(x, y, w, h);
+    c.clip();
+}
 void fillPath(rt::Canvas& c, const rt::Paint& p) {
     c.setFill(p);
     c.fill();
 }
+void fillPath(rt::Canvas& c, const rt::Color& p) { fillPath(c, rt::Paint(p)); }
+void fillPath(rt::Canvas& c, const rt::Gradient& p) { fillPath(c, rt::Paint(p)); }
 void fillPath(rt::Canvas& c, std::uint32_t hex, double alpha) { fillPath(c, col(hex, alpha)); }
 void strokePath(rt::Canvas& c, const rt::Paint& p, double width) {
     c.setStroke(p);
     c.setLineWidth(width);
     c.stroke();
 }
+void strokePath(rt::Canvas& c, const rt::Color& p, double width) { strokePath(c, rt::Paint(p), width); }
+void strokePath(rt::Canvas& c, const rt::Gradient& p, double width) { strokePath(c, rt::Paint(p), width); }
 void strokePath(rt::Canvas& c, std::uint32_t hex, double alpha, double width) { strokePath(c, col(hex, alpha), width); }
 
 void shadow(rt::Canvas& c, const rt::Rect& r, double radius, double blur, double dy, double alpha) {
@@ -250,22 +321,18 @@ void shadow(rt::Canvas& c, const rt::Rect& r, double radius, double blur, double
     for (int i = steps; i >= 1; --i) {
         double grow = blur * i / steps;
         fillRound(c, {r.x - grow * 0.6, r.y - grow * 0.3 + dy, r.width + grow * 1.2, r.height + grow * 0.9},
-                  radius + grow, col(0x000000, alpha / (steps + 1)));
+                  radius + grow, 0x000000, alpha / (steps + 1));
     }
 }
 
 void warmLight(rt::Canvas& c, double cx, double cy, double r, double strength) {
-    rt::Gradient g = radial(cx, cy, r, col(pal::kWarm, strength), col(pal::kWarm, 0));
+    rt::Gradient g = radial(cx, cy, r, pal::kWarm, strength, 0);
     g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.35, col(pal::kWarmDeep, strength * 0.45)});
     fillRect(c, {cx - r, cy - r, 2 * r, 2 * r}, g);
 }
 
 void floorShade(rt::Canvas& c, const rt::Rect& r, double alpha) {
-    rt::Gradient g;
-    g.y0 = r.y;
-    g.y1 = r.bottom();
-    g.stops = {{0, col(0x000000, 0)}, {1, col(0x000000, alpha)}};
-    fillRect(c, r, g);
+    fillRect(c, r, vertical(r.y, r.bottom(), 0x000000, 0, alpha));
 }
 
 namespace {
@@ -273,11 +340,8 @@ namespace {
 // course shifted by half a unit), clipped to the area: the courses of stone and brick walls.
 template <class Lay>
 void runningBond(rt::Canvas& c, const rt::Rect& r, double course, double unit, Lay&& lay) {
-    fillRect(c, r, col(pal::kMortar));
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    fillRect(c, r, pal::kMortar);
+    clipRect(c, r.x, r.y, r.width, r.height);
     int row = 0;
     for (double y = r.y; y < r.bottom(); y += course, ++row) {
         double offset = (row % 2) ? unit / 2 : 0;
@@ -295,15 +359,14 @@ void stoneWall(rt::Canvas& c, const rt::Rect& r, double course, double block) {
         double v = noise(row, n);
         std::uint32_t tint = mix(pal::kStoneLight, pal::kStoneDeep, 0.35 + v * 0.45);
         rt::Rect b{x + 2, y + 2, block - 4, course - 4};
-        fillRound(c, b, 5, col(tint));
-        fillRect(c, {b.x + 4, b.y, b.width - 8, 3}, col(0xffffff, 0.07));
-        fillRect(c, {b.x + 4, b.bottom() - 4, b.width - 8, 4}, col(0x000000, 0.18));
+        fillRound(c, b, 5, tint);
+        fillRect(c, {b.x + 4, b.y, b.width - 8, 3}, 0xffffff, 0.07);
+        fillRect(c, {b.x + 4, b.bottom() - 4, b.width - 8, 4}, 0x000000, 0.18);
         // A chip or crack on some stones.
         if (v > 0.72) line(c, b.x + b.width * 0.3, b.y + 6, b.x + b.width * 0.45, b.y + course * 0.55,
-                            col(0x000000, 0.25), 1.2);
+                            0x000000, 0.25, 1.2);
     });
-    rt::Gradient shade = vertical(r.y, r.bottom(), 0, 0);
-    shade.stops = {{0, col(0xffffff, 0.04)}, {1, col(0x000000, 0.3)}};
+    rt::Gradient shade = vertical(r.y, r.bottom(), 0xffffff, 0.04, 0x000000, 0.3);
     fillRect(c, r, shade);
 }
 
@@ -318,27 +381,21 @@ void brickWall(rt::Canvas& c, const rt::Rect& r, double course, double brick) {
 
 void stoneFloor(rt::Canvas& c, const rt::Rect& r) {
     fillRect(c, r, vertical(r.y, r.bottom(), pal::kStoneDark, pal::kStoneDeep));
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     // Flagstones in perspective: lines converging to a point above the floor.
     double cx = r.x + r.width / 2;
     for (int i = -8; i <= 8; ++i)
-        line(c, cx + i * 30, r.y, cx + i * 110, r.bottom(), col(0x000000, 0.3), 1.5);
+        line(c, cx + i * 30, r.y, cx + i * 110, r.bottom(), 0x000000, 0.3, 1.5);
     for (double t : {0.18, 0.42, 0.72}) {
         double y = r.y + r.height * t;
-        line(c, r.x, y, r.right(), y, col(0x000000, 0.3), 1.5);
+        line(c, r.x, y, r.right(), y, 0x000000, 0.3, 1.5);
     }
     c.restore();
     floorShade(c, r, 0.35);
 }
 
 void planks(rt::Canvas& c, const rt::Rect& r, bool vert, double plank) {
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     double span = vert ? r.width : r.height;
     int n = 0;
     for (double p = 0; p < span; p += plank, ++n) {
@@ -351,30 +408,24 @@ void planks(rt::Canvas& c, const rt::Rect& r, bool vert, double plank) {
         // Grain.
         for (int k = 1; k <= 2; ++k) {
             double o = plank * (0.3 + 0.3 * k) + noise(n, k) * 3;
-            if (vert) line(c, b.x + o * 0.9, b.y, b.x + o * 0.8, b.bottom(), col(0x000000, 0.12), 1);
-            else line(c, b.x, b.y + o * 0.9, b.right(), b.y + o * 0.8, col(0x000000, 0.12), 1);
+            if (vert) line(c, b.x + o * 0.9, b.y, b.x + o * 0.8, b.bottom(), 0x000000, 0.12, 1);
+            else line(c, b.x, b.y + o * 0.9, b.right(), b.y + o * 0.8, 0x000000, 0.12, 1);
         }
-        if (vert) line(c, b.x, b.y, b.x, b.bottom(), col(0x000000, 0.45), 1.5);
-        else line(c, b.x, b.y, b.right(), b.y, col(0x000000, 0.45), 1.5);
+        if (vert) line(c, b.x, b.y, b.x, b.bottom(), 0x000000, 0.45, 1.5);
+        else line(c, b.x, b.y, b.right(), b.y, 0x000000, 0.45, 1.5);
     }
     c.restore();
 }
 
 void bolt(rt::Canvas& c, double x, double y, double r) {
-    fillCircle(c, x, y + 1, r, col(0x000000, 0.4));
-    rt::Gradient g = radial(x - r * 0.3, y - r * 0.3, r * 1.4, col(pal::kIronLight), col(pal::kIronDark));
+    fillCircle(c, x, y + 1, r, 0x000000, 0.4);
+    rt::Gradient g = radial(x - r * 0.3, y - r * 0.3, r * 1.4, pal::kIronLight, pal::kIronDark);
     fillCircle(c, x, y, r, g);
 }
 
 void ironPlate(rt::Canvas& c, const rt::Rect& r, double radius, bool bolts) {
-    rt::Gradient g;
-    g.x0 = r.x;
-    g.y0 = r.y;
-    g.x1 = r.right();
-    g.y1 = r.bottom();
-    g.stops = {{0, col(pal::kIronLight)}, {0.45, col(pal::kIron)}, {1, col(pal::kIronDark)}};
-    fillRound(c, r, radius, g);
-    strokeRound(c, {r.x + 1, r.y + 1, r.width - 2, r.height - 2}, radius, col(0xffffff, 0.12), 1.5);
+    fillRound(c, r, radius, linear(r.x, r.y, r.right(), r.bottom(), {{pal::kIronLight, 0, 100}, {pal::kIron, 45, 100}, {pal::kIronDark, 100, 100}}));
+    strokeRound(c, {r.x + 1, r.y + 1, r.width - 2, r.height - 2}, radius, 0xffffff, 0.12, 1.5);
     if (bolts && r.width > 30 && r.height > 30) {
         double in = 9;
         bolt(c, r.x + in, r.y + in);
@@ -384,18 +435,19 @@ void ironPlate(rt::Canvas& c, const rt::Rect& r, double radius, bool bolts) {
     }
 }
 
+void rust(rt::Canvas& c, double x, double y, double w, double h, int seed, double amount) { rust(c, {x, y, w, h}, seed, amount); }
+
 void rust(rt::Canvas& c, const rt::Rect& r, int seed, double amount) {
     int spots = static_cast<int>(3 + amount * 7);
     for (int i = 0; i < spots; ++i) {
         double x = r.x + noise(seed, i * 2) * r.width, y = r.y + noise(seed, i * 2 + 1) * r.height;
-        double rad = 3 + noise(seed + 5, i) * std::min(r.width, r.height) * 0.12;
-        fillCircle(c, x, y, rad, radial(x, y, rad, col(pal::kRust, 0.55 * amount + 0.15), col(pal::kRust, 0)));
+        double rad = 3 + noise(seed + 5, i) * smaller(r.width, r.height) * 0.12;
+        fillCircle(c, x, y, rad, radial(x, y, rad, pal::kRust, 0.55 * amount + 0.15, 0));
     }
     // Streaks running down from the top edge.
     for (int i = 0; i < 3; ++i) {
         double x = r.x + (0.2 + 0.3 * i + noise(seed, 40 + i) * 0.1) * r.width;
-        rt::Gradient g = vertical(r.y, r.y + r.height * 0.6, pal::kRust, pal::kRust);
-        g.stops = {{0, col(pal::kRustLight, 0.35 * amount)}, {1, col(pal::kRust, 0)}};
+        rt::Gradient g = vertical(r.y, r.y + r.height * 0.6, pal::kRustLight, 0.35 * amount, pal::kRust, 0);
         fillRect(c, {x, r.y, 3, r.height * 0.6}, g);
     }
 }
@@ -404,21 +456,14 @@ void bars(rt::Canvas& c, const rt::Rect& r, int count, double thickness) {
     double step = r.width / count;
     for (int i = 0; i < count; ++i) {
         double x = r.x + step * (i + 0.5) - thickness / 2;
-        fillRect(c, {x + 3, r.y, thickness, r.height}, col(0x000000, 0.35));
-        rt::Gradient g = horizontal(x, x + thickness, pal::kIronDark, pal::kIronDark);
-        g.stops = {{0, col(pal::kIronDark)}, {0.35, col(pal::kIronLight)}, {0.7, col(pal::kIron)}, {1, col(0x15171a)}};
+        fillRect(c, {x + 3, r.y, thickness, r.height}, 0x000000, 0.35);
+        rt::Gradient g = horizontal(x, x + thickness, {{pal::kIronDark, 0, 100}, {pal::kIronLight, 35, 100}, {pal::kIron, 70, 100}, {0x15171a, 100, 100}});
         fillRound(c, {x, r.y, thickness, r.height}, thickness / 2, g);
     }
 }
 
 void glass(rt::Canvas& c, const rt::Rect& r, double radius) {
-    rt::Gradient g;
-    g.x0 = r.x;
-    g.y0 = r.y;
-    g.x1 = r.right();
-    g.y1 = r.bottom();
-    g.stops = {{0, col(pal::kGlass, 0.55)}, {0.5, col(pal::kSky, 0.6)}, {1, col(pal::kGlass, 0.35)}};
-    fillRound(c, r, radius, g);
+    fillRound(c, r, radius, linear(r.x, r.y, r.right(), r.bottom(), {{pal::kGlass, 0, 55}, {pal::kSky, 50, 60}, {pal::kGlass, 100, 35}}));
     // Two pale reflections.
     c.save();
     polygon(c,
@@ -428,7 +473,7 @@ void glass(rt::Canvas& c, const rt::Rect& r, double radius) {
              {r.x + r.width * 0.28, r.bottom()}},
             col(0xffffff, 0.08));
     c.restore();
-    strokeRound(c, r, radius, col(0xffffff, 0.25), 1.2);
+    strokeRound(c, r, radius, 0xffffff, 0.25, 1.2);
 }
 
 void paper(rt::Canvas& c, const rt::Rect& r, double tilt) {
@@ -439,12 +484,12 @@ void paper(rt::Canvas& c, const rt::Rect& r, double tilt) {
     shadow(c, p, 2, 10, 4, 0.5);
     fillRect(c, p, vertical(p.y, p.bottom(), pal::kPaper, 0xd6cbb0));
     // A folded corner.
-    polygon(c, {{p.right() - 18, p.y}, {p.right(), p.y + 18}, {p.right() - 18, p.y + 18}}, col(0xbfb293));
+    polygon(c, {{p.right() - 18, p.y}, {p.right(), p.y + 18}, {p.right() - 18, p.y + 18}}, 0xbfb293);
     c.restore();
 }
 
 void keyhole(rt::Canvas& c, double cx, double cy, double s) {
-    fillCircle(c, cx, cy, s * 0.55, col(0x0a0a0a));
+    fillCircle(c, cx, cy, s * 0.55, 0x0a0a0a);
     polygon(c,
             {{cx - s * 0.3, cy},
              {cx + s * 0.3, cy},
@@ -462,6 +507,11 @@ void text(rt::Canvas& c, const std::string& t, double x, double y, double size, 
     f.bold = bold;
     c.setFill(col(color));
     c.fillText(t, x, y, f, toAlign(a));
+}
+
+void text(rt::Canvas& c, const char* t, double x, double y, double size, std::uint32_t color, Align a, bool bold,
+          const char* family) {
+    text(c, std::string(t), x, y, size, color, a, bold, family);
 }
 
 void label(rt::Canvas& c, const std::string& t, double x, double y, double size, std::uint32_t color, Align a,
@@ -512,24 +562,23 @@ void closeUpBackdrop(rt::Canvas& c, Backdrop b) {
         case Backdrop::Floor: stoneFloor(c, scene); break;
     }
     // Vignette of the close-up: the lamp light falls from the upper right.
-    rt::Gradient g = radial(520, 200, 470, col(0x000000, 0), col(0x000000, 0.6));
+    rt::Gradient g = radial(520, 200, 470, 0x000000, 0, 0.6);
     fillRect(c, scene, g);
     warmLight(c, 640, 40, 300, 0.18);
 }
 
 void inventoryStrip(rt::Canvas& c) {
     fillRect(c, {0, 0, 130, 480}, vertical(0, 480, 0x1a1d22, 0x0c0d10));
-    fillRect(c, {128, 0, 2, 480}, col(0x000000, 0.6));
+    fillRect(c, {128, 0, 2, 480}, 0x000000, 0.6);
     fillRect(c, {130, 0, 6, 480}, horizontal(130, 136, 0x000000, 0x000000));
-    rt::Gradient edge = horizontal(130, 146, 0, 0);
-    edge.stops = {{0, col(0x000000, 0.5)}, {1, col(0x000000, 0)}};
+    rt::Gradient edge = horizontal(130, 146, 0x000000, 0.5, 0);
     fillRect(c, {130, 0, 16, 480}, edge);
 }
 
 void numberPlate(rt::Canvas& c, const rt::Rect& r, const std::string& t, bool lit) {
     fillRound(c, r, 4, vertical(r.y, r.bottom(), lit ? pal::kWarm : 0xe6dfcc, lit ? pal::kWarmDeep : 0xbdb39a));
-    strokeRound(c, r, 4, col(0x000000, 0.5), 1);
-    double size = std::min(r.height * 0.72, r.width * 0.8);
+    strokeRound(c, r, 4, 0x000000, 0.5, 1);
+    double size = smaller(r.height * 0.72, r.width * 0.8);
     text(c, t, r.x + r.width / 2, r.y + (r.height - size * 1.18) / 2, size, pal::kInk, Align::Center, true);
 }
 

@@ -46,7 +46,25 @@ rt::Gradient horizontal(double x0, double x1, std::uint32_t left, std::uint32_t 
 // One colour whose alpha runs from a0 to a1.
 rt::Gradient vertical(double y0, double y1, std::uint32_t hex, double a0, double a1);
 rt::Gradient horizontal(double x0, double x1, std::uint32_t hex, double a0, double a1);
+// Two colours, each with its alpha.
+rt::Gradient vertical(double y0, double y1, std::uint32_t top, double a0, std::uint32_t bottom, double a1);
+rt::Gradient horizontal(double x0, double x1, std::uint32_t left, double a0, std::uint32_t right, double a1);
+// A colour stop of a constant table: its place and its alpha in hundredths ({hex, 55, 12} stands
+// at 0.55 with alpha 0.12), read back as the doubles those decimals are.
+struct Stop {
+    std::uint32_t hex;
+    std::uint8_t at, alpha;
+};
+rt::Gradient vertical(double y0, double y1, std::initializer_list<Stop> stops);
+rt::Gradient horizontal(double x0, double x1, std::initializer_list<Stop> stops);
+rt::Gradient linear(double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+rt::Gradient radial(double cx, double cy, double r, std::initializer_list<Stop> stops);
 rt::Gradient radial(double cx, double cy, double r, rt::Color inner, rt::Color outer);
+// The same from 0xRRGGBB colours: two opaque ones, one whose alpha runs from a0 to a1, or two
+// with their alphas (no colour is built at the call).
+rt::Gradient radial(double cx, double cy, double r, std::uint32_t inner, std::uint32_t outer);
+rt::Gradient radial(double cx, double cy, double r, std::uint32_t hex, double a0, double a1);
+rt::Gradient radial(double cx, double cy, double r, std::uint32_t inner, double a0, std::uint32_t outer, double a1);
 
 // Shapes filled in one call. The colour and gradient forms make the paint in one place, so a
 // call does not build and destroy one of its own (a smaller web module).
@@ -65,20 +83,35 @@ void line(rt::Canvas& c, double x0, double y0, double x1, double y1, const rt::C
 // A rectangle (rounded when radius > 0) in two tones running down its height, or across its width.
 void fillV(rt::Canvas& c, const rt::Rect& r, std::uint32_t top, std::uint32_t bottom, double radius = 0);
 void fillH(rt::Canvas& c, const rt::Rect& r, std::uint32_t left, std::uint32_t right, double radius = 0);
+// The same, the rectangle given by its four numbers.
+void fillV(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t top, std::uint32_t bottom, double radius = 0);
+void fillH(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t left, std::uint32_t right, double radius = 0);
+// Saves the canvas state and clips to the rectangle (the caller restores).
+void clipRect(rt::Canvas& c, double x, double y, double w, double h);
 // The current path filled, or stroked in a width.
 void fillPath(rt::Canvas& c, const rt::Paint& p);
+void fillPath(rt::Canvas& c, const rt::Color& p);
+void fillPath(rt::Canvas& c, const rt::Gradient& p);
 void fillPath(rt::Canvas& c, std::uint32_t hex, double alpha = 1);
 void strokePath(rt::Canvas& c, const rt::Paint& p, double width);
+void strokePath(rt::Canvas& c, const rt::Color& p, double width);
+void strokePath(rt::Canvas& c, const rt::Gradient& p, double width);
 void strokePath(rt::Canvas& c, std::uint32_t hex, double alpha, double width);
 // A closed outline through the points, in their order.
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p);
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Color& p);
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Gradient& p);
+void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, std::uint32_t hex, double alpha = 1);
 // The same in one colour given as 0xRRGGBB and an alpha: no colour is built at the call.
 void fillRect(rt::Canvas& c, const rt::Rect& r, std::uint32_t hex, double alpha = 1);
+void fillRect(rt::Canvas& c, double x, double y, double w, double h, std::uint32_t hex, double alpha = 1);
+void fillRect(rt::Canvas& c, double x, double y, double w, double h, const rt::Gradient& p);
 void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, std::uint32_t hex, double alpha = 1);
+void fillRound(rt::Canvas& c, double x, double y, double w, double h, double radius, std::uint32_t hex, double alpha = 1);
 void fillCircle(rt::Canvas& c, double cx, double cy, double r, std::uint32_t hex, double alpha = 1);
 void strokeRound(rt::Canvas& c, const rt::Rect& r, double radius, std::uint32_t hex, double alpha, double width);
+void strokeRound(rt::Canvas& c, double x, double y, double w, double h, double radius, std::uint32_t hex, double alpha,
+                 double width);
 void line(rt::Canvas& c, double x0, double y0, double x1, double y1, std::uint32_t hex, double alpha, double width,
           rt::LineCap cap = rt::LineCap::Round);
 
@@ -100,6 +133,7 @@ void stoneFloor(rt::Canvas& c, const rt::Rect& r);
 void planks(rt::Canvas& c, const rt::Rect& r, bool vertical = false, double plank = 22);
 void ironPlate(rt::Canvas& c, const rt::Rect& r, double radius = 4, bool bolts = true);
 void rust(rt::Canvas& c, const rt::Rect& r, int seed, double amount = 0.5);
+void rust(rt::Canvas& c, double x, double y, double w, double h, int seed, double amount = 0.5);
 void bolt(rt::Canvas& c, double x, double y, double r = 4);
 void bars(rt::Canvas& c, const rt::Rect& r, int count, double thickness = 10);
 void glass(rt::Canvas& c, const rt::Rect& r, double radius = 2);
@@ -110,6 +144,9 @@ void keyhole(rt::Canvas& c, double cx, double cy, double size = 10);
 enum class Align { Left, Center, Right };
 void text(rt::Canvas& c, const std::string& t, double x, double y, double size, std::uint32_t color,
           Align a = Align::Center, bool bold = false, const char* family = "DejaVu Sans");
+// The same for constant text: the string is made in one place, not at every call.
+void text(rt::Canvas& c, const char* t, double x, double y, double size, std::uint32_t color, Align a = Align::Center,
+          bool bold = false, const char* family = "DejaVu Sans");
 // A line of text with a dark halo, readable on any background.
 void label(rt::Canvas& c, const std::string& t, double x, double y, double size, std::uint32_t color,
            Align a = Align::Center, bool bold = true);
@@ -126,6 +163,17 @@ void inventoryStrip(rt::Canvas& c);
 
 // Numbers drawn as digits on a small plate (dials, switch numbers).
 void numberPlate(rt::Canvas& c, const rt::Rect& r, const std::string& t, bool lit = false);
+
+// The larger and the smaller of two numbers, as std::max and std::min choose them, taken by
+// value: no numbers are stored to memory for the comparison.
+template <class T>
+constexpr T larger(T a, T b) {
+    return a < b ? b : a;
+}
+template <class T>
+constexpr T smaller(T a, T b) {
+    return b < a ? b : a;
+}
 
 // 0..1 progress of frame within first..last (clamped).
 double progress(int frame, int first, int last);

@@ -76,7 +76,7 @@ void crack(rt::Canvas& c, double x, double y, double length, double angle, int s
     }
     // A short branch from the middle.
     double bx = px[2], by = py[2], ba = angle + (hash(seed, 9) > 0.5 ? 0.9 : -0.9);
-    line(c, bx, by, bx + std::cos(ba) * length * 0.3, by + std::sin(ba) * length * 0.3, col(0x000000, 0.4), 1);
+    line(c, bx, by, bx + std::cos(ba) * length * 0.3, by + std::sin(ba) * length * 0.3, 0x000000, 0.4, 1);
 }
 
 void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, double block) {
@@ -91,12 +91,9 @@ void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, doubl
     // Edges, speckles and chips grow with the blocks, so larger stone seen close up shows its
     // texture at the same share of a block as the wall does.
     const double k = course / 46;
-    const int specks = std::max(4, int(4 * k * k));
-    fillRect(c, r, col(pal::kMortar));
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    const int specks = larger(4, int(4 * k * k));
+    fillRect(c, r, pal::kMortar);
+    clipRect(c, r.x, r.y, r.width, r.height);
     int row = 0;
     for (double y = r.y; y < r.bottom(); ++row) {
         double h = course * (0.86 + 0.28 * hash(seed, row, 77));
@@ -111,7 +108,7 @@ void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, doubl
             std::uint32_t tint = blend(pal::kStoneLight, pal::kStoneDeep, 0.3 + v * 0.5);
             if (v2 > 0.82) tint = blend(tint, pal::kBrickDark, 0.25);       // an iron-stained block
             else if (v2 < 0.14) tint = blend(tint, 0x3e4a3c, 0.3);          // a damp, mossy one
-            polygon(c, {tl, tr, br, bl}, col(tint));
+            polygon(c, {tl, tr, br, bl}, tint);
             // Mottling: a darker patch and a paler one on the face.
             mottleDark.push_back({x + w * (0.25 + 0.5 * v3), y + h * (0.3 + 0.4 * v), h * (0.22 + 0.2 * v2)});
             mottleLight.push_back({x + w * (0.7 - 0.4 * v3), y + h * 0.35, h * 0.18});
@@ -127,7 +124,7 @@ void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, doubl
             }
             // A chipped corner on some blocks, a crack across others.
             if (v3 > 0.78) chips.push_back({tr, rt::Point{tr.x - 9 * k, tr.y}, rt::Point{tr.x, tr.y + 7 * k}});
-            if (v > 0.86) crack(c, x + w * 0.3, y + 4, std::min(h, w) * 0.8, 1.2 + v2, seed * 7 + row * 13 + n);
+            if (v > 0.86) crack(c, x + w * 0.3, y + 4, smaller(h, w) * 0.8, 1.2 + v2, seed * 7 + row * 13 + n);
             x += w;
         }
         y += h;
@@ -170,21 +167,16 @@ void roughStone(rt::Canvas& c, const rt::Rect& r, int seed, double course, doubl
     c.setFill(col(pal::kMortar, 0.9));
     c.fill();
     c.restore();
-    rt::Gradient shade = vertical(r.y, r.bottom(), 0, 0);
-    shade.stops = {{0, col(0xffffff, 0.03)}, {1, col(0x000000, 0.28)}};
+    rt::Gradient shade = vertical(r.y, r.bottom(), 0xffffff, 0.03, 0x000000, 0.28);
     fillRect(c, r, shade);
 }
 
 void damp(rt::Canvas& c, const rt::Rect& r, int seed, int streaks) {
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     for (int i = 0; i < streaks; ++i) {
         double x = r.x + hash(seed, i) * r.width, w = 16 + hash(seed, i, 1) * 42;
         double len = r.height * (0.22 + 0.45 * hash(seed, i, 2));
-        rt::Gradient g = vertical(r.y, r.y + len, 0, 0);
-        g.stops = {{0, col(0x0b0d0a, 0.32)}, {0.6, col(0x0b0d0a, 0.14)}, {1, col(0x0b0d0a, 0)}};
+        rt::Gradient g = vertical(r.y, r.y + len, {{0x0b0d0a, 0, 32}, {0x0b0d0a, 60, 14}, {0x0b0d0a, 100, 0}});
         // A streak narrowing as it runs down, with a drip or two below it.
         c.beginPath();
         c.moveTo(x - w / 2, r.y);
@@ -195,14 +187,12 @@ void damp(rt::Canvas& c, const rt::Rect& r, int seed, int streaks) {
         c.closePath();
         c.setFill(g);
         c.fill();
-        rt::Gradient drip = vertical(r.y + len * 0.5, r.y + len * 1.25, 0, 0);
-        drip.stops = {{0, col(0x0b0d0a, 0.2)}, {1, col(0x0b0d0a, 0)}};
+        rt::Gradient drip = vertical(r.y + len * 0.5, r.y + len * 1.25, 0x0b0d0a, 0.2, 0);
         fillRect(c, {x - 1, r.y + len * 0.5, 2.2, len * 0.75}, drip);
     }
     // Grime rising from the foot of the wall, its top edge uneven.
-    double foot = r.bottom(), rise = std::min(70.0, r.height * 0.2);
-    rt::Gradient g = vertical(foot - rise, foot, 0, 0);
-    g.stops = {{0, col(0x141a12, 0)}, {0.5, col(0x141a12, 0.2)}, {1, col(0x141a12, 0.45)}};
+    double foot = r.bottom(), rise = smaller(70.0, r.height * 0.2);
+    rt::Gradient g = vertical(foot - rise, foot, {{0x141a12, 0, 0}, {0x141a12, 50, 20}, {0x141a12, 100, 45}});
     c.beginPath();
     c.moveTo(r.x, foot);
     for (int k = 0; k <= 24; ++k) {
@@ -221,10 +211,7 @@ void roomShell(rt::Canvas& c, const Room& room, int seed) {
     rt::Rect wall = room.wall();
     double ceilL = alongTo(room, room.left, room.top, kX0), ceilR = alongTo(room, room.right, room.top, kX1);
     double floorL = alongTo(room, room.left, room.floor, kX0), floorR = alongTo(room, room.right, room.floor, kX1);
-    c.save();
-    c.beginPath();
-    c.rect(kX0, 0, kX1 - kX0, kBottom);
-    c.clip();
+    clipRect(c, kX0, 0, kX1 - kX0, kBottom);
 
     // The ceiling: dark slabs whose seams run towards the back wall.
     polygon(c, {{kX0, 0}, {kX1, 0}, {kX1, ceilR}, {room.right, room.top}, {room.left, room.top}, {kX0, ceilL}},
@@ -232,7 +219,7 @@ void roomShell(rt::Canvas& c, const Room& room, int seed) {
     for (int i = 0; i <= 8; ++i) {
         double x = room.left + (room.right - room.left) * i / 8.0;
         double x0 = room.vanishX + (x - room.vanishX) * (0 - room.vanishY) / (room.top - room.vanishY);
-        line(c, x, room.top, x0, 0, col(0x000000, 0.45), 1.2);
+        line(c, x, room.top, x0, 0, 0x000000, 0.45, 1.2);
     }
 
     // The side walls: courses carried along towards the corner, joints standing upright.
@@ -244,21 +231,20 @@ void roomShell(rt::Canvas& c, const Room& room, int seed) {
         double course = 46;
         int k = 0;
         for (double y = room.top; y < room.floor; y += course, ++k) {
-            double y2 = std::min(room.floor, y + course);
+            double y2 = smaller(room.floor, y + course);
             double oy = alongTo(room, inner, y, outer), oy2 = alongTo(room, inner, y2, outer);
-            line(c, inner, y, outer, oy, col(0x000000, 0.5), 1.5);
+            line(c, inner, y, outer, oy, 0x000000, 0.5, 1.5);
             // Two joints in each course, staggered.
             for (double t : {k % 2 ? 0.3 : 0.55, k % 2 ? 0.8 : 0.95}) {
                 double x = inner + (outer - inner) * t;
                 double ya = y + (oy - y) * t, yb = y2 + (oy2 - y2) * t;
-                line(c, x, ya + 1, x, yb - 1, col(0x000000, 0.4), 1.2);
+                line(c, x, ya + 1, x, yb - 1, 0x000000, 0.4, 1.2);
             }
             double tint = hash(seed + 20, side, k);
-            polygon(c, {{inner, y}, {outer, oy}, {outer, oy2}, {inner, y2}}, col(tint > 0.5 ? 0xffffff : 0x000000, 0.03 + 0.04 * tint));
+            polygon(c, {{inner, y}, {outer, oy}, {outer, oy2}, {inner, y2}}, tint > 0.5 ? 0xffffff : 0x000000, 0.03 + 0.04 * tint);
         }
         // The corner: the far end of the side wall in shade.
-        rt::Gradient g = horizontal(inner, outer, 0, 0);
-        g.stops = {{0, col(0x000000, 0.45)}, {1, col(0x000000, 0.05)}};
+        rt::Gradient g = horizontal(inner, outer, 0x000000, 0.45, 0.05);
         polygon(c, {{outer, ct}, {inner, room.top}, {inner, room.floor}, {outer, fb}}, g);
     }
 
@@ -280,7 +266,7 @@ void roomShell(rt::Canvas& c, const Room& room, int seed) {
             rt::Point p0{front(xa, ya), ya}, p1{front(xb, ya), ya}, p2{front(xb, yb), yb}, p3{front(xa, yb), yb};
             if (p1.x < kX0 || p0.x > kX1) continue;
             double v = hash(seed + 30, rIdx, i);
-            polygon(c, {p0, p1, p2, p3}, col(v > 0.55 ? 0xffffff : 0x000000, v > 0.55 ? (v - 0.55) * 0.12 : (0.55 - v) * 0.3));
+            polygon(c, {p0, p1, p2, p3}, v > 0.55 ? 0xffffff : 0x000000, v > 0.55 ? (v - 0.55) * 0.12 : (0.55 - v) * 0.3);
             edges.push_back({p0, p1, p2});
             if (v > 0.82) crack(c, (p0.x + p1.x) / 2, ya + 2, (yb - ya) * 0.9, 1.8, seed + rIdx * 41 + i);
         }
@@ -296,51 +282,46 @@ void roomShell(rt::Canvas& c, const Room& room, int seed) {
         c.stroke();
     }
     // The side walls' feet on the floor.
-    line(c, room.left, room.floor, kX0, floorL, col(0x000000, 0.6), 2);
-    line(c, room.right, room.floor, kX1, floorR, col(0x000000, 0.6), 2);
+    line(c, room.left, room.floor, kX0, floorL, 0x000000, 0.6, 2);
+    line(c, room.right, room.floor, kX1, floorR, 0x000000, 0.6, 2);
 
     // The back wall, its damp, and the shade where it meets the ceiling, the sides and the floor.
     roughStone(c, wall, seed);
     damp(c, wall, seed + 50);
-    rt::Gradient top = vertical(room.top, room.top + 40, 0, 0);
-    top.stops = {{0, col(0x000000, 0.5)}, {1, col(0x000000, 0)}};
+    rt::Gradient top = vertical(room.top, room.top + 40, 0x000000, 0.5, 0);
     fillRect(c, {wall.x, wall.y, wall.width, 40}, top);
     for (int side = 0; side < 2; ++side) {
         double x = side ? room.right - 46 : room.left;
-        rt::Gradient g = horizontal(x, x + 46, 0, 0);
-        g.stops = side ? std::vector<rt::Gradient::Stop>{{0, col(0x000000, 0)}, {1, col(0x000000, 0.4)}}
-                       : std::vector<rt::Gradient::Stop>{{0, col(0x000000, 0.4)}, {1, col(0x000000, 0)}};
-        fillRect(c, {x, wall.y, 46, wall.height}, g);
+        fillRect(c, {x, wall.y, 46, wall.height}, horizontal(x, x + 46, 0x000000, side ? 0 : 0.4, side ? 0.4 : 0));
     }
-    rt::Gradient foot = vertical(room.floor - 30, room.floor, 0, 0);
-    foot.stops = {{0, col(0x000000, 0)}, {1, col(0x000000, 0.45)}};
+    rt::Gradient foot = vertical(room.floor - 30, room.floor, 0x000000, 0, 0.45);
     fillRect(c, {wall.x, room.floor - 30, wall.width, 30}, foot);
     // The corner edges themselves.
-    line(c, room.left, room.top, room.left, room.floor, col(0x000000, 0.55), 2);
-    line(c, room.right, room.top, room.right, room.floor, col(0x000000, 0.55), 2);
-    line(c, room.left, room.top, room.right, room.top, col(0x000000, 0.6), 2);
-    line(c, room.left, room.floor, room.right, room.floor, col(0x000000, 0.6), 2);
-    line(c, room.left, room.floor + 2, room.right, room.floor + 2, col(0xffffff, 0.05), 1.5);
+    line(c, room.left, room.top, room.left, room.floor, 0x000000, 0.55, 2);
+    line(c, room.right, room.top, room.right, room.floor, 0x000000, 0.55, 2);
+    line(c, room.left, room.top, room.right, room.top, 0x000000, 0.6, 2);
+    line(c, room.left, room.floor, room.right, room.floor, 0x000000, 0.6, 2);
+    line(c, room.left, room.floor + 2, room.right, room.floor + 2, 0xffffff, 0.05, 1.5);
     c.restore();
 }
 
 void scratches(rt::Canvas& c, const rt::Rect& r, int seed, int count) {
     for (int i = 0; i < count; ++i) {
         double x = r.x + hash(seed, i) * r.width, y = r.y + hash(seed, i, 1) * r.height;
-        double len = 5 + hash(seed, i, 2) * std::min(28.0, r.width * 0.4), a = -0.5 + hash(seed, i, 3) * 1.0;
+        double len = 5 + hash(seed, i, 2) * smaller(28.0, r.width * 0.4), a = -0.5 + hash(seed, i, 3) * 1.0;
         double x1 = std::clamp(x + std::cos(a) * len, r.x, r.right()), y1 = std::clamp(y + std::sin(a) * len, r.y, r.bottom());
-        line(c, x, y, x1, y1, col(0xffffff, 0.13), 0.8);
-        line(c, x, y + 0.8, x1, y1 + 0.8, col(0x000000, 0.12), 0.6);
+        line(c, x, y, x1, y1, 0xffffff, 0.13, 0.8);
+        line(c, x, y + 0.8, x1, y1 + 0.8, 0x000000, 0.12, 0.6);
     }
 }
 
 void rivets(rt::Canvas& c, const rt::Rect& r, double in, double step, double radius) {
     auto one = [&](double x, double y) {
-        fillCircle(c, x + 0.6, y + 1, radius, col(0x000000, 0.45));
-        fillCircle(c, x, y, radius, col(pal::kIron));
-        fillCircle(c, x - radius * 0.3, y - radius * 0.3, radius * 0.45, col(0xffffff, 0.35));
+        fillCircle(c, x + 0.6, y + 1, radius, 0x000000, 0.45);
+        fillCircle(c, x, y, radius, pal::kIron);
+        fillCircle(c, x - radius * 0.3, y - radius * 0.3, radius * 0.45, 0xffffff, 0.35);
     };
-    int nx = std::max(1, int((r.width - 2 * in) / step)), ny = std::max(1, int((r.height - 2 * in) / step));
+    int nx = larger(1, int((r.width - 2 * in) / step)), ny = larger(1, int((r.height - 2 * in) / step));
     for (int i = 0; i <= nx; ++i) {
         double x = r.x + in + (r.width - 2 * in) * i / nx;
         one(x, r.y + in);
@@ -354,12 +335,9 @@ void rivets(rt::Canvas& c, const rt::Rect& r, double in, double step, double rad
 }
 
 void grain(rt::Canvas& c, const rt::Rect& r, int seed, bool vert) {
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     double across = vert ? r.width : r.height, along = vert ? r.height : r.width;
-    int lines = std::max(3, int(across / 4));
+    int lines = larger(3, int(across / 4));
     for (int i = 0; i < lines; ++i) {
         double o = across * (i + hash(seed, i)) / lines, wave = 1 + hash(seed, i, 1) * 2.5;
         c.beginPath();
@@ -413,20 +391,19 @@ void moonlight(rt::Canvas& c, const rt::Rect& w, const rt::Rect& p, int bars) {
     // shifted the way the light falls.
     double skew = p.height * 0.9;
     rt::Point a{p.x + skew, p.y}, b{p.right() + skew, p.y}, cc{p.right(), p.bottom()}, d{p.x, p.bottom()};
-    rt::Gradient shaft = vertical(w.bottom(), p.bottom(), 0, 0);
-    shaft.stops = {{0, col(kMoon, 0.09)}, {1, col(kMoon, 0.03)}};
+    rt::Gradient shaft = vertical(w.bottom(), p.bottom(), kMoon, 0.09, 0.03);
     polygon(c, {{w.x, w.bottom()}, {w.right(), w.bottom()}, cc, d}, shaft);
-    polygon(c, {a, b, cc, d}, col(kMoon, 0.13));
+    polygon(c, {a, b, cc, d}, kMoon, 0.13);
     // The bars' shadows across the patch.
     double step = p.width / bars;
     for (int i = 0; i < bars; ++i) {
         double x = p.x + step * (i + 0.5);
-        polygon(c, {{x + skew - 3, p.y}, {x + skew + 3, p.y}, {x + 4, p.bottom()}, {x - 4, p.bottom()}}, col(0x000000, 0.16));
+        polygon(c, {{x + skew - 3, p.y}, {x + skew + 3, p.y}, {x + 4, p.bottom()}, {x - 4, p.bottom()}}, 0x000000, 0.16);
     }
     // The cross bar's shadow.
     double t = 0.45;
     double y = p.y + p.height * t, sx = skew * (1 - t);
-    polygon(c, {{p.x + sx, y - 2}, {p.right() + sx, y - 2}, {p.right() + sx - 3, y + 4}, {p.x + sx - 3, y + 4}}, col(0x000000, 0.14));
+    polygon(c, {{p.x + sx, y - 2}, {p.right() + sx, y - 2}, {p.right() + sx - 3, y + 4}, {p.x + sx - 3, y + 4}}, 0x000000, 0.14);
     (void)kPi;
 }
 
@@ -436,13 +413,13 @@ void castShadow(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r, double radiu
     // little downwards. Five soft layers, each further and wider: dark where the object meets
     // the stone, fading out beyond. Each layer is faint, so none counts as drawn art.
     double dx = r.x + r.width / 2 - lamp.x, dy = r.y + r.height / 2 - lamp.y;
-    double d = std::max(1.0, std::hypot(dx, dy)), reach = depth * std::min(1.5, 0.5 + d / 350);
-    double ox = dx / d * reach, oy = std::max(0.45 * reach, dy / d * reach);
+    double d = larger(1.0, std::hypot(dx, dy)), reach = depth * smaller(1.5, 0.5 + d / 350);
+    double ox = dx / d * reach, oy = larger(0.45 * reach, dy / d * reach);
     constexpr int kLayers = 5;
     for (int i = kLayers; i >= 1; --i) {
         double t = double(i) / kLayers, g = depth * 0.5 * t;
         fillRound(c, {r.x + ox * t - g, r.y + oy * t - g * 0.5, r.width + 2 * g, r.height + g * 1.5}, radius + g,
-                  col(0x000000, 0.13));
+                  0x000000, 0.13);
     }
 }
 
@@ -451,10 +428,10 @@ void standingShadow(rt::Canvas& c, const Lamp& lamp, double x0, double x1, doubl
     // Thrown back from the foot towards the wall and aside, away from the lamp; what the floor
     // does not catch climbs the wall behind.
     double cx = (x0 + x1) / 2, side = std::clamp((cx - lamp.x) * 0.1, -36.0, 36.0);
-    double back = std::max(0.0, footY - wallFoot);
+    double back = larger(0.0, footY - wallFoot);
     for (double grow : {0.0, 6.0})
         polygon(c, {{x0 - grow, footY}, {x1 + grow, footY}, {x1 + side + grow * 1.5, footY - back}, {x0 + side - grow * 1.5, footY - back}},
-                col(0x000000, 0.1));
+                0x000000, 0.1);
     double up = height * 0.75 - back;
     if (up > 4) castShadow(c, lamp, {x0 + side, wallFoot - up, x1 - x0, up}, 3, 8);
     ellipseGlow(c, cx + side * 0.15, footY, (x1 - x0) / 2 + 5, 4 + height * 0.02, col(0x000000, 0.5));
@@ -463,17 +440,17 @@ void standingShadow(rt::Canvas& c, const Lamp& lamp, double x0, double x1, doubl
 void lampRim(rt::Canvas& c, const Lamp& lamp, const rt::Rect& r) {
     double cx = r.x + r.width / 2, d = std::hypot(cx - lamp.x, r.y - lamp.y);
     double a = 0.3 * std::clamp(1.2 - d / 600, 0.3, 1.0);
-    line(c, r.x + 3, r.y + 1, r.right() - 3, r.y + 1, col(pal::kWarm, a), 1.5);
+    line(c, r.x + 3, r.y + 1, r.right() - 3, r.y + 1, pal::kWarm, a, 1.5);
     if (std::abs(cx - lamp.x) < r.width / 3) return;  // lit from above: no side catches it
     double x = lamp.x < cx ? r.x + 1 : r.right() - 1;
-    line(c, x, r.y + 3, x, r.bottom() - 3, col(pal::kWarm, a * 0.6), 1.5);
+    line(c, x, r.y + 3, x, r.bottom() - 3, pal::kWarm, a * 0.6, 1.5);
 }
 
 void lampFalloff(rt::Canvas& c, const Lamp& lamp, double reach, double darkest) {
     // Away from the lamp the shade is the blue-black of the night, not a plain black: the moon's
     // light scattered round the cell.
     constexpr std::uint32_t kNightShade = 0x0e1622;
-    rt::Gradient g = radial(lamp.x, lamp.y, reach, col(kNightShade, 0), col(kNightShade, darkest));
+    rt::Gradient g = radial(lamp.x, lamp.y, reach, kNightShade, 0, darkest);
     g.stops.insert(g.stops.begin() + 1, rt::Gradient::Stop{0.3, col(kNightShade, darkest * 0.12)});
     g.stops.insert(g.stops.begin() + 2, rt::Gradient::Stop{0.65, col(kNightShade, darkest * 0.6)});
     fillRect(c, {130, 0, 670, 480}, g);
