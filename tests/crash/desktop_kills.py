@@ -128,6 +128,10 @@ class Lane:
             for trial in range(self.args.kills):
                 err = os.path.join(self.work, "game%d.err" % trial)
                 at = self.rng.uniform(0.2, SPLASH_S + 3.5)
+                # Each lane's last kill leaves the longest play after Continue, so a run of
+                # early draws still gives the restarts a chance to show the play time growing.
+                if trial == self.args.kills - 1:
+                    at = SPLASH_S + 3.5
                 started = time.time()
                 p = self.game(env, err)
                 if at > SPLASH_S + 0.3 or (self.n == 0 and trial == 0):
