@@ -13,6 +13,10 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, Listener f
     return id;
 }
 
+ListenerId EventDispatcher::addEventListener(const char* type, Listener fn) {
+    return addEventListener(std::string(type), std::move(fn));
+}
+
 void EventDispatcher::removeEventListener(const std::string& type, ListenerId id) {
     listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
                                     [&](const Entry& e) { return e.id == id && e.type == type; }),

@@ -82,6 +82,7 @@ class EventDispatcher {
     // Listeners of one type run in the order they were added. A listener added during a
     // dispatch does not run in that dispatch; one removed during it does not run any more.
     ListenerId addEventListener(const std::string& type, Listener fn);
+    ListenerId addEventListener(const char* type, Listener fn);  // the type as a literal or ev:: name
     void removeEventListener(const std::string& type, ListenerId id);
     void removeAllEventListeners(const std::string& type);
     bool hasEventListener(const std::string& type) const;
