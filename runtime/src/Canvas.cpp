@@ -2,8 +2,6 @@
 
 namespace rt {
 
-Gradient::~Gradient() = default;
-
 void Canvas::setFill(const Color& c) { setFill(Paint(c)); }
 void Canvas::setFill(const Gradient& g) { setFill(Paint(g)); }
 void Canvas::setStroke(const Color& c) { setStroke(Paint(c)); }

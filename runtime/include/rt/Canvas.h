@@ -29,7 +29,6 @@ struct Gradient {
         Color color;
     };
     std::vector<Stop> stops;
-    ~Gradient();  // out of line: painters make many gradients, each would carry the code
 };
 
 using Paint = std::variant<Color, Gradient>;
