@@ -251,6 +251,12 @@ DisplayPtr Container::getChildByName(const std::string& name) const {
     return nullptr;
 }
 
+DisplayPtr Container::getChildByName(const char* name) const {
+    for (const auto& c : children_)
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
 int Container::getChildIndex(const DisplayObject* child) const {
     for (int i = 0; i < numChildren(); ++i)
         if (children_[i].get() == child) return i;

@@ -6,11 +6,20 @@
 
 namespace rt {
 
+Event::Event(std::string t, bool bubbles_, bool cancelable_)
+    : type(std::move(t)), bubbles(bubbles_), cancelable(cancelable_) {}
+Event::Event(const char* t, bool bubbles_, bool cancelable_) : type(t), bubbles(bubbles_), cancelable(cancelable_) {}
+Event::~Event() = default;
+
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn) {
     if (!fn) return 0;
     ListenerId id = nextId_++;
     listeners_.push_back({type, id, std::make_shared<Listener>(std::move(fn))});
     return id;
+}
+
+ListenerId EventDispatcher::addEventListener(const char* type, Listener fn) {
+    return addEventListener(std::string(type), std::move(fn));
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, ListenerId id) {
@@ -27,6 +36,10 @@ void EventDispatcher::removeAllEventListeners(const std::string& type) {
 bool EventDispatcher::hasEventListener(const std::string& type) const {
     return std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& e) { return e.type == type; });
 }
+
+void EventDispatcher::removeEventListener(const char* type, ListenerId id) { removeEventListener(std::string(type), id); }
+void EventDispatcher::removeAllEventListeners(const char* type) { removeAllEventListeners(std::string(type)); }
+bool EventDispatcher::hasEventListener(const char* type) const { return hasEventListener(std::string(type)); }
 
 bool EventDispatcher::dispatchEvent(Event& e) {
     std::vector<std::pair<ListenerId, std::shared_ptr<Listener>>> snapshot;

@@ -33,6 +33,8 @@ void logLine(const std::string& line) {
     if (s.sink) s.sink(line);
 }
 
+void logLine(const char* line) { logLine(std::string(line)); }
+
 const std::vector<std::string>& recentLog() { return state().ring; }
 
 bool logContains(const std::string& text) {

@@ -128,6 +128,10 @@ void SharedObject::set(const std::string& key, Json value) {
     dirty_ = true;
 }
 
+bool SharedObject::has(const char* key) const { return has(std::string(key)); }
+Json SharedObject::get(const char* key) const { return get(std::string(key)); }
+void SharedObject::set(const char* key, Json value) { set(std::string(key), std::move(value)); }
+
 void SharedObject::erase(const std::string& key) {
     if (data_.erase(key)) dirty_ = true;
 }

@@ -52,7 +52,8 @@ double loadDelay() {
 // Everything a pending delay or a tap on a test ad may touch; they hold it weakly, so a closed
 // extension is never called back.
 struct AdNetworkStandIn::State : std::enable_shared_from_this<AdNetworkStandIn::State> {
-    AdNetworkProtocol p;
+    explicit State(const AdNetworkProtocol& protocol) : p(protocol) {}
+    const AdNetworkProtocol& p;  // one of the constant rows above
     Emit emit;
     bool nativeLog = true;
     bool cacheAfterDismiss = false;
@@ -77,7 +78,7 @@ struct AdNetworkStandIn::State : std::enable_shared_from_this<AdNetworkStandIn::
         const char* failed;
         const char* present;
         const char* dismiss;
-        std::string kind;
+        const char* kind;
     };
     bool interstitialInited = false;
     FullScreen interstitial{Phase::Idle, nullptr, "onInterstitialReceive", "onInterstitialFailedReceive",
@@ -163,17 +164,17 @@ struct AdNetworkStandIn::State : std::enable_shared_from_this<AdNetworkStandIn::
             return;
         }
         if (f.phase != Phase::Idle) {
-            log(f.kind + " already " + (f.phase == Phase::Loading ? "loading" : "loaded"));
+            log(std::string(f.kind) + " already " + (f.phase == Phase::Loading ? "loading" : "loaded"));
             return;
         }
         const AdMode mode = adMode();
         if (mode == AdMode::None) {
             f.phase = Phase::Loading;  // never answers
-            log("loading " + f.kind + " (no answer will come)");
+            log(std::string("loading ") + f.kind + " (no answer will come)");
             return;
         }
         f.phase = Phase::Loading;
-        log("loading " + f.kind);
+        log(std::string("loading ") + f.kind);
         FullScreen State::*which = &f == &interstitial ? &State::interstitial : &State::moreApp;
         later(loadDelay(), [which, mode](State& s) {
             FullScreen& g = s.*which;
@@ -190,7 +191,7 @@ struct AdNetworkStandIn::State : std::enable_shared_from_this<AdNetworkStandIn::
 
     void show(FullScreen& f, bool reloadAfter) {
         if (f.phase != Phase::Ready) {
-            log("no " + f.kind + " ready");
+            log(std::string("no ") + f.kind + " ready");
             if (f.phase == Phase::Idle) cache(f);
             return;
         }
@@ -224,9 +225,7 @@ struct AdNetworkStandIn::State : std::enable_shared_from_this<AdNetworkStandIn::
     }
 };
 
-AdNetworkStandIn::AdNetworkStandIn(const AdNetworkProtocol& protocol) : state_(std::make_shared<State>()) {
-    state_->p = protocol;
-}
+AdNetworkStandIn::AdNetworkStandIn(const AdNetworkProtocol& protocol) : state_(std::make_shared<State>(protocol)) {}
 
 AdNetworkStandIn::~AdNetworkStandIn() { state_->close(); }
 

@@ -29,6 +29,7 @@ struct AdNetworkProtocol {
 
 class AdNetworkStandIn : public rt::ExtensionImpl {
   public:
+    // Keeps a reference: the protocol is one of the four constant rows returned below.
     explicit AdNetworkStandIn(const AdNetworkProtocol& protocol);
     ~AdNetworkStandIn() override;
     void attach(Emit emit) override;

@@ -66,14 +66,12 @@ void placeBannerAt(rt::DisplayObject& banner, double xPx, double yPx) {
     banner.setPosition(toStageX(xPx), toStageY(yPx));
 }
 
-std::shared_ptr<rt::Sprite> makeFullScreenAd(const std::string& network, const std::string& kind,
-                                             rt::Function<void()> onClose) {
+std::shared_ptr<rt::Sprite> makeFullScreenAd(const char* network, const char* kind, rt::Function<void()> onClose) {
     auto view = std::make_shared<rt::Sprite>();
     view->setName(std::string(kAdPrefix) + kind);
     auto back = std::make_shared<rt::Shape>();
     back->setName("cover");
-    const std::string title = "Test ad \xC2\xB7 " + network;
-    back->setPainter([title, kind](rt::Canvas& c) {
+    back->setPainter([title = std::string("Test ad \xC2\xB7 ") + network, kind = std::string(kind)](rt::Canvas& c) {
         rt::Gradient g;
         g.kind = rt::Gradient::Kind::Radial;
         g.x0 = 400, g.y0 = 200, g.r0 = 10, g.x1 = 400, g.y1 = 240, g.r1 = 520;
@@ -110,17 +108,17 @@ std::shared_ptr<rt::Sprite> makeFullScreenAd(const std::string& network, const s
         c.stroke();
     }, {0, 0, 48, 48});
     close->setPosition(740, 12);
-    auto fn = std::make_shared<rt::Function<void()>>(std::move(onClose));
-    close->addEventListener(rt::ev::Click, [fn](rt::Event&) {
-        if (*fn) (*fn)();
+    // Both listeners hold a copy of onClose (its captures are weak).
+    close->addEventListener(rt::ev::Click, [onClose](rt::Event&) {
+        if (onClose) onClose();
     });
     view->addChild(close);
     // The back key closes it as the close button does, as on a phone; the game does not hear it.
-    view->addEventListener(rt::ev::KeyDown, [fn](rt::Event& e) {
+    view->addEventListener(rt::ev::KeyDown, [onClose = std::move(onClose)](rt::Event& e) {
         if (e.key != rt::Key::Back) return;
         e.preventDefault();
         e.stopPropagation();
-        if (*fn) (*fn)();
+        if (onClose) onClose();
     });
     return view;
 }

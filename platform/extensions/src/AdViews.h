@@ -19,8 +19,8 @@ void placeBanner(rt::DisplayObject& banner, int position);
 // Places the banner's top-left corner at a screen point.
 void placeBannerAt(rt::DisplayObject& banner, double xPx, double yPx);
 
-std::shared_ptr<rt::Sprite> makeFullScreenAd(const std::string& network, const std::string& kind,
-                                             rt::Function<void()> onClose);
+// onClose is copied into both ways of closing, so it holds nothing but weak references.
+std::shared_ptr<rt::Sprite> makeFullScreenAd(const char* network, const char* kind, rt::Function<void()> onClose);
 
 // Adds to the runtime's overlay below any open dialog or toast; removes again. From the bottom
 // up: banners, the share panel, full-screen ads (which cover the share panel until closed).

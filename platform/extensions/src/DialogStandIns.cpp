@@ -17,7 +17,7 @@ rt::Json AlertStandIn::call(const std::string& fn, const std::vector<rt::Json>& 
     } else if (twoButton_ && fn == "show") {
         dialog.title = textAt(args, 0);
         dialog.message = textAt(args, 1);
-        dialog.buttons = {textAt(args, 2), textAt(args, 3)};
+        for (std::size_t i = 2; i < 4; ++i) dialog.buttons.push_back(textAt(args, i));
     } else {
         rt::logLine("alert: unknown function " + fn);
         return nullptr;

@@ -24,14 +24,19 @@ bool onlyDigits(const std::string& s) {
     return true;
 }
 
+RatePromptStandIn::Texts textsAt(const std::vector<rt::Json>& args, std::size_t first) {
+    RatePromptStandIn::Texts t;
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = textAt(args, first + i);
+    return t;
+}
+
 }  // namespace
 
-void RatePromptStandIn::ask(const std::string& title, const std::string& message, const std::string& rate,
-                            const std::string& remind, const std::string& cancel) {
+void RatePromptStandIn::ask(const Texts& t) {
     rt::DialogSpec dialog;
-    dialog.title = title;
-    dialog.message = message;
-    dialog.buttons = {rate, remind, cancel};
+    dialog.title = t[0];
+    dialog.message = t[1];
+    dialog.buttons.assign(t.begin() + 2, t.end());
     const std::string appId = appStoreId_;
     dialog.onAnswer = [appId](int index, const std::string&) {
         auto so = store();
@@ -55,11 +60,7 @@ void RatePromptStandIn::ask(const std::string& title, const std::string& message
 rt::Json RatePromptStandIn::call(const std::string& fn, const std::vector<rt::Json>& args) {
     if (fn == "createRatePrompt") {
         appStoreId_ = textAt(args, 0);
-        title_ = textAt(args, 1);
-        message_ = textAt(args, 2);
-        rate_ = textAt(args, 3);
-        remind_ = textAt(args, 4);
-        cancel_ = textAt(args, 5);
+        texts_ = textsAt(args, 1);
         usesUntilPrompt_ = args.size() > 6 && args[6].is_number_integer() ? args[6].get<int>() : 5;
         created_ = true;
     } else if (fn == "appLaunched") {
@@ -68,11 +69,11 @@ rt::Json RatePromptStandIn::call(const std::string& fn, const std::vector<rt::Js
         const int launches = (n.is_number_integer() ? n.get<int>() : 0) + 1;
         so->set("launches", launches);
         if (created_ && !storedFlag("rated") && !storedFlag("neverAsk") && launches >= usesUntilPrompt_)
-            ask(title_, message_, rate_, remind_, cancel_);
+            ask(texts_);
     } else if (fn == "ratedCurrentVersion") {
         return storedFlag("rated");
     } else if (fn == "showRatingPrompt") {
-        ask(textAt(args, 0), textAt(args, 1), textAt(args, 2), textAt(args, 3), textAt(args, 4));
+        ask(textsAt(args, 0));
     } else {
         rt::logLine("rate prompt: unknown function " + fn);
     }

@@ -101,6 +101,11 @@ class Canvas {
 
     virtual void setFill(const Paint& p) = 0;
     virtual void setStroke(const Paint& p) = 0;
+    // The same for a colour or a gradient: the paint is built here once, not at every caller.
+    void setFill(const Color& c);
+    void setFill(const Gradient& g);
+    void setStroke(const Color& c);
+    void setStroke(const Gradient& g);
     virtual void setLineWidth(double w) = 0;
     virtual void setLineCap(LineCap c) = 0;
     virtual void setLineJoin(LineJoin j) = 0;

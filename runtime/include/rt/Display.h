@@ -31,6 +31,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
+    // For a literal: no temporary string at each caller.
+    void setName(const char* n) { name_.assign(n); }
     // The library symbol this object was built from ("" for objects made in code).
     const std::string& symbolName() const;
     const SymbolDef* symbol() const { return symbol_; }
@@ -155,8 +157,13 @@ class Container : public InteractiveObject {
     DisplayPtr getChildAt(int index) const;
     // The first child with this instance name, or nullptr.
     DisplayPtr getChildByName(const std::string& name) const;
+    DisplayPtr getChildByName(const char* name) const;
     template <class T>
     std::shared_ptr<T> child(const std::string& name) const {
+        return as<T>(getChildByName(name));
+    }
+    template <class T>
+    std::shared_ptr<T> child(const char* name) const {
         return as<T>(getChildByName(name));
     }
     int getChildIndex(const DisplayObject* child) const;  // -1 when not a child

@@ -61,8 +61,15 @@ struct Event {
     // Anything else a sender wants to pass (the app's own events carry their params here).
     Json params;
 
-    explicit Event(std::string t = {}, bool bubbles_ = false, bool cancelable_ = false)
-        : type(std::move(t)), bubbles(bubbles_), cancelable(cancelable_) {}
+    // Built and destroyed out of line: events are made in many places, each would carry the
+    // code of every member otherwise.
+    explicit Event(std::string t = {}, bool bubbles_ = false, bool cancelable_ = false);
+    explicit Event(const char* t, bool bubbles_ = false, bool cancelable_ = false);
+    ~Event();
+    Event(const Event&) = default;
+    Event(Event&&) = default;
+    Event& operator=(const Event&) = default;
+    Event& operator=(Event&&) = default;
     void preventDefault() { if (cancelable) defaultPrevented_ = true; }
     bool isDefaultPrevented() const { return defaultPrevented_; }
     void stopPropagation() { propagationStopped_ = true; }
@@ -82,9 +89,13 @@ class EventDispatcher {
     // Listeners of one type run in the order they were added. A listener added during a
     // dispatch does not run in that dispatch; one removed during it does not run any more.
     ListenerId addEventListener(const std::string& type, Listener fn);
+    ListenerId addEventListener(const char* type, Listener fn);  // the type as a literal or ev:: name
     void removeEventListener(const std::string& type, ListenerId id);
     void removeAllEventListeners(const std::string& type);
     bool hasEventListener(const std::string& type) const;
+    void removeEventListener(const char* type, ListenerId id);
+    void removeAllEventListeners(const char* type);
+    bool hasEventListener(const char* type) const;
     // Runs this object's listeners for event.type (no bubbling; see Stage for pointer routing).
     // Returns false when a cancelable event's default was prevented.
     bool dispatchEvent(Event& e);

@@ -8,6 +8,7 @@
 namespace rt {
 
 void logLine(const std::string& line);
+void logLine(const char* line);  // a literal: no temporary string at each caller
 // The last lines written, oldest first (at most 500 are kept).
 const std::vector<std::string>& recentLog();
 // Whether any recent line contains the text.

@@ -51,6 +51,10 @@ class SharedObject {
     bool has(const std::string& key) const;
     Json get(const std::string& key) const;  // null when missing
     void set(const std::string& key, Json value);
+    // The same for a literal key: no temporary string at each caller.
+    bool has(const char* key) const;
+    Json get(const char* key) const;
+    void set(const char* key, Json value);
     void erase(const std::string& key);
     // Removes every key and the stored document.
     void clear();

@@ -191,15 +191,25 @@ TEST_F(StandInTest, TheSharePanelWaitsBeneathAFullScreenAd) {
 
 TEST_F(StandInTest, RatePromptAsksAtTheFifthLaunchUntilRated) {
     auto rate = ane::RatePromptExtension::getInstance();
-    rate->create("123456", "Ironhold", "Like our game?", "Rate Now", "Ask Me Later", "Don't ask again", 5, 0, 0);
+    rate->create("123456", "Ironhold", "Like our game?", "Rate", "Later", "Never", 5, 0, 0);
     for (int launch = 1; launch <= 4; ++launch) rate->reportLaunch();
     EXPECT_FALSE(rt::Dialogs::isOpen());
     rate->reportLaunch();
     ASSERT_TRUE(rt::Dialogs::isOpen());
-    EXPECT_EQ(rt::Dialogs::current()->buttons,
-              (std::vector<std::string>{"Rate Now", "Ask Me Later", "Don't ask again"}));
+    EXPECT_EQ(rt::Dialogs::current()->title, "Ironhold");
+    EXPECT_EQ(rt::Dialogs::current()->message, "Like our game?");
+    EXPECT_EQ(rt::Dialogs::current()->buttons, (std::vector<std::string>{"Rate", "Later", "Never"}));
     EXPECT_FALSE(rate->isRatedCurrentVersion());
-    ASSERT_TRUE(rt::Dialogs::press("Rate Now"));
+    // Asked for by the game: its own texts, in the same order.
+    ASSERT_TRUE(rt::Dialogs::press("Later"));
+    advance(100);
+    rate->showRatingPrompt("Title", "Message", "R", "L", "N");
+    ASSERT_TRUE(rt::Dialogs::isOpen());
+    EXPECT_EQ(rt::Dialogs::current()->title, "Title");
+    EXPECT_EQ(rt::Dialogs::current()->message, "Message");
+    EXPECT_EQ(rt::Dialogs::current()->buttons, (std::vector<std::string>{"R", "L", "N"}));
+    EXPECT_FALSE(rate->isRatedCurrentVersion());
+    ASSERT_TRUE(rt::Dialogs::press("R"));
     advance(100);
     EXPECT_TRUE(rate->isRatedCurrentVersion());
     rate->reportLaunch();
