@@ -223,7 +223,7 @@ void postBox(rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject& self) {
         c.restore();
     }
     // The green lamp glows over the plate.
-    fillCircle(c, 200, 188, 34, radial(200, 188, 34, col(0x6fe07a, 0.55), col(0x6fe07a, 0)));
+    fillCircle(c, 200, 188, 34, radial(200, 188, 34, 0x6fe07a, 0.55, 0));
     fillCircle(c, 200, 188, 8, 0xc8ffd0);
     c.restore();
 }
@@ -232,7 +232,7 @@ void postBox(rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject& self) {
 void coinInHolder(rt::Canvas& c, const rt::Rect& r) {
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2, rad = r.width / 2 - 1;
     fillCircle(c, cx, cy, rad + 1, 0x15120f);
-    fillCircle(c, cx, cy, rad - 1, radial(cx - 3, cy - 3, rad + 2, col(0xffe08a), col(0xb07a1e)));
+    fillCircle(c, cx, cy, rad - 1, radial(cx - 3, cy - 3, rad + 2, 0xffe08a, 0xb07a1e));
     c.beginPath();
     c.arc(cx, cy, rad - 3, 0, 2 * 3.14159265);
     strokePath(c, 0x7a5212, 0.8, 1);
@@ -241,8 +241,8 @@ void coinInHolder(rt::Canvas& c, const rt::Rect& r) {
 // The control panel's lamp, green once the lever is pulled.
 void panelLamp(rt::Canvas& c, const rt::Rect& r) {
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
-    fillCircle(c, cx, cy, r.width / 2, radial(cx, cy, r.width / 2, col(0x6fe07a, 0.5), col(0x6fe07a, 0)));
-    fillCircle(c, cx, cy, 8, radial(cx - 2, cy - 2, 9, col(0xd8ffd8), col(0x3fae4c)));
+    fillCircle(c, cx, cy, r.width / 2, radial(cx, cy, r.width / 2, 0x6fe07a, 0.5, 0));
+    fillCircle(c, cx, cy, 8, radial(cx - 2, cy - 2, 9, 0xd8ffd8, 0x3fae4c));
 }
 
 // The twenty-four switches all pressed: lit in the warm light (the area holds just the switches).
@@ -250,7 +250,7 @@ void switchPanel(rt::Canvas& c, const rt::Rect& r) {
     for (int row = 0; row < 4; ++row)
         for (int k = 0; k < 6; ++k) {
             rt::Rect s{r.x + 2 + k * 14, r.y + 2 + row * 16, 9, 11};
-            fillRound(c, s, 2, radial(s.x + 4, s.y + 4, 8, col(0xfff2c0), col(pal::kWarm)));
+            fillRound(c, s, 2, radial(s.x + 4, s.y + 4, 8, 0xfff2c0, pal::kWarm));
         }
 }
 

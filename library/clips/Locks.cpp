@@ -180,7 +180,7 @@ void twelveSwitches(rt::Canvas& c, const ClipFrame& f) {
     for (int i = 0; i < 12; ++i) text(c, std::to_string(i + 1), r.x + 36 + i * 45, r.y + 176, 14, pal::kChalk, Align::Center, true);
     bool solved = f.frame >= 3;
     double lx = r.right() - 40, ly = r.y + 40;
-    if (solved) fillCircle(c, lx, ly, 22, radial(lx, ly, 22, col(0x7cff8a, 0.6), col(0x7cff8a, 0)));
+    if (solved) fillCircle(c, lx, ly, 22, radial(lx, ly, 22, 0x7cff8a, 0.6, 0));
     fillCircle(c, lx, ly, 10, solved ? col(0x6fe07a) : col(0x1d2a1f));
     strokeRound(c, {lx - 10, ly - 10, 20, 20}, 10, 0x000000, 0.7, 2);
     text(c, "\u26a1", r.x + 40, r.y + 22, 30, f.frame >= 2 ? pal::kWarm : 0x555a60, Align::Center, true);
@@ -224,7 +224,7 @@ void fuseSlot(rt::Canvas& c, const rt::Rect& r, bool withFuse) {
     line(c, r.right(), cy + 12, base.right() - 8, cy + 12, 0x1a1a1a, 1, 4);
     for (double x : {r.x + 26, r.right() - 34}) {
         // A screw terminal and the clip's two prongs rising from it.
-        fillCircle(c, x + 4, cy + 12, 5, radial(x + 3, cy + 11, 6, col(0xe8c878), col(0x8a6a24)));
+        fillCircle(c, x + 4, cy + 12, 5, radial(x + 3, cy + 11, 6, 0xe8c878, 0x8a6a24));
         line(c, x + 1, cy + 10, x + 7, cy + 14, 0x3a2a10, 1, 1.5);
         for (double dx : {0.0, 8.0}) {
             c.beginPath();

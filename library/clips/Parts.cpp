@@ -196,7 +196,7 @@ void toggle(rt::Canvas& c, const ClipFrame& f) {
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
     double ty = down ? r.bottom() - 12 : r.y + 12;
     line(c, cx, cy, cx, ty, pal::kIronLight, 1, 6);
-    fillCircle(c, cx, ty, 7, radial(cx - 2, ty - 2, 8, col(0xe06a52), col(0x8a2a1c)));
+    fillCircle(c, cx, ty, 7, radial(cx - 2, ty - 2, 8, 0xe06a52, 0x8a2a1c));
     fillCircle(c, cx, cy, 4, pal::kIronDark);
 }
 
@@ -212,7 +212,7 @@ void knob(rt::Canvas& c, const ClipFrame& f) {
              Align::Center, true);
     }
     fillCircle(c, cx, cy + 1.5, 16, 0x000000, 0.5);
-    fillCircle(c, cx, cy, 16, radial(cx - 5, cy - 5, 20, col(pal::kIronLight), col(pal::kIronDark)));
+    fillCircle(c, cx, cy, 16, radial(cx - 5, cy - 5, 20, pal::kIronLight, pal::kIronDark));
     double a = -kPi / 2 + (f.frame - 1) * kPi / 4;
     line(c, cx, cy, cx + std::cos(a) * 14, cy + std::sin(a) * 14, pal::kWarm, 1, 4);
 }
@@ -224,10 +224,10 @@ void hintLamp(rt::Canvas& c, const ClipFrame& f) {
     bool lit = f.frame >= 2;
     fillCircle(c, cx, cy, rad + 1, pal::kIronDark);
     if (lit) {
-        fillCircle(c, cx, cy, rad - 2, radial(cx - 4, cy - 4, rad, col(0xfff2c0), col(pal::kWarm)));
+        fillCircle(c, cx, cy, rad - 2, radial(cx - 4, cy - 4, rad, 0xfff2c0, pal::kWarm));
         text(c, std::string(1, views::lampDigit(f.self.name())), cx, cy - 13, 22, 0x3a2208, Align::Center, true);
     } else {
-        fillCircle(c, cx, cy, rad - 2, radial(cx - 4, cy - 4, rad, col(0x4a4e54), col(0x1a1c1f)));
+        fillCircle(c, cx, cy, rad - 2, radial(cx - 4, cy - 4, rad, 0x4a4e54, 0x1a1c1f));
     }
 }
 
@@ -338,7 +338,7 @@ void sceneItem(rt::Canvas& c, const ClipFrame& f, int item) {
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
     // A warm glow that marks the object as one to take, over the whole of its spot (furniture
     // is seen without it).
-    rt::Gradient glow = radial(cx, cy, r.width * 0.55, col(pal::kWarm, 0.38), col(pal::kWarm, 0));
+    rt::Gradient glow = radial(cx, cy, r.width * 0.55, pal::kWarm, 0.38, 0);
     glow.stops.insert(glow.stops.begin() + 1, rt::Gradient::Stop{0.7, col(pal::kWarm, 0.2)});
     if (item != kChair) fillCircle(c, cx, cy, r.width * 0.55, glow);
     c.save();

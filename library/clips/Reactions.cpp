@@ -136,7 +136,7 @@ void grate(rt::Canvas& c, const ClipFrame& f) {
     {
         Piece p(c, "zoom85");
         strokeRound(c, {r.x + 110, r.y + 60, 200, 160}, 20, pal::kStoneLight, 1, 8);
-    fillRound(c, {r.x + 114, r.y + 64, 192, 152}, 18, radial(r.x + 210, r.y + 140, 140, col(0x2a2f36), col(0x030304)));
+    fillRound(c, {r.x + 114, r.y + 64, 192, 152}, 18, radial(r.x + 210, r.y + 140, 140, 0x2a2f36, 0x030304));
         for (int k = 0; k < 4; ++k) fillRect(c, {r.x + 170, r.y + 86 + k * 34, 80, 7}, pal::kRust, 0.9);
     }
     double open = ease(f.t(1, f.frames));
@@ -292,7 +292,7 @@ void darkCorner(rt::Canvas& c, const ClipFrame& f) {
         // The candle's light spreads from its flame into the dark. The candle stands on the
         // holder's cup (the part `f`, drawn over this art, its cup's top at y 116).
         stoneWall(c, r, 30, 70);
-        rt::Gradient dark = radial(r.x + 105, r.y + 80, 60 + 320 * lit, col(0x000000, 0.05), col(0x030304, 0.97));
+        rt::Gradient dark = radial(r.x + 105, r.y + 80, 60 + 320 * lit, 0x000000, 0.05, 0x030304, 0.97);
         fillRect(c, r, dark);
         // The light reaches the edges of the corner, not the wall around the picture.
         c.save();
@@ -310,7 +310,7 @@ void cornerPicture(rt::Canvas& c, const ClipFrame& f) {
     // The darkest corner under the bunk, fading into the dark around it.
     c.beginPath();
     c.ellipse(r.x + r.width / 2, r.y + r.height / 2, r.width / 2, r.height / 2);
-    fillPath(c, radial(r.x + r.width / 2, r.y + r.height / 2, r.width / 2, col(0x030304, 0.95), col(0x030304, 0)));
+    fillPath(c, radial(r.x + r.width / 2, r.y + r.height / 2, r.width / 2, 0x030304, 0.95, 0));
     if (f.frame >= 3) {
         warmLight(c, r.x + 30, r.y + 40, 60, 0.5);
         item(c, 26, r.x + 30, r.y + 42, 0.6);

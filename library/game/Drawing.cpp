@@ -154,12 +154,12 @@ void switchArt(rt::Canvas& c, bool on) {
     K::strokeRound(c, r, r.height / 2, 0x000000, 0.7, 2);
     double knobX = on ? r.right() - r.height / 2 : r.x + r.height / 2;
     K::fillCircle(c, knobX, r.height / 2 + 1, r.height / 2 - 4, 0x000000, 0.35);
-    K::fillCircle(c, knobX, r.height / 2, r.height / 2 - 5, K::radial(knobX - 4, r.height / 2 - 4, r.height / 2, K::col(0xffffff), K::col(0xa9aeb4)));
+    K::fillCircle(c, knobX, r.height / 2, r.height / 2 - 5, K::radial(knobX - 4, r.height / 2 - 4, r.height / 2, 0xffffff, 0xa9aeb4));
 }
 
 void lamp(rt::Canvas& c, bool on) {
-    if (on) K::fillCircle(c, 10, 10, 14, K::radial(10, 10, 14, K::col(P::kWarm, 0.6), K::col(P::kWarm, 0)));
-    K::fillCircle(c, 10, 10, 8, on ? K::radial(8, 8, 10, K::col(0xfff2c0), K::col(P::kWarm)) : K::radial(8, 8, 10, K::col(0x555a60), K::col(0x25282c)));
+    if (on) K::fillCircle(c, 10, 10, 14, K::radial(10, 10, 14, P::kWarm, 0.6, 0));
+    K::fillCircle(c, 10, 10, 8, on ? K::radial(8, 8, 10, 0xfff2c0, P::kWarm) : K::radial(8, 8, 10, 0x555a60, 0x25282c));
     K::strokeRound(c, {2, 2, 16, 16}, 8, 0x000000, 0.7, 1.5);
 }
 
