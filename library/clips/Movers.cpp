@@ -118,7 +118,7 @@ void door(rt::Canvas& c, const ClipFrame& f) {
         // The corridor's lamp hanging just beyond the door, and its light on the flags.
         double lx = way.x + way.width / 2;
         line(c, lx, way.y, lx, way.y + 18, 0x15171a, 1, 2.5);
-        fillRound(c, {lx - 9, way.y + 16, 18, 6}, 2, pal::kIronDark);
+        fillRound(c, lx - 9, way.y + 16, 18, 6, 2, pal::kIronDark);
         fillCircle(c, lx, way.y + 28, 7, radial(lx - 2, way.y + 26, 8, 0xfff2c0, pal::kWarm));
         for (double dx : {-6.0, 0.0, 6.0}) line(c, lx + dx * 0.6, way.y + 21, lx + dx, way.y + 34, 0x15171a, 0.8, 1.2);
         c.beginPath();
@@ -275,7 +275,7 @@ void lever(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     Piece p(c, "mc");  // the whole lever, handle and shaft, answers a tap
     ironPlate(c, {r.x + 40, r.y + 10, 80, r.height - 20}, 8, true);
-    fillRound(c, {r.x + 72, r.y + 40, 16, r.height - 80}, 6, 0x050506);
+    fillRound(c, r.x + 72, r.y + 40, 16, r.height - 80, 6, 0x050506);
     bool down = f.frame >= 2;
     double cy = r.y + r.height / 2, hy = down ? r.bottom() - 40 : r.y + 40;
     line(c, r.x + 80, cy, r.x + 80, hy, pal::kIronLight, 1, 10);
@@ -290,7 +290,7 @@ void cableLamp(rt::Canvas& c, const ClipFrame& f) {
     double lx = r.right() - 24, ly = r.y + r.height / 2;
     if (on) fillCircle(c, lx, ly, 26, radial(lx, ly, 26, pal::kWarm, 0.7, 0));
     fillCircle(c, lx, ly, 13, on ? rt::Paint(radial(lx - 3, ly - 3, 14, 0xfff2c0, pal::kWarm)) : rt::Paint(col(0x2a2c30)));
-    strokeRound(c, {lx - 13, ly - 13, 26, 26}, 13, 0x000000, 0.7, 2);
+    strokeRound(c, lx - 13, ly - 13, 26, 26, 13, 0x000000, 0.7, 2);
 }
 
 void springBox(rt::Canvas& c, const ClipFrame& f) {
@@ -303,7 +303,7 @@ void highShelf(rt::Canvas& c, const ClipFrame& f) {
     shadow(c, {r.x, r.bottom() - 12, r.width, 12}, 2, 8, 4, 0.6);
     fillRect(c, {r.x, r.bottom() - 12, r.width, 12}, vertical(0, 1, pal::kWoodLight, pal::kWoodDark));
     fillRound(c, {r.x + 60, r.y + 6, 64, r.height - 18}, 3, vertical(r.y, r.bottom(), pal::kWoodLight, pal::kWood));
-    strokeRound(c, {r.x + 60, r.y + 6, 64, r.height - 18}, 3, pal::kWoodDark, 1, 1.5);
+    strokeRound(c, r.x + 60, r.y + 6, 64, r.height - 18, 3, pal::kWoodDark, 1, 1.5);
 }
 
 void fuseDoor(rt::Canvas& c, const ClipFrame& f) {
@@ -317,7 +317,7 @@ void fuseDoor(rt::Canvas& c, const ClipFrame& f) {
              {r.x + r.width / 2, r.y + 58}},
             col(0xd8a21e));
     text(c, "\u26a1", r.x + r.width / 2, r.y + 24, 20, pal::kInk, Align::Center, true);
-    fillRound(c, {r.right() - 24, r.y + r.height / 2, 10, 26}, 3, pal::kIronDark);
+    fillRound(c, r.right() - 24, r.y + r.height / 2, 10, 26, 3, pal::kIronDark);
 }
 
 void matchBox(rt::Canvas& c, const ClipFrame& f) {
@@ -329,7 +329,7 @@ void matchBox(rt::Canvas& c, const ClipFrame& f) {
     for (int i = 0; i < 5 && slide > 10; ++i) fillCircle(c, drawer.x + 10 + i * 6, drawer.y + 10 + (i % 2) * 6, 3, 0xc0392b);
     rt::Rect sleeve{r.x + 6, r.y + 14, 82, 56};
     fillRound(c, sleeve, 3, vertical(sleeve.y, sleeve.bottom(), 0x3d5a78, 0x22364a));
-    fillRect(c, {sleeve.x, sleeve.y + 22, sleeve.width, 12}, 0xd8a21e);
+    fillRect(c, sleeve.x, sleeve.y + 22, sleeve.width, 12, 0xd8a21e);
     strokeRound(c, sleeve, 3, 0x000000, 0.6, 1.5);
 }
 

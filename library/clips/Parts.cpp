@@ -191,7 +191,7 @@ void dial(rt::Canvas& c, const ClipFrame& f) {
 void toggle(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     ironPlate(c, r, 5, false);
-    fillRound(c, {r.x + 10, r.y + 8, r.width - 20, r.height - 16}, 4, 0x0d0e10);
+    fillRound(c, r.x + 10, r.y + 8, r.width - 20, r.height - 16, 4, 0x0d0e10);
     bool down = f.frame >= 2;
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
     double ty = down ? r.bottom() - 12 : r.y + 12;
@@ -249,7 +249,7 @@ void hintButton(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     fillRound(c, r, 8, 0x000000, 0.5);
     fillRound(c, {r.x + 2, r.y + 2, r.width - 4, r.height - 4}, 7, vertical(r.y, r.bottom(), 0xd05a3a, 0x7a2a18));
-    strokeRound(c, {r.x + 2, r.y + 2, r.width - 4, r.height - 4}, 7, 0x000000, 0.6, 1.5);
+    strokeRound(c, r.x + 2, r.y + 2, r.width - 4, r.height - 4, 7, 0x000000, 0.6, 1.5);
     label(c, std::to_string(numberIn(f.self.name())), r.x + r.width / 2, r.y + 5, 20, pal::kChalk);
 }
 
@@ -276,7 +276,7 @@ void dropSpot(rt::Canvas& c, const ClipFrame& f) {
         fillPath(c, vertical(r.bottom() - 24, r.bottom(), 0xb58a3e, 0x5e4420));
         fillRect(c, {cx - 5, r.y + 18, 10, r.height - 36}, vertical(r.y + 18, r.bottom() - 18, 0xb58a3e, 0x6e5026));
         fillRound(c, {cx - 18, r.y + 6, 36, 16}, 5, vertical(r.y + 6, r.y + 22, 0xd0a84e, 0x6e5026));
-        fillRound(c, {cx - 10, r.y + 8, 20, 6}, 3, 0x1a1208);
+        fillRound(c, cx - 10, r.y + 8, 20, 6, 3, 0x1a1208);
     }
 }
 

@@ -135,9 +135,9 @@ void grate(rt::Canvas& c, const ClipFrame& f) {
     // The way down into the crawlspace: a stone rim and the rungs of a ladder.
     {
         Piece p(c, "zoom85");
-        strokeRound(c, {r.x + 110, r.y + 60, 200, 160}, 20, pal::kStoneLight, 1, 8);
+        strokeRound(c, r.x + 110, r.y + 60, 200, 160, 20, pal::kStoneLight, 1, 8);
     fillRound(c, {r.x + 114, r.y + 64, 192, 152}, 18, radial(r.x + 210, r.y + 140, 140, 0x2a2f36, 0x030304));
-        for (int k = 0; k < 4; ++k) fillRect(c, {r.x + 170, r.y + 86 + k * 34, 80, 7}, pal::kRust, 0.9);
+        for (int k = 0; k < 4; ++k) fillRect(c, r.x + 170, r.y + 86 + k * 34, 80, 7, pal::kRust, 0.9);
     }
     double open = ease(f.t(1, f.frames));
     // The grate slides off to the right, out of sight.
@@ -195,7 +195,7 @@ void hintBoard(rt::Canvas& c, const ClipFrame& f) {
     shadow(c, r, 6, 16, 8);
     planks(c, r, true, 40);
     strokeRound(c, r, 4, pal::kWoodDark, 1, 6);
-    fillRound(c, {r.x + 20, r.y + 226, r.width - 40, 76}, 8, 0x000000, 0.35);
+    fillRound(c, r.x + 20, r.y + 226, r.width - 40, 76, 8, 0x000000, 0.35);
     // Lamp k shows digit k: their places are numbered.
     for (int k = 1; k <= 8; ++k) text(c, std::to_string(k), r.x + 50 + (k - 1) * 60, r.y + 284, 13, pal::kChalk, Align::Center, true);
     for (int i = 0; i < 4; ++i) bolt(c, r.x + 12 + (i % 2) * (r.width - 24), r.y + 12 + (i / 2) * (r.height - 24), 5);
@@ -262,10 +262,10 @@ void niche(rt::Canvas& c, const ClipFrame& f, double s) {
     // The lip: a stone slab worn smooth, lit from above.
     rt::Rect lip{r.x + 6 * s, r.bottom() - 16 * s, r.width - 12 * s, 12 * s};
     fillV(c, lip, pal::kStoneLight, pal::kStoneDark);
-    fillRect(c, {lip.x, lip.y, lip.width, 2 * s}, 0xffffff, 0.18);
+    fillRect(c, lip.x, lip.y, lip.width, 2 * s, 0xffffff, 0.18);
     if (s > 0.5) wearScratches(c, lip, 68, 8, 0.14);
     if (f.frame == 1) {
-        fillRound(c, {r.x + 4 * s, r.y + 4 * s, r.width - 8 * s, r.height - 8 * s}, 14 * s, 0x000000, 0.55);
+        fillRound(c, r.x + 4 * s, r.y + 4 * s, r.width - 8 * s, r.height - 8 * s, 14 * s, 0x000000, 0.55);
         // Too dark to make out: only the edge of something boxy at the back catches a little
         // light, which asks for a light to be brought.
         rt::Rect box{r.x + 150 * s, r.y + 110 * s, 130 * s, 80 * s};
@@ -366,8 +366,8 @@ void bottleMouth(rt::Canvas& c, const ClipFrame& f) {
     c.quadraticCurveTo(r.right(), r.y + 150, r.right(), r.bottom());
     c.closePath();
     fillPath(c, horizontal(r.x, r.right(), 0xbfe6f8, 0x5a9ec4));
-    fillRect(c, {x0 + 90, r.y + 30, 8, 110}, 0xffffff, 0.3);
-    fillRect(c, {x0 + 132, r.y + 30, 5, 104}, 0x000000, 0.12);
+    fillRect(c, x0 + 90, r.y + 30, 8, 110, 0xffffff, 0.3);
+    fillRect(c, x0 + 132, r.y + 30, 5, 104, 0x000000, 0.12);
     // The neck ring under the cap.
     fillRound(c, {x0 + 74, r.y + 22, 72, 8}, 3, horizontal(x0 + 74, x0 + 146, 0x9fd3f0, 0x4b87a8));
     double t = f.t(1, f.frames);
@@ -375,8 +375,8 @@ void bottleMouth(rt::Canvas& c, const ClipFrame& f) {
     // the bottle's shoulder beside the open neck.
     auto cap = [&](double x, double y) {
         fillRound(c, {x, y, 52, 24}, 5, horizontal(x, x + 52, 0x4aa3df, 0x1f5f8c));
-        for (double gx = x + 6; gx < x + 48; gx += 6) fillRect(c, {gx, y + 3, 2, 18}, 0x000000, 0.22);
-        fillRect(c, {x + 2, y + 1, 48, 3}, 0xffffff, 0.35);
+        for (double gx = x + 6; gx < x + 48; gx += 6) fillRect(c, gx, y + 3, 2, 18, 0x000000, 0.22);
+        fillRect(c, x + 2, y + 1, 48, 3, 0xffffff, 0.35);
     };
     if (t <= 0) {
         cap(x0 + 84, r.y);
@@ -453,12 +453,12 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
     if (open == 0) {
         // The lid's front lip over the top of the front face.
         fillRect(c, {front.x - 2, frontY, front.width + 4, 6}, wood ? rt::Paint(col(pal::kWood)) : rt::Paint(col(pal::kIron)));
-        fillRect(c, {front.x - 2, frontY + 6, front.width + 4, 2}, 0x000000, 0.4);
+        fillRect(c, front.x - 2, frontY + 6, front.width + 4, 2, 0x000000, 0.4);
         if (!wood) wearScratches(c, {bl, backY, br - bl, frontY - backY}, 106, 6, 0.12);
         gleam(c, bl + 4, backY + 1, br - 4, backY + 1, 0.2, 1.2);
     }
     // The hinges that hold it to the box.
-    for (double hx : {bl + 10, br - 20}) fillRect(c, {hx, backY - 3, 10, 6}, pal::kIronDark);
+    for (double hx : {bl + 10, br - 20}) fillRect(c, hx, backY - 3, 10, 6, pal::kIronDark);
     if (keyholeOnFront && open == 0) {
         // The hasp of the lid over the lock plate.
         double cx = front.x + front.width / 2, plateH = std::min(34.0, front.height - 8);
