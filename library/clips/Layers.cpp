@@ -145,7 +145,7 @@ void cellDoor(rt::Canvas& c, const rt::Rect& area) {
     rt::Rect door{way.right() - 26, way.y, 26, way.height};
     shadow(c, door, 2, 10, 4, 0.6);
     fillH(c, door, 0x6a7178, 0x3a4046);
-    for (double y : {door.y + 30, door.bottom() - 40}) fillRect(c, {door.x, y, door.width, 14}, vertical(y, y + 14, pal::kIronLight, pal::kIronDark));
+    for (double y : {door.y + 30, door.bottom() - 40}) fillV(c, door.x, y, door.width, 14, pal::kIronLight, pal::kIronDark);
     fillRect(c, door.x, door.y, 4, door.height, 0xffffff, 0.12);
     rust(c, door, 5, 0.8);
     // Light from the corridor spilling over the threshold.

@@ -267,7 +267,7 @@ void lockerInside(rt::Canvas& c, const rt::Rect& in, bool) {
     c.arc(hx + 8, in.y + 34, 8, 3.1416, 0, true);
     strokePath(c, pal::kIronLight, 1, 4);
     double sy = in.y + in.height * 0.62;
-    fillRect(c, {in.x + 6, sy, in.width - 12, 6}, vertical(sy, sy + 6, 0x7a848e, 0x3a424a));
+    fillV(c, in.x + 6, sy, in.width - 12, 6, 0x7a848e, 0x3a424a);
     fillRect(c, in.x + 6, sy + 6, in.width - 12, 5, 0x000000, 0.4);
     rust(c, in, 41, 0.25);
 }
@@ -281,7 +281,7 @@ void safeInside(rt::Canvas& c, const rt::Rect& in, bool) {
     for (double x = in.x + 7; x < in.right() - 4; x += 40)
         for (double y : {in.y + 7, in.bottom() - 7}) fillCircle(c, x, y, 2.5, pal::kIronLight);
     double sy = in.y + in.height * 0.62;
-    fillRect(c, {back.x, sy, back.width, 8}, vertical(sy, sy + 8, 0x8a939b, 0x4a5259));
+    fillV(c, back.x, sy, back.width, 8, 0x8a939b, 0x4a5259);
     fillRect(c, back.x, sy + 8, back.width, 6, 0x000000, 0.45);
     within(c, back, 4, [&] { warmLight(c, back.x + back.width * 0.5, back.y + 30, back.width * 0.35, 0.1); });
 }

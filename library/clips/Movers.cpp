@@ -150,10 +150,10 @@ void door(rt::Canvas& c, const ClipFrame& f) {
 void gate(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     // The corridor's end: an archway with the night outside, the gate sliding up into the wall.
-    fillRound(c, r, 20, vertical(r.y, r.bottom(), 0x15171a, 0x0a0b0d));
+    fillV(c, r, 0x15171a, 0x0a0b0d, 20);
     double open = ease(f.t(1, 19));
     rt::Rect arch{r.x + 30, r.y + 30, r.width - 60, r.height - 40};
-    fillRound(c, arch, 40, vertical(arch.y, arch.bottom(), 0x1b2a44, 0x0e1626));
+    fillV(c, arch, 0x1b2a44, 0x0e1626, 40);
     stoneFloor(c, {arch.x, arch.bottom() - 60, arch.width, 60});
     double lift = open * (arch.height - 30);
     c.save();
@@ -163,7 +163,7 @@ void gate(rt::Canvas& c, const ClipFrame& f) {
     rt::Rect bars_{arch.x, arch.y - lift, arch.width, arch.height};
     bars(c, bars_, 7, 12);
     for (double y : {bars_.y + 40, bars_.y + arch.height / 2, bars_.bottom() - 30})
-        fillRect(c, {bars_.x, y, bars_.width, 10}, vertical(y, y + 10, pal::kIronLight, pal::kIronDark));
+        fillV(c, bars_.x, y, bars_.width, 10, pal::kIronLight, pal::kIronDark);
     c.restore();
     strokeRound(c, arch, 40, 0x000000, 0.7, 8);
     if (f.frame >= 19) {
@@ -325,10 +325,10 @@ void matchBox(rt::Canvas& c, const ClipFrame& f) {
     Piece p(c, "mc");
     double slide = ease(f.t(1, f.frames)) * 12;
     rt::Rect drawer{r.x + 6 + slide, r.y + 18, 78, 48};
-    fillRect(c, drawer, vertical(drawer.y, drawer.bottom(), 0xd8c9a0, 0xa08c5e));
+    fillV(c, drawer, 0xd8c9a0, 0xa08c5e);
     for (int i = 0; i < 5 && slide > 10; ++i) fillCircle(c, drawer.x + 10 + i * 6, drawer.y + 10 + (i % 2) * 6, 3, 0xc0392b);
     rt::Rect sleeve{r.x + 6, r.y + 14, 82, 56};
-    fillRound(c, sleeve, 3, vertical(sleeve.y, sleeve.bottom(), 0x3d5a78, 0x22364a));
+    fillV(c, sleeve, 0x3d5a78, 0x22364a, 3);
     fillRect(c, sleeve.x, sleeve.y + 22, sleeve.width, 12, 0xd8a21e);
     strokeRound(c, sleeve, 3, 0x000000, 0.6, 1.5);
 }

@@ -149,7 +149,7 @@ void grate(rt::Canvas& c, const ClipFrame& f) {
     ironPlate(c, {g.x, g.y, g.width, 14}, 3, false);
     ironPlate(c, {g.x, g.bottom() - 14, g.width, 14}, 3, false);
     for (double x = g.x + 10; x < g.right() - 8; x += 24)
-        fillRect(c, {x, g.y + 10, 10, g.height - 20}, horizontal(x, x + 10, pal::kIronLight, pal::kIronDark));
+        fillH(c, x, g.y + 10, 10, g.height - 20, pal::kIronLight, pal::kIronDark);
     rust(c, g, 33, 0.8);
     c.restore();
     if (f.frame == f.frames) {
@@ -374,7 +374,7 @@ void bottleMouth(rt::Canvas& c, const ClipFrame& f) {
     // The cap, with its grip ridges: screwed on until the cloth is wetted; then off, lying on
     // the bottle's shoulder beside the open neck.
     auto cap = [&](double x, double y) {
-        fillRound(c, {x, y, 52, 24}, 5, horizontal(x, x + 52, 0x4aa3df, 0x1f5f8c));
+        fillH(c, x, y, 52, 24, 0x4aa3df, 0x1f5f8c, 5);
         for (double gx = x + 6; gx < x + 48; gx += 6) fillRect(c, gx, y + 3, 2, 18, 0x000000, 0.22);
         fillRect(c, x + 2, y + 1, 48, 3, 0xffffff, 0.35);
     };
