@@ -115,7 +115,7 @@ rt::Rect corridorEnd(const rt::Rect& way) { return {way.x + 32, way.y + 90, way.
 void cellDoor(rt::Canvas& c, const rt::Rect& area) {
     // The door frame around the doorway stays as the wall paints it (the lamp hangs over it).
     rt::Rect way = doorway(area);
-    fillRect(c, {area.x, way.y, area.width, way.height}, vertical(way.y, way.bottom(), pal::kStoneDeep, 0x15171a));
+    fillV(c, area.x, way.y, area.width, way.height, pal::kStoneDeep, 0x15171a);
     // The corridor in perspective: walls narrowing to the far end, a floor and a ceiling.
     rt::Rect far = corridorEnd(way);
     fillV(c, way, 0x121418, 0x1b1e22);
@@ -271,7 +271,7 @@ void grateOpen(rt::Canvas& c, const rt::Rect& r) {
     for (int k = 0; k < 3; ++k) fillRect(c, r.x + 30, r.y + 22 + k * 16, r.width - 60, 3, pal::kRust, 0.5 - k * 0.12);
     ironPlate(c, {r.x, r.y, r.width, 8}, 2, false);
     // The grate stands on its hinge at the back, seen edge-on as a barred strip.
-    fillRect(c, {r.x + 4, r.y - 2, r.width - 8, 10}, vertical(r.y - 2, r.y + 8, pal::kIronLight, pal::kIronDark));
+    fillRect(c, r.x + 4, r.y - 2, r.width - 8, 10, vertical(r.y - 2, r.y + 8, pal::kIronLight, pal::kIronDark));
     for (double x = r.x + 10; x < r.right() - 8; x += 14) fillRect(c, x, r.y - 2, 3, 10, 0x000000, 0.4);
 }
 

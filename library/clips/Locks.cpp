@@ -232,7 +232,7 @@ void fuseSlot(rt::Canvas& c, const rt::Rect& r, bool withFuse) {
             c.quadraticCurveTo(x + dx + (dx == 0 ? -4 : 4), cy - 6, x + dx, cy - 16);
             strokePath(c, 0xd0a84e, 1, 3.5);
         }
-        fillRect(c, {x - 1, cy - 18, 10, 4}, vertical(cy - 18, cy - 14, 0xe8c878, 0x8a6a24));
+        fillRect(c, x - 1, cy - 18, 10, 4, vertical(cy - 18, cy - 14, 0xe8c878, 0x8a6a24));
     }
     if (!withFuse) {
         // Empty: the outline of what belongs between the clips.

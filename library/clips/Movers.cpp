@@ -233,7 +233,7 @@ void mattress(rt::Canvas& c, const ClipFrame& f) {
     Piece p(c, "mc");
     fillRect(c, r, 0x000000, 0.5);
     for (double x = r.x + 10; x < r.right(); x += 30) {
-        fillRect(c, {x, r.y + 10, 16, r.height - 20}, vertical(r.y, r.bottom(), pal::kWood, pal::kWoodDark));
+        fillRect(c, x, r.y + 10, 16, r.height - 20, vertical(r.y, r.bottom(), pal::kWood, pal::kWoodDark));
         woodGrain(c, {x, r.y + 10, 16, r.height - 20}, int(x), true, 0.2);
     }
     double h = r.height * (1 - 0.75 * lift);
@@ -301,7 +301,7 @@ void springBox(rt::Canvas& c, const ClipFrame& f) {
 void highShelf(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     shadow(c, {r.x, r.bottom() - 12, r.width, 12}, 2, 8, 4, 0.6);
-    fillRect(c, {r.x, r.bottom() - 12, r.width, 12}, vertical(0, 1, pal::kWoodLight, pal::kWoodDark));
+    fillRect(c, r.x, r.bottom() - 12, r.width, 12, vertical(0, 1, pal::kWoodLight, pal::kWoodDark));
     fillRound(c, {r.x + 60, r.y + 6, 64, r.height - 18}, 3, vertical(r.y, r.bottom(), pal::kWoodLight, pal::kWood));
     strokeRound(c, r.x + 60, r.y + 6, 64, r.height - 18, 3, pal::kWoodDark, 1, 1.5);
 }

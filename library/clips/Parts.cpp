@@ -274,7 +274,7 @@ void dropSpot(rt::Canvas& c, const ClipFrame& f) {
         c.beginPath();
         c.ellipse(cx, r.bottom() - 14, r.width / 2 - 6, 10);
         fillPath(c, vertical(r.bottom() - 24, r.bottom(), 0xb58a3e, 0x5e4420));
-        fillRect(c, {cx - 5, r.y + 18, 10, r.height - 36}, vertical(r.y + 18, r.bottom() - 18, 0xb58a3e, 0x6e5026));
+        fillRect(c, cx - 5, r.y + 18, 10, r.height - 36, vertical(r.y + 18, r.bottom() - 18, 0xb58a3e, 0x6e5026));
         fillRound(c, {cx - 18, r.y + 6, 36, 16}, 5, vertical(r.y + 6, r.y + 22, 0xd0a84e, 0x6e5026));
         fillRound(c, cx - 10, r.y + 8, 20, 6, 3, 0x1a1208);
     }

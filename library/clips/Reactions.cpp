@@ -321,7 +321,7 @@ void fuseSocket(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     fillRound(c, r, 6, 0x0d0e10);
     strokeRound(c, r, 6, pal::kIronLight, 0.6, 2);
-    for (double x : {r.x + 14, r.right() - 22}) fillRect(c, {x, r.y + 16, 8, r.height - 32}, vertical(0, 1, 0xd0a84e, 0x8a6a24));
+    for (double x : {r.x + 14, r.right() - 22}) fillRect(c, x, r.y + 16, 8, r.height - 32, vertical(0, 1, 0xd0a84e, 0x8a6a24));
     double t = f.t(1, f.frames);
     if (t > 0) item(c, 22, r.x + r.width / 2, r.y + r.height / 2 - 40 * (1 - t), 1.6);
 }
@@ -394,7 +394,7 @@ void bottleMouth(rt::Canvas& c, const ClipFrame& f) {
         c.restore();
     }
     if (t > 0 && t < 1) {
-        fillRect(c, {x0 + 104, r.y + 80, 12, 100 * t}, vertical(r.y + 80, r.y + 180, 0x9ec3d8, 0x4aa3df));
+        fillRect(c, x0 + 104, r.y + 80, 12, 100 * t, vertical(r.y + 80, r.y + 180, 0x9ec3d8, 0x4aa3df));
         for (int i = 0; i < 4; ++i) fillCircle(c, x0 + 96 + i * 9, r.y + 100 + std::fmod(f.frame * 13.0 + i * 30, 80), 3, 0x9ec3d8, 0.8);
     }
 }
