@@ -157,10 +157,7 @@ void cellDoor(rt::Canvas& c, const rt::Rect& area) {
 void gateBeyond(rt::Canvas& c, const rt::Rect& far) {
     fillV(c, far, 0x3a4a66, 0x55627a);
     // The corridor's lamp lights the corridor seen through the gate, not the wall round it.
-    c.save();
-    c.beginPath();
-    c.rect(far.x, far.y, far.width, far.height);
-    c.clip();
+    clipRect(c, far.x, far.y, far.width, far.height);
     warmLight(c, far.x + far.width / 2, far.y + far.height * 0.4, 70, 0.5);
     c.restore();
     bars(c, {far.x + 4, far.y, far.width - 8, 24}, 4, 4);
@@ -173,10 +170,7 @@ void mirror(rt::Canvas& c, const rt::Rect& r) {
     rt::Rect g = inset(r, 8);
     glass(c, g, 2);
     // The sheen of wiped glass and the digits that were under the grime.
-    c.save();
-    c.beginPath();
-    c.rect(g.x, g.y, g.width, g.height);
-    c.clip();
+    clipRect(c, g.x, g.y, g.width, g.height);
     polygon(c,
             {{g.x + g.width * 0.45, g.y},
              {g.x + g.width * 0.62, g.y},

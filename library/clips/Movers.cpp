@@ -156,10 +156,7 @@ void gate(rt::Canvas& c, const ClipFrame& f) {
     fillV(c, arch, 0x1b2a44, 0x0e1626, 40);
     stoneFloor(c, {arch.x, arch.bottom() - 60, arch.width, 60});
     double lift = open * (arch.height - 30);
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     rt::Rect bars_{arch.x, arch.y - lift, arch.width, arch.height};
     bars(c, bars_, 7, 12);
     for (double y : {bars_.y + 40, bars_.y + arch.height / 2, bars_.bottom() - 30})
@@ -189,10 +186,7 @@ void corridor(rt::Canvas& c, const ClipFrame& f) {
     // The floor of the corridor seen through the hatch beside the cell door: the same corridor
     // the view paints around it (the hatch's opening and the corridor's end, in this clip's
     // space), brighter as the player walks out.
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     art::corridorView(c, {r.x - 2, r.y - 260, 166, 356}, {r.x + 64, r.y - 84, 34, 70});
     fillRect(c, r, radial(r.x + 80, r.y - 90, 200, 0x000000, 0, 0.5));
     c.restore();
@@ -208,10 +202,7 @@ void ending(rt::Canvas& c, const ClipFrame& f) {
 
 void escapeNight(rt::Canvas& c, const ClipFrame& f) {
     // The night's searchlight and hills run past the stage; nothing beyond it is ever seen.
-    c.save();
-    c.beginPath();
-    c.rect(f.box.x, f.box.y, f.box.width, f.box.height);
-    c.clip();
+    clipRect(c, f.box.x, f.box.y, f.box.width, f.box.height);
     art::nightOutside(c);
     art::escapedTitle(c, deviceLanguage());
     c.restore();
@@ -240,10 +231,7 @@ void mattress(rt::Canvas& c, const ClipFrame& f) {
     // The corner is a patch sewn into the cover, its stitches come loose along one side.
     rt::Rect flap{r.x, r.y, r.width, h};
     art::mattressCover(c, flap, 14, 106, false);
-    c.save();
-    c.beginPath();
-    c.rect(flap.x, flap.y, flap.width, flap.height);
-    c.clip();
+    clipRect(c, flap.x, flap.y, flap.width, flap.height);
     c.beginPath();
     c.roundRect(r.x + 6, r.y + 6, r.width - 12, r.height - 12, 10);
     c.setStroke(col(0x3a382f, 0.7));

@@ -307,10 +307,7 @@ void panelCover(rt::Canvas& c, const ClipFrame& f) {
     ironPlate(c, r, 8, true);
     rust(c, r, 71, 0.7);
     // Hazard stripes and the dead lamp.
-    c.save();
-    c.beginPath();
-    c.rect(r.x + 20, r.bottom() - 46, r.width - 40, 26);
-    c.clip();
+    clipRect(c, r.x + 20, r.bottom() - 46, r.width - 40, 26);
     for (double x = r.x; x < r.right(); x += 34) {
         polygon(c,
                 {{x, r.bottom() - 20},

@@ -142,10 +142,7 @@ void grate(rt::Canvas& c, const ClipFrame& f) {
     double open = ease(f.t(1, f.frames));
     // The grate slides off to the right, out of sight.
     rt::Rect g{r.x + 20 + open * (r.width + 10), r.y + 20, r.width - 40, r.height - 40};
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     ironPlate(c, {g.x, g.y, g.width, 14}, 3, false);
     ironPlate(c, {g.x, g.bottom() - 14, g.width, 14}, 3, false);
     for (double x = g.x + 10; x < g.right() - 8; x += 24)
