@@ -95,7 +95,7 @@ class Glint : public rt::Shape {
     // Whether the object is drawn at least the findable size on the stage.
     bool bigEnough() const {
         rt::Matrix m = parent()->globalMatrix();
-        double scale = std::min(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+        double scale = smaller(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
         return smallerSide_ * scale >= kFindableSize;
     }
 

@@ -150,7 +150,7 @@ void registerPartSymbols() {
         rt::Rect drawn = lyingItemPainted(item);
         double lo = kGlintRadius + 1, hiX = row.box.width - kGlintRadius - 1, hiY = row.box.height - kGlintRadius - 1;
         row.extra.push_back(glintPlacement(item, std::clamp(drawn.right() - 4, lo, hiX), std::clamp(drawn.y + 4, lo, hiY),
-                                           kGlintRadius, std::min(drawn.width, drawn.height)));
+                                           kGlintRadius, kit::smaller(drawn.width, drawn.height)));
     }
     addClips(parts);
 }

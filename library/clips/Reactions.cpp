@@ -170,7 +170,7 @@ void holder(rt::Canvas& c, const ClipFrame& f, int plate) {
     if (t > 0) {
         double s = 1.6 - 0.6 * t;
         c.save();
-        c.setGlobalAlpha(c.globalAlpha() * std::min(1.0, t * 2));
+        c.setGlobalAlpha(c.globalAlpha() * smaller(1.0, t * 2));
         item(c, plate, r.x + r.width / 2, r.y + r.height / 2, s);
         c.restore();
     }
@@ -441,7 +441,7 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
     double lidLen = frontY - backY + 4;
     double freeY = frontY + 3 - open * (lidLen + 3 + (frontY - backY));
     double freeL = front.x - 2 + (bl - front.x + 2) * open, freeR = front.right() + 2 - (front.right() + 2 - br) * open;
-    freeY = std::max(freeY, r.y);
+    freeY = larger(freeY, r.y);
     quad(bl - 2 * (1 - open), backY, freeL, freeY, freeR, freeY, br + 2 * (1 - open), backY);
     bool inner = freeY < backY;  // past upright's lower half the player sees the lid's inside
     if (wood) fillPath(c, inner ? vertical(freeY, backY, pal::kWood, pal::kWoodDark) : vertical(backY, freeY, pal::kWoodLight, pal::kWood));
@@ -458,10 +458,10 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
     for (double hx : {bl + 10, br - 20}) fillRect(c, hx, backY - 3, 10, 6, pal::kIronDark);
     if (keyholeOnFront && open == 0) {
         // The hasp of the lid over the lock plate.
-        double cx = front.x + front.width / 2, plateH = std::min(34.0, front.height - 8);
+        double cx = front.x + front.width / 2, plateH = smaller(34.0, front.height - 8);
         fillRound(c, {cx - 14, frontY + 2, 28, plateH}, 4, vertical(0, 1, 0xd0a84e, 0x8a6a24));
         bevel(c, {cx - 14, frontY + 2, 28, plateH}, 1, 0.3, 0.4);
-        keyhole(c, cx, frontY + 2 + plateH * 0.3, std::min(5.0, plateH * 0.18));
+        keyhole(c, cx, frontY + 2 + plateH * 0.3, smaller(5.0, plateH * 0.18));
     }
 }
 

@@ -27,7 +27,7 @@ rt::Rect boundsOf(const Outline& o) {
     if (o.empty()) return {};
     double l = o[0].x, t = o[0].y, r = l, b = t;
     for (const rt::Point& p : o) {
-        l = std::min(l, p.x); t = std::min(t, p.y); r = std::max(r, p.x); b = std::max(b, p.y);
+        l = kit::smaller(l, p.x); t = kit::smaller(t, p.y); r = kit::larger(r, p.x); b = kit::larger(b, p.y);
     }
     return {l, t, r - l, b - t};
 }
