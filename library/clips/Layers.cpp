@@ -176,7 +176,7 @@ void mirror(rt::Canvas& c, const rt::Rect& r) {
              {g.x + g.width * 0.62, g.y},
              {g.x + g.width * 0.3, g.bottom()},
              {g.x + g.width * 0.13, g.bottom()}},
-            col(0xffffff, 0.1));
+            0xffffff, 0.1);
     c.restore();
     text(c, views::kMirrorHint, g.x + g.width / 2, g.y + g.height / 2 - 13, 22, 0x1f2a33, Align::Center, true, "DejaVu Serif");
 }

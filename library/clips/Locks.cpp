@@ -181,7 +181,7 @@ void twelveSwitches(rt::Canvas& c, const ClipFrame& f) {
     bool solved = f.frame >= 3;
     double lx = r.right() - 40, ly = r.y + 40;
     if (solved) fillCircle(c, lx, ly, 22, radial(lx, ly, 22, 0x7cff8a, 0.6, 0));
-    fillCircle(c, lx, ly, 10, solved ? col(0x6fe07a) : col(0x1d2a1f));
+    fillCircle(c, lx, ly, 10, solved ? 0x6fe07a : 0x1d2a1f);
     strokeRound(c, lx - 10, ly - 10, 20, 20, 10, 0x000000, 0.7, 2);
     text(c, "\u26a1", r.x + 40, r.y + 22, 30, f.frame >= 2 ? pal::kWarm : 0x555a60, Align::Center, true);
     // The fuse box's own panel: its socket, where the cover showed it empty, now holds the fuse.
@@ -201,7 +201,7 @@ void knobLock(rt::Canvas& c, const ClipFrame& f) {
     }
     bool open = f.frame >= 2;
     double lx = r.x + r.width / 2, ly = r.bottom() - 12;
-    fillCircle(c, lx, ly, 7, open ? col(0x6fe07a) : col(0xc0453a));
+    fillCircle(c, lx, ly, 7, open ? 0x6fe07a : 0xc0453a);
 }
 
 }  // namespace

@@ -108,8 +108,7 @@ void door(rt::Canvas& c, const ClipFrame& f) {
         c.save();
         c.translate(way.x + way.width / 2, way.y + way.height / 2);
         c.scale(1, way.height / way.width);
-        rt::Gradient glow = radial(0, 0, way.width / 2, pal::kWarm, 0.32, 0);
-        glow.stops.insert(glow.stops.begin() + 1, {0.6, col(pal::kWarm, 0.18)});
+        rt::Gradient glow = radial(0, 0, way.width / 2, {{pal::kWarm, 0, 32}, {pal::kWarm, 60, 18}, {pal::kWarm, 100, 0}});
         c.beginPath();
         c.ellipse(0, 0, way.width / 2, way.width / 2);
         c.setFill(glow);
@@ -127,8 +126,7 @@ void door(rt::Canvas& c, const ClipFrame& f) {
         c.lineTo(way.right() - 50, way.bottom() - 70);
         c.lineTo(way.x + 50, way.bottom() - 70);
         c.closePath();
-        rt::Gradient pool = vertical(way.bottom() - 70, way.bottom(), 0, 0);
-        pool.stops = {{0, col(pal::kWarm, 0.04)}, {0.55, col(pal::kWarm, 0.2)}, {1, col(pal::kWarm, 0)}};
+        rt::Gradient pool = vertical(way.bottom() - 70, way.bottom(), {{pal::kWarm, 0, 4}, {pal::kWarm, 55, 20}, {pal::kWarm, 100, 0}});
         c.setFill(pool);
         c.fill();
         for (int k = 0; k < 2; ++k) {
@@ -303,7 +301,7 @@ void fuseDoor(rt::Canvas& c, const ClipFrame& f) {
             {{r.x + r.width / 2 - 22, r.y + 20},
              {r.x + r.width / 2 + 22, r.y + 20},
              {r.x + r.width / 2, r.y + 58}},
-            col(0xd8a21e));
+            0xd8a21e);
     text(c, "\u26a1", r.x + r.width / 2, r.y + 24, 20, pal::kInk, Align::Center, true);
     fillRound(c, r.right() - 24, r.y + r.height / 2, 10, 26, 3, pal::kIronDark);
 }

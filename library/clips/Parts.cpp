@@ -178,9 +178,8 @@ void dial(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     fillV(c, r, 0x1b1d21, 0x0b0c0e, 6);
     rt::Rect drum{r.x + 5, r.y + 4, r.width - 10, r.height - 8};
-    rt::Gradient g = vertical(drum.y, drum.bottom(), 0x6e675a, 0x6e675a);
-    g.stops = {{0, col(0x6e675a)}, {0.3, col(0xefe8d6)}, {0.7, col(0xefe8d6)}, {1, col(0x6e675a)}};
-    fillRound(c, drum, 4, g);
+    fillRound(c, drum, 4,
+              vertical(drum.y, drum.bottom(), {{0x6e675a, 0, 100}, {0xefe8d6, 30, 100}, {0xefe8d6, 70, 100}, {0x6e675a, 100, 100}}));
     text(c, std::to_string(f.frame), r.x + r.width / 2, r.y + r.height / 2 - 17, 30, pal::kInk, Align::Center, true);
     line(c, r.x + 2, r.y + r.height / 2, r.x + 6, r.y + r.height / 2, pal::kWarm, 1, 3);
     line(c, r.right() - 6, r.y + r.height / 2, r.right() - 2, r.y + r.height / 2, pal::kWarm, 1, 3);
@@ -314,7 +313,7 @@ void panelCover(rt::Canvas& c, const ClipFrame& f) {
                  {x + 17, r.bottom() - 20},
                  {x + 43, r.bottom() - 46},
                  {x + 26, r.bottom() - 46}},
-                col(0xd8a21e, 0.85));
+                0xd8a21e, 0.85);
     }
     c.restore();
     label(c, "\u26a1  0", r.x + 90, r.y + 110, 28, 0xc0453a, Align::Center, true);
@@ -325,8 +324,8 @@ void panelCover(rt::Canvas& c, const ClipFrame& f) {
 void backdrop(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     bool open = f.frame >= 2;
-    rt::Gradient g = radial(r.x + r.width / 2, r.y + r.height / 2, r.width / 2,
-                            open ? col(0xfff3cf, 0.95) : col(pal::kWarm, 0.3), col(pal::kWarm, 0));
+    rt::Gradient g = radial(r.x + r.width / 2, r.y + r.height / 2, r.width / 2, open ? 0xfff3cf : pal::kWarm,
+                            open ? 0.95 : 0.3, pal::kWarm, 0);
     fillRect(c, r, g);
 }
 
@@ -335,8 +334,7 @@ void sceneItem(rt::Canvas& c, const ClipFrame& f, int item) {
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
     // A warm glow that marks the object as one to take, over the whole of its spot (furniture
     // is seen without it).
-    rt::Gradient glow = radial(cx, cy, r.width * 0.55, pal::kWarm, 0.38, 0);
-    glow.stops.insert(glow.stops.begin() + 1, rt::Gradient::Stop{0.7, col(pal::kWarm, 0.2)});
+    rt::Gradient glow = radial(cx, cy, r.width * 0.55, {{pal::kWarm, 0, 38}, {pal::kWarm, 70, 20}, {pal::kWarm, 100, 0}});
     if (item != kChair) fillCircle(c, cx, cy, r.width * 0.55, glow);
     c.save();
     c.translate(r.x, r.y);

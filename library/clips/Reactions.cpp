@@ -153,7 +153,7 @@ void grate(rt::Canvas& c, const ClipFrame& f) {
         // The side way back to the door wall.
         Piece p(c, "main2");
         polygon(c, {{r.x + 340, r.y + 90}, {r.x + 410, r.y + 140}, {r.x + 340, r.y + 190}},
-                col(pal::kWarm, 0.85));
+                pal::kWarm, 0.85);
     }
 }
 
@@ -435,7 +435,7 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
     fillPath(c, 0x000000, 0.5);
     // The rim round the mouth.
     quad(front.x, frontY, bl, backY, br, backY, front.right(), frontY);
-    strokePath(c, wood ? col(pal::kWoodLight, 0.7) : col(pal::kIronLight, 0.7), 2);
+    strokePath(c, wood ? pal::kWoodLight : pal::kIronLight, 0.7, 2);
     // The lid: lying over the mouth when shut, standing up from the back edge when open; its
     // free edge travels from the front edge of the mouth to above the back edge.
     double lidLen = frontY - backY + 4;
@@ -449,7 +449,7 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
     strokePath(c, 0x000000, 0.5, 1.5);
     if (open == 0) {
         // The lid's front lip over the top of the front face.
-        fillRect(c, {front.x - 2, frontY, front.width + 4, 6}, wood ? rt::Paint(col(pal::kWood)) : rt::Paint(col(pal::kIron)));
+        fillRect(c, front.x - 2, frontY, front.width + 4, 6, wood ? pal::kWood : pal::kIron);
         fillRect(c, front.x - 2, frontY + 6, front.width + 4, 2, 0x000000, 0.4);
         if (!wood) wearScratches(c, {bl, backY, br - bl, frontY - backY}, 106, 6, 0.12);
         gleam(c, bl + 4, backY + 1, br - 4, backY + 1, 0.2, 1.2);
