@@ -111,8 +111,7 @@ void door(rt::Canvas& c, const ClipFrame& f) {
         rt::Gradient glow = radial(0, 0, way.width / 2, {{pal::kWarm, 0, 32}, {pal::kWarm, 60, 18}, {pal::kWarm, 100, 0}});
         c.beginPath();
         c.ellipse(0, 0, way.width / 2, way.width / 2);
-        c.setFill(glow);
-        c.fill();
+        fillPath(c, glow);
         c.restore();
         // The corridor's lamp hanging just beyond the door, and its light on the flags.
         double lx = way.x + way.width / 2;
@@ -127,19 +126,16 @@ void door(rt::Canvas& c, const ClipFrame& f) {
         c.lineTo(way.x + 50, way.bottom() - 70);
         c.closePath();
         rt::Gradient pool = vertical(way.bottom() - 70, way.bottom(), {{pal::kWarm, 0, 4}, {pal::kWarm, 55, 20}, {pal::kWarm, 100, 0}});
-        c.setFill(pool);
-        c.fill();
+        fillPath(c, pool);
         for (int k = 0; k < 2; ++k) {
             double cy = way.bottom() - 24 - k * 26;
             c.beginPath();
             c.moveTo(way.x + 60, cy + 12);
             c.lineTo(way.x + 90, cy - 8);
             c.lineTo(way.x + 120, cy + 12);
-            c.setStroke(col(pal::kWarm, 0.9 - 0.3 * k));
-            c.setLineWidth(7);
             c.setLineCap(rt::LineCap::Round);
             c.setLineJoin(rt::LineJoin::Round);
-            c.stroke();
+            strokePath(c, pal::kWarm, 0.9 - 0.3 * k, 7);
         }
     }
     art::cellDoor(c, r, ease(f.t(1, f.frames)));
@@ -170,11 +166,9 @@ void gate(rt::Canvas& c, const ClipFrame& f) {
             c.moveTo(cx - 30, cy + 14 - k * 22);
             c.lineTo(cx, cy - 8 - k * 22);
             c.lineTo(cx + 30, cy + 14 - k * 22);
-            c.setStroke(col(pal::kWarm, 0.9 - 0.3 * k));
-            c.setLineWidth(7);
             c.setLineCap(rt::LineCap::Round);
             c.setLineJoin(rt::LineJoin::Round);
-            c.stroke();
+            strokePath(c, pal::kWarm, 0.9 - 0.3 * k, 7);
         }
     }
 }

@@ -97,11 +97,9 @@ void downArrow(rt::Canvas& c, const rt::Rect& r) {
     c.moveTo(cx - 14, cy - 7);
     c.lineTo(cx, cy + 8);
     c.lineTo(cx + 14, cy - 7);
-    c.setStroke(K::col(P::kWarm));
-    c.setLineWidth(5);
     c.setLineCap(rt::LineCap::Round);
     c.setLineJoin(rt::LineJoin::Round);
-    c.stroke();
+    K::strokePath(c, P::kWarm, 1, 5);
 }
 
 void closeCross(rt::Canvas& c, const rt::Rect& r) {
@@ -112,10 +110,8 @@ void closeCross(rt::Canvas& c, const rt::Rect& r) {
     c.lineTo(cx + d, cy + d);
     c.moveTo(cx + d, cy - d);
     c.lineTo(cx - d, cy + d);
-    c.setStroke(K::col(P::kChalk));
-    c.setLineWidth(4);
     c.setLineCap(rt::LineCap::Round);
-    c.stroke();
+    K::strokePath(c, P::kChalk, 1, 4);
 }
 
 void inventoryPanel(rt::Canvas& c) {

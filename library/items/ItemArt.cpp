@@ -17,10 +17,8 @@ constexpr double kPi = 3.14159265358979;
 template <class Fill>
 void outlined(rt::Canvas& c, const Fill& fill, double w = 1.5, std::uint32_t line = 0x121212) {
     K::fillPath(c, fill);
-    c.setStroke(Color::rgb(line));
-    c.setLineWidth(w);
     c.setLineJoin(rt::LineJoin::Round);
-    c.stroke();
+    K::strokePath(c, line, 1, w);
 }
 
 rt::Gradient metal(double y0, double y1, std::uint32_t light, std::uint32_t dark) { return K::vertical(y0, y1, light, dark); }
@@ -258,10 +256,8 @@ void handle(rt::Canvas& c) {
     c.lineTo(-16, -4);
     c.quadraticCurveTo(-16, -14, -6, -14);
     c.lineTo(16, -14);
-    c.setStroke(Color::rgb(0x111111));
-    c.setLineWidth(7.5);
     c.setLineCap(rt::LineCap::Round);
-    c.stroke();
+    K::strokePath(c, 0x111111, 1, 7.5);
     K::strokePath(c, K::vertical(-14, 10, 0xb8bec5, 0x4f555b), 5);
     c.beginPath();
     c.roundRect(-21, 4, 10, 16, 4);
