@@ -19,7 +19,7 @@ constexpr double kRiseS = 0.45;  // fade in (and grow) to the peak
 constexpr double kFallS = 0.8;   // fade out
 
 void paintStar(rt::Canvas& c, double r) {
-    fillCircle(c, 0, 0, r, radial(0, 0, r, col(0xfff4d6, 0.55), col(pal::kWarm, 0)));
+    fillCircle(c, 0, 0, r, radial(0, 0, r, 0xfff4d6, 0.55, pal::kWarm, 0));
     // Four long rays and four short ones between them.
     for (auto [len, w, a] : {std::tuple{r, 1.8, 0.95}, std::tuple{r * 0.5, 1.2, 0.7}}) {
         c.save();
@@ -95,7 +95,7 @@ class Glint : public rt::Shape {
     // Whether the object is drawn at least the findable size on the stage.
     bool bigEnough() const {
         rt::Matrix m = parent()->globalMatrix();
-        double scale = std::min(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+        double scale = smaller(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
         return smallerSide_ * scale >= kFindableSize;
     }
 

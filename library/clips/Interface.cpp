@@ -127,8 +127,8 @@ void infoPanel(rt::Canvas& c, const ClipFrame& f) {
 
 void roundButton(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
-    fillRound(c, r, std::min(r.width, r.height) / 2, vertical(r.y, r.bottom(), pal::kIronLight, pal::kIronDark));
-    strokeRound(c, r, std::min(r.width, r.height) / 2, 0x000000, 0.7, 1.5);
+    fillRound(c, r, smaller(r.width, r.height) / 2, vertical(r.y, r.bottom(), pal::kIronLight, pal::kIronDark));
+    strokeRound(c, r, smaller(r.width, r.height) / 2, 0x000000, 0.7, 1.5);
     double size = r.height * 0.5;
     label(c, f.caption, r.x + r.width / 2, r.y + r.height / 2 - size * 0.62, size, pal::kChalk);
 }

@@ -35,7 +35,7 @@ void openCompartment(rt::Canvas& c, const rt::Rect& body, std::uint32_t light, s
     rt::Rect in{body.x + doorWidth * 0.6 + 5, body.y + 5, body.width - doorWidth * 0.6 - 10, body.height - 10};
     fillV(c, in, 0x101215, 0x1e2226, 2);
     // The inside's top edge and the shadow the door throws.
-    fillRect(c, {in.x, in.y, in.width, 4}, 0x000000, 0.6);
+    fillRect(c, in.x, in.y, in.width, 4, 0x000000, 0.6);
     rt::Gradient g = horizontal(in.x, in.x + 24, 0x000000, 0.6, 0);
     fillRect(c, {in.x, in.y, 24, in.height}, g);
     // The door: a narrow slab standing out of the wall beside the opening.
@@ -47,11 +47,11 @@ void openCompartment(rt::Canvas& c, const rt::Rect& body, std::uint32_t light, s
         strokeRound(c, door, 2, pal::kWoodDark, 1, 2);
     } else {
         fillH(c, door, pal::kIronLight, pal::kIron, 2);
-        fillRect(c, {door.right() - 3, door.y, 3, door.height}, 0x000000, 0.35);
+        fillRect(c, door.right() - 3, door.y, 3, door.height, 0x000000, 0.35);
         rust(c, door, 61, 0.5);
     }
     // Hinges on the wall side.
-    for (double y : {door.y + 8, door.bottom() - 16}) fillRect(c, {door.right() - 2, y, 6, 8}, pal::kIronDark);
+    for (double y : {door.y + 8, door.bottom() - 16}) fillRect(c, door.right() - 2, y, 6, 8, pal::kIronDark);
 }
 
 void boardPiece(rt::Canvas& c, const rt::Rect& r, int item) {
@@ -80,15 +80,15 @@ void locker(rt::Canvas& c, const rt::Rect& area) {
     rt::Rect body = inset(area, 8);
     openCompartment(c, body, 0x5b6670, 0x333a42, 26, false);
     // A bare shelf inside, where the coin lay.
-    fillRect(c, {body.x + 22, body.y + body.height * 0.55, body.width - 28, 4}, pal::kIron);
-    fillRect(c, {body.x + 22, body.y + body.height * 0.55 + 4, body.width - 28, 6}, 0x000000, 0.4);
+    fillRect(c, body.x + 22, body.y + body.height * 0.55, body.width - 28, 4, pal::kIron);
+    fillRect(c, body.x + 22, body.y + body.height * 0.55 + 4, body.width - 28, 6, 0x000000, 0.4);
 }
 
 void safe(rt::Canvas& c, const rt::Rect& area) {
     rt::Rect body = inset(area, 6);
     openCompartment(c, body, pal::kIron, pal::kIronDark, 28, false);
     // The thick safe door shows its bolts on the edge.
-    for (int i = 0; i < 3; ++i) fillRect(c, {body.x - 14, body.y + 24 + i * 26, 8, 6}, pal::kIronLight);
+    for (int i = 0; i < 3; ++i) fillRect(c, body.x - 14, body.y + 24 + i * 26, 8, 6, pal::kIronLight);
 }
 
 void sinkCabinet(rt::Canvas& c, const rt::Rect& area) {
@@ -115,7 +115,7 @@ rt::Rect corridorEnd(const rt::Rect& way) { return {way.x + 32, way.y + 90, way.
 void cellDoor(rt::Canvas& c, const rt::Rect& area) {
     // The door frame around the doorway stays as the wall paints it (the lamp hangs over it).
     rt::Rect way = doorway(area);
-    fillRect(c, {area.x, way.y, area.width, way.height}, vertical(way.y, way.bottom(), pal::kStoneDeep, 0x15171a));
+    fillV(c, area.x, way.y, area.width, way.height, pal::kStoneDeep, 0x15171a);
     // The corridor in perspective: walls narrowing to the far end, a floor and a ceiling.
     rt::Rect far = corridorEnd(way);
     fillV(c, way, 0x121418, 0x1b1e22);
@@ -140,16 +140,16 @@ void cellDoor(rt::Canvas& c, const rt::Rect& area) {
     fillV(c, far, 0x1d2a3e, 0x2a3442);
     warmLight(c, far.x + far.width / 2, far.y + 10, 60, 0.35);
     bars(c, {far.x + 4, far.y + 6, far.width - 8, far.height - 6}, 4, 4);
-    fillRect(c, {far.x, far.y, far.width, 6}, pal::kIronDark);
+    fillRect(c, far.x, far.y, far.width, 6, pal::kIronDark);
     // The door, swung inwards against the right jamb, seen edge-on.
     rt::Rect door{way.right() - 26, way.y, 26, way.height};
     shadow(c, door, 2, 10, 4, 0.6);
     fillH(c, door, 0x6a7178, 0x3a4046);
-    for (double y : {door.y + 30, door.bottom() - 40}) fillRect(c, {door.x, y, door.width, 14}, vertical(y, y + 14, pal::kIronLight, pal::kIronDark));
-    fillRect(c, {door.x, door.y, 4, door.height}, 0xffffff, 0.12);
+    for (double y : {door.y + 30, door.bottom() - 40}) fillV(c, door.x, y, door.width, 14, pal::kIronLight, pal::kIronDark);
+    fillRect(c, door.x, door.y, 4, door.height, 0xffffff, 0.12);
     rust(c, door, 5, 0.8);
     // Light from the corridor spilling over the threshold.
-    fillRect(c, {way.x, way.bottom() - 6, way.width - 26, 6}, pal::kWarm, 0.12);
+    fillRect(c, way.x, way.bottom() - 6, way.width - 26, 6, pal::kWarm, 0.12);
 }
 
 // The gate at the corridor's end, opened: the bars drawn up, the way out lit.
@@ -157,15 +157,12 @@ void cellDoor(rt::Canvas& c, const rt::Rect& area) {
 void gateBeyond(rt::Canvas& c, const rt::Rect& far) {
     fillV(c, far, 0x3a4a66, 0x55627a);
     // The corridor's lamp lights the corridor seen through the gate, not the wall round it.
-    c.save();
-    c.beginPath();
-    c.rect(far.x, far.y, far.width, far.height);
-    c.clip();
+    clipRect(c, far.x, far.y, far.width, far.height);
     warmLight(c, far.x + far.width / 2, far.y + far.height * 0.4, 70, 0.5);
     c.restore();
     bars(c, {far.x + 4, far.y, far.width - 8, 24}, 4, 4);
-    fillRect(c, {far.x, far.y, far.width, 6}, pal::kIronDark);
-    fillRect(c, {far.x, far.y + 24, far.width, 5}, pal::kIronDark);
+    fillRect(c, far.x, far.y, far.width, 6, pal::kIronDark);
+    fillRect(c, far.x, far.y + 24, far.width, 5, pal::kIronDark);
 }
 
 void mirror(rt::Canvas& c, const rt::Rect& r) {
@@ -173,16 +170,13 @@ void mirror(rt::Canvas& c, const rt::Rect& r) {
     rt::Rect g = inset(r, 8);
     glass(c, g, 2);
     // The sheen of wiped glass and the digits that were under the grime.
-    c.save();
-    c.beginPath();
-    c.rect(g.x, g.y, g.width, g.height);
-    c.clip();
+    clipRect(c, g.x, g.y, g.width, g.height);
     polygon(c,
             {{g.x + g.width * 0.45, g.y},
              {g.x + g.width * 0.62, g.y},
              {g.x + g.width * 0.3, g.bottom()},
              {g.x + g.width * 0.13, g.bottom()}},
-            col(0xffffff, 0.1));
+            0xffffff, 0.1);
     c.restore();
     text(c, views::kMirrorHint, g.x + g.width / 2, g.y + g.height / 2 - 13, 22, 0x1f2a33, Align::Center, true, "DejaVu Serif");
 }
@@ -191,8 +185,8 @@ void mirror(rt::Canvas& c, const rt::Rect& r) {
 void brickHole(rt::Canvas& c, const rt::Rect& r) {
     rt::Rect hole = inset(r, 2);
     fillV(c, hole, 0x050506, 0x15110f);
-    fillRect(c, {hole.x, hole.y, hole.width, 3}, 0x000000, 0.8);
-    fillRect(c, {hole.x, hole.bottom() - 2, hole.width, 2}, pal::kBrick, 0.5);
+    fillRect(c, hole.x, hole.y, hole.width, 3, 0x000000, 0.8);
+    fillRect(c, hole.x, hole.bottom() - 2, hole.width, 2, pal::kBrick, 0.5);
 }
 
 // A loose brick still in its place, a little proud of the wall and darker at its edges.
@@ -223,7 +217,7 @@ void postBox(rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject& self) {
         c.restore();
     }
     // The green lamp glows over the plate.
-    fillCircle(c, 200, 188, 34, radial(200, 188, 34, col(0x6fe07a, 0.55), col(0x6fe07a, 0)));
+    fillCircle(c, 200, 188, 34, radial(200, 188, 34, 0x6fe07a, 0.55, 0));
     fillCircle(c, 200, 188, 8, 0xc8ffd0);
     c.restore();
 }
@@ -232,7 +226,7 @@ void postBox(rt::Canvas& c, const rt::Rect& r, const rt::DisplayObject& self) {
 void coinInHolder(rt::Canvas& c, const rt::Rect& r) {
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2, rad = r.width / 2 - 1;
     fillCircle(c, cx, cy, rad + 1, 0x15120f);
-    fillCircle(c, cx, cy, rad - 1, radial(cx - 3, cy - 3, rad + 2, col(0xffe08a), col(0xb07a1e)));
+    fillCircle(c, cx, cy, rad - 1, radial(cx - 3, cy - 3, rad + 2, 0xffe08a, 0xb07a1e));
     c.beginPath();
     c.arc(cx, cy, rad - 3, 0, 2 * 3.14159265);
     strokePath(c, 0x7a5212, 0.8, 1);
@@ -241,8 +235,8 @@ void coinInHolder(rt::Canvas& c, const rt::Rect& r) {
 // The control panel's lamp, green once the lever is pulled.
 void panelLamp(rt::Canvas& c, const rt::Rect& r) {
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
-    fillCircle(c, cx, cy, r.width / 2, radial(cx, cy, r.width / 2, col(0x6fe07a, 0.5), col(0x6fe07a, 0)));
-    fillCircle(c, cx, cy, 8, radial(cx - 2, cy - 2, 9, col(0xd8ffd8), col(0x3fae4c)));
+    fillCircle(c, cx, cy, r.width / 2, radial(cx, cy, r.width / 2, 0x6fe07a, 0.5, 0));
+    fillCircle(c, cx, cy, 8, radial(cx - 2, cy - 2, 9, 0xd8ffd8, 0x3fae4c));
 }
 
 // The twenty-four switches all pressed: lit in the warm light (the area holds just the switches).
@@ -250,7 +244,7 @@ void switchPanel(rt::Canvas& c, const rt::Rect& r) {
     for (int row = 0; row < 4; ++row)
         for (int k = 0; k < 6; ++k) {
             rt::Rect s{r.x + 2 + k * 14, r.y + 2 + row * 16, 9, 11};
-            fillRound(c, s, 2, radial(s.x + 4, s.y + 4, 8, col(0xfff2c0), col(pal::kWarm)));
+            fillRound(c, s, 2, radial(s.x + 4, s.y + 4, 8, 0xfff2c0, pal::kWarm));
         }
 }
 
@@ -258,7 +252,7 @@ void switchPanel(rt::Canvas& c, const rt::Rect& r) {
 void deskBox(rt::Canvas& c, const rt::Rect& r) {
     rt::Rect body{r.x + 4, r.y + 18, r.width - 8, r.height - 18};
     fillV(c, body, pal::kIronLight, pal::kIron, 3);
-    fillRect(c, {body.x + 3, body.y - 2, body.width - 6, 6}, 0x08090b);
+    fillRect(c, body.x + 3, body.y - 2, body.width - 6, 6, 0x08090b);
     // The lid stands up from the box's back edge.
     polygon(c, {{body.x, body.y}, {body.x + 4, r.y + 2}, {body.right() - 4, r.y + 2}, {body.right(), body.y}},
             vertical(r.y, body.y, pal::kIron, pal::kIronDark));
@@ -268,11 +262,11 @@ void deskBox(rt::Canvas& c, const rt::Rect& r) {
 // The floor grate lifted: the dark shaft beneath, rungs going down, the grate swung up.
 void grateOpen(rt::Canvas& c, const rt::Rect& r) {
     fillV(c, r, 0x020203, 0x0b0c0e, 4);
-    for (int k = 0; k < 3; ++k) fillRect(c, {r.x + 30, r.y + 22 + k * 16, r.width - 60, 3}, pal::kRust, 0.5 - k * 0.12);
+    for (int k = 0; k < 3; ++k) fillRect(c, r.x + 30, r.y + 22 + k * 16, r.width - 60, 3, pal::kRust, 0.5 - k * 0.12);
     ironPlate(c, {r.x, r.y, r.width, 8}, 2, false);
     // The grate stands on its hinge at the back, seen edge-on as a barred strip.
-    fillRect(c, {r.x + 4, r.y - 2, r.width - 8, 10}, vertical(r.y - 2, r.y + 8, pal::kIronLight, pal::kIronDark));
-    for (double x = r.x + 10; x < r.right() - 8; x += 14) fillRect(c, {x, r.y - 2, 3, 10}, 0x000000, 0.4);
+    fillRect(c, r.x + 4, r.y - 2, r.width - 8, 10, vertical(r.y - 2, r.y + 8, pal::kIronLight, pal::kIronDark));
+    for (double x = r.x + 10; x < r.right() - 8; x += 14) fillRect(c, x, r.y - 2, 3, 10, 0x000000, 0.4);
 }
 
 // The painter of each solved layer, by the layer's name.

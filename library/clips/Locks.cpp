@@ -165,7 +165,7 @@ void dialLock(rt::Canvas& c, const ClipFrame& f, Body body, int dials, Inside in
         strokeRound(c, strip, 8, 0xffffff, 0.15, 1.5);
     } else {
         // The edge of the swung door.
-        fillRect(c, {door.right() - 6, door.y, 6, door.height}, 0x000000, 0.5);
+        fillRect(c, door.right() - 6, door.y, 6, door.height, 0x000000, 0.5);
     }
     c.restore();
 }
@@ -176,13 +176,13 @@ void none(rt::Canvas&, const rt::Rect&, bool) {}
 void twelveSwitches(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     ironPlate(c, r, 8, true);
-    fillRound(c, {r.x + 10, r.y + 96, r.width - 20, 80}, 6, 0x0d0e10);
+    fillRound(c, r.x + 10, r.y + 96, r.width - 20, 80, 6, 0x0d0e10);
     for (int i = 0; i < 12; ++i) text(c, std::to_string(i + 1), r.x + 36 + i * 45, r.y + 176, 14, pal::kChalk, Align::Center, true);
     bool solved = f.frame >= 3;
     double lx = r.right() - 40, ly = r.y + 40;
-    if (solved) fillCircle(c, lx, ly, 22, radial(lx, ly, 22, col(0x7cff8a, 0.6), col(0x7cff8a, 0)));
-    fillCircle(c, lx, ly, 10, solved ? col(0x6fe07a) : col(0x1d2a1f));
-    strokeRound(c, {lx - 10, ly - 10, 20, 20}, 10, 0x000000, 0.7, 2);
+    if (solved) fillCircle(c, lx, ly, 22, radial(lx, ly, 22, 0x7cff8a, 0.6, 0));
+    fillCircle(c, lx, ly, 10, solved ? 0x6fe07a : 0x1d2a1f);
+    strokeRound(c, lx - 10, ly - 10, 20, 20, 10, 0x000000, 0.7, 2);
     text(c, "\u26a1", r.x + 40, r.y + 22, 30, f.frame >= 2 ? pal::kWarm : 0x555a60, Align::Center, true);
     // The fuse box's own panel: its socket, where the cover showed it empty, now holds the fuse.
     if (f.self.symbolName() == "Symbol100copy_302" && f.frame >= 2) fuseSlot(c, {r.x + 200, r.y + 14, 160, 76}, true);
@@ -196,12 +196,12 @@ void knobLock(rt::Canvas& c, const ClipFrame& f) {
     const char* numerals[] = {"I", "II", "III", "IV"};
     for (int i = 0; i < 4; ++i) {
         double x = r.x + 28 + i * 94 + 32;
-        fillRound(c, {x - 40, r.y + 44, 80, 120}, 8, 0x000000, 0.3);
+        fillRound(c, x - 40, r.y + 44, 80, 120, 8, 0x000000, 0.3);
         text(c, numerals[i], x, r.y + 14, 24, pal::kChalk, Align::Center, true, "DejaVu Serif");
     }
     bool open = f.frame >= 2;
     double lx = r.x + r.width / 2, ly = r.bottom() - 12;
-    fillCircle(c, lx, ly, 7, open ? col(0x6fe07a) : col(0xc0453a));
+    fillCircle(c, lx, ly, 7, open ? 0x6fe07a : 0xc0453a);
 }
 
 }  // namespace
@@ -217,14 +217,14 @@ void fuseSlot(rt::Canvas& c, const rt::Rect& r, bool withFuse) {
     rt::Rect base{r.x + 12, cy - 20, r.width - 24, 40};
     shadow(c, base, 4, 6, 3, 0.6);
     fillV(c, base, 0xe8e4da, 0xa8a292, 5);
-    fillRect(c, {base.x + 4, base.y + 2, base.width - 8, 2}, 0xffffff, 0.5);
+    fillRect(c, base.x + 4, base.y + 2, base.width - 8, 2, 0xffffff, 0.5);
     line(c, base.x + 6, base.bottom() - 4, base.right() - 6, base.bottom() - 4, 0x000000, 0.2, 1.5);
     // The wires into the terminals.
     line(c, r.x, cy + 12, base.x + 8, cy + 12, 0x8c2a1e, 1, 4);
     line(c, r.right(), cy + 12, base.right() - 8, cy + 12, 0x1a1a1a, 1, 4);
     for (double x : {r.x + 26, r.right() - 34}) {
         // A screw terminal and the clip's two prongs rising from it.
-        fillCircle(c, x + 4, cy + 12, 5, radial(x + 3, cy + 11, 6, col(0xe8c878), col(0x8a6a24)));
+        fillCircle(c, x + 4, cy + 12, 5, radial(x + 3, cy + 11, 6, 0xe8c878, 0x8a6a24));
         line(c, x + 1, cy + 10, x + 7, cy + 14, 0x3a2a10, 1, 1.5);
         for (double dx : {0.0, 8.0}) {
             c.beginPath();
@@ -232,7 +232,7 @@ void fuseSlot(rt::Canvas& c, const rt::Rect& r, bool withFuse) {
             c.quadraticCurveTo(x + dx + (dx == 0 ? -4 : 4), cy - 6, x + dx, cy - 16);
             strokePath(c, 0xd0a84e, 1, 3.5);
         }
-        fillRect(c, {x - 1, cy - 18, 10, 4}, vertical(cy - 18, cy - 14, 0xe8c878, 0x8a6a24));
+        fillRect(c, x - 1, cy - 18, 10, 4, vertical(cy - 18, cy - 14, 0xe8c878, 0x8a6a24));
     }
     if (!withFuse) {
         // Empty: the outline of what belongs between the clips.
@@ -259,7 +259,7 @@ void lockerInside(rt::Canvas& c, const rt::Rect& in, bool) {
     for (int i = 0; i < 6; ++i) {
         double x = in.x + in.width * 0.55 + i * 22;
         if (x + 10 > in.right() - 8) break;
-        fillRound(c, {x, in.y + 14, 10, 40}, 4, 0x07080a, 0.9);
+        fillRound(c, x, in.y + 14, 10, 40, 4, 0x07080a, 0.9);
     }
     double hx = in.x + in.width * 0.3;
     line(c, hx, in.y + 16, hx, in.y + 34, pal::kIronLight, 1, 4);
@@ -267,8 +267,8 @@ void lockerInside(rt::Canvas& c, const rt::Rect& in, bool) {
     c.arc(hx + 8, in.y + 34, 8, 3.1416, 0, true);
     strokePath(c, pal::kIronLight, 1, 4);
     double sy = in.y + in.height * 0.62;
-    fillRect(c, {in.x + 6, sy, in.width - 12, 6}, vertical(sy, sy + 6, 0x7a848e, 0x3a424a));
-    fillRect(c, {in.x + 6, sy + 6, in.width - 12, 5}, 0x000000, 0.4);
+    fillV(c, in.x + 6, sy, in.width - 12, 6, 0x7a848e, 0x3a424a);
+    fillRect(c, in.x + 6, sy + 6, in.width - 12, 5, 0x000000, 0.4);
     rust(c, in, 41, 0.25);
 }
 
@@ -281,8 +281,8 @@ void safeInside(rt::Canvas& c, const rt::Rect& in, bool) {
     for (double x = in.x + 7; x < in.right() - 4; x += 40)
         for (double y : {in.y + 7, in.bottom() - 7}) fillCircle(c, x, y, 2.5, pal::kIronLight);
     double sy = in.y + in.height * 0.62;
-    fillRect(c, {back.x, sy, back.width, 8}, vertical(sy, sy + 8, 0x8a939b, 0x4a5259));
-    fillRect(c, {back.x, sy + 8, back.width, 6}, 0x000000, 0.45);
+    fillV(c, back.x, sy, back.width, 8, 0x8a939b, 0x4a5259);
+    fillRect(c, back.x, sy + 8, back.width, 6, 0x000000, 0.45);
     within(c, back, 4, [&] { warmLight(c, back.x + back.width * 0.5, back.y + 30, back.width * 0.35, 0.1); });
 }
 

@@ -108,40 +108,34 @@ void door(rt::Canvas& c, const ClipFrame& f) {
         c.save();
         c.translate(way.x + way.width / 2, way.y + way.height / 2);
         c.scale(1, way.height / way.width);
-        rt::Gradient glow = radial(0, 0, way.width / 2, col(pal::kWarm, 0.32), col(pal::kWarm, 0));
-        glow.stops.insert(glow.stops.begin() + 1, {0.6, col(pal::kWarm, 0.18)});
+        rt::Gradient glow = radial(0, 0, way.width / 2, {{pal::kWarm, 0, 32}, {pal::kWarm, 60, 18}, {pal::kWarm, 100, 0}});
         c.beginPath();
         c.ellipse(0, 0, way.width / 2, way.width / 2);
-        c.setFill(glow);
-        c.fill();
+        fillPath(c, glow);
         c.restore();
         // The corridor's lamp hanging just beyond the door, and its light on the flags.
         double lx = way.x + way.width / 2;
-        line(c, lx, way.y, lx, way.y + 18, col(0x15171a), 2.5);
-        fillRound(c, {lx - 9, way.y + 16, 18, 6}, 2, col(pal::kIronDark));
-        fillCircle(c, lx, way.y + 28, 7, radial(lx - 2, way.y + 26, 8, col(0xfff2c0), col(pal::kWarm)));
-        for (double dx : {-6.0, 0.0, 6.0}) line(c, lx + dx * 0.6, way.y + 21, lx + dx, way.y + 34, col(0x15171a, 0.8), 1.2);
+        line(c, lx, way.y, lx, way.y + 18, 0x15171a, 1, 2.5);
+        fillRound(c, lx - 9, way.y + 16, 18, 6, 2, pal::kIronDark);
+        fillCircle(c, lx, way.y + 28, 7, radial(lx - 2, way.y + 26, 8, 0xfff2c0, pal::kWarm));
+        for (double dx : {-6.0, 0.0, 6.0}) line(c, lx + dx * 0.6, way.y + 21, lx + dx, way.y + 34, 0x15171a, 0.8, 1.2);
         c.beginPath();
         c.moveTo(way.x + 10, way.bottom());
         c.lineTo(way.right() - 10, way.bottom());
         c.lineTo(way.right() - 50, way.bottom() - 70);
         c.lineTo(way.x + 50, way.bottom() - 70);
         c.closePath();
-        rt::Gradient pool = vertical(way.bottom() - 70, way.bottom(), 0, 0);
-        pool.stops = {{0, col(pal::kWarm, 0.04)}, {0.55, col(pal::kWarm, 0.2)}, {1, col(pal::kWarm, 0)}};
-        c.setFill(pool);
-        c.fill();
+        rt::Gradient pool = vertical(way.bottom() - 70, way.bottom(), {{pal::kWarm, 0, 4}, {pal::kWarm, 55, 20}, {pal::kWarm, 100, 0}});
+        fillPath(c, pool);
         for (int k = 0; k < 2; ++k) {
             double cy = way.bottom() - 24 - k * 26;
             c.beginPath();
             c.moveTo(way.x + 60, cy + 12);
             c.lineTo(way.x + 90, cy - 8);
             c.lineTo(way.x + 120, cy + 12);
-            c.setStroke(col(pal::kWarm, 0.9 - 0.3 * k));
-            c.setLineWidth(7);
             c.setLineCap(rt::LineCap::Round);
             c.setLineJoin(rt::LineJoin::Round);
-            c.stroke();
+            strokePath(c, pal::kWarm, 0.9 - 0.3 * k, 7);
         }
     }
     art::cellDoor(c, r, ease(f.t(1, f.frames)));
@@ -150,22 +144,19 @@ void door(rt::Canvas& c, const ClipFrame& f) {
 void gate(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     // The corridor's end: an archway with the night outside, the gate sliding up into the wall.
-    fillRound(c, r, 20, vertical(r.y, r.bottom(), 0x15171a, 0x0a0b0d));
+    fillV(c, r, 0x15171a, 0x0a0b0d, 20);
     double open = ease(f.t(1, 19));
     rt::Rect arch{r.x + 30, r.y + 30, r.width - 60, r.height - 40};
-    fillRound(c, arch, 40, vertical(arch.y, arch.bottom(), 0x1b2a44, 0x0e1626));
+    fillV(c, arch, 0x1b2a44, 0x0e1626, 40);
     stoneFloor(c, {arch.x, arch.bottom() - 60, arch.width, 60});
     double lift = open * (arch.height - 30);
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     rt::Rect bars_{arch.x, arch.y - lift, arch.width, arch.height};
     bars(c, bars_, 7, 12);
     for (double y : {bars_.y + 40, bars_.y + arch.height / 2, bars_.bottom() - 30})
-        fillRect(c, {bars_.x, y, bars_.width, 10}, vertical(y, y + 10, pal::kIronLight, pal::kIronDark));
+        fillV(c, bars_.x, y, bars_.width, 10, pal::kIronLight, pal::kIronDark);
     c.restore();
-    strokeRound(c, arch, 40, col(0x000000, 0.7), 8);
+    strokeRound(c, arch, 40, 0x000000, 0.7, 8);
     if (f.frame >= 19) {
         // The way out, under the raised gate: the exit `mc`.
         Piece p(c, "mc");
@@ -175,11 +166,9 @@ void gate(rt::Canvas& c, const ClipFrame& f) {
             c.moveTo(cx - 30, cy + 14 - k * 22);
             c.lineTo(cx, cy - 8 - k * 22);
             c.lineTo(cx + 30, cy + 14 - k * 22);
-            c.setStroke(col(pal::kWarm, 0.9 - 0.3 * k));
-            c.setLineWidth(7);
             c.setLineCap(rt::LineCap::Round);
             c.setLineJoin(rt::LineJoin::Round);
-            c.stroke();
+            strokePath(c, pal::kWarm, 0.9 - 0.3 * k, 7);
         }
     }
 }
@@ -189,29 +178,23 @@ void corridor(rt::Canvas& c, const ClipFrame& f) {
     // The floor of the corridor seen through the hatch beside the cell door: the same corridor
     // the view paints around it (the hatch's opening and the corridor's end, in this clip's
     // space), brighter as the player walks out.
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     art::corridorView(c, {r.x - 2, r.y - 260, 166, 356}, {r.x + 64, r.y - 84, 34, 70});
-    fillRect(c, r, radial(r.x + 80, r.y - 90, 200, col(0x000000, 0), col(0x000000, 0.5)));
+    fillRect(c, r, radial(r.x + 80, r.y - 90, 200, 0x000000, 0, 0.5));
     c.restore();
     double t = f.t(1, 16);
-    if (t > 0) fillRect(c, r, col(0xfff3cf, 0.8 * t));
+    if (t > 0) fillRect(c, r, 0xfff3cf, 0.8 * t);
 }
 
 void ending(rt::Canvas& c, const ClipFrame& f) {
     // The white flash of the open air over the door wall; from its peak on, the night covers it.
     if (f.frame <= 1 || f.frame >= views::kNightFrom) return;
-    fillRect(c, f.box, col(0xfff6dc, f.t(2, views::kNightFrom - 1)));
+    fillRect(c, f.box, 0xfff6dc, f.t(2, views::kNightFrom - 1));
 }
 
 void escapeNight(rt::Canvas& c, const ClipFrame& f) {
     // The night's searchlight and hills run past the stage; nothing beyond it is ever seen.
-    c.save();
-    c.beginPath();
-    c.rect(f.box.x, f.box.y, f.box.width, f.box.height);
-    c.clip();
+    clipRect(c, f.box.x, f.box.y, f.box.width, f.box.height);
     art::nightOutside(c);
     art::escapedTitle(c, deviceLanguage());
     c.restore();
@@ -223,7 +206,7 @@ void escapeVeil(rt::Canvas& c, const ClipFrame& f) {
     auto* clip = rt::as<rt::MovieClip>(f.self.parent());
     // Outside an ending (never on the stage) it stands at its peak.
     double a = clip ? 1 - progress(clip->currentFrame(), views::kNightFrom - 1, clip->totalFrames()) : 1;
-    if (a > 0) fillRect(c, f.box, col(0xfff6dc, a));
+    if (a > 0) fillRect(c, f.box, 0xfff6dc, a);
 }
 
 void mattress(rt::Canvas& c, const ClipFrame& f) {
@@ -231,19 +214,16 @@ void mattress(rt::Canvas& c, const ClipFrame& f) {
     double lift = f.t(1, f.frames);
     // The slats under the corner, and the corner folding back; all of it answers as `mc`.
     Piece p(c, "mc");
-    fillRect(c, r, col(0x000000, 0.5));
+    fillRect(c, r, 0x000000, 0.5);
     for (double x = r.x + 10; x < r.right(); x += 30) {
-        fillRect(c, {x, r.y + 10, 16, r.height - 20}, vertical(r.y, r.bottom(), pal::kWood, pal::kWoodDark));
+        fillRect(c, x, r.y + 10, 16, r.height - 20, vertical(r.y, r.bottom(), pal::kWood, pal::kWoodDark));
         woodGrain(c, {x, r.y + 10, 16, r.height - 20}, int(x), true, 0.2);
     }
     double h = r.height * (1 - 0.75 * lift);
     // The corner is a patch sewn into the cover, its stitches come loose along one side.
     rt::Rect flap{r.x, r.y, r.width, h};
     art::mattressCover(c, flap, 14, 106, false);
-    c.save();
-    c.beginPath();
-    c.rect(flap.x, flap.y, flap.width, flap.height);
-    c.clip();
+    clipRect(c, flap.x, flap.y, flap.width, flap.height);
     c.beginPath();
     c.roundRect(r.x + 6, r.y + 6, r.width - 12, r.height - 12, 10);
     c.setStroke(col(0x3a382f, 0.7));
@@ -252,7 +232,7 @@ void mattress(rt::Canvas& c, const ClipFrame& f) {
     c.stroke();
     c.setLineDash({});
     c.restore();
-    strokeRound(c, flap, 14, col(0x000000, 0.3), 1.5);
+    strokeRound(c, flap, 14, 0x000000, 0.3, 1.5);
     if (lift > 0) {
         fillRound(c, {r.x, r.y + h - 10, r.width, 16}, 8, vertical(r.y + h - 10, r.y + h + 6, 0x5a584e, 0x2e2d27));
         gleam(c, r.x + 12, r.y + h - 9, r.right() - 12, r.y + h - 9, 0.15, 1.5);
@@ -275,10 +255,10 @@ void lever(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     Piece p(c, "mc");  // the whole lever, handle and shaft, answers a tap
     ironPlate(c, {r.x + 40, r.y + 10, 80, r.height - 20}, 8, true);
-    fillRound(c, {r.x + 72, r.y + 40, 16, r.height - 80}, 6, col(0x050506));
+    fillRound(c, r.x + 72, r.y + 40, 16, r.height - 80, 6, 0x050506);
     bool down = f.frame >= 2;
     double cy = r.y + r.height / 2, hy = down ? r.bottom() - 40 : r.y + 40;
-    line(c, r.x + 80, cy, r.x + 80, hy, col(pal::kIronLight), 10);
+    line(c, r.x + 80, cy, r.x + 80, hy, pal::kIronLight, 1, 10);
     fillRound(c, {r.x + 50, hy - 12, 60, 24}, 10, vertical(hy - 12, hy + 12, 0xd05a3a, 0x7a2a18));
     text(c, down ? "\u25bc" : "\u25b2", r.x + 20, r.y + r.height / 2 - 10, 18, down ? 0x6fe07a : pal::kWarm, Align::Center, true);
 }
@@ -286,11 +266,11 @@ void lever(rt::Canvas& c, const ClipFrame& f) {
 void cableLamp(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     bool on = f.frame >= 2;
-    line(c, r.x, r.y + r.height / 2, r.right() - 40, r.y + r.height / 2, col(0x111111), 5);
+    line(c, r.x, r.y + r.height / 2, r.right() - 40, r.y + r.height / 2, 0x111111, 1, 5);
     double lx = r.right() - 24, ly = r.y + r.height / 2;
-    if (on) fillCircle(c, lx, ly, 26, radial(lx, ly, 26, col(pal::kWarm, 0.7), col(pal::kWarm, 0)));
-    fillCircle(c, lx, ly, 13, on ? rt::Paint(radial(lx - 3, ly - 3, 14, col(0xfff2c0), col(pal::kWarm))) : rt::Paint(col(0x2a2c30)));
-    strokeRound(c, {lx - 13, ly - 13, 26, 26}, 13, col(0x000000, 0.7), 2);
+    if (on) fillCircle(c, lx, ly, 26, radial(lx, ly, 26, pal::kWarm, 0.7, 0));
+    fillCircle(c, lx, ly, 13, on ? rt::Paint(radial(lx - 3, ly - 3, 14, 0xfff2c0, pal::kWarm)) : rt::Paint(col(0x2a2c30)));
+    strokeRound(c, lx - 13, ly - 13, 26, 26, 13, 0x000000, 0.7, 2);
 }
 
 void springBox(rt::Canvas& c, const ClipFrame& f) {
@@ -301,9 +281,9 @@ void springBox(rt::Canvas& c, const ClipFrame& f) {
 void highShelf(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     shadow(c, {r.x, r.bottom() - 12, r.width, 12}, 2, 8, 4, 0.6);
-    fillRect(c, {r.x, r.bottom() - 12, r.width, 12}, vertical(0, 1, pal::kWoodLight, pal::kWoodDark));
+    fillRect(c, r.x, r.bottom() - 12, r.width, 12, vertical(0, 1, pal::kWoodLight, pal::kWoodDark));
     fillRound(c, {r.x + 60, r.y + 6, 64, r.height - 18}, 3, vertical(r.y, r.bottom(), pal::kWoodLight, pal::kWood));
-    strokeRound(c, {r.x + 60, r.y + 6, 64, r.height - 18}, 3, col(pal::kWoodDark), 1.5);
+    strokeRound(c, r.x + 60, r.y + 6, 64, r.height - 18, 3, pal::kWoodDark, 1, 1.5);
 }
 
 void fuseDoor(rt::Canvas& c, const ClipFrame& f) {
@@ -315,9 +295,9 @@ void fuseDoor(rt::Canvas& c, const ClipFrame& f) {
             {{r.x + r.width / 2 - 22, r.y + 20},
              {r.x + r.width / 2 + 22, r.y + 20},
              {r.x + r.width / 2, r.y + 58}},
-            col(0xd8a21e));
+            0xd8a21e);
     text(c, "\u26a1", r.x + r.width / 2, r.y + 24, 20, pal::kInk, Align::Center, true);
-    fillRound(c, {r.right() - 24, r.y + r.height / 2, 10, 26}, 3, col(pal::kIronDark));
+    fillRound(c, r.right() - 24, r.y + r.height / 2, 10, 26, 3, pal::kIronDark);
 }
 
 void matchBox(rt::Canvas& c, const ClipFrame& f) {
@@ -325,12 +305,12 @@ void matchBox(rt::Canvas& c, const ClipFrame& f) {
     Piece p(c, "mc");
     double slide = ease(f.t(1, f.frames)) * 12;
     rt::Rect drawer{r.x + 6 + slide, r.y + 18, 78, 48};
-    fillRect(c, drawer, vertical(drawer.y, drawer.bottom(), 0xd8c9a0, 0xa08c5e));
-    for (int i = 0; i < 5 && slide > 10; ++i) fillCircle(c, drawer.x + 10 + i * 6, drawer.y + 10 + (i % 2) * 6, 3, col(0xc0392b));
+    fillV(c, drawer, 0xd8c9a0, 0xa08c5e);
+    for (int i = 0; i < 5 && slide > 10; ++i) fillCircle(c, drawer.x + 10 + i * 6, drawer.y + 10 + (i % 2) * 6, 3, 0xc0392b);
     rt::Rect sleeve{r.x + 6, r.y + 14, 82, 56};
-    fillRound(c, sleeve, 3, vertical(sleeve.y, sleeve.bottom(), 0x3d5a78, 0x22364a));
-    fillRect(c, {sleeve.x, sleeve.y + 22, sleeve.width, 12}, col(0xd8a21e));
-    strokeRound(c, sleeve, 3, col(0x000000, 0.6), 1.5);
+    fillV(c, sleeve, 0x3d5a78, 0x22364a, 3);
+    fillRect(c, sleeve.x, sleeve.y + 22, sleeve.width, 12, 0xd8a21e);
+    strokeRound(c, sleeve, 3, 0x000000, 0.6, 1.5);
 }
 
 }  // namespace

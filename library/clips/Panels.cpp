@@ -45,7 +45,7 @@ namespace {
 void orderPanel(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     ironPlate(c, r, 10, true);
-    fillRound(c, {r.x + 16, r.y + 60, r.width - 32, r.height - 76}, 8, 0x000000, 0.35);
+    fillRound(c, r.x + 16, r.y + 60, r.width - 32, r.height - 76, 8, 0x000000, 0.35);
     if (f.frame >= 2) {
         // Solved: the cover plate has dropped away; the first knob piece is painted behind it.
         rt::Rect recess{r.x + 16, r.y + 16, r.width - 32, r.height - 32};

@@ -150,7 +150,7 @@ void registerPartSymbols() {
         rt::Rect drawn = lyingItemPainted(item);
         double lo = kGlintRadius + 1, hiX = row.box.width - kGlintRadius - 1, hiY = row.box.height - kGlintRadius - 1;
         row.extra.push_back(glintPlacement(item, std::clamp(drawn.right() - 4, lo, hiX), std::clamp(drawn.y + 4, lo, hiY),
-                                           kGlintRadius, std::min(drawn.width, drawn.height)));
+                                           kGlintRadius, kit::smaller(drawn.width, drawn.height)));
     }
     addClips(parts);
 }
@@ -178,9 +178,8 @@ void dial(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     fillV(c, r, 0x1b1d21, 0x0b0c0e, 6);
     rt::Rect drum{r.x + 5, r.y + 4, r.width - 10, r.height - 8};
-    rt::Gradient g = vertical(drum.y, drum.bottom(), 0x6e675a, 0x6e675a);
-    g.stops = {{0, col(0x6e675a)}, {0.3, col(0xefe8d6)}, {0.7, col(0xefe8d6)}, {1, col(0x6e675a)}};
-    fillRound(c, drum, 4, g);
+    fillRound(c, drum, 4,
+              vertical(drum.y, drum.bottom(), {{0x6e675a, 0, 100}, {0xefe8d6, 30, 100}, {0xefe8d6, 70, 100}, {0x6e675a, 100, 100}}));
     text(c, std::to_string(f.frame), r.x + r.width / 2, r.y + r.height / 2 - 17, 30, pal::kInk, Align::Center, true);
     line(c, r.x + 2, r.y + r.height / 2, r.x + 6, r.y + r.height / 2, pal::kWarm, 1, 3);
     line(c, r.right() - 6, r.y + r.height / 2, r.right() - 2, r.y + r.height / 2, pal::kWarm, 1, 3);
@@ -191,12 +190,12 @@ void dial(rt::Canvas& c, const ClipFrame& f) {
 void toggle(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     ironPlate(c, r, 5, false);
-    fillRound(c, {r.x + 10, r.y + 8, r.width - 20, r.height - 16}, 4, 0x0d0e10);
+    fillRound(c, r.x + 10, r.y + 8, r.width - 20, r.height - 16, 4, 0x0d0e10);
     bool down = f.frame >= 2;
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
     double ty = down ? r.bottom() - 12 : r.y + 12;
     line(c, cx, cy, cx, ty, pal::kIronLight, 1, 6);
-    fillCircle(c, cx, ty, 7, radial(cx - 2, ty - 2, 8, col(0xe06a52), col(0x8a2a1c)));
+    fillCircle(c, cx, ty, 7, radial(cx - 2, ty - 2, 8, 0xe06a52, 0x8a2a1c));
     fillCircle(c, cx, cy, 4, pal::kIronDark);
 }
 
@@ -212,7 +211,7 @@ void knob(rt::Canvas& c, const ClipFrame& f) {
              Align::Center, true);
     }
     fillCircle(c, cx, cy + 1.5, 16, 0x000000, 0.5);
-    fillCircle(c, cx, cy, 16, radial(cx - 5, cy - 5, 20, col(pal::kIronLight), col(pal::kIronDark)));
+    fillCircle(c, cx, cy, 16, radial(cx - 5, cy - 5, 20, pal::kIronLight, pal::kIronDark));
     double a = -kPi / 2 + (f.frame - 1) * kPi / 4;
     line(c, cx, cy, cx + std::cos(a) * 14, cy + std::sin(a) * 14, pal::kWarm, 1, 4);
 }
@@ -224,10 +223,10 @@ void hintLamp(rt::Canvas& c, const ClipFrame& f) {
     bool lit = f.frame >= 2;
     fillCircle(c, cx, cy, rad + 1, pal::kIronDark);
     if (lit) {
-        fillCircle(c, cx, cy, rad - 2, radial(cx - 4, cy - 4, rad, col(0xfff2c0), col(pal::kWarm)));
+        fillCircle(c, cx, cy, rad - 2, radial(cx - 4, cy - 4, rad, 0xfff2c0, pal::kWarm));
         text(c, std::string(1, views::lampDigit(f.self.name())), cx, cy - 13, 22, 0x3a2208, Align::Center, true);
     } else {
-        fillCircle(c, cx, cy, rad - 2, radial(cx - 4, cy - 4, rad, col(0x4a4e54), col(0x1a1c1f)));
+        fillCircle(c, cx, cy, rad - 2, radial(cx - 4, cy - 4, rad, 0x4a4e54, 0x1a1c1f));
     }
 }
 
@@ -249,7 +248,7 @@ void hintButton(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     fillRound(c, r, 8, 0x000000, 0.5);
     fillRound(c, {r.x + 2, r.y + 2, r.width - 4, r.height - 4}, 7, vertical(r.y, r.bottom(), 0xd05a3a, 0x7a2a18));
-    strokeRound(c, {r.x + 2, r.y + 2, r.width - 4, r.height - 4}, 7, 0x000000, 0.6, 1.5);
+    strokeRound(c, r.x + 2, r.y + 2, r.width - 4, r.height - 4, 7, 0x000000, 0.6, 1.5);
     label(c, std::to_string(numberIn(f.self.name())), r.x + r.width / 2, r.y + 5, 20, pal::kChalk);
 }
 
@@ -274,9 +273,9 @@ void dropSpot(rt::Canvas& c, const ClipFrame& f) {
         c.beginPath();
         c.ellipse(cx, r.bottom() - 14, r.width / 2 - 6, 10);
         fillPath(c, vertical(r.bottom() - 24, r.bottom(), 0xb58a3e, 0x5e4420));
-        fillRect(c, {cx - 5, r.y + 18, 10, r.height - 36}, vertical(r.y + 18, r.bottom() - 18, 0xb58a3e, 0x6e5026));
+        fillRect(c, cx - 5, r.y + 18, 10, r.height - 36, vertical(r.y + 18, r.bottom() - 18, 0xb58a3e, 0x6e5026));
         fillRound(c, {cx - 18, r.y + 6, 36, 16}, 5, vertical(r.y + 6, r.y + 22, 0xd0a84e, 0x6e5026));
-        fillRound(c, {cx - 10, r.y + 8, 20, 6}, 3, 0x1a1208);
+        fillRound(c, cx - 10, r.y + 8, 20, 6, 3, 0x1a1208);
     }
 }
 
@@ -307,17 +306,14 @@ void panelCover(rt::Canvas& c, const ClipFrame& f) {
     ironPlate(c, r, 8, true);
     rust(c, r, 71, 0.7);
     // Hazard stripes and the dead lamp.
-    c.save();
-    c.beginPath();
-    c.rect(r.x + 20, r.bottom() - 46, r.width - 40, 26);
-    c.clip();
+    clipRect(c, r.x + 20, r.bottom() - 46, r.width - 40, 26);
     for (double x = r.x; x < r.right(); x += 34) {
         polygon(c,
                 {{x, r.bottom() - 20},
                  {x + 17, r.bottom() - 20},
                  {x + 43, r.bottom() - 46},
                  {x + 26, r.bottom() - 46}},
-                col(0xd8a21e, 0.85));
+                0xd8a21e, 0.85);
     }
     c.restore();
     label(c, "\u26a1  0", r.x + 90, r.y + 110, 28, 0xc0453a, Align::Center, true);
@@ -328,8 +324,8 @@ void panelCover(rt::Canvas& c, const ClipFrame& f) {
 void backdrop(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     bool open = f.frame >= 2;
-    rt::Gradient g = radial(r.x + r.width / 2, r.y + r.height / 2, r.width / 2,
-                            open ? col(0xfff3cf, 0.95) : col(pal::kWarm, 0.3), col(pal::kWarm, 0));
+    rt::Gradient g = radial(r.x + r.width / 2, r.y + r.height / 2, r.width / 2, open ? 0xfff3cf : pal::kWarm,
+                            open ? 0.95 : 0.3, pal::kWarm, 0);
     fillRect(c, r, g);
 }
 
@@ -338,8 +334,7 @@ void sceneItem(rt::Canvas& c, const ClipFrame& f, int item) {
     double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
     // A warm glow that marks the object as one to take, over the whole of its spot (furniture
     // is seen without it).
-    rt::Gradient glow = radial(cx, cy, r.width * 0.55, col(pal::kWarm, 0.38), col(pal::kWarm, 0));
-    glow.stops.insert(glow.stops.begin() + 1, rt::Gradient::Stop{0.7, col(pal::kWarm, 0.2)});
+    rt::Gradient glow = radial(cx, cy, r.width * 0.55, {{pal::kWarm, 0, 38}, {pal::kWarm, 70, 20}, {pal::kWarm, 100, 0}});
     if (item != kChair) fillCircle(c, cx, cy, r.width * 0.55, glow);
     c.save();
     c.translate(r.x, r.y);

@@ -101,7 +101,7 @@ void registerPickupSymbols() {
         rowOf(clips, m.symbol)
             .extra.push_back(glintPlacement(m.item, std::clamp(drawn.right() - 3, r, kMirrorW - r),
                                             std::clamp(drawn.y + 3, r, kMirrorH - r), r,
-                                            std::min(drawn.width, drawn.height)));
+                                            kit::smaller(drawn.width, drawn.height)));
     }
     addClips(clips);
 }

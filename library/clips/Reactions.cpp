@@ -135,28 +135,25 @@ void grate(rt::Canvas& c, const ClipFrame& f) {
     // The way down into the crawlspace: a stone rim and the rungs of a ladder.
     {
         Piece p(c, "zoom85");
-        strokeRound(c, {r.x + 110, r.y + 60, 200, 160}, 20, pal::kStoneLight, 1, 8);
-    fillRound(c, {r.x + 114, r.y + 64, 192, 152}, 18, radial(r.x + 210, r.y + 140, 140, col(0x2a2f36), col(0x030304)));
-        for (int k = 0; k < 4; ++k) fillRect(c, {r.x + 170, r.y + 86 + k * 34, 80, 7}, pal::kRust, 0.9);
+        strokeRound(c, r.x + 110, r.y + 60, 200, 160, 20, pal::kStoneLight, 1, 8);
+    fillRound(c, {r.x + 114, r.y + 64, 192, 152}, 18, radial(r.x + 210, r.y + 140, 140, 0x2a2f36, 0x030304));
+        for (int k = 0; k < 4; ++k) fillRect(c, r.x + 170, r.y + 86 + k * 34, 80, 7, pal::kRust, 0.9);
     }
     double open = ease(f.t(1, f.frames));
     // The grate slides off to the right, out of sight.
     rt::Rect g{r.x + 20 + open * (r.width + 10), r.y + 20, r.width - 40, r.height - 40};
-    c.save();
-    c.beginPath();
-    c.rect(r.x, r.y, r.width, r.height);
-    c.clip();
+    clipRect(c, r.x, r.y, r.width, r.height);
     ironPlate(c, {g.x, g.y, g.width, 14}, 3, false);
     ironPlate(c, {g.x, g.bottom() - 14, g.width, 14}, 3, false);
     for (double x = g.x + 10; x < g.right() - 8; x += 24)
-        fillRect(c, {x, g.y + 10, 10, g.height - 20}, horizontal(x, x + 10, pal::kIronLight, pal::kIronDark));
+        fillH(c, x, g.y + 10, 10, g.height - 20, pal::kIronLight, pal::kIronDark);
     rust(c, g, 33, 0.8);
     c.restore();
     if (f.frame == f.frames) {
         // The side way back to the door wall.
         Piece p(c, "main2");
         polygon(c, {{r.x + 340, r.y + 90}, {r.x + 410, r.y + 140}, {r.x + 340, r.y + 190}},
-                col(pal::kWarm, 0.85));
+                pal::kWarm, 0.85);
     }
 }
 
@@ -173,7 +170,7 @@ void holder(rt::Canvas& c, const ClipFrame& f, int plate) {
     if (t > 0) {
         double s = 1.6 - 0.6 * t;
         c.save();
-        c.setGlobalAlpha(c.globalAlpha() * std::min(1.0, t * 2));
+        c.setGlobalAlpha(c.globalAlpha() * smaller(1.0, t * 2));
         item(c, plate, r.x + r.width / 2, r.y + r.height / 2, s);
         c.restore();
     }
@@ -195,7 +192,7 @@ void hintBoard(rt::Canvas& c, const ClipFrame& f) {
     shadow(c, r, 6, 16, 8);
     planks(c, r, true, 40);
     strokeRound(c, r, 4, pal::kWoodDark, 1, 6);
-    fillRound(c, {r.x + 20, r.y + 226, r.width - 40, 76}, 8, 0x000000, 0.35);
+    fillRound(c, r.x + 20, r.y + 226, r.width - 40, 76, 8, 0x000000, 0.35);
     // Lamp k shows digit k: their places are numbered.
     for (int k = 1; k <= 8; ++k) text(c, std::to_string(k), r.x + 50 + (k - 1) * 60, r.y + 284, 13, pal::kChalk, Align::Center, true);
     for (int i = 0; i < 4; ++i) bolt(c, r.x + 12 + (i % 2) * (r.width - 24), r.y + 12 + (i / 2) * (r.height - 24), 5);
@@ -262,10 +259,10 @@ void niche(rt::Canvas& c, const ClipFrame& f, double s) {
     // The lip: a stone slab worn smooth, lit from above.
     rt::Rect lip{r.x + 6 * s, r.bottom() - 16 * s, r.width - 12 * s, 12 * s};
     fillV(c, lip, pal::kStoneLight, pal::kStoneDark);
-    fillRect(c, {lip.x, lip.y, lip.width, 2 * s}, 0xffffff, 0.18);
+    fillRect(c, lip.x, lip.y, lip.width, 2 * s, 0xffffff, 0.18);
     if (s > 0.5) wearScratches(c, lip, 68, 8, 0.14);
     if (f.frame == 1) {
-        fillRound(c, {r.x + 4 * s, r.y + 4 * s, r.width - 8 * s, r.height - 8 * s}, 14 * s, 0x000000, 0.55);
+        fillRound(c, r.x + 4 * s, r.y + 4 * s, r.width - 8 * s, r.height - 8 * s, 14 * s, 0x000000, 0.55);
         // Too dark to make out: only the edge of something boxy at the back catches a little
         // light, which asks for a light to be brought.
         rt::Rect box{r.x + 150 * s, r.y + 110 * s, 130 * s, 80 * s};
@@ -292,7 +289,7 @@ void darkCorner(rt::Canvas& c, const ClipFrame& f) {
         // The candle's light spreads from its flame into the dark. The candle stands on the
         // holder's cup (the part `f`, drawn over this art, its cup's top at y 116).
         stoneWall(c, r, 30, 70);
-        rt::Gradient dark = radial(r.x + 105, r.y + 80, 60 + 320 * lit, col(0x000000, 0.05), col(0x030304, 0.97));
+        rt::Gradient dark = radial(r.x + 105, r.y + 80, 60 + 320 * lit, 0x000000, 0.05, 0x030304, 0.97);
         fillRect(c, r, dark);
         // The light reaches the edges of the corner, not the wall around the picture.
         c.save();
@@ -310,7 +307,7 @@ void cornerPicture(rt::Canvas& c, const ClipFrame& f) {
     // The darkest corner under the bunk, fading into the dark around it.
     c.beginPath();
     c.ellipse(r.x + r.width / 2, r.y + r.height / 2, r.width / 2, r.height / 2);
-    fillPath(c, radial(r.x + r.width / 2, r.y + r.height / 2, r.width / 2, col(0x030304, 0.95), col(0x030304, 0)));
+    fillPath(c, radial(r.x + r.width / 2, r.y + r.height / 2, r.width / 2, 0x030304, 0.95, 0));
     if (f.frame >= 3) {
         warmLight(c, r.x + 30, r.y + 40, 60, 0.5);
         item(c, 26, r.x + 30, r.y + 42, 0.6);
@@ -321,7 +318,7 @@ void fuseSocket(rt::Canvas& c, const ClipFrame& f) {
     const rt::Rect& r = f.box;
     fillRound(c, r, 6, 0x0d0e10);
     strokeRound(c, r, 6, pal::kIronLight, 0.6, 2);
-    for (double x : {r.x + 14, r.right() - 22}) fillRect(c, {x, r.y + 16, 8, r.height - 32}, vertical(0, 1, 0xd0a84e, 0x8a6a24));
+    for (double x : {r.x + 14, r.right() - 22}) fillRect(c, x, r.y + 16, 8, r.height - 32, vertical(0, 1, 0xd0a84e, 0x8a6a24));
     double t = f.t(1, f.frames);
     if (t > 0) item(c, 22, r.x + r.width / 2, r.y + r.height / 2 - 40 * (1 - t), 1.6);
 }
@@ -366,17 +363,17 @@ void bottleMouth(rt::Canvas& c, const ClipFrame& f) {
     c.quadraticCurveTo(r.right(), r.y + 150, r.right(), r.bottom());
     c.closePath();
     fillPath(c, horizontal(r.x, r.right(), 0xbfe6f8, 0x5a9ec4));
-    fillRect(c, {x0 + 90, r.y + 30, 8, 110}, 0xffffff, 0.3);
-    fillRect(c, {x0 + 132, r.y + 30, 5, 104}, 0x000000, 0.12);
+    fillRect(c, x0 + 90, r.y + 30, 8, 110, 0xffffff, 0.3);
+    fillRect(c, x0 + 132, r.y + 30, 5, 104, 0x000000, 0.12);
     // The neck ring under the cap.
     fillRound(c, {x0 + 74, r.y + 22, 72, 8}, 3, horizontal(x0 + 74, x0 + 146, 0x9fd3f0, 0x4b87a8));
     double t = f.t(1, f.frames);
     // The cap, with its grip ridges: screwed on until the cloth is wetted; then off, lying on
     // the bottle's shoulder beside the open neck.
     auto cap = [&](double x, double y) {
-        fillRound(c, {x, y, 52, 24}, 5, horizontal(x, x + 52, 0x4aa3df, 0x1f5f8c));
-        for (double gx = x + 6; gx < x + 48; gx += 6) fillRect(c, {gx, y + 3, 2, 18}, 0x000000, 0.22);
-        fillRect(c, {x + 2, y + 1, 48, 3}, 0xffffff, 0.35);
+        fillH(c, x, y, 52, 24, 0x4aa3df, 0x1f5f8c, 5);
+        for (double gx = x + 6; gx < x + 48; gx += 6) fillRect(c, gx, y + 3, 2, 18, 0x000000, 0.22);
+        fillRect(c, x + 2, y + 1, 48, 3, 0xffffff, 0.35);
     };
     if (t <= 0) {
         cap(x0 + 84, r.y);
@@ -394,7 +391,7 @@ void bottleMouth(rt::Canvas& c, const ClipFrame& f) {
         c.restore();
     }
     if (t > 0 && t < 1) {
-        fillRect(c, {x0 + 104, r.y + 80, 12, 100 * t}, vertical(r.y + 80, r.y + 180, 0x9ec3d8, 0x4aa3df));
+        fillRect(c, x0 + 104, r.y + 80, 12, 100 * t, vertical(r.y + 80, r.y + 180, 0x9ec3d8, 0x4aa3df));
         for (int i = 0; i < 4; ++i) fillCircle(c, x0 + 96 + i * 9, r.y + 100 + std::fmod(f.frame * 13.0 + i * 30, 80), 3, 0x9ec3d8, 0.8);
     }
 }
@@ -438,13 +435,13 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
     fillPath(c, 0x000000, 0.5);
     // The rim round the mouth.
     quad(front.x, frontY, bl, backY, br, backY, front.right(), frontY);
-    strokePath(c, wood ? col(pal::kWoodLight, 0.7) : col(pal::kIronLight, 0.7), 2);
+    strokePath(c, wood ? pal::kWoodLight : pal::kIronLight, 0.7, 2);
     // The lid: lying over the mouth when shut, standing up from the back edge when open; its
     // free edge travels from the front edge of the mouth to above the back edge.
     double lidLen = frontY - backY + 4;
     double freeY = frontY + 3 - open * (lidLen + 3 + (frontY - backY));
     double freeL = front.x - 2 + (bl - front.x + 2) * open, freeR = front.right() + 2 - (front.right() + 2 - br) * open;
-    freeY = std::max(freeY, r.y);
+    freeY = larger(freeY, r.y);
     quad(bl - 2 * (1 - open), backY, freeL, freeY, freeR, freeY, br + 2 * (1 - open), backY);
     bool inner = freeY < backY;  // past upright's lower half the player sees the lid's inside
     if (wood) fillPath(c, inner ? vertical(freeY, backY, pal::kWood, pal::kWoodDark) : vertical(backY, freeY, pal::kWoodLight, pal::kWood));
@@ -452,19 +449,19 @@ void lidBox(rt::Canvas& c, const ClipFrame& f, bool wood, bool keyholeOnFront) {
     strokePath(c, 0x000000, 0.5, 1.5);
     if (open == 0) {
         // The lid's front lip over the top of the front face.
-        fillRect(c, {front.x - 2, frontY, front.width + 4, 6}, wood ? rt::Paint(col(pal::kWood)) : rt::Paint(col(pal::kIron)));
-        fillRect(c, {front.x - 2, frontY + 6, front.width + 4, 2}, 0x000000, 0.4);
+        fillRect(c, front.x - 2, frontY, front.width + 4, 6, wood ? pal::kWood : pal::kIron);
+        fillRect(c, front.x - 2, frontY + 6, front.width + 4, 2, 0x000000, 0.4);
         if (!wood) wearScratches(c, {bl, backY, br - bl, frontY - backY}, 106, 6, 0.12);
         gleam(c, bl + 4, backY + 1, br - 4, backY + 1, 0.2, 1.2);
     }
     // The hinges that hold it to the box.
-    for (double hx : {bl + 10, br - 20}) fillRect(c, {hx, backY - 3, 10, 6}, pal::kIronDark);
+    for (double hx : {bl + 10, br - 20}) fillRect(c, hx, backY - 3, 10, 6, pal::kIronDark);
     if (keyholeOnFront && open == 0) {
         // The hasp of the lid over the lock plate.
-        double cx = front.x + front.width / 2, plateH = std::min(34.0, front.height - 8);
+        double cx = front.x + front.width / 2, plateH = smaller(34.0, front.height - 8);
         fillRound(c, {cx - 14, frontY + 2, 28, plateH}, 4, vertical(0, 1, 0xd0a84e, 0x8a6a24));
         bevel(c, {cx - 14, frontY + 2, 28, plateH}, 1, 0.3, 0.4);
-        keyhole(c, cx, frontY + 2 + plateH * 0.3, std::min(5.0, plateH * 0.18));
+        keyhole(c, cx, frontY + 2 + plateH * 0.3, smaller(5.0, plateH * 0.18));
     }
 }
 

@@ -46,7 +46,7 @@ void button(rt::Canvas& c, const rt::Rect& r, const std::string& caption, Button
                                                : K::vertical(r.y, r.bottom(), P::kIronLight, P::kIronDark);
     K::fillRound(c, r, radius, g);
     // A bright top edge and a dark rim: pressed iron.
-    K::fillRound(c, {r.x + 3, r.y + 2, r.width - 6, r.height * 0.42}, radius - 2, 0xffffff, 0.1);
+    K::fillRound(c, r.x + 3, r.y + 2, r.width - 6, r.height * 0.42, radius - 2, 0xffffff, 0.1);
     K::strokeRound(c, r, radius, 0x000000, 0.7, 2);
     if (s != ButtonStyle::Icon) {
         K::bolt(c, r.x + 9, r.y + r.height / 2, 3);
@@ -97,11 +97,9 @@ void downArrow(rt::Canvas& c, const rt::Rect& r) {
     c.moveTo(cx - 14, cy - 7);
     c.lineTo(cx, cy + 8);
     c.lineTo(cx + 14, cy - 7);
-    c.setStroke(K::col(P::kWarm));
-    c.setLineWidth(5);
     c.setLineCap(rt::LineCap::Round);
     c.setLineJoin(rt::LineJoin::Round);
-    c.stroke();
+    K::strokePath(c, P::kWarm, 1, 5);
 }
 
 void closeCross(rt::Canvas& c, const rt::Rect& r) {
@@ -112,25 +110,23 @@ void closeCross(rt::Canvas& c, const rt::Rect& r) {
     c.lineTo(cx + d, cy + d);
     c.moveTo(cx + d, cy - d);
     c.lineTo(cx - d, cy + d);
-    c.setStroke(K::col(P::kChalk));
-    c.setLineWidth(4);
     c.setLineCap(rt::LineCap::Round);
-    c.stroke();
+    K::strokePath(c, P::kChalk, 1, 4);
 }
 
 void inventoryPanel(rt::Canvas& c) {
     const rt::Rect& b = L::kPanelBack;
     K::fillV(c, b, 0x101215, 0x07080a, 10);
     K::strokeRound(c, b, 10, P::kRust, 0.55, 2);
-    K::strokeRound(c, {b.x + 3, b.y + 3, b.width - 6, b.height - 6}, 8, 0xffffff, 0.06, 1);
+    K::strokeRound(c, b.x + 3, b.y + 3, b.width - 6, b.height - 6, 8, 0xffffff, 0.06, 1);
 }
 
 void pauseScreen(rt::Canvas& c) {
     K::fillRect(c, L::kStage, 0x05060a, 0.78);
     K::bars(c, {130, 0, 670, 480}, 7, 12);
     K::fillRect(c, L::kStage, 0x000000, 0.35);
-    K::fillRound(c, {250, 140, 300, 190}, 16, 0x101215, 0.92);
-    K::strokeRound(c, {250, 140, 300, 190}, 16, P::kRust, 0.9, 3);
+    K::fillRound(c, 250, 140, 300, 190, 16, 0x101215, 0.92);
+    K::strokeRound(c, 250, 140, 300, 190, 16, P::kRust, 0.9, 3);
     K::label(c, K::word(Word::Paused, K::deviceLanguage()), 400, 170, 40, P::kWarm);
 }
 
@@ -140,7 +136,7 @@ void soundPanel(rt::Canvas& c) {
     const auto& b = L::kSoundBox;
     K::shadow(c, b, 14, 18, 8, 0.7);
     K::ironPlate(c, b, 14, true);
-    K::fillRound(c, {b.x + 14, b.y + 40, b.width - 28, b.height - 54}, 10, 0x0d0f12, 0.75);
+    K::fillRound(c, b.x + 14, b.y + 40, b.width - 28, b.height - 54, 10, 0x0d0f12, 0.75);
     K::label(c, K::word(Word::Sound, lang), b.x + b.width / 2, b.y + 8, 22, P::kWarm);
     K::label(c, K::word(Word::Music, lang), 256, L::kMusicSwitch.y + 6, 18, P::kChalk, K::Align::Left, false);
     K::label(c, K::word(Word::Effects, lang), 256, L::kEffectSwitch.y + 6, 18, P::kChalk, K::Align::Left, false);
@@ -154,18 +150,18 @@ void switchArt(rt::Canvas& c, bool on) {
     K::strokeRound(c, r, r.height / 2, 0x000000, 0.7, 2);
     double knobX = on ? r.right() - r.height / 2 : r.x + r.height / 2;
     K::fillCircle(c, knobX, r.height / 2 + 1, r.height / 2 - 4, 0x000000, 0.35);
-    K::fillCircle(c, knobX, r.height / 2, r.height / 2 - 5, K::radial(knobX - 4, r.height / 2 - 4, r.height / 2, K::col(0xffffff), K::col(0xa9aeb4)));
+    K::fillCircle(c, knobX, r.height / 2, r.height / 2 - 5, K::radial(knobX - 4, r.height / 2 - 4, r.height / 2, 0xffffff, 0xa9aeb4));
 }
 
 void lamp(rt::Canvas& c, bool on) {
-    if (on) K::fillCircle(c, 10, 10, 14, K::radial(10, 10, 14, K::col(P::kWarm, 0.6), K::col(P::kWarm, 0)));
-    K::fillCircle(c, 10, 10, 8, on ? K::radial(8, 8, 10, K::col(0xfff2c0), K::col(P::kWarm)) : K::radial(8, 8, 10, K::col(0x555a60), K::col(0x25282c)));
-    K::strokeRound(c, {2, 2, 16, 16}, 8, 0x000000, 0.7, 1.5);
+    if (on) K::fillCircle(c, 10, 10, 14, K::radial(10, 10, 14, P::kWarm, 0.6, 0));
+    K::fillCircle(c, 10, 10, 8, on ? K::radial(8, 8, 10, 0xfff2c0, P::kWarm) : K::radial(8, 8, 10, 0x555a60, 0x25282c));
+    K::strokeRound(c, 2, 2, 16, 16, 8, 0x000000, 0.7, 1.5);
 }
 
 void sliderTrack(rt::Canvas& c) {
-    K::fillRound(c, {0, -4, L::kTrackLength, 8}, 4, 0x050607);
-    K::strokeRound(c, {0, -4, L::kTrackLength, 8}, 4, 0xffffff, 0.15, 1);
+    K::fillRound(c, 0, -4, L::kTrackLength, 8, 4, 0x050607);
+    K::strokeRound(c, 0, -4, L::kTrackLength, 8, 4, 0xffffff, 0.15, 1);
 }
 
 void sliderKnob(rt::Canvas& c) {

@@ -17,10 +17,8 @@ constexpr double kPi = 3.14159265358979;
 template <class Fill>
 void outlined(rt::Canvas& c, const Fill& fill, double w = 1.5, std::uint32_t line = 0x121212) {
     K::fillPath(c, fill);
-    c.setStroke(Color::rgb(line));
-    c.setLineWidth(w);
     c.setLineJoin(rt::LineJoin::Round);
-    c.stroke();
+    K::strokePath(c, line, 1, w);
 }
 
 rt::Gradient metal(double y0, double y1, std::uint32_t light, std::uint32_t dark) { return K::vertical(y0, y1, light, dark); }
@@ -45,8 +43,7 @@ void plate(rt::Canvas& c, std::uint32_t enamel, const char* n) {
     c.beginPath();
     c.roundRect(-14, -11, 28, 22, 3);
     outlined(c, K::vertical(-11, 11, enamel, enamel), 1, 0x1a1a1a);
-    c.setFill(Color::rgb(0xffffff, 0.18));
-    c.fillRect(-13, -10, 26, 6);
+    K::fillRect(c, -13, -10, 26, 6, 0xffffff, 0.18);
     numeral(c, n, -9, 0xf5efe0, 13);
 }
 
@@ -197,8 +194,7 @@ void bottle(rt::Canvas& c) {
     c.beginPath();
     c.roundRect(-4, -19, 8, 10, 2);
     outlined(c, Color::rgb(0x2e86c1), 1.2);
-    c.setFill(Color::rgb(0xffffff, 0.5));
-    c.fillRect(-6, -6, 2.5, 22);
+    K::fillRect(c, -6, -6, 2.5, 22, 0xffffff, 0.5);
 }
 
 void fuse(rt::Canvas& c) {
@@ -225,8 +221,7 @@ void phone(rt::Canvas& c) {
     c.beginPath();
     c.roundRect(-8, -15, 16, 26, 1.5);
     K::fillPath(c, K::vertical(-15, 11, 0x5dade2, 0x1f4f72));
-    c.setFill(Color::rgb(0xf2b84b));
-    c.fillRect(-5, -6, 10, 6);
+    K::fillRect(c, -5, -6, 10, 6, 0xf2b84b);
     c.beginPath();
     c.arc(0, 15.5, 2, 0, 2 * kPi);
     K::fillPath(c, 0x888888);
@@ -258,10 +253,8 @@ void handle(rt::Canvas& c) {
     c.lineTo(-16, -4);
     c.quadraticCurveTo(-16, -14, -6, -14);
     c.lineTo(16, -14);
-    c.setStroke(Color::rgb(0x111111));
-    c.setLineWidth(7.5);
     c.setLineCap(rt::LineCap::Round);
-    c.stroke();
+    K::strokePath(c, 0x111111, 1, 7.5);
     K::strokePath(c, K::vertical(-14, 10, 0xb8bec5, 0x4f555b), 5);
     c.beginPath();
     c.roundRect(-21, 4, 10, 16, 4);

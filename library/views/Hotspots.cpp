@@ -27,7 +27,7 @@ rt::Rect boundsOf(const Outline& o) {
     if (o.empty()) return {};
     double l = o[0].x, t = o[0].y, r = l, b = t;
     for (const rt::Point& p : o) {
-        l = std::min(l, p.x); t = std::min(t, p.y); r = std::max(r, p.x); b = std::max(b, p.y);
+        l = kit::smaller(l, p.x); t = kit::smaller(t, p.y); r = kit::larger(r, p.x); b = kit::larger(b, p.y);
     }
     return {l, t, r - l, b - t};
 }
@@ -49,13 +49,8 @@ OutlineShape::OutlineShape(Outline outline, std::string caption, Look look)
             };
             if (o.size() == 4 && !cap.empty()) {
                 // A way back to the close-up this view was opened from: a labelled strip.
-                c.beginPath();
-                c.roundRect(b.x, b.y, b.width, b.height, 10);
-                c.setFill(kit::col(kit::pal::kIronDark, 0.9));
-                c.fill();
-                c.setLineWidth(2);
-                c.setStroke(kit::col(kit::pal::kWarm, 0.8));
-                c.stroke();
+                kit::fillRound(c, b.x, b.y, b.width, b.height, 10, kit::pal::kIronDark, 0.9);
+                kit::strokePath(c, kit::pal::kWarm, 0.8, 2);
                 rt::Font f;
                 f.size = 15;
                 f.bold = true;
@@ -66,8 +61,7 @@ OutlineShape::OutlineShape(Outline outline, std::string caption, Look look)
             // A side arrow: warm, with a dark rim so it reads on any wall.
             path();
             c.setShadow(rt::Color::rgb(0x000000, 0.6), 6, 0, 2);
-            c.setFill(kit::col(kit::pal::kWarm, 0.85));
-            c.fill();
+            kit::fillPath(c, kit::pal::kWarm, 0.85);
             c.setShadow(rt::Color::rgb(0x000000, 0), 0, 0, 0);
             path();
             c.setLineWidth(2);
