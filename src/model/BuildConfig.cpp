@@ -93,11 +93,17 @@ constexpr const char* kStudio = "{studio}";
 
 void resolveStudio(rt::Json& v, const std::string& base) {
     if (v.is_string()) {
-        std::string s = v.get<std::string>();
+        const std::string s = v.get<std::string>();
         const std::string token = kStudio;
-        for (auto at = s.find(token); at != std::string::npos; at = s.find(token, at + base.size()))
-            s.replace(at, token.size(), base);
-        v = s;
+        std::string out;
+        std::size_t from = 0;
+        for (auto at = s.find(token); at != std::string::npos; at = s.find(token, from)) {
+            out.append(s, from, at - from);
+            out += base;
+            from = at + token.size();
+        }
+        out.append(s, from, std::string::npos);
+        v = out;
     } else if (v.is_object() || v.is_array()) {
         for (auto& child : v) resolveStudio(child, base);
     }
