@@ -74,7 +74,7 @@ int MovieMonitor::countChildren(const rt::Container& c) {
 void MovieMonitor::onFrame(int now) {
     if (now - 1000 > static_cast<long long>(lastTimeCheck)) {
         fpsVector.push_back(fps);
-        if (fpsVector.size() > kMaxValues) fpsVector.pop_front();
+        if (fpsVector.size() > kMaxValues) fpsVector.erase(fpsVector.begin());
         double sum = 0;
         for (double v : fpsVector) sum += v;
         set("Minute average: ", whole(std::round(sum / static_cast<double>(fpsVector.size()))));
