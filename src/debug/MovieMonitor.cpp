@@ -101,7 +101,7 @@ void MovieMonitor::onFrame(int now) {
         lastTimeCheck = static_cast<unsigned>(now);
     }
     ++fps;
-    set("ms per frame: ", std::to_string(static_cast<long long>(now) - static_cast<long long>(ms)));
+    set("ms per frame: ", rt::integerText(static_cast<long long>(now) - static_cast<long long>(ms)));
     ms = static_cast<unsigned>(now);
     field_->setText(documentText());
 }
