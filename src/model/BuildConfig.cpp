@@ -51,11 +51,15 @@ bool readWhole(const std::string& p, std::string& out) {
 }
 
 std::string sourceTreePath() {
+#ifdef __EMSCRIPTEN__
+    return "";  // the page reads no files
+#else
     // This file lives in src/model; the settings file in config/ of the same tree.
     std::string here = __FILE__;
     auto cut = here.rfind("/src/model/");
     if (cut == std::string::npos) return "";
     return here.substr(0, cut) + "/config/build.json";
+#endif
 }
 
 const rt::Json* find(const rt::Json& root, const std::string& key) {
