@@ -10,6 +10,7 @@
 #include "library/kit/Words.h"
 #include "library/items/ItemArt.h"
 #include "library/views/Hints.h"
+#include "rt/Text.h"
 
 namespace library::art {
 
@@ -224,7 +225,7 @@ bool drawScreen(rt::Canvas& c, const std::string& label, int lang) {
 
 void drawView(rt::Canvas& c, const std::string& label, const rt::DisplayObject&) {
     if (drawScreen(c, label, deviceLanguage())) return;
-    bool play = label.rfind("main", 0) == 0 || label.rfind("zoom", 0) == 0 || label.rfind("iner", 0) == 0 || label == "game";
+    bool play = rt::startsWith(label, "main") || rt::startsWith(label, "zoom") || rt::startsWith(label, "iner") || label == "game";
     // Neighbouring fills (the scene from x 130 and the inventory strip up to it, a wall and its
     // floor) meet inside a pixel at scales that are not whole, and such a pixel is only partly
     // covered: an opaque underlay keeps the view opaque everywhere.

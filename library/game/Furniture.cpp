@@ -10,6 +10,7 @@
 #include "library/game/Layout.h"
 #include "library/kit/RowNumber.h"
 #include "rt/ScrollBar.h"
+#include "rt/Text.h"
 
 namespace library::game {
 
@@ -239,7 +240,7 @@ std::vector<rt::ChildPlacement> furniturePlacements() {
                 break;
             case Placed::EachZoom:
                 for (const auto& l : gameLabels())
-                    if (l.name.rfind("zoom", 0) == 0) out.push_back(at(r.name, r.symbol, r.x, r.y, l.frame, l.frame));
+                    if (rt::startsWith(l.name, "zoom")) out.push_back(at(r.name, r.symbol, r.x, r.y, l.frame, l.frame));
                 break;
             case Placed::Made:
                 out.push_back(at(r.name, r.symbol, r.x, r.y, r.first, r.last));

@@ -81,7 +81,7 @@ struct Mix {
         buf->sampleRate = kRate;
         static_assert(rt::kSoundChannels == 2, "the samples are written as left-right pairs");
         buf->channels = rt::kSoundChannels;
-        buf->samples.resize(s.size() * 2);
+        buf->samples = std::vector<std::int16_t>(s.size() * 2);
         for (size_t i = 0; i < s.size(); ++i) {
             // A soft limit (a rational curve close to tanh, much cheaper).
             double x = std::clamp(s[i] * gain, -3.0, 3.0);

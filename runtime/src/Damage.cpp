@@ -4,6 +4,7 @@
 
 #include "rt/Library.h"
 #include "rt/Runtime.h"
+#include "rt/Sort.h"
 
 namespace rt {
 
@@ -65,7 +66,8 @@ void DamageTracker::record(const DisplayObject& o, const Matrix& m) {
     n.kids = kidsOf(o);
     if (!gone.empty()) {
         std::vector<std::uint64_t> now = n.kids;
-        std::sort(now.begin(), now.end());
+        // Children keep their creation order mostly, so an insertion sort is near linear here.
+        stableSortShort(now, [](std::uint64_t a, std::uint64_t b) { return a < b; });
         for (auto k : gone)
             if (!std::binary_search(now.begin(), now.end(), k)) erase(k);
     }

@@ -39,6 +39,20 @@ bool appendNotFinite(std::string& out, double d) {
 void appendDecimal(std::string& out, unsigned long long v, int width) { appendIn(out, v, 10, width); }
 void appendHex(std::string& out, unsigned long long v, int width) { appendIn(out, v, 16, width); }
 
+std::string integerText(long long v) {
+    std::string out;
+    if (v < 0) out += '-';
+    // The magnitude in unsigned arithmetic, which holds that of LLONG_MIN too.
+    appendIn(out, v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v), 10, 1);
+    return out;
+}
+
+std::string unsignedText(unsigned long long v) {
+    std::string out;
+    appendIn(out, v, 10, 1);
+    return out;
+}
+
 long long parseInteger(const char* text, const char** end, bool* overflow) {
     const char* p = text;
     while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;

@@ -19,7 +19,7 @@ std::string toText(const rt::Json& v) {
     if (v.is_null()) return "null";
     if (v.is_string()) return v.get<std::string>();
     if (v.is_boolean()) return toText(v.get<bool>());
-    if (v.is_number_integer()) return std::to_string(v.get<long long>());
+    if (v.is_number_integer()) return rt::integerText(v.get<long long>());
     if (v.is_number()) return toText(v.get<double>());
     return v.dump();
 }
@@ -37,8 +37,8 @@ std::string joinLogValues(std::string line, unsigned kinds, const void* const* v
             case kLogJson: line += toText(*static_cast<const rt::Json*>(v)); break;
             case kLogInt32: line += std::to_string(*static_cast<const std::int32_t*>(v)); break;
             case kLogUint32: line += std::to_string(*static_cast<const std::uint32_t*>(v)); break;
-            case kLogInt64: line += std::to_string(*static_cast<const std::int64_t*>(v)); break;
-            case kLogUint64: line += std::to_string(*static_cast<const std::uint64_t*>(v)); break;
+            case kLogInt64: line += rt::integerText(*static_cast<const std::int64_t*>(v)); break;
+            case kLogUint64: line += rt::unsignedText(*static_cast<const std::uint64_t*>(v)); break;
         }
         line += ' ';
     }

@@ -74,7 +74,7 @@ int MovieMonitor::countChildren(const rt::Container& c) {
 void MovieMonitor::onFrame(int now) {
     if (now - 1000 > static_cast<long long>(lastTimeCheck)) {
         fpsVector.push_back(fps);
-        if (fpsVector.size() > kMaxValues) fpsVector.pop_front();
+        if (fpsVector.size() > kMaxValues) fpsVector.erase(fpsVector.begin());
         double sum = 0;
         for (double v : fpsVector) sum += v;
         set("Minute average: ", whole(std::round(sum / static_cast<double>(fpsVector.size()))));
@@ -101,7 +101,7 @@ void MovieMonitor::onFrame(int now) {
         lastTimeCheck = static_cast<unsigned>(now);
     }
     ++fps;
-    set("ms per frame: ", std::to_string(static_cast<long long>(now) - static_cast<long long>(ms)));
+    set("ms per frame: ", rt::integerText(static_cast<long long>(now) - static_cast<long long>(ms)));
     ms = static_cast<unsigned>(now);
     field_->setText(documentText());
 }

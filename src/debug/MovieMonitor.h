@@ -1,9 +1,9 @@
 #pragma once
 // An on-screen performance monitor: frame rate and its one-minute average, time per frame,
 // memory figures, stage size and the number of display objects. Refreshed once a second.
-#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rt/Display.h"
 
@@ -24,7 +24,7 @@ class MovieMonitor : public rt::Sprite {
     unsigned lastTimeCheck = 0;
     double maxMemory = 0;
     int childrenCount = 0;
-    std::deque<double> fpsVector;
+    std::vector<double> fpsVector;  // the last kMaxValues rates, oldest first
 
     // The displayed values by label ("FPS: ", "Minute average: ", ...), "-" until filled.
     std::string value(const std::string& label) const;

@@ -146,8 +146,10 @@ void Symbol2_1::restore() {
 }
 
 void Symbol2_1::hideinventary() {
-    posXarray.assign(1, 0);
-    posYarray.assign(1, 0);
+    posXarray.clear();
+    posYarray.clear();
+    posXarray.push_back(0);
+    posYarray.push_back(0);
     bool saved = store().has("saved");
     std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
     for (int n = 1; n <= kSlotCount; ++n) {

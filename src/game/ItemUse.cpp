@@ -8,6 +8,7 @@
 #include "game/Symbol2_1.h"
 #include "rt/Format.h"
 #include "rt/Log.h"
+#include "rt/Text.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void Symbol2_1::downFun(containermc& pressed) {
     const char* closeUp = closeUpOf(pressed.strName);
     std::string view = currentLabel();
     if (closeUp) {
-        if (view.rfind("iner", 0) == 0) return;  // already in an item close-up: nothing happens
+        if (rt::startsWith(view, "iner")) return;  // already in an item close-up: nothing happens
         lastFrame = view;
         pressed.setVisible(false);
         lastobj = pressed.name();

@@ -51,11 +51,15 @@ bool readWhole(const std::string& p, std::string& out) {
 }
 
 std::string sourceTreePath() {
+#ifdef __EMSCRIPTEN__
+    return "";  // the page reads no files
+#else
     // This file lives in src/model; the settings file in config/ of the same tree.
     std::string here = __FILE__;
     auto cut = here.rfind("/src/model/");
     if (cut == std::string::npos) return "";
     return here.substr(0, cut) + "/config/build.json";
+#endif
 }
 
 const rt::Json* find(const rt::Json& root, const std::string& key) {
@@ -93,11 +97,17 @@ constexpr const char* kStudio = "{studio}";
 
 void resolveStudio(rt::Json& v, const std::string& base) {
     if (v.is_string()) {
-        std::string s = v.get<std::string>();
+        const std::string s = v.get<std::string>();
         const std::string token = kStudio;
-        for (auto at = s.find(token); at != std::string::npos; at = s.find(token, at + base.size()))
-            s.replace(at, token.size(), base);
-        v = s;
+        std::string out;
+        std::size_t from = 0;
+        for (auto at = s.find(token); at != std::string::npos; at = s.find(token, from)) {
+            out.append(s, from, at - from);
+            out += base;
+            from = at + token.size();
+        }
+        out.append(s, from, std::string::npos);
+        v = out;
     } else if (v.is_object() || v.is_array()) {
         for (auto& child : v) resolveStudio(child, base);
     }

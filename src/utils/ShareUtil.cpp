@@ -15,6 +15,7 @@
 #include "model/ane/MyStatistics.h"
 #include "model/promotion/SequelTexts.h"
 #include "rt/App.h"
+#include "rt/Text.h"
 #include "app/RegisterReset.h"
 #include "utils/LocationUtil.h"
 #include "utils/MyShare.h"
@@ -107,7 +108,7 @@ void ShareUtil::gotoMarket(const std::string& appId) {
 void ShareUtil::MOREGAMES() {
     const std::string& byCountry = ads::ManifestUtil_IOS::cur_promotion_app_by_country;
     if (!byCountry.empty()) {
-        if (byCountry.rfind("air.", 0) == 0)
+        if (rt::startsWith(byCountry, "air."))
             gotoMarket(byCountry);
         else
             open(byCountry);

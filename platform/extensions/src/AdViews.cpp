@@ -5,6 +5,7 @@
 #include "rt/Device.h"
 #include "rt/Runtime.h"
 #include "rt/Function.h"
+#include "rt/Text.h"
 
 namespace platform::extensions {
 namespace {
@@ -129,7 +130,7 @@ namespace {
 int layerOf(const rt::DisplayObject& o) {
     const std::string& n = o.name();
     if (n == kSharePanelName) return 1;
-    if (n.rfind(kAdPrefix, 0) != 0) return 3;
+    if (!rt::startsWith(n, kAdPrefix)) return 3;
     return n == std::string(kAdPrefix) + "Banner" ? 0 : 2;
 }
 }  // namespace

@@ -83,7 +83,7 @@ std::shared_ptr<rt::Image> WebHost::decodeImage(const std::string& bytes) {
     auto img = std::make_shared<rt::Image>();
     img->width = w;
     img->height = h;
-    img->pixels.assign(size_t(w) * size_t(h), 0);
+    img->pixels = std::vector<std::uint32_t>(size_t(w) * size_t(h), 0u);
     int token = nextToken_++;
     decoding_[token] = img;
     ihw_image_decode(token, bytes.data(), int(bytes.size()), w, h);

@@ -29,6 +29,9 @@ std::string generalText(double d, int significant);
 // Decimal digits of v, zero-padded on the left to width; upper-case hexadecimal the same way.
 void appendDecimal(std::string& out, unsigned long long v, int width = 1);
 void appendHex(std::string& out, unsigned long long v, int width = 1);
+// v in decimal as std::to_string writes it ('-' before a negative v).
+std::string integerText(long long v);
+std::string unsignedText(unsigned long long v);
 
 // A decimal integer at the start of text as strtoll reads it: white space, a sign, digits.
 // *end: just past it, or text when there is none (then 0). Out of range saturates and sets

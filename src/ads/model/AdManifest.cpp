@@ -206,8 +206,8 @@ std::optional<std::string> AdManifest::toText(const rt::Json& v) {
         case rt::Json::value_t::null: return std::nullopt;
         case rt::Json::value_t::string: return v.get<std::string>();
         case rt::Json::value_t::boolean: return std::string(v.get<bool>() ? "true" : "false");
-        case rt::Json::value_t::number_integer: return std::to_string(v.get<std::int64_t>());
-        case rt::Json::value_t::number_unsigned: return std::to_string(v.get<std::uint64_t>());
+        case rt::Json::value_t::number_integer: return rt::integerText(v.get<std::int64_t>());
+        case rt::Json::value_t::number_unsigned: return rt::unsignedText(v.get<std::uint64_t>());
         case rt::Json::value_t::number_float: return numberText(v.get<double>());
         case rt::Json::value_t::array: {
             std::string s;

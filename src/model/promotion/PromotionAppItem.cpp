@@ -38,7 +38,7 @@ int indexOf(const rt::Json& v, int fallback) {
 
 std::string textOf(const rt::Json& v) {
     if (v.is_string()) return v.get<std::string>();
-    if (v.is_number_integer()) return std::to_string(v.get<long long>());
+    if (v.is_number_integer()) return rt::integerText(v.get<long long>());
     return v.is_null() ? std::string() : v.dump();
 }
 

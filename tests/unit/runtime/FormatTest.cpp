@@ -89,6 +89,13 @@ TEST(FormatTest, IntegersPaddedInDecimalAndHex) {
     EXPECT_EQ(s, "0 07 1234 18446744073709551615 0A BEEF");
 }
 
+TEST(FormatTest, WholeNumbersAsToStringWritesThem) {
+    const long long signedCases[] = {0, 7, -7, 1234567890123LL, LLONG_MAX, LLONG_MIN};
+    for (long long v : signedCases) EXPECT_EQ(rt::integerText(v), std::to_string(v));
+    const unsigned long long unsignedCases[] = {0, 9, 10, ULLONG_MAX};
+    for (unsigned long long v : unsignedCases) EXPECT_EQ(rt::unsignedText(v), std::to_string(v));
+}
+
 TEST(FormatTest, IntegersReadAsStrtollReadsThem) {
     struct Case {
         const char* text;

@@ -182,6 +182,18 @@ TEST_F(Settings, StudioAddressesFollowTheStudioBase) {
     BuildConfig::setStudioBase("");
 }
 
+// Every studio token of a text takes the base, wherever it stands; other texts stay as written.
+TEST_F(Settings, EveryStudioTokenOfATextTakesTheBase) {
+    BuildConfig::setStudioBase("http://s.test");
+    BuildConfig::loadText(R"({"two":"{studio}a/{studio}b","end":"x{studio}","none":"{stud}io","only":"{studio}"})",
+                          "built-in");
+    EXPECT_EQ(BuildConfig::text("two"), "http://s.test/a/http://s.test/b");
+    EXPECT_EQ(BuildConfig::text("end"), "xhttp://s.test/");
+    EXPECT_EQ(BuildConfig::text("none"), "{stud}io");
+    EXPECT_EQ(BuildConfig::text("only"), "http://s.test/");
+    BuildConfig::setStudioBase("");
+}
+
 // With the shipped settings the China record differs from the other in exactly these fields.
 TEST_F(Settings, ChinaDefaultsDifferInExactlyTheirSixteenFields) {
     BuildConfig::load(std::string(IRONHOLD_SOURCE_DIR) + "/config/build.json");
