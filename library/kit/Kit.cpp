@@ -184,33 +184,79 @@ bool radialThroughLayer(rt::Canvas& c, const rt::Rect& area, const rt::Gradient&
 }
 }  // namespace
 
-void fillRect(rt::Canvas& c, const rt::Rect& r, const rt::Paint& p) {
-    if (const auto* g = std::get_if<rt::Gradient>(&p)) {
-        bool centred = g->x0 == g->x1 && g->y0 == g->y1 && g->r1 > 0;
-        if (g->kind == rt::Gradient::Kind::Radial && centred && g->r1 > 60 && radialThroughLayer(c, r, *g)) return;
+namespace {
+void roundPath(rt::Canvas& c, const rt::Rect& r, double radius) {
+    c.beginPath();
+    c.roundRect(r.x, r.y, r.width, r.height, radius);
+}
+void circlePath(rt::Canvas& c, double cx, double cy, double r) {
+    c.beginPath();
+    c.arc(cx, cy, r, 0, 2 * kPi);
+}
+void polygonPath(rt::Canvas& c, std::initializer_list<rt::Point> pts) {
+    c.beginPath();
+    bool first = true;
+    for (const rt::Point& q : pts) {
+        if (first) c.moveTo(q.x, q.y);
+        else c.lineTo(q.x, q.y);
+        first = false;
     }
+    c.closePath();
+}
+}  // namespace
+
+// The colour and gradient forms hand their paint to the canvas's typed setters; the variant
+// forms pass theirs on as it is.
+void fillRect(rt::Canvas& c, const rt::Rect& r, const rt::Color& p) {
     c.setFill(p);
     c.fillRect(r.x, r.y, r.width, r.height);
 }
+void fillRect(rt::Canvas& c, const rt::Rect& r, const rt::Gradient& g) {
+    bool centred = g.x0 == g.x1 && g.y0 == g.y1 && g.r1 > 0;
+    if (g.kind == rt::Gradient::Kind::Radial && centred && g.r1 > 60 && radialThroughLayer(c, r, g)) return;
+    c.setFill(g);
+    c.fillRect(r.x, r.y, r.width, r.height);
+}
+void fillRect(rt::Canvas& c, const rt::Rect& r, const rt::Paint& p) {
+    if (const auto* g = std::get_if<rt::Gradient>(&p)) fillRect(c, r, *g);
+    else fillRect(c, r, *std::get_if<rt::Color>(&p));
+}
 
 void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Paint& p) {
-    c.beginPath();
-    c.roundRect(r.x, r.y, r.width, r.height, radius);
+    roundPath(c, r, radius);
+    c.setFill(p);
+    c.fill();
+}
+void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Color& p) {
+    roundPath(c, r, radius);
+    c.setFill(p);
+    c.fill();
+}
+void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Gradient& p) {
+    roundPath(c, r, radius);
     c.setFill(p);
     c.fill();
 }
 
 void strokeRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Color& cl, double width) {
-    c.beginPath();
-    c.roundRect(r.x, r.y, r.width, r.height, radius);
+    roundPath(c, r, radius);
     c.setStroke(cl);
     c.setLineWidth(width);
     c.stroke();
 }
 
 void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Paint& p) {
-    c.beginPath();
-    c.arc(cx, cy, r, 0, 2 * kPi);
+    circlePath(c, cx, cy, r);
+    c.setFill(p);
+    c.fill();
+}
+void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Color& p) {
+    circlePath(c, cx, cy, r);
+    c.setFill(p);
+    c.fill();
+}
+void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Gradient& p) {
+    circlePath(c, cx, cy, r);
     c.setFill(p);
     c.fill();
 }
@@ -227,26 +273,20 @@ void line(rt::Canvas& c, double x0, double y0, double x1, double y1, const rt::C
 }
 
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Paint& p) {
-    c.beginPath();
-    bool first = true;
-    for (const rt::Point& q : pts) {
-        if (first) c.moveTo(q.x, q.y);
-        else c.lineTo(q.x, q.y);
-        first = false;
-    }
-    c.closePath();
+    polygonPath(c, pts);
     c.setFill(p);
     c.fill();
 }
-
-void fillRect(rt::Canvas& c, const rt::Rect& r, const rt::Color& p) { fillRect(c, r, rt::Paint(p)); }
-void fillRect(rt::Canvas& c, const rt::Rect& r, const rt::Gradient& p) { fillRect(c, r, rt::Paint(p)); }
-void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Color& p) { fillRound(c, r, radius, rt::Paint(p)); }
-void fillRound(rt::Canvas& c, const rt::Rect& r, double radius, const rt::Gradient& p) { fillRound(c, r, radius, rt::Paint(p)); }
-void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Color& p) { fillCircle(c, cx, cy, r, rt::Paint(p)); }
-void fillCircle(rt::Canvas& c, double cx, double cy, double r, const rt::Gradient& p) { fillCircle(c, cx, cy, r, rt::Paint(p)); }
-void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Color& p) { polygon(c, pts, rt::Paint(p)); }
-void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Gradient& p) { polygon(c, pts, rt::Paint(p)); }
+void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Color& p) {
+    polygonPath(c, pts);
+    c.setFill(p);
+    c.fill();
+}
+void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, const rt::Gradient& p) {
+    polygonPath(c, pts);
+    c.setFill(p);
+    c.fill();
+}
 void polygon(rt::Canvas& c, std::initializer_list<rt::Point> pts, std::uint32_t hex, double alpha) {
     polygon(c, pts, col(hex, alpha));
 }
@@ -303,16 +343,30 @@ void fillPath(rt::Canvas& c, const rt::Paint& p) {
     c.setFill(p);
     c.fill();
 }
-void fillPath(rt::Canvas& c, const rt::Color& p) { fillPath(c, rt::Paint(p)); }
-void fillPath(rt::Canvas& c, const rt::Gradient& p) { fillPath(c, rt::Paint(p)); }
+void fillPath(rt::Canvas& c, const rt::Color& p) {
+    c.setFill(p);
+    c.fill();
+}
+void fillPath(rt::Canvas& c, const rt::Gradient& p) {
+    c.setFill(p);
+    c.fill();
+}
 void fillPath(rt::Canvas& c, std::uint32_t hex, double alpha) { fillPath(c, col(hex, alpha)); }
 void strokePath(rt::Canvas& c, const rt::Paint& p, double width) {
     c.setStroke(p);
     c.setLineWidth(width);
     c.stroke();
 }
-void strokePath(rt::Canvas& c, const rt::Color& p, double width) { strokePath(c, rt::Paint(p), width); }
-void strokePath(rt::Canvas& c, const rt::Gradient& p, double width) { strokePath(c, rt::Paint(p), width); }
+void strokePath(rt::Canvas& c, const rt::Color& p, double width) {
+    c.setStroke(p);
+    c.setLineWidth(width);
+    c.stroke();
+}
+void strokePath(rt::Canvas& c, const rt::Gradient& p, double width) {
+    c.setStroke(p);
+    c.setLineWidth(width);
+    c.stroke();
+}
 void strokePath(rt::Canvas& c, std::uint32_t hex, double alpha, double width) { strokePath(c, col(hex, alpha), width); }
 
 void shadow(rt::Canvas& c, const rt::Rect& r, double radius, double blur, double dy, double alpha) {
