@@ -448,7 +448,11 @@ struct Parser {
                     ++column;
                 }
             }
-            error = std::string(what) + " at line " + std::to_string(line) + ", column " + std::to_string(column);
+            error = what;
+            error += " at line ";
+            appendDecimal(error, line);
+            error += ", column ";
+            appendDecimal(error, column);
         }
         return false;
     }
@@ -598,7 +602,7 @@ struct Parser {
         double d = parseDecimal(text.c_str());
         if (!std::isfinite(d)) {
             i = start;
-            return fail(("number out of range: " + std::string(s.substr(start, text.size()))).c_str());
+            return fail(("number out of range: " + text).c_str());
         }
         out = Json(d);
         return true;
@@ -609,61 +613,44 @@ struct Parser {
         space();
         if (i >= s.size()) return fail("not JSON: unexpected end of input");
         switch (s[i]) {
-            case '{': {
-                if (depth >= kMaxJsonDepth) return fail(("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels").c_str());
-                ++i;
-                out = Json(Json::value_t::object);
-                space();
-                if (i < s.size() && s[i] == '}') {
-                    ++i;
-                    return true;
-                }
-                for (;;) {
-                    space();
-                    if (i >= s.size() || s[i] != '"') return fail("not JSON: expected a key");
-                    std::string key;
-                    if (!string(key)) return false;
-                    space();
-                    if (i >= s.size() || s[i] != ':') return fail("not JSON: expected ':'");
-                    ++i;
-                    Json member;
-                    if (!value(member, depth + 1)) return false;
-                    out[key] = std::move(member);
-                    space();
-                    if (i < s.size() && s[i] == ',') {
-                        ++i;
-                        continue;
-                    }
-                    if (i < s.size() && s[i] == '}') {
-                        ++i;
-                        return true;
-                    }
-                    return fail("not JSON: expected ',' or '}'");
-                }
-            }
+            case '{':
             case '[': {
+                // Objects and arrays share the walk: a member has a key and ':' before its value.
                 if (depth >= kMaxJsonDepth) return fail(("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels").c_str());
-                ++i;
-                out = Json(Json::value_t::array);
+                const bool object = s[i++] == '{';
+                const char close = object ? '}' : ']';
+                out = Json(object ? Json::value_t::object : Json::value_t::array);
                 space();
-                if (i < s.size() && s[i] == ']') {
+                if (i < s.size() && s[i] == close) {
                     ++i;
                     return true;
                 }
                 for (;;) {
-                    Json element;
-                    if (!value(element, depth + 1)) return false;
-                    out.push_back(std::move(element));
+                    std::string key;
+                    if (object) {
+                        space();
+                        if (i >= s.size() || s[i] != '"') return fail("not JSON: expected a key");
+                        if (!string(key)) return false;
+                        space();
+                        if (i >= s.size() || s[i] != ':') return fail("not JSON: expected ':'");
+                        ++i;
+                    }
+                    Json item;
+                    if (!value(item, depth + 1)) return false;
+                    if (object)
+                        out[key] = std::move(item);
+                    else
+                        out.push_back(std::move(item));
                     space();
                     if (i < s.size() && s[i] == ',') {
                         ++i;
                         continue;
                     }
-                    if (i < s.size() && s[i] == ']') {
+                    if (i < s.size() && s[i] == close) {
                         ++i;
                         return true;
                     }
-                    return fail("not JSON: expected ',' or ']'");
+                    return fail(object ? "not JSON: expected ',' or '}'" : "not JSON: expected ',' or ']'");
                 }
             }
             case '"': {

@@ -25,6 +25,15 @@ std::map<std::string, double>& failedWrites() {
 }
 constexpr double kRetryMs = 1000;
 
+// The line "Error: store "<name>" <rest>".
+void logStoreError(const std::string& name, std::string_view rest) {
+    std::string line = "Error: store \"";
+    line += name;
+    line += "\" ";
+    line += rest;
+    logLine(line);
+}
+
 // Dumping never throws: text that is not valid UTF-8 is written with replacement characters.
 std::string dumpDocument(const Json& j) {
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -59,14 +68,14 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
     }
 
     StoreBackend* b = backend();
-    if (!b) logLine("Error: store \"" + name + "\" opened before the runtime started; kept in memory only");
+    if (!b) logStoreError(name, "opened before the runtime started; kept in memory only");
     auto so = std::make_shared<SharedObject>(name, b != nullptr);
     if (b) {
         std::optional<std::string> text = b->read(name);
         if (text) {
             std::string why;
             if (text->empty()) {
-                logLine("Error: store \"" + name + "\" is empty; starting with an empty store");
+                logStoreError(name, "is empty; starting with an empty store");
             } else if (auto doc = parseJson(*text, &why)) {
                 if (doc->is_object())
                     so->data_ = std::move(*doc);
@@ -78,8 +87,12 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
             if (!why.empty()) {
                 // Keep the damaged document: the next write would replace it.
                 std::string kept = b->moveAside(name);
-                logLine("Error: store \"" + name + "\" " + why + "; starting with an empty store" +
-                        (kept.empty() ? std::string() : "; the damaged copy is kept as " + kept));
+                why += "; starting with an empty store";
+                if (!kept.empty()) {
+                    why += "; the damaged copy is kept as ";
+                    why += kept;
+                }
+                logStoreError(name, why);
             }
         }
     }
@@ -142,7 +155,7 @@ void SharedObject::clear() {
     written_.clear();
     if (!persistent_) return;
     if (StoreBackend* b = backend()) {
-        if (!b->remove(name_)) logLine("Error: store \"" + name_ + "\" could not be removed");
+        if (!b->remove(name_)) logStoreError(name_, "could not be removed");
     }
 }
 
@@ -161,7 +174,7 @@ bool SharedObject::flush() {
     if (!b->write(name_, text)) {
         // The values stay in memory and dirty, so a later turn writes them.
         if (failedWrites().count(name_) == 0)
-            logLine("Error: store \"" + name_ + "\" could not be written; will retry");
+            logStoreError(name_, "could not be written; will retry");
         failedWrites()[name_] = Runtime::get().now();
         return false;
     }

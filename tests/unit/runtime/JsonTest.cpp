@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "rt/Json.h"
 
@@ -38,6 +39,33 @@ TEST(JsonTest, ParsesOrRefusesWithAReason) {
             EXPECT_TRUE(err.empty());
         else
             EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    }
+}
+
+TEST(JsonTest, ErrorTextNamesTheFaultAndWhereItIs) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\"a\" 1}", "not JSON: expected ':' at line 1, column 6"},
+        {"{\"a\":1 \"b\"}", "not JSON: expected ',' or '}' at line 1, column 8"},
+        {"[1,\n 2 3]", "not JSON: expected ',' or ']' at line 2, column 4"},
+        {"{1:2}", "not JSON: expected a key at line 1, column 2"},
+        {"[tru]", "not JSON: invalid literal at line 1, column 2"},
+        {"[-]", "not JSON: invalid number at line 1, column 3"},
+        {"[1.]", "not JSON: invalid number at line 1, column 4"},
+        {"\n\n [1e999]", "number out of range: 1e999 at line 3, column 3"},
+        {"[\"\\x\"]", "not JSON: invalid escape at line 1, column 4"},
+        {"[\"\\ud800x\"]", "not JSON: lone surrogate at line 1, column 9"},
+        {"[\"\\u12g4\"]", "not JSON: '\\u' must be followed by 4 hex digits at line 1, column 8"},
+        {"[\"abc", "not JSON: unterminated string at line 1, column 6"},
+        {"[] ]", "not JSON: text after the value at line 1, column 4"},
+        {"[@]", "not JSON: unexpected character at line 1, column 2"},
+        {"[[[", "not JSON: unexpected end of input at line 1, column 4"},
+        {nested(rt::kMaxJsonDepth + 1), "nested deeper than 64 levels at line 1, column 65"},
+        {"{\"a\":" + nested(rt::kMaxJsonDepth), "nested deeper than 64 levels at line 1, column 69"},
+    };
+    for (const auto& [text, error] : cases) {
+        std::string err;
+        EXPECT_FALSE(rt::parseJson(text, &err).has_value()) << text;
+        EXPECT_EQ(err, error) << text;
     }
 }
 

@@ -84,6 +84,7 @@ TEST(DeviceProfiles, LanguageCodes) {
         {"zh-Hans", "zh-CN"},  {"ru-RU", "ru"},       {"ru_RU.KOI8-R", "ru"}, {"it_IT@euro", "it"},
         {"de_DE", "de"},       {"fr", "fr"},          {"", "en"},            {"C", "en"},
         {"POSIX", "en"},       {"C.UTF-8", "en"},     {"1234", "en"},        {"x", "en"},
+        {"zh-Latn-HK", "zh-TW"}, {"ZH_mo", "zh-TW"},  {"zh_XX", "zh-CN"},    {"zh-Latn-sg", "zh-CN"},
     };
     for (auto& [in, out] : cases) EXPECT_EQ(rt::languageCodeFrom(in), out) << in;
 }

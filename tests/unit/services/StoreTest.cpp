@@ -2,9 +2,11 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <map>
 
 #include "ServicesFixture.h"
 #include "rt/Store.h"
@@ -104,6 +106,14 @@ TEST_F(StoreTest, UnreadableDocumentsGiveAnEmptyStoreAndAreKeptAside) {
         {"JSON text", "\"abc\"", 1, true},
         {"too deep", "{\"a\":" + std::string(100, '[') + std::string(100, ']') + "}", 1, true},
     };
+    // The whole line for a case of each kind (the kept copy's name follows where there is one).
+    const std::map<std::string, std::string> lines = {
+        {"empty", "is empty; starting with an empty store"},
+        {"not JSON",
+         "is unreadable (not JSON: unexpected character at line 1, column 1); starting with an empty store; "
+         "the damaged copy is kept as "},
+        {"JSON array", "holds no JSON object; starting with an empty store; the damaged copy is kept as "},
+    };
     // The game's save and the settings store.
     for (const std::string name : {"abcd", "Ironhold2_kqm_so"}) {
         for (const Corrupt& c : cases) {
@@ -119,6 +129,10 @@ TEST_F(StoreTest, UnreadableDocumentsGiveAnEmptyStoreAndAreKeptAside) {
             EXPECT_EQ(logCount("\"" + name + "\""), c.errorLines);
             std::vector<std::string> kept = keptCopies(dir_, name);
             ASSERT_EQ(kept.size(), c.keptAside ? 1u : 0u);
+            if (auto line = lines.find(c.what); line != lines.end()) {
+                const std::string want = "Error: store \"" + name + "\" " + line->second + (c.keptAside ? dir_ + "/" + kept[0] : "");
+                EXPECT_EQ(std::count(rt::recentLog().begin(), rt::recentLog().end(), want), 1) << want;
+            }
             if (c.keptAside) {
                 EXPECT_EQ(readFile(dir_ + "/" + kept[0]), *c.bytes);
                 EXPECT_EQ(logCount(kept[0]), 1);
@@ -267,6 +281,9 @@ TEST_F(StoreTest, RefusedNamesLiveInMemoryOnly) {
         EXPECT_FALSE(rt::isValidStoreName(name));
         auto so = SharedObject::getLocal(name);
         EXPECT_EQ(logCount("refused"), 1);
+        const std::string want = "Error: store name \"" + name.substr(0, 80) +
+                                 "\" refused (letters, digits, '_', '-', '.' only, 1 to 64 characters); kept in memory only";
+        EXPECT_EQ(std::count(rt::recentLog().begin(), rt::recentLog().end(), want), 1) << want;
         so->set("k", 1);
         EXPECT_TRUE(so->flush());
         EXPECT_EQ(so->get("k"), 1);
@@ -302,6 +319,9 @@ TEST_F(StoreTest, AFailedWriteKeepsTheValuesAndIsRetried) {
     EXPECT_TRUE(so->dirty());
     EXPECT_EQ(so->get("timeCount"), 42);
     EXPECT_EQ(logCount("abcd"), 2);  // the reason and the retry notice, once each
+    EXPECT_EQ(std::count(rt::recentLog().begin(), rt::recentLog().end(),
+                         std::string("Error: store \"abcd\" could not be written; will retry")),
+              1);
     // With nothing else to do, the loop still wakes for the next try.
     const double now = rt::Runtime::get().now(), due = rt::Runtime::get().nextDue();
     EXPECT_GT(due, now);
